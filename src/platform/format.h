@@ -93,6 +93,9 @@ double roundMoney(double value);
 // Amounts closer than half a sen count as equal.
 bool moneyEquals(double a, double b);
 inline bool moneyIsZero(double value) { return moneyEquals(value, 0.0); }
+// An amount as it is taken off: its negative, and 0 (never -0, which a
+// sheet would show) for an amount that is zero to the sen.
+inline double takenOff(double amount) { return moneyIsZero(amount) ? 0.0 : -amount; }
 
 // Dates: stored as ISO text "yyyy-MM-dd"; shown as "dd/MM/yyyy".
 QString isoDate(const QDate& date);

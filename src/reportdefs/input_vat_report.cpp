@@ -42,8 +42,6 @@ QString inputVatSection(InputVatKind kind) {
     return {};
 }
 
-// An amount taken off, never a negative zero.
-double takenOff(double amount) { return moneyIsZero(amount) ? 0.0 : -amount; }
 
 report::RowSet inputVatRows(Database& db, const ReportArgs& args, QVariantMap& figures) {
     const int month = args.value(QStringLiteral("bulan")).toInt();

@@ -44,9 +44,6 @@ QString sectionTitle(PpnReconKind kind) {
     return {};
 }
 
-// An amount taken off, as the summary shows it: never a negative zero (a
-// sheet cell of -0 reads "-0.00").
-double taken(double amount) { return moneyIsZero(amount) ? 0.0 : -amount; }
 
 report::RowSet reconciliationRows(Database& db, const ReportArgs& args, QVariantMap& figures) {
     const int month = args.value(QStringLiteral("bulan")).toInt();
@@ -58,12 +55,12 @@ report::RowSet reconciliationRows(Database& db, const ReportArgs& args, QVariant
     figures[QStringLiteral("perkiraan")] = QStringLiteral("%1  %2").arg(r.perkiraan, r.deskripsi);
     figures[QStringLiteral("buku_besar")] = r.ledger;
     figures[QStringLiteral("diekspor")] = r.exported;
-    figures[QStringLiteral("retur")] = taken(r.returns);
+    figures[QStringLiteral("retur")] = takenOff(r.returns);
     figures[QStringLiteral("belum_diekspor")] = r.notExported;
     figures[QStringLiteral("tanpa_identitas")] = r.noIdentity;
     figures[QStringLiteral("tanpa_identitas_dpp")] = r.noIdentityDpp;
     figures[QStringLiteral("jurnal")] = r.handJournals;
-    figures[QStringLiteral("penyelesaian")] = taken(r.settlements);
+    figures[QStringLiteral("penyelesaian")] = takenOff(r.settlements);
     figures[QStringLiteral("rincian")] = r.explained();
     figures[QStringLiteral("selisih")] = r.unexplained;
     figures[QStringLiteral("pemeriksaan")] =

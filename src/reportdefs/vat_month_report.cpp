@@ -58,8 +58,6 @@ QString vatMonthSection(VatMonthKind kind) {
     return {};
 }
 
-// An amount taken off, as the summary shows it: never a negative zero.
-double takenOff(double amount) { return moneyIsZero(amount) ? 0.0 : -amount; }
 
 report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& figures) {
     const int month = args.value(QStringLiteral("bulan")).toInt();

@@ -44,7 +44,7 @@ TEST_F(CocokPpnMasukanKeys, TheMonthsListIsMatchedAndAFoundNumberIsWrittenOnlyAt
     db().exec(QStringLiteral("UPDATE pemasok SET npwp = '0012345678901000' WHERE kode = ?"), {a[2]});
     if (b[2] != a[2]) db().exec(QStringLiteral("UPDATE pemasok SET npwp = '0023456789617000' WHERE kode = ?"), {b[2]});
     const QString npwpB = b[2] == a[2] ? QStringLiteral("0012345678901000") : QStringLiteral("0023456789617000");
-    db().exec(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = '04002600000000201', tgl_faktur_pajak = ? "
+    db().exec(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = '04002699900000201', tgl_faktur_pajak = ? "
                              "WHERE nomor = ?"),
               {a[1].left(10), a[0]});
     db().exec(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = NULL, tgl_faktur_pajak = NULL WHERE nomor = ?"),
@@ -57,9 +57,9 @@ TEST_F(CocokPpnMasukanKeys, TheMonthsListIsMatchedAndAFoundNumberIsWrittenOnlyAt
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QStringLiteral("NPWP Penjual;Nama Penjual;Nomor Faktur Pajak;Tanggal Faktur Pajak;Masa Pajak;Harga "
                                "Jual;DPP Nilai Lain;PPN;Status Faktur\n"
-                               "0012345678901000;Penjual A;04002600000000201;%1;11;%2;0;%3;APPROVED\n"
-                               "%4;Penjual B;04002600000000202;%5;11;%6;0;1.00;APPROVED\n"
-                               "0099999999999000;Penjual Lain;04002600000000203;20/11/2026;11;1000.00;916.67;110.00;"
+                               "0012345678901000;Penjual A;04002699900000201;%1;11;%2;0;%3;APPROVED\n"
+                               "%4;Penjual B;04002699900000202;%5;11;%6;0;1.00;APPROVED\n"
+                               "0099999999999000;Penjual Lain;04002699900000203;20/11/2026;11;1000.00;916.67;110.00;"
                                "APPROVED\n")
                     .arg(day(a[1]), money(a[3]), QStringLiteral("9.99"), npwpB, day(b[1]), money(b[3]))
                     .toUtf8());
@@ -88,7 +88,7 @@ TEST_F(CocokPpnMasukanKeys, TheMonthsListIsMatchedAndAFoundNumberIsWrittenOnlyAt
     EXPECT_TRUE(messages.questions().front().text.contains(
         QStringLiteral("%1 %2").arg(b[0], fromIsoDate(b[1].left(10)).toString(QStringLiteral("dd/MM/yyyy")))))
         << messages.questions().front().text.toStdString();
-    EXPECT_TRUE(messages.questions().front().text.contains(QStringLiteral("04002600000000202")));
+    EXPECT_TRUE(messages.questions().front().text.contains(QStringLiteral("04002699900000202")));
     EXPECT_EQ(messages.questionButtons().front(), AskButtons::YesNoDefaultNo);
     EXPECT_EQ(numberOf(b[0]), QString());
 
@@ -99,7 +99,7 @@ TEST_F(CocokPpnMasukanKeys, TheMonthsListIsMatchedAndAFoundNumberIsWrittenOnlyAt
     EXPECT_FALSE(matched->topLevelItem(0)->text(10).isEmpty());
     auto* coretax = child<QTreeWidget>(screen, "lstCoretax");
     ASSERT_EQ(coretax->topLevelItemCount(), 2);
-    EXPECT_EQ(coretax->topLevelItem(1)->text(0), QStringLiteral("04002600000000203"));
+    EXPECT_EQ(coretax->topLevelItem(1)->text(0), QStringLiteral("04002699900000203"));
     EXPECT_TRUE(child<QLabel>(screen, "lblCoretax")->text().contains(QStringLiteral("2 faktur")));
     bool bListed = false;
     auto* books = child<QTreeWidget>(screen, "lstBuku");
@@ -113,7 +113,7 @@ TEST_F(CocokPpnMasukanKeys, TheMonthsListIsMatchedAndAFoundNumberIsWrittenOnlyAt
     child<QSpinBox>(screen, "txtBulan")->setFocus();
     alt('n');
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(numberOf(b[0]), QStringLiteral("04002600000000202"));
+    EXPECT_EQ(numberOf(b[0]), QStringLiteral("04002699900000202"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("1 Nomor Faktur Pajak diisi pada pembeliannya."));
     EXPECT_EQ(matched->topLevelItemCount(), 2);
     EXPECT_EQ(coretax->topLevelItemCount(), 1);

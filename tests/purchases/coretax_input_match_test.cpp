@@ -167,3 +167,43 @@ TEST_F(CoretaxInputMatchTest, AListWithoutANeededHeaderOrAFileThatIsNoListIsRefu
     }
     EXPECT_EQ(numbers(), before);
 }
+
+// The list shipped for README's walk, data/sample/coretax/
+// faktur_pajak_masukan_2026-11.csv, against the sample's November 2026: its
+// 14 purchases with a number all match, PT1126KT0305 with a VAT 1,000.00
+// above the books' 246,862.00; 04002600000000953 (1,500,000 + 165,000 from
+// PT Indo Sukses Makmur) is in no purchase; PT1126KT0299 and PT1126KT0300,
+// without a number, match 951 and 952 by NPWP, date and DPP and take them at
+// the clerk's word, after which nothing is left in the books only.
+TEST(CoretaxInputSample, NovembersListNamesTheInvoiceTheBooksLackAndTheFigureThatDiffers) {
+    TestDb sample;
+    runEverySampleScript(sample.db());
+    loginState().userId = "AD";
+    const QString path =
+        qEnvironmentVariable("BX_SOURCE_DIR") + QStringLiteral("/data/sample/coretax/faktur_pajak_masukan_2026-11.csv");
+    CoretaxInputMatching m = readCoretaxInput(sample.db(), 2026, 11, path);
+    EXPECT_TRUE(m.notTaken.isEmpty()) << m.notTaken.join('\n').toStdString();
+    EXPECT_EQ(m.matched.size(), 14u);
+    std::vector<QString> differing;
+    for (const CoretaxInputMatch& x : m.matched)
+        if (x.differs()) {
+            differing.push_back(x.purchase.nomor);
+            EXPECT_DOUBLE_EQ(x.ppnDifference, 1000.0);
+            EXPECT_DOUBLE_EQ(x.dppDifference, 0.0);
+        }
+    EXPECT_EQ(differing, std::vector<QString>{QStringLiteral("PT1126KT0305")});
+    ASSERT_EQ(m.proposals.size(), 2u);
+    EXPECT_EQ(m.proposals[0].purchase.nomor, QStringLiteral("PT1126KT0299"));
+    EXPECT_EQ(m.proposals[0].coretax.nomor, QStringLiteral("04002600000000951"));
+    EXPECT_EQ(m.proposals[1].purchase.nomor, QStringLiteral("PT1126KT0300"));
+    EXPECT_EQ(m.proposals[1].coretax.nomor, QStringLiteral("04002600000000952"));
+
+    EXPECT_EQ(writeInputTaxNumbers(sample.db(), m.proposals), 2);
+    m = readCoretaxInput(sample.db(), 2026, 11, path);
+    EXPECT_EQ(m.matched.size(), 16u);
+    ASSERT_EQ(m.coretaxOnly.size(), 1u);
+    EXPECT_EQ(m.coretaxOnly[0].nomor, QStringLiteral("04002600000000953"));
+    EXPECT_DOUBLE_EQ(m.coretaxOnly[0].ppn, 165000.0);
+    EXPECT_TRUE(m.booksOnly.empty());
+    resetLoginState();
+}

@@ -35,16 +35,19 @@ protected:
 // 11,143,913.00.
 //
 // rppnbulan.txt, November 2026, checked against the sample's tables summed
-// apart from the report: no sale is exported and no purchase carries the
-// supplier's invoice number, so the output VAT is the returns' -36,597.00
-// (SR1126KT0052-54: 9,867 + 25,080 + 1,650) and the 16 purchases' VAT of
-// 14,419,824.00 less PR1126KT0020's 8,580.00, 14,411,244.00, is all not
-// creditable yet. The surplus carried in is every earlier month's sales
-// returns' VAT, 573,375.00 (January 2025 to October 2026); carried on:
-// 573,375 + 36,597 = 609,972.00. PPN Keluaran moves 9,189,026.00 (the 54
-// sales not exported) - 36,597.00 - 8,558,881.00 (set off on 10 November)
-// - 2,750,483.00 (paid) = -2,156,935.00; PPN Masukan 14,411,244.00 -
-// 8,558,881.00 = 5,852,363.00: no hand journal, nothing unexplained.
+// apart from the report: no sale is exported, so the output VAT is the
+// returns' -36,597.00 (SR1126KT0052-54: 9,867 + 25,080 + 1,650). Of the 16
+// purchases' VAT of 14,419,824.00, the 14 carrying the supplier's invoice
+// number less PR1126KT0020's 8,580.00 are credited, 10,723,835.00; the two
+// without one (PT1126KT0299, PT1126KT0300), 3,687,409.00, are not creditable
+// yet. The surplus carried in, as no month's output is above its credit, is
+// every earlier credited purchase less its returns plus every earlier sales
+// return's VAT: 206,661,132.00 (summed in SQL); carried on: 206,661,132 +
+// 10,723,835 + 36,597 = 217,421,564.00. PPN Keluaran moves 9,189,026.00 (the
+// 54 sales not exported) - 36,597.00 - 8,558,881.00 (set off on 10
+// November) - 2,750,483.00 (paid) = -2,156,935.00; PPN Masukan
+// 14,411,244.00 - 8,558,881.00 = 5,852,363.00: no hand journal, nothing
+// unexplained.
 TEST_F(ReportGolden, EveryReportOnTheSampleMatchesItsGoldenText) {
     ASSERT_FALSE(registry.all().empty());
     ASSERT_NE(registry.find(QStringLiteral("rdbbantu")), nullptr);  // the account card is registered
