@@ -47,14 +47,13 @@ qint64 surplusAfter(qint64 carriedIn, const MonthTotals& t) {
 }
 
 // The surplus carried into the month starting `first`: every month from the
-// first with a document with VAT up to the one before, as vatMonth gives it.
+// first the program exported output VAT to Coretax up to the one before, as
+// vatMonth gives it. Before the shop's first export the program does not
+// know what it declared, so nothing is carried from those months.
 qint64 surplusCarriedInto(Database& db, const QDate& first) {
     const QString start =
-        db.scalar(QStringLiteral("SELECT min(t) FROM ("
-                                 "SELECT min(tanggal) AS t FROM hpenjualan WHERE round(ppn * 100) <> 0 "
-                                 "UNION ALL SELECT min(tanggal) FROM hrjual WHERE round(ppn * 100) <> 0 "
-                                 "UNION ALL SELECT min(tanggal) FROM hpembelian WHERE round(ppn * 100) <> 0 "
-                                 "UNION ALL SELECT min(tanggal) FROM hrbeli WHERE round(ppn * 100) <> 0) x"))
+        db.scalar(QStringLiteral("SELECT min(h.tanggal) FROM hpenjualan h WHERE EXISTS "
+                                 "(SELECT 1 FROM ekspor_coretax_penjualan m WHERE m.nomor = h.nomor)"))
             .toString();
     if (start.isEmpty()) return 0;
     const QDate begin = fromIsoDate(start.left(10));

@@ -47,7 +47,7 @@ TEST_F(VatMonthKeys, TheMonthTypedByKeysShowsTheSurplusTheNamedDifferencesAndThe
     EXPECT_TRUE(text.contains(QStringLiteral("5. PPN Masukan belum dapat dikreditkan (tanpa No. Faktur Pajak)")));
     EXPECT_TRUE(text.contains(QStringLiteral("9. Penyelesaian PPN masa sebelumnya")));
     EXPECT_TRUE(text.contains(QStringLiteral("Lebih bayar dikompensasikan ke masa berikutnya")));
-    EXPECT_TRUE(text.contains(QStringLiteral("217,421,564.00")));  // by hand in report_golden_test
+    EXPECT_TRUE(text.contains(QStringLiteral("10,760,432.00")));  // by hand in report_golden_test
     EXPECT_TRUE(text.contains(QStringLiteral("Cocok: buku besar = dokumen + selisih yang disebut")));
     EXPECT_TRUE(messages.messages().empty());
 }

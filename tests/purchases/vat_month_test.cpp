@@ -191,3 +191,16 @@ TEST_F(VatMonthTest, ASurplusIsCarriedToTheNextMonthAndVatMissingFromTheLedgerIs
     EXPECT_EQ(money(april.inputUnexplained), QStringLiteral("-44.00"));
     EXPECT_FALSE(april.ledgerAgrees());
 }
+
+namespace {
+
+// February's credited purchase (VAT 500) comes before the shop's first
+// export (March): what the shop declared then is not known to the program,
+// so nothing is carried from it; March and April carry as before.
+TEST_F(VatMonthTest, NothingIsCarriedFromTheMonthsBeforeTheFirstExport) {
+    purchase("hpembelian", "PT0226A0001", "2026-02-10", "04002600000000050", 5000, 500);
+    EXPECT_EQ(money(vatMonth(db(), 2026, 3).carriedIn), QStringLiteral("0.00"));
+    EXPECT_EQ(money(vatMonth(db(), 2026, 4).carriedIn), QStringLiteral("220.00"));
+}
+
+}  // namespace

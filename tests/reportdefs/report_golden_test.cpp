@@ -40,10 +40,9 @@ protected:
 // purchases' VAT of 14,419,824.00, the 14 carrying the supplier's invoice
 // number less PR1126KT0020's 8,580.00 are credited, 10,723,835.00; the two
 // without one (PT1126KT0299, PT1126KT0300), 3,687,409.00, are not creditable
-// yet. The surplus carried in, as no month's output is above its credit, is
-// every earlier credited purchase less its returns plus every earlier sales
-// return's VAT: 206,661,132.00 (summed in SQL); carried on: 206,661,132 +
-// 10,723,835 + 36,597 = 217,421,564.00. PPN Keluaran moves 9,189,026.00 (the
+// yet. Nothing is carried in: no sale has been exported, and before the
+// first export the program does not know what the shop declared; carried
+// on: 10,723,835 + 36,597 = 10,760,432.00. PPN Keluaran moves 9,189,026.00 (the
 // 54 sales not exported) - 36,597.00 - 8,558,881.00 (set off on 10
 // November) - 2,750,483.00 (paid) = -2,156,935.00; PPN Masukan
 // 14,411,244.00 - 8,558,881.00 = 5,852,363.00: no hand journal, nothing
