@@ -28,6 +28,9 @@ public:
     // "Simpan Setting".
     void save_settings();
 
+    // Wide enough for the year's columns side by side.
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(QSize(1120, 640)); }
+
 private:
     void showSettings(const PphFinalSettings& s);
 
