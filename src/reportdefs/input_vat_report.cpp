@@ -2,6 +2,7 @@
 
 #include "platform/format.h"
 #include "purchases/input_vat.h"
+#include "reportdefs/vat_report_parts.h"
 #include "reports/report_frame.h"
 
 namespace bx::reportdefs {
@@ -14,11 +15,7 @@ using reports::ReportRun;
 namespace {
 
 // The summary's figures in order: name, caption.
-struct InputVatSummaryLine {
-    const char* figure;
-    const char* caption;
-};
-const InputVatSummaryLine kInputVatSummary[] = {
+const VatSummaryLine kInputVatSummary[] = {
     {"buku_besar", "PPN Masukan menurut buku besar"},
     {"dengan_nomor", "PPN pembelian dengan Nomor Faktur Pajak"},
     {"tanpa_nomor", "PPN pembelian tanpa Nomor Faktur Pajak"},
@@ -41,7 +38,6 @@ QString inputVatSection(InputVatKind kind) {
     }
     return {};
 }
-
 
 report::RowSet inputVatRows(Database& db, const ReportArgs& args, QVariantMap& figures) {
     const int month = args.value(QStringLiteral("bulan")).toInt();
@@ -78,14 +74,7 @@ report::RowSet inputVatRows(Database& db, const ReportArgs& args, QVariantMap& f
 }
 
 SheetExport inputVatSheet(const ReportRun& run, bool autoFormat) {
-    SheetExport s;
-    s.title = QStringLiteral("PPN MASUKAN");
-    s.autoFormat = autoFormat;
-    s.notes.push_back({QStringLiteral("Masa Pajak"), run.figures.value(QStringLiteral("masa"))});
-    s.notes.push_back({QStringLiteral("Perkiraan"), run.figures.value(QStringLiteral("perkiraan"))});
-    for (const InputVatSummaryLine& line : kInputVatSummary)
-        s.notes.push_back({QString::fromUtf8(line.caption), run.amount(QString::fromLatin1(line.figure))});
-    s.notes.push_back({QStringLiteral("Pemeriksaan"), run.figures.value(QStringLiteral("pemeriksaan"))});
+    SheetExport s = vatSheetHead(run, QStringLiteral("PPN MASUKAN"), autoFormat, kInputVatSummary, false);
     s.columns = {{QStringLiteral("Bagian")},
                  {QStringLiteral("Nomor")},
                  {QStringLiteral("Tanggal"), CellType::Date},
@@ -110,30 +99,16 @@ SheetExport inputVatSheet(const ReportRun& run, bool autoFormat) {
 }
 
 reports::ReportDefinition inputVatDefinition() {
-    using reports::ParamKind;
     reports::ReportDefinition d;
     d.id = QStringLiteral("rppnmasukan");
     d.title = QStringLiteral("PPN Masukan");
     d.menu = QStringLiteral("Pembelian");
     // The purchase reports' right ("Laporan" > "Pembelian").
     d.right = QStringLiteral("CCommand3");
-    reports::ReportParam month;
-    month.name = QStringLiteral("bulan");
-    month.caption = QStringLiteral("Bulan");
-    month.kind = ParamKind::Month;
-    reports::ReportParam year;
-    year.name = QStringLiteral("tahun");
-    year.caption = QStringLiteral("Tahun");
-    year.kind = ParamKind::Year;
-    d.params = {month, year};
+    d.params = monthYearParams();
     d.rowFunctionWithFigures = inputVatRows;
     d.layout = rppnmasukan;
-    d.captions = {{QStringLiteral("LabelMasa"), QStringLiteral("masa")},
-                  {QStringLiteral("LabelPerkiraan"), QStringLiteral("perkiraan")},
-                  {QStringLiteral("LabelPemeriksaan"), QStringLiteral("pemeriksaan")}};
-    for (const InputVatSummaryLine& line : kInputVatSummary)
-        d.captions.push_back({QStringLiteral("Label_") + QString::fromLatin1(line.figure),
-                              QString::fromLatin1(line.figure), report::Format::Standard});
+    d.captions = vatCaptions(kInputVatSummary, false);
     d.sheetFile = QStringLiteral("ppn_masukan");
     d.sheet = inputVatSheet;
     // The sample company's November 2026: purchases and a return with VAT,
@@ -200,7 +175,7 @@ report::Layout rppnmasukan() {
         .row(2);
     b.reportFooter().row(3).line().row().text(QStringLiteral("Ringkasan"), {0, 60}).bold();
     const Col summaryCaption{0, ppn.x - 2};
-    for (const InputVatSummaryLine& line : kInputVatSummary) {
+    for (const VatSummaryLine& line : kInputVatSummary) {
         const QString figure = QString::fromLatin1(line.figure);
         if (figure == QLatin1String("rincian") || figure == QLatin1String("selisih")) b.row(1).line(ppn);
         b.row()

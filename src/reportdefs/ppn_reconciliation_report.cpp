@@ -1,6 +1,7 @@
 #include "reportdefs/ppn_reconciliation_report.h"
 
 #include "platform/format.h"
+#include "reportdefs/vat_report_parts.h"
 #include "reports/report_frame.h"
 #include "sales/ppn_reconciliation.h"
 
@@ -15,11 +16,7 @@ namespace {
 
 // The figures a run gives its captions and sheet, in the summary's order:
 // name, caption, how it moves the ledger's figure.
-struct SummaryLine {
-    const char* figure;
-    const char* caption;
-};
-const SummaryLine kSummary[] = {
+const VatSummaryLine kSummary[] = {
     {"buku_besar", "PPN Keluaran menurut buku besar"},
     {"diekspor", "PPN faktur yang diekspor ke Coretax"},
     {"retur", "Dikurangi PPN retur penjualan"},
@@ -43,7 +40,6 @@ QString sectionTitle(PpnReconKind kind) {
     }
     return {};
 }
-
 
 report::RowSet reconciliationRows(Database& db, const ReportArgs& args, QVariantMap& figures) {
     const int month = args.value(QStringLiteral("bulan")).toInt();
@@ -80,55 +76,20 @@ report::RowSet reconciliationRows(Database& db, const ReportArgs& args, QVariant
 
 // The sheet: the summary above (label in A, value in B), the lines under it.
 SheetExport reconciliationSheet(const ReportRun& run, bool autoFormat) {
-    SheetExport s;
-    s.title = QStringLiteral("REKONSILIASI PPN KELUARAN");
-    s.autoFormat = autoFormat;
-    s.notes.push_back({QStringLiteral("Masa Pajak"), run.figures.value(QStringLiteral("masa"))});
-    s.notes.push_back({QStringLiteral("Perkiraan"), run.figures.value(QStringLiteral("perkiraan"))});
-    for (const SummaryLine& line : kSummary)
-        s.notes.push_back({QString::fromUtf8(line.caption), run.amount(QString::fromLatin1(line.figure))});
-    s.notes.push_back(
-        {QStringLiteral("DPP penjualan tanpa NPWP/NIK"), run.amount(QStringLiteral("tanpa_identitas_dpp"))});
-    s.notes.push_back({QStringLiteral("Pemeriksaan"), run.figures.value(QStringLiteral("pemeriksaan"))});
-    s.columns = {{QStringLiteral("Bagian")},
-                 {QStringLiteral("Nomor")},
-                 {QStringLiteral("Tanggal"), CellType::Date},
-                 {QStringLiteral("Keterangan")},
-                 {QStringLiteral("DPP"), CellType::Standard},
-                 {QStringLiteral("PPN"), CellType::Standard}};
-    const report::RowSet& rows = run.rows;
-    for (int i = 0; i < rows.size(); ++i)
-        s.rows.push_back({rows.value(i, QStringLiteral("judul")), rows.value(i, QStringLiteral("nomor")),
-                          fromIsoDate(rows.value(i, QStringLiteral("tanggal")).toString()),
-                          rows.value(i, QStringLiteral("keterangan")), rows.value(i, QStringLiteral("dpp")).toDouble(),
-                          rows.value(i, QStringLiteral("ppn")).toDouble()});
+    SheetExport s = vatSheetHead(run, QStringLiteral("REKONSILIASI PPN KELUARAN"), autoFormat, kSummary, true);
+    vatListingSheet(s, run);
     return s;
 }
 
 reports::ReportDefinition reconciliationDefinition() {
-    using reports::ParamKind;
     reports::ReportDefinition d;
     d.id = QStringLiteral("rppnrekon");
     d.title = QStringLiteral("Rekonsiliasi PPN Keluaran");
     d.menu = QStringLiteral("Penjualan");
-    reports::ReportParam month;
-    month.name = QStringLiteral("bulan");
-    month.caption = QStringLiteral("Bulan");
-    month.kind = ParamKind::Month;
-    reports::ReportParam year;
-    year.name = QStringLiteral("tahun");
-    year.caption = QStringLiteral("Tahun");
-    year.kind = ParamKind::Year;
-    d.params = {month, year};
+    d.params = monthYearParams();
     d.rowFunctionWithFigures = reconciliationRows;
     d.layout = rppnrekon;
-    d.captions = {{QStringLiteral("LabelMasa"), QStringLiteral("masa")},
-                  {QStringLiteral("LabelPerkiraan"), QStringLiteral("perkiraan")},
-                  {QStringLiteral("LabelTanpaDpp"), QStringLiteral("tanpa_identitas_dpp"), report::Format::Standard},
-                  {QStringLiteral("LabelPemeriksaan"), QStringLiteral("pemeriksaan")}};
-    for (const SummaryLine& line : kSummary)
-        d.captions.push_back({QStringLiteral("Label_") + QString::fromLatin1(line.figure),
-                              QString::fromLatin1(line.figure), report::Format::Standard});
+    d.captions = vatCaptions(kSummary, true);
     d.sheetFile = QStringLiteral("rekonsiliasi_ppn_keluaran");
     d.sheet = reconciliationSheet;
     // The sample company's December 2026: sales not yet exported, returns,
@@ -145,49 +106,11 @@ report::Layout rppnrekon() {
     using report::Align;
     LayoutBuilder b = reports::reportLayout(QStringLiteral("rppnrekon"),
                                             {.title = QStringLiteral("Rekonsiliasi PPN Keluaran"), .period = false});
-    // Nomor, Tanggal, Keterangan (the rest of the width), DPP, PPN.
-    const std::vector<Col> cols = report::columnsAcross(
-        b.layout().printWidth(), {{0, 30}, {0, 20}, {}, report::amountCol(), report::amountCol()});
-    const Col nomor = cols[0], tanggal = cols[1], ket = cols[2], dpp = cols[3], ppn = cols[4];
-    const Col caption{0, 35}, value{36, 120};
-    b.row()
-        .text(QStringLiteral("Masa Pajak              :"), caption)
-        .label(QStringLiteral("LabelMasa"), QString(), value)
-        .row()
-        .text(QStringLiteral("Perkiraan                 :"), caption)
-        .label(QStringLiteral("LabelPerkiraan"), QString(), value)
-        .row(3)
-        .line()
-        .row()
-        .text(QStringLiteral("Nomor"), nomor)
-        .text(QStringLiteral("Tanggal"), tanggal)
-        .text(QStringLiteral("Pembeli / Keterangan"), ket)
-        .text(QStringLiteral("DPP"), {dpp.x, dpp.w, Align::Right})
-        .text(QStringLiteral("PPN"), {ppn.x, ppn.w, Align::Right})
-        .row(3)
-        .line();
-    b.groupHeader(1, {QStringLiteral("bagian"), QStringLiteral("judul")})
-        .row()
-        .field(QStringLiteral("judul"), {0, 0})
-        .bold();
-    b.detail()
-        .row()
-        .field(QStringLiteral("nomor"), nomor)
-        .date(QStringLiteral("tanggal"), tanggal)
-        .field(QStringLiteral("keterangan"), ket)
-        .money(QStringLiteral("dpp"), dpp)
-        .money(QStringLiteral("ppn"), ppn);
-    b.groupFooter(1)
-        .row(1)
-        .line({dpp.x, ppn.x + ppn.w - dpp.x})
-        .row()
-        .text(QStringLiteral("Jumlah"), {ket.x + ket.w - 30, 30, Align::Right})
-        .sum(QStringLiteral("dpp"), dpp)
-        .sum(QStringLiteral("ppn"), ppn)
-        .row(2);
+    const VatListingCols c = vatListing(b, QStringLiteral("Pembeli / Keterangan"), 120);
+    const Col dpp = c.dpp, ppn = c.ppn;
     b.reportFooter().row(3).line().row().text(QStringLiteral("Ringkasan"), {0, 60}).bold();
     const Col summaryCaption{0, ppn.x - 2};
-    for (const SummaryLine& line : kSummary) {
+    for (const VatSummaryLine& line : kSummary) {
         const QString figure = QString::fromLatin1(line.figure);
         if (figure == QLatin1String("rincian") || figure == QLatin1String("selisih")) b.row(1).line(ppn);
         b.row()

@@ -2,6 +2,7 @@
 
 #include "platform/format.h"
 #include "purchases/vat_month.h"
+#include "reportdefs/vat_report_parts.h"
 #include "reports/report_frame.h"
 
 namespace bx::reportdefs {
@@ -14,12 +15,7 @@ using reports::ReportRun;
 namespace {
 
 // The summary in its order: figure, caption, bold.
-struct VatMonthSummaryLine {
-    const char* figure;
-    const char* caption;
-    bool bold;
-};
-const VatMonthSummaryLine kVatMonthSummary[] = {
+const VatSummaryLine kVatMonthSummary[] = {
     {"diekspor", "PPN faktur keluaran yang diekspor ke Coretax", false},
     {"retur", "Dikurangi PPN retur penjualan", false},
     {"tanpa_identitas", "PPN penjualan ke pembeli tanpa NPWP/NIK", false},
@@ -57,7 +53,6 @@ QString vatMonthSection(VatMonthKind kind) {
     }
     return {};
 }
-
 
 report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& figures) {
     const int month = args.value(QStringLiteral("bulan")).toInt();
@@ -106,55 +101,20 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
 
 // The sheet: the summary above (label in A, value in B), the lines under it.
 SheetExport vatMonthSheet(const ReportRun& run, bool autoFormat) {
-    SheetExport s;
-    s.title = QStringLiteral("RINGKASAN PPN BULANAN");
-    s.autoFormat = autoFormat;
-    s.notes.push_back({QStringLiteral("Masa Pajak"), run.figures.value(QStringLiteral("masa"))});
-    s.notes.push_back({QStringLiteral("Perkiraan"), run.figures.value(QStringLiteral("perkiraan"))});
-    for (const VatMonthSummaryLine& line : kVatMonthSummary)
-        s.notes.push_back({QString::fromUtf8(line.caption).trimmed(), run.amount(QString::fromLatin1(line.figure))});
-    s.notes.push_back(
-        {QStringLiteral("DPP penjualan tanpa NPWP/NIK"), run.amount(QStringLiteral("tanpa_identitas_dpp"))});
-    s.notes.push_back({QStringLiteral("Pemeriksaan"), run.figures.value(QStringLiteral("pemeriksaan"))});
-    s.columns = {{QStringLiteral("Bagian")},
-                 {QStringLiteral("Nomor")},
-                 {QStringLiteral("Tanggal"), CellType::Date},
-                 {QStringLiteral("Keterangan")},
-                 {QStringLiteral("DPP"), CellType::Standard},
-                 {QStringLiteral("PPN"), CellType::Standard}};
-    const report::RowSet& rows = run.rows;
-    for (int i = 0; i < rows.size(); ++i)
-        s.rows.push_back({rows.value(i, QStringLiteral("judul")), rows.value(i, QStringLiteral("nomor")),
-                          fromIsoDate(rows.value(i, QStringLiteral("tanggal")).toString()),
-                          rows.value(i, QStringLiteral("keterangan")), rows.value(i, QStringLiteral("dpp")).toDouble(),
-                          rows.value(i, QStringLiteral("ppn")).toDouble()});
+    SheetExport s = vatSheetHead(run, QStringLiteral("RINGKASAN PPN BULANAN"), autoFormat, kVatMonthSummary, true);
+    vatListingSheet(s, run);
     return s;
 }
 
 reports::ReportDefinition vatMonthDefinition() {
-    using reports::ParamKind;
     reports::ReportDefinition d;
     d.id = QStringLiteral("rppnbulan");
     d.title = QStringLiteral("Ringkasan PPN Bulanan");
     d.menu = QStringLiteral("Buku besar");
-    reports::ReportParam month;
-    month.name = QStringLiteral("bulan");
-    month.caption = QStringLiteral("Bulan");
-    month.kind = ParamKind::Month;
-    reports::ReportParam year;
-    year.name = QStringLiteral("tahun");
-    year.caption = QStringLiteral("Tahun");
-    year.kind = ParamKind::Year;
-    d.params = {month, year};
+    d.params = monthYearParams();
     d.rowFunctionWithFigures = vatMonthRows;
     d.layout = rppnbulan;
-    d.captions = {{QStringLiteral("LabelMasa"), QStringLiteral("masa")},
-                  {QStringLiteral("LabelPerkiraan"), QStringLiteral("perkiraan")},
-                  {QStringLiteral("LabelTanpaDpp"), QStringLiteral("tanpa_identitas_dpp"), report::Format::Standard},
-                  {QStringLiteral("LabelPemeriksaan"), QStringLiteral("pemeriksaan")}};
-    for (const VatMonthSummaryLine& line : kVatMonthSummary)
-        d.captions.push_back({QStringLiteral("Label_") + QString::fromLatin1(line.figure),
-                              QString::fromLatin1(line.figure), report::Format::Standard});
+    d.captions = vatCaptions(kVatMonthSummary, true);
     d.sheetFile = QStringLiteral("ringkasan_ppn_bulanan");
     d.sheet = vatMonthSheet;
     // The sample company's November 2026: October's VAT settled on the
@@ -171,49 +131,11 @@ report::Layout rppnbulan() {
     using report::Align;
     LayoutBuilder b = reports::reportLayout(QStringLiteral("rppnbulan"),
                                             {.title = QStringLiteral("Ringkasan PPN Bulanan"), .period = false});
-    // Nomor, Tanggal, Keterangan (the rest of the width), DPP, PPN.
-    const std::vector<Col> cols = report::columnsAcross(
-        b.layout().printWidth(), {{0, 30}, {0, 20}, {}, report::amountCol(), report::amountCol()});
-    const Col nomor = cols[0], tanggal = cols[1], ket = cols[2], dpp = cols[3], ppn = cols[4];
-    const Col caption{0, 35}, value{36, 140};
-    b.row()
-        .text(QStringLiteral("Masa Pajak              :"), caption)
-        .label(QStringLiteral("LabelMasa"), QString(), value)
-        .row()
-        .text(QStringLiteral("Perkiraan                 :"), caption)
-        .label(QStringLiteral("LabelPerkiraan"), QString(), value)
-        .row(3)
-        .line()
-        .row()
-        .text(QStringLiteral("Nomor"), nomor)
-        .text(QStringLiteral("Tanggal"), tanggal)
-        .text(QStringLiteral("Pihak / Keterangan"), ket)
-        .text(QStringLiteral("DPP"), {dpp.x, dpp.w, Align::Right})
-        .text(QStringLiteral("PPN"), {ppn.x, ppn.w, Align::Right})
-        .row(3)
-        .line();
-    b.groupHeader(1, {QStringLiteral("bagian"), QStringLiteral("judul")})
-        .row()
-        .field(QStringLiteral("judul"), {0, 0})
-        .bold();
-    b.detail()
-        .row()
-        .field(QStringLiteral("nomor"), nomor)
-        .date(QStringLiteral("tanggal"), tanggal)
-        .field(QStringLiteral("keterangan"), ket)
-        .money(QStringLiteral("dpp"), dpp)
-        .money(QStringLiteral("ppn"), ppn);
-    b.groupFooter(1)
-        .row(1)
-        .line({dpp.x, ppn.x + ppn.w - dpp.x})
-        .row()
-        .text(QStringLiteral("Jumlah"), {ket.x + ket.w - 30, 30, Align::Right})
-        .sum(QStringLiteral("dpp"), dpp)
-        .sum(QStringLiteral("ppn"), ppn)
-        .row(2);
+    const VatListingCols c = vatListing(b, QStringLiteral("Pihak / Keterangan"), 140);
+    const Col dpp = c.dpp, ppn = c.ppn;
     b.reportFooter().row(3).line().row().text(QStringLiteral("Ringkasan"), {0, 60}).bold();
     const Col summaryCaption{0, dpp.x - 14};
-    for (const VatMonthSummaryLine& line : kVatMonthSummary) {
+    for (const VatSummaryLine& line : kVatMonthSummary) {
         const QString figure = QString::fromLatin1(line.figure);
         if (figure == QLatin1String("keluaran") || figure == QLatin1String("kurang_bayar")) b.row(1).line(ppn);
         if (figure == QLatin1String("bb_keluaran") || figure == QLatin1String("bb_masukan")) b.row(2);

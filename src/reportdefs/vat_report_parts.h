@@ -1,0 +1,53 @@
+#pragma once
+// What the month's VAT reports ("Rekonsiliasi PPN Keluaran", "Ringkasan PPN
+// Bulanan", "PPN Masukan") are made of alike: the month and year asked for,
+// the head naming the tax month and the accounts, the lines grouped by kind
+// with their sums, and the sheet's lines under its summary.
+#include "platform/xlsx_export.h"
+#include "reports/report_definition.h"
+#include "reports/report_frame.h"
+
+#include <span>
+#include <vector>
+
+namespace bx::reportdefs {
+
+// "Bulan" and "Tahun", bound as :bulan and :tahun.
+std::vector<reports::ReportParam> monthYearParams();
+
+// A line of a VAT report's summary: the run's figure under its caption.
+struct VatSummaryLine {
+    const char* figure;
+    const char* caption;
+    bool bold = false;
+};
+
+// The captions a VAT report's run fills: LabelMasa, LabelPerkiraan,
+// LabelTanpaDpp (when `noIdentityDpp`), LabelPemeriksaan, and Label_<figure>
+// for each summary line.
+std::vector<reports::Caption> vatCaptions(std::span<const VatSummaryLine> summary, bool noIdentityDpp);
+
+// The sheet's head, the summary above the lines (label in A, value in B):
+// "Masa Pajak", "Perkiraan", each summary line, "DPP penjualan tanpa
+// NPWP/NIK" (when `noIdentityDpp`) and "Pemeriksaan".
+SheetExport vatSheetHead(const reports::ReportRun& run, const QString& title, bool autoFormat,
+                         std::span<const VatSummaryLine> summary, bool noIdentityDpp);
+
+// The columns of a grouped VAT listing: Nomor, Tanggal, the party or remark
+// (the rest of the width), DPP and PPN.
+struct VatListingCols {
+    reports::Col nomor, tanggal, ket, dpp, ppn;
+};
+
+// The head ("Masa Pajak" and "Perkiraan" from LabelMasa and LabelPerkiraan,
+// the value `valueWidth` mm wide), the column headings with `partyHeading`,
+// each kind's heading (the rows' "judul", grouped by "bagian"), its lines
+// ("nomor", "tanggal", "keterangan", "dpp", "ppn") and its sums under
+// "Jumlah". The caller goes on with the report footer.
+VatListingCols vatListing(reports::LayoutBuilder& b, const QString& partyHeading, double valueWidth);
+
+// The sheet's columns and rows for those lines: Bagian, Nomor, Tanggal,
+// Keterangan, DPP, PPN.
+void vatListingSheet(SheetExport& s, const reports::ReportRun& run);
+
+}  // namespace bx::reportdefs
