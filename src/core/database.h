@@ -334,6 +334,13 @@ bool tableExists(Database& db, const QString& table);
 // program's own constants, never typed text.
 QString quotedName(const QString& name);
 
+// Runs `read` for each part of `values` (at most 500 a part) with the
+// part's "?,?,..." for an IN list and its values to bind, so that a long
+// list never passes the engines' limit on bound values. The values are
+// bound, never pasted.
+void inListBatches(const QStringList& values,
+                   const std::function<void(const QString& marks, const QVariantList& params)>& read);
+
 // Test seam: decides whether a folder is on a network file system.
 void setNetworkShareProbe(bool (*probe)(const QString& path));
 

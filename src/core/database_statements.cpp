@@ -211,6 +211,21 @@ void Database::insertRows(const QString& table, const QString& columns, const st
     }
 }
 
+void inListBatches(const QStringList& values,
+                   const std::function<void(const QString& marks, const QVariantList& params)>& read) {
+    constexpr qsizetype kPart = 500;
+    for (qsizetype at = 0; at < values.size(); at += kPart) {
+        const QStringList part = values.mid(at, kPart);
+        QStringList marks;
+        QVariantList params;
+        for (const QString& v : part) {
+            marks << QStringLiteral("?");
+            params << v;
+        }
+        read(marks.join(QLatin1Char(',')), params);
+    }
+}
+
 QString Database::lockRowsClause() const {
     return m_engine == Engine::Postgres ? QStringLiteral(" FOR UPDATE") : QString();
 }

@@ -261,18 +261,12 @@ QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QSt
         // the marks read again.
         if (!options.exportAgainConfirmed) {
             QStringList nomors;
-            QVariantList params;
-            for (const CoretaxInvoice& inv : out.invoices) {
-                nomors << QStringLiteral("?");
-                params << inv.refDesc;
-            }
-            for (qsizetype at = 0; at < params.size(); at += 500) {
-                const QVariantList part = params.mid(at, 500);
-                db.exec(QStringLiteral("SELECT nomor FROM hpenjualan WHERE nomor IN (%1)")
-                                .arg(nomors.mid(0, part.size()).join(QLatin1Char(','))) +
-                            db.lockRowsClause(),
-                        part);
-            }
+            for (const CoretaxInvoice& inv : out.invoices) nomors << inv.refDesc;
+            inListBatches(nomors, [&](const QString& marks, const QVariantList& params) {
+                db.exec(
+                    QStringLiteral("SELECT nomor FROM hpenjualan WHERE nomor IN (%1)").arg(marks) + db.lockRowsClause(),
+                    params);
+            });
             const std::vector<CoretaxMark> now = coretaxExportedBefore(db, out);
             if (!now.empty()) {
                 QStringList named;

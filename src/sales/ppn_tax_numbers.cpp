@@ -25,9 +25,6 @@ namespace bx {
 
 namespace {
 
-// The values one statement takes in an IN (...) list.
-constexpr qsizetype kTaxListBatch = 500;
-
 enum TaxListColumn { TaxListNumber, TaxListReference, TaxListStatus };
 
 bool taxListHasVat(double ppn) { return !moneyIsZero(ppn); }
@@ -48,19 +45,6 @@ struct TaxListSale {
 };
 
 // Runs `read` over `values` in parts a statement takes.
-void taxListInBatches(const QStringList& values, const std::function<void(const QString&, const QVariantList&)>& read) {
-    for (qsizetype at = 0; at < values.size(); at += kTaxListBatch) {
-        const QStringList part = values.mid(at, kTaxListBatch);
-        QStringList marks;
-        QVariantList params;
-        for (const QString& v : part) {
-            marks << QStringLiteral("?");
-            params << v;
-        }
-        read(marks.join(QLatin1Char(',')), params);
-    }
-}
-
 }  // namespace
 
 bool coretaxStatusVoid(const QString& status) {
@@ -119,7 +103,7 @@ QString setSaleTaxNumber(Database& db, const QString& nomor, const QString& type
 
 QHash<QString, QString> saleTaxNumbers(Database& db, const QStringList& nomors) {
     QHash<QString, QString> out;
-    taxListInBatches(nomors, [&](const QString& marks, const QVariantList& params) {
+    inListBatches(nomors, [&](const QString& marks, const QVariantList& params) {
         db.eachRow(QStringLiteral("SELECT nomor, no_faktur_pajak FROM hpenjualan WHERE no_faktur_pajak IS NOT NULL "
                                   "AND nomor IN (%1)")
                        .arg(marks),
@@ -218,7 +202,7 @@ TaxNumbersRead storeCoretaxTaxNumbers(Database& db, const std::vector<WorkbookSh
         numbers << r.number;
     }
     QHash<QString, TaxListSale> sales;  // by textKey(nomor)
-    taxListInBatches(references, [&](const QString& marks, const QVariantList& params) {
+    inListBatches(references, [&](const QString& marks, const QVariantList& params) {
         db.eachRow(QStringLiteral("SELECT nomor, ppn, no_faktur_pajak FROM hpenjualan WHERE nomor IN (%1)").arg(marks) +
                        db.lockRowsClause(),
                    params, [&](const QSqlQuery& q) {
@@ -227,7 +211,7 @@ TaxNumbersRead storeCoretaxTaxNumbers(Database& db, const std::vector<WorkbookSh
                    });
     });
     QHash<QString, QString> ownerOf;  // number -> the sale carrying it now
-    taxListInBatches(numbers, [&](const QString& marks, const QVariantList& params) {
+    inListBatches(numbers, [&](const QString& marks, const QVariantList& params) {
         db.eachRow(
             QStringLiteral("SELECT no_faktur_pajak, nomor FROM hpenjualan WHERE no_faktur_pajak IN (%1)").arg(marks),
             params, [&](const QSqlQuery& q) { ownerOf.insert(q.value(0).toString(), q.value(1).toString()); });
