@@ -175,20 +175,23 @@ QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QSt
         throw ValidationError(QStringLiteral("File berikut sudah ada dan akan diganti atau dihapus:\n%1\n"
                                              "Pilih nama file lain.")
                                   .arg(listedFiles(plan.replaced + plan.leftBeside)));
-    if (!options.exportAgainConfirmed) {
-        const std::vector<CoretaxMark> before = coretaxExportedBefore(db, out);
-        if (!before.empty()) {
-            QStringList named;
-            for (const CoretaxMark& m : before) named << coretaxMarkText(m);
-            throw ValidationError(QStringLiteral("Faktur berikut sudah pernah diekspor ke Coretax:\n%1")
-                                      .arg(named.join(QLatin1Char('\n'))));
-        }
-    }
+    // The marks of the sales the clerk did not agree to export again.
+    auto notAgreed = [&] {
+        QStringList named;
+        if (options.exportAgainConfirmed) return named;
+        for (const CoretaxMark& m : coretaxExportedBefore(db, out))
+            if (!options.exportAgain.contains(m.nomor, Qt::CaseInsensitive)) named << coretaxMarkText(m);
+        return named;
+    };
+    if (const QStringList before = notAgreed(); !before.isEmpty())
+        throw ValidationError(
+            QStringLiteral("Faktur berikut sudah pernah diekspor ke Coretax:\n%1").arg(before.join(QLatin1Char('\n'))));
 
     // 1. Every file of the set under a temporary name of its own.
     QStringList temporary;
     auto dropTemporary = [&] {
-        for (const QString& t : temporary) QFile::remove(t);
+        for (const QString& t : temporary)
+            if (!t.isEmpty()) QFile::remove(t);  // put in place already: no longer ours to remove
     };
     for (int f = 0; f < files; ++f) {
         const auto first = out.invoices.begin() + qsizetype(f) * kCoretaxInvoicesPerFile;
@@ -267,15 +270,11 @@ QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QSt
                     QStringLiteral("SELECT nomor FROM hpenjualan WHERE nomor IN (%1)").arg(marks) + db.lockRowsClause(),
                     params);
             });
-            const std::vector<CoretaxMark> now = coretaxExportedBefore(db, out);
-            if (!now.empty()) {
-                QStringList named;
-                for (const CoretaxMark& m : now) named << coretaxMarkText(m);
+            if (const QStringList now = notAgreed(); !now.isEmpty())
                 throw ValidationError(
                     QStringLiteral("Faktur berikut baru saja diekspor ke Coretax di komputer lain:\n%1\n"
                                    "Tidak ada file yang diubah. Tampilkan lagi daftarnya.")
-                        .arg(named.join(QLatin1Char('\n'))));
-            }
+                        .arg(now.join(QLatin1Char('\n'))));
         }
         const QString kode = QUuid::createUuid().toString(QUuid::WithoutBraces);
         db.run(QStringLiteral("INSERT INTO ekspor_coretax (kode, waktu, file, jumlah_file, jumlah_faktur, user_id) "

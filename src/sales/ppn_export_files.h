@@ -54,8 +54,12 @@ QString coretaxMarkText(const CoretaxMark& mark);
 struct CoretaxWriteOptions {
     // The clerk said "Ya" to replacing `replaced` and removing `leftBeside`.
     bool replaceConfirmed = false;
-    // The clerk said "Ya" to exporting again the sales an earlier export wrote.
+    // The clerk said "Ya" to exporting again the sales an earlier export
+    // wrote: every such sale (exportAgainConfirmed), or those named in
+    // `exportAgain` only; a sale marked and not agreed to is refused, also
+    // one another workstation marked after the question.
     bool exportAgainConfirmed = false;
+    QStringList exportAgain;
 };
 
 // Writes the set and marks its sales. Refused (ValidationError, nothing

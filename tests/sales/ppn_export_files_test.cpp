@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <utility>
 
 using namespace bx;
 using namespace bx::test;
@@ -122,11 +123,7 @@ TEST_F(CoretaxSet, TwoWorkstationsExportingOneSaleAtOnceMarkItOnce) {
     // files, after this one found the sale not yet exported.
     bool otherDone = false;
     setCoretaxFileFault([&](int) {
-        if (!otherDone) {
-            otherDone = true;
-            setCoretaxFileFault({});
-            writeCoretaxExport(*other, invoices({"ST0323A0002"}), at("lain.xml"));
-        }
+        if (!std::exchange(otherDone, true)) writeCoretaxExport(*other, invoices({"ST0323A0002"}), at("lain.xml"));
         return true;
     });
     try {
@@ -139,6 +136,35 @@ TEST_F(CoretaxSet, TwoWorkstationsExportingOneSaleAtOnceMarkItOnce) {
     EXPECT_FALSE(QFile::exists(at("faktur_pajak_2023-03.xml")));
     EXPECT_EQ(files(), QStringList{"lain.xml"});
     EXPECT_EQ(marks(), 1);
+}
+
+// The clerk agreed to export ST0323A0001 again; the other workstation
+// exports ST0323A0002 while the files are written: only the sale agreed to
+// may go again, so the export is refused naming the other and marks nothing.
+TEST_F(CoretaxSet, AgreeingToExportOneSaleAgainDoesNotLetAnotherWorkstationsMarkPass) {
+    addPpnSales(db());
+    writeCoretaxExport(db(), invoices({"ST0323A0001"}), at("lama.xml"));
+    std::unique_ptr<Database> other = m_db.openSecond();
+    bool otherDone = false;
+    setCoretaxFileFault([&](int) {
+        if (!std::exchange(otherDone, true)) writeCoretaxExport(*other, invoices({"ST0323A0002"}), at("lain.xml"));
+        return true;
+    });
+    CoretaxWriteOptions again;
+    again.exportAgain = {"st0323a0001"};
+    try {
+        writeCoretaxExport(db(), invoices({"ST0323A0001", "ST0323A0002"}), at("baru.xml"), again);
+        ADD_FAILURE() << "a sale the other workstation marked went again unasked";
+    } catch (const ValidationError& e) {
+        EXPECT_TRUE(e.text().contains("ST0323A0002")) << e.text().toStdString();
+        EXPECT_FALSE(e.text().contains("ST0323A0001")) << e.text().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(at("baru.xml")));
+    EXPECT_EQ(marks(), 2);
+
+    // Agreed to alone, ST0323A0001 goes again.
+    writeCoretaxExport(db(), invoices({"ST0323A0001"}), at("baru.xml"), again);
+    EXPECT_EQ(marks(), 3);
 }
 
 TEST_F(CoretaxSet, ALongerEarlierSetUnderTheNameIsNamedAndRemovedOnlyAtTheClerksWord) {

@@ -443,7 +443,7 @@ void Postingppnkeluaran::prosesCoretax() {
                                           "Tidak: faktur tersebut tidak diikutkan.")
                                .arg(listed(named)),
                            QStringLiteral("Peringatan"), MessageIcon::Warning))
-            options.exportAgainConfirmed = true;
+            options.exportAgain = nomors;
         else {
             leaveOutSales(out, nomors);
             for (const QString& n : nomors) leftOut << QStringLiteral("- %1 (sudah pernah diekspor)").arg(n);
