@@ -31,6 +31,7 @@
 #include "reportdefs/ui/report_screens.h"
 #include "reports/scratch.h"
 #include "sales/ui/sales_screens.h"
+#include "tax/ui/tax_screens.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     bx::registerCashbankScreens(bx::sharedDatabase());
     bx::registerSalesScreens(bx::sharedDatabase());
     bx::registerPurchasesScreens(bx::sharedDatabase());
+    bx::registerTaxScreens(bx::sharedDatabase());
     bx::registerReceivablesScreens(bx::sharedDatabase());
     bx::registerProductionScreens(bx::sharedDatabase());
     bx::registerInventoryScreens(bx::sharedDatabase());

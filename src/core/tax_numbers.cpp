@@ -62,6 +62,12 @@ std::optional<QString> npwp16(const QString& typed) {
     return std::nullopt;
 }
 
+QString partyTaxNumber(const QString& typedNpwp, const QString& typedNik) {
+    if (!noNpwp(typedNpwp)) return npwp16(typedNpwp).value_or(typedNpwp.trimmed());
+    if (!noTaxNumber(typedNik)) return taxDigits(typedNik).value_or(typedNik.trimmed());
+    return {};
+}
+
 std::optional<QString> nitkuOf(const QString& typedNpwp, const QString& typedNitku) {
     const auto npwp = npwp16(typedNpwp);
     if (!npwp) return std::nullopt;

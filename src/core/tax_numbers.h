@@ -42,6 +42,11 @@ std::optional<QString> taxDigits(const QString& typed);
 // or 16.
 std::optional<QString> npwp16(const QString& typed);
 
+// A party's tax number as the VAT reports show it in its own column: the
+// NPWP as 16 digits (as typed when it is not 15 or 16 digits), else the NIK's
+// digits (as typed when it holds other characters), else empty.
+QString partyTaxNumber(const QString& typedNpwp, const QString& typedNik = {});
+
 // The NITKU stored, or the head office's (the 16-digit NPWP and "000000")
 // when none is stored; nullopt without a valid NPWP or with a stored NITKU
 // that is not 22 digits.

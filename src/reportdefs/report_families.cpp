@@ -3,10 +3,10 @@
 #include "reportdefs/cashbank_reports.h"
 #include "reportdefs/journal_listings.h"
 #include "reportdefs/ledger_reports.h"
-#include "reportdefs/input_vat_report.h"
-#include "reportdefs/ppn_reconciliation_report.h"
-#include "reportdefs/ppn_reports.h"
-#include "reportdefs/vat_month_report.h"
+#include "tax/input_vat_report.h"
+#include "tax/ppn_reconciliation_report.h"
+#include "tax/ppn_reports.h"
+#include "tax/vat_month_report.h"
 
 namespace bx::reportdefs {
 

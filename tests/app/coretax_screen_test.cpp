@@ -7,9 +7,9 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/step_progress.h"
-#include "sales/ppn_export.h"
-#include "sales/ppn_export_coretax.h"
-#include "sales/ppn_export_files.h"
+#include "tax/ppn_export.h"
+#include "tax/ppn_export_coretax.h"
+#include "tax/ppn_export_files.h"
 #include "sample_main_window.h"
 
 #include <QApplication>

@@ -30,7 +30,7 @@
 #include "ledger/journal_maintenance.h"
 #include "ledger/ledger_fixture.h"
 #include "ledger/linking.h"
-#include "ledger/pph_final.h"
+#include "tax/pph_final.h"
 #include "ledger/reconciliation.h"
 #include "opening/opening_balance.h"
 #include "platform/clock.h"

@@ -21,6 +21,7 @@
 #include "reportdefs/ui/report_screens.h"
 #include "sales/ui/sales_screens.h"
 #include "support/test_db.h"
+#include "tax/ui/tax_screens.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -51,6 +52,7 @@ inline void registerEveryScreen(Database& db) {
     registerCashbankScreens(db);
     registerSalesScreens(db);
     registerPurchasesScreens(db);
+    registerTaxScreens(db);
     registerReceivablesScreens(db);
     registerProductionScreens(db);
     registerInventoryScreens(db);

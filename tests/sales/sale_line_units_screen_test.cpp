@@ -3,8 +3,8 @@
 // "Harga Awal" of that unit, a discount in percent is taken from that price,
 // and what is stored, printed and written for the tax office agrees.
 #include "platform/format.h"
-#include "sales/ppn_export.h"
-#include "sales/ppn_export_coretax.h"
+#include "tax/ppn_export.h"
+#include "tax/ppn_export_coretax.h"
 #include "sales/sale_invoice.h"
 #include "sales_screen_fixture.h"
 

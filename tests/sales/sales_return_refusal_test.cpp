@@ -4,7 +4,7 @@
 #include "core/save_lock.h"
 #include "ledger/journal.h"
 #include "platform/format.h"
-#include "sales/ppn_export.h"
+#include "tax/ppn_export.h"
 #include "sales_return_save_fixture.h"
 
 #include <algorithm>

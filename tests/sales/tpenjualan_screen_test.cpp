@@ -572,7 +572,7 @@ TEST_F(SalesScreen, TheWaitingWindowSaysWhatItWaitsForAndEscapeWithdrawsTheReque
 }
 
 TEST_F(SalesScreen, TheListOpenedByAnAdjustmentOffersNoDeliveryNote) {
-    const char* names[] = {"postingppnkeluaran", "Tpenjualan", "Htpenjualan", "pilihdata", "Hopenjualan", "cekhpp"};
+    const char* names[] = {"Tpenjualan", "Htpenjualan", "pilihdata", "Hopenjualan", "cekhpp"};
     for (const char* name : names) unregisterScreen(QLatin1String(name));  // no list left open by another test
     registerSalesScreens(db());
     // From the menu the list offers "Srt Jalan".

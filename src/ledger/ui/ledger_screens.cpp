@@ -10,7 +10,6 @@
 #include "ledger/ui/jurnalsalah.h"
 #include "ledger/ui/maintenance_screens.h"
 #include "ledger/ui/perkiraan.h"
-#include "ledger/ui/pph_final_screen.h"
 #include "ledger/ui/sak.h"
 #include "ledger/ui/valid.h"
 #include "platform/ui/close_guard.h"
@@ -27,7 +26,6 @@ void registerLedgerScreens(Database& db) {
     registerScreen(QStringLiteral("DSaldo"), [&db] { return new DSaldo(db); });
     registerScreen(QStringLiteral("JurnalSalah"), [&db] { return new JurnalSalah(db); });
     registerScreen(QStringLiteral("valid"), [&db] { return new Valid(db); });
-    registerScreen(QStringLiteral("PPhFinal"), [&db] { return new PPhFinalScreen(db); });
     registerScreen(QStringLiteral("sak"), [&db] { return typedDataGuarded(new Sak(db)); });
     registerScreen(QStringLiteral("Anggaran"), [&db] {
         auto* budget = new Anggaran(db);

@@ -1,19 +1,15 @@
 #include "sales/ui/sales_screens.h"
 
 #include "core/ui/screen_registry.h"
-#include "platform/ui/close_guard.h"
 #include "sales/ui/below_cost_windows.h"
 #include "sales/ui/hopenjualan.h"
 #include "sales/ui/htpenjualan.h"
 #include "sales/ui/pilihdata.h"
-#include "sales/ui/postingppnkeluaran.h"
 #include "sales/ui/tpenjualan.h"
 
 namespace bx {
 
 void registerSalesScreens(Database& db) {
-    registerScreen(QStringLiteral("postingppnkeluaran"),
-                   [&db] { return typedDataGuarded(new Postingppnkeluaran(db)); });
     registerScreen(QStringLiteral("Tpenjualan"), [&db] { return new Tpenjualan(db); });
     registerScreen(QStringLiteral("Htpenjualan"), [&db] {
         auto* list = new Htpenjualan(db);

@@ -1,0 +1,269 @@
+#include "tax/coretax_input_match.h"
+
+#include "core/action_rights.h"
+#include "core/database.h"
+#include "core/tax_numbers.h"
+#include "core/unit_of_work.h"
+#include "core/user_checks.h"
+#include "platform/csv_import.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+#include "platform/sheet_rows.h"
+#include "tax/ppn_tax_numbers.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <cmath>
+#include <map>
+
+namespace bx {
+namespace {
+
+enum InputColumn { ColNpwp, ColNomor, ColTanggal, ColDpp, ColPpn, ColNama, ColDppLain, ColMasa, ColStatus };
+
+qint64 inputSen(double v) { return std::llround(v * 100.0); }
+
+// A purchase's or an invoice's key: the seller's NPWP and the invoice's number.
+QString invoiceKey(const QString& npwp, const QString& nomor) { return npwp + QLatin1Char('/') + nomor; }
+
+QString purchaseText(const BookedInputPurchase& p) {
+    return QStringLiteral("%1 %2 %3").arg(p.nomor, showDate(p.tanggal), p.pemasok);
+}
+
+// The month's purchases with VAT, by date and number.
+std::vector<BookedInputPurchase> bookedPurchases(Database& db, const QDate& from, const QDate& to) {
+    std::vector<BookedInputPurchase> out;
+    db.eachRow(QStringLiteral("SELECT h.nomor, h.tanggal, h.pemasok, s.npwp, h.no_faktur_pajak, h.tgl_faktur_pajak, "
+                              "h.total, h.ppn FROM hpembelian h LEFT JOIN pemasok s ON s.kode = h.kode_pemasok "
+                              "WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0 "
+                              "ORDER BY h.tanggal, h.nomor"),
+               {isoDate(from), isoDate(to.addDays(1))}, [&](const QSqlQuery& q) {
+                   BookedInputPurchase p;
+                   p.nomor = q.value(0).toString();
+                   p.tanggal = fromIsoDate(q.value(1).toString().left(10));
+                   p.pemasok = q.value(2).toString();
+                   p.npwp = npwp16(q.value(3).toString()).value_or(QString());
+                   p.noFaktur = taxDigits(q.value(4).toString()).value_or(q.value(4).toString().trimmed());
+                   p.tglFaktur = fromIsoDate(q.value(5).toString().left(10));
+                   p.dpp = q.value(6).toDouble();
+                   p.ppn = q.value(7).toDouble();
+                   out.push_back(p);
+               });
+    return out;
+}
+
+}  // namespace
+
+const std::vector<SheetHeaderColumn>& coretaxInputColumns() {
+    static const std::vector<SheetHeaderColumn> columns{
+        {QStringLiteral("NPWP Penjual"),
+         {QStringLiteral("NPWP Pemasok"), QStringLiteral("NPWP/NIK Penjual"), QStringLiteral("Seller TIN"),
+          QStringLiteral("NPWP")},
+         true},
+        {QStringLiteral("Nomor Faktur Pajak"),
+         {QStringLiteral("Nomor Faktur"), QStringLiteral("No. Faktur Pajak"), QStringLiteral("NSFP"),
+          QStringLiteral("Tax Invoice Number")},
+         true},
+        {QStringLiteral("Tanggal Faktur Pajak"),
+         {QStringLiteral("Tanggal Faktur"), QStringLiteral("Tgl. Faktur Pajak"), QStringLiteral("Tax Invoice Date")},
+         true},
+        {QStringLiteral("Harga Jual"),
+         {QStringLiteral("Harga Jual/Penggantian/DPP"), QStringLiteral("Harga Jual / Penggantian"),
+          QStringLiteral("DPP"), QStringLiteral("Tax Base")},
+         true},
+        {QStringLiteral("PPN"), {QStringLiteral("Jumlah PPN"), QStringLiteral("VAT")}, true},
+        {QStringLiteral("Nama Penjual"),
+         {QStringLiteral("Nama Pemasok"), QStringLiteral("Seller Name"), QStringLiteral("Nama")},
+         false},
+        {QStringLiteral("DPP Nilai Lain"),
+         {QStringLiteral("DPP Nilai Lain/DPP"), QStringLiteral("Other Tax Base")},
+         false},
+        {QStringLiteral("Masa Pajak"), {QStringLiteral("Masa"), QStringLiteral("Tax Period")}, false},
+        {QStringLiteral("Status Faktur"),
+         {QStringLiteral("Status Faktur Pajak"), QStringLiteral("Status"), QStringLiteral("Tax Invoice Status")},
+         false},
+    };
+    return columns;
+}
+
+bool CoretaxInputMatch::differs() const { return !moneyIsZero(dppDifference) || !moneyIsZero(ppnDifference); }
+
+CoretaxInputMatching matchCoretaxInput(Database& db, int year, int month, const std::vector<WorkbookSheet>& sheets) {
+    requireRight(db, Action::StoreInputTaxNumbers);
+    if (month < 1 || month > 12 || year < 1900) throw ValidationError(QStringLiteral("Bulan atau tahun tidak benar !"));
+    const SheetHeader header =
+        findSheetHeader(sheets, coretaxInputColumns(), QStringLiteral("Daftar Faktur Pajak Masukan"));
+    const WorkbookSheet& sheet = *header.sheet;
+    const std::vector<SheetHeaderColumn>& wanted = coretaxInputColumns();
+    auto col = [&](InputColumn c) { return header.columns[size_t(c)]; };
+    auto caption = [&](InputColumn c) { return wanted[size_t(c)].header; };
+
+    CoretaxInputMatching out;
+    out.from = QDate(year, month, 1);
+    out.to = out.from.addMonths(1).addDays(-1);
+
+    // 1. Each row on its own.
+    std::vector<CoretaxInputInvoice> rows;
+    for (int row : sheetRows(sheet, header.row + 1)) {
+        QStringList faults;
+        SheetRow line(sheet, row, faults);
+        const QString npwpText = line.text(col(ColNpwp));
+        const QString numberText = line.text(col(ColNomor));
+        if (npwpText.isEmpty() && numberText.isEmpty()) continue;  // a total or a note under the list
+        CoretaxInputInvoice inv;
+        inv.where = QStringLiteral("Sheet %1 baris %2").arg(sheet.name).arg(row);
+        inv.nama = col(ColNama) ? line.text(col(ColNama)) : QString();
+        inv.masa = col(ColMasa) ? line.text(col(ColMasa)) : QString();
+        inv.status = col(ColStatus) ? line.text(col(ColStatus)) : QString();
+        if (!inv.status.isEmpty() && coretaxStatusVoid(inv.status)) {
+            line.fault(col(ColStatus), caption(ColStatus),
+                       QStringLiteral("\"%1\": faktur %2 tidak berlaku, tidak dicocokkan").arg(inv.status, numberText));
+        } else if (const std::optional<QString> npwp = npwp16(npwpText); !npwp) {
+            line.fault(col(ColNpwp), caption(ColNpwp),
+                       npwpText.isEmpty() ? QStringLiteral("kosong (faktur %1)").arg(numberText)
+                                          : QStringLiteral("%1 bukan NPWP 15 atau 16 angka").arg(npwpText));
+        } else if (numberText.isEmpty()) {
+            line.fault(col(ColNomor), caption(ColNomor), QStringLiteral("kosong"));
+        } else if (sheet.cell(row, col(ColNomor)).typeId() == QMetaType::Double) {
+            line.fault(col(ColNomor), caption(ColNomor),
+                       QStringLiteral("%1 tersimpan sebagai angka, angka terakhirnya hilang; simpan kolom ini "
+                                      "sebagai teks")
+                           .arg(numberText));
+        } else if (const QString problem =
+                       taxInvoiceNumberProblem(numberText, QStringLiteral("nomor %1").arg(numberText));
+                   !problem.isEmpty()) {
+            line.fault(col(ColNomor), caption(ColNomor), problem);
+        } else {
+            inv.npwp = *npwp;
+            inv.nomor = *taxInvoiceNumber(numberText);
+            inv.tanggal = line.date(col(ColTanggal), caption(ColTanggal));
+            inv.dpp = line.number(col(ColDpp), caption(ColDpp), {.decimals = 2});
+            inv.ppn = line.number(col(ColPpn), caption(ColPpn), {.decimals = 2});
+            if (col(ColDppLain) > 0)
+                inv.dppNilaiLain =
+                    line.number(col(ColDppLain), caption(ColDppLain), {.decimals = 2, .emptyIsZero = true});
+            if (!line.failed() && (inv.tanggal < out.from || inv.tanggal > out.to))
+                line.fault(col(ColTanggal), caption(ColTanggal),
+                           QStringLiteral("%1 di luar masa %2 (faktur %3)")
+                               .arg(showDate(inv.tanggal), out.from.toString(QStringLiteral("MM/yyyy")), inv.nomor));
+        }
+        if (line.failed()) {
+            out.notTaken << faults;
+            continue;
+        }
+        rows.push_back(inv);
+    }
+
+    // 2. A number on two rows is taken from neither.
+    QHash<QString, int> rowsOf;
+    for (const CoretaxInputInvoice& inv : rows) ++rowsOf[inv.nomor];
+    std::vector<CoretaxInputInvoice> invoices;
+    for (const CoretaxInputInvoice& inv : rows)
+        if (rowsOf[inv.nomor] > 1)
+            out.notTaken << QStringLiteral("%1: nomor %2 tercantum di beberapa baris, tidak dicocokkan")
+                                .arg(inv.where, inv.nomor);
+        else
+            invoices.push_back(inv);
+
+    // 3. By the seller's NPWP and the number.
+    const std::vector<BookedInputPurchase> purchases = bookedPurchases(db, out.from, out.to);
+    QHash<QString, size_t> purchaseByKey;
+    for (size_t i = 0; i < purchases.size(); ++i)
+        if (!purchases[i].npwp.isEmpty() && !purchases[i].noFaktur.isEmpty())
+            purchaseByKey.insert(invoiceKey(purchases[i].npwp, purchases[i].noFaktur), i);
+    std::vector<bool> purchaseMatched(purchases.size(), false);
+    for (const CoretaxInputInvoice& inv : invoices) {
+        const auto found = purchaseByKey.constFind(invoiceKey(inv.npwp, inv.nomor));
+        if (found == purchaseByKey.constEnd() || purchaseMatched[*found]) {
+            out.coretaxOnly.push_back(inv);
+            continue;
+        }
+        purchaseMatched[*found] = true;
+        const BookedInputPurchase& p = purchases[*found];
+        out.matched.push_back({inv, p, double(inputSen(inv.dpp) - inputSen(p.dpp)) / 100.0,
+                               double(inputSen(inv.ppn) - inputSen(p.ppn)) / 100.0});
+    }
+    for (size_t i = 0; i < purchases.size(); ++i)
+        if (!purchaseMatched[i]) out.booksOnly.push_back(purchases[i]);
+
+    // 4. Purchases without a number against the invoices left, by NPWP, date and DPP.
+    std::map<size_t, std::vector<size_t>> invoicesOf;  // purchase (in booksOnly) -> invoices (in coretaxOnly)
+    std::map<size_t, std::vector<size_t>> purchasesOf;
+    for (size_t p = 0; p < out.booksOnly.size(); ++p) {
+        const BookedInputPurchase& b = out.booksOnly[p];
+        if (!b.noFaktur.isEmpty() || b.npwp.isEmpty()) continue;
+        for (size_t c = 0; c < out.coretaxOnly.size(); ++c) {
+            const CoretaxInputInvoice& inv = out.coretaxOnly[c];
+            if (inv.npwp == b.npwp && inv.tanggal == b.tanggal && inputSen(inv.dpp) == inputSen(b.dpp)) {
+                invoicesOf[p].push_back(c);
+                purchasesOf[c].push_back(p);
+            }
+        }
+    }
+    for (const auto& [p, found] : invoicesOf) {
+        const BookedInputPurchase& b = out.booksOnly[p];
+        if (found.size() > 1) {
+            QStringList numbers;
+            for (size_t c : found) numbers << out.coretaxOnly[c].nomor;
+            out.ambiguous << QStringLiteral("Pembelian %1 cocok dengan beberapa faktur (%2): nomor tidak diisi")
+                                 .arg(purchaseText(b), numbers.join(QStringLiteral(", ")));
+            continue;
+        }
+        const size_t c = found.front();
+        if (purchasesOf[c].size() > 1) continue;  // named once below
+        out.proposals.push_back({b, out.coretaxOnly[c]});
+    }
+    for (const auto& [c, found] : purchasesOf) {
+        if (found.size() < 2) continue;
+        QStringList names;
+        for (size_t p : found) names << out.booksOnly[p].nomor;
+        out.ambiguous << QStringLiteral("Faktur %1 (%2) cocok dengan beberapa pembelian (%3): nomor tidak diisi")
+                             .arg(out.coretaxOnly[c].nomor, out.coretaxOnly[c].where, names.join(QStringLiteral(", ")));
+    }
+    return out;
+}
+
+CoretaxInputMatching readCoretaxInput(Database& db, int year, int month, const QString& path) {
+    requireRight(db, Action::StoreInputTaxNumbers);
+    return matchCoretaxInput(db, year, month, readSheetFile(path));
+}
+
+QString proposalsQuestion(const CoretaxInputMatching& matching) {
+    QStringList lines;
+    for (const CoretaxInputProposal& p : matching.proposals)
+        lines << QStringLiteral("- %1: %2 tanggal %3")
+                     .arg(purchaseText(p.purchase), p.coretax.nomor, showDate(p.coretax.tanggal));
+    return QStringLiteral(
+               "%1 pembelian tanpa Nomor Faktur Pajak cocok dengan faktur di Coretax menurut NPWP "
+               "pemasok, tanggal dan DPP:\n%2\n\nIsi Nomor dan Tanggal Faktur Pajak pembelian tersebut ?")
+        .arg(matching.proposals.size())
+        .arg(lines.join(QLatin1Char('\n')));
+}
+
+int writeInputTaxNumbers(Database& db, const std::vector<CoretaxInputProposal>& proposals) {
+    requireRight(db, Action::StoreInputTaxNumbers);
+    UnitOfWork work(db);
+    for (const CoretaxInputProposal& p : proposals) {
+        const QVariantList h = db.firstRow(
+            QStringLiteral("SELECT nomor, no_faktur_pajak FROM hpembelian WHERE nomor = ?") + db.lockRowsClause(),
+            {p.purchase.nomor});
+        if (h.isEmpty()) throw ValidationError(QStringLiteral("Pembelian %1 tidak ada lagi.").arg(p.purchase.nomor));
+        if (!h[1].toString().trimmed().isEmpty())
+            throw ValidationError(QStringLiteral("Pembelian %1 sudah mempunyai Nomor Faktur Pajak %2. Tidak ada yang "
+                                                 "disimpan.")
+                                      .arg(p.purchase.nomor, h[1].toString()));
+        const QVariant other =
+            db.scalar(QStringLiteral("SELECT nomor FROM hpembelian WHERE no_faktur_pajak = ? AND nomor <> ?"),
+                      {p.coretax.nomor, p.purchase.nomor});
+        if (other.isValid())
+            throw ValidationError(QStringLiteral("Nomor Faktur Pajak %1 sudah dipakai pembelian %2. Tidak ada yang "
+                                                 "disimpan.")
+                                      .arg(p.coretax.nomor, other.toString()));
+        db.run(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = ?, tgl_faktur_pajak = ? WHERE nomor = ?"),
+               {p.coretax.nomor, isoDate(p.coretax.tanggal), p.purchase.nomor});
+    }
+    work.commit();
+    return int(proposals.size());
+}
+
+}  // namespace bx

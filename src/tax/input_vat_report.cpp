@@ -1,0 +1,128 @@
+#include "tax/input_vat_report.h"
+
+#include "platform/format.h"
+#include "reports/report_frame.h"
+#include "tax/input_vat.h"
+#include "tax/vat_report_parts.h"
+
+namespace bx::reportdefs {
+
+using reports::Col;
+using reports::LayoutBuilder;
+using reports::ReportArgs;
+using reports::ReportRun;
+
+namespace {
+
+// The summary's figures in order: name, caption.
+const VatSummaryLine kInputVatSummary[] = {
+    {"buku_besar", "PPN Masukan menurut buku besar"},
+    {"dengan_nomor", "PPN pembelian dengan Nomor Faktur Pajak"},
+    {"tanpa_nomor", "PPN pembelian tanpa Nomor Faktur Pajak"},
+    {"retur", "Dikurangi PPN retur pembelian"},
+    {"tidak_dibukukan", "PPN pembelian/retur tidak di perkiraan"},
+    {"jurnal", "Jurnal tanpa pembelian"},
+    {"penyelesaian", "Penyelesaian PPN masa sebelumnya"},
+    {"rincian", "Jumlah rincian"},
+    {"selisih", "Buku besar dikurangi jumlah rincian"},
+};
+
+QString inputVatSection(InputVatKind kind) {
+    switch (kind) {
+        case InputVatKind::WithNumber: return QStringLiteral("1. Pembelian ber-PPN dengan Faktur Pajak");
+        case InputVatKind::Return: return QStringLiteral("2. Retur pembelian ber-PPN (dikurangkan)");
+        case InputVatKind::NoNumber: return QStringLiteral("3. Pembelian ber-PPN tanpa Nomor Faktur Pajak");
+        case InputVatKind::NotBooked: return QStringLiteral("4. PPN pembelian/retur yang tidak di perkiraan");
+        case InputVatKind::HandJournal: return QStringLiteral("5. Jurnal tanpa pembelian");
+        case InputVatKind::Settlement: return QStringLiteral("6. Penyelesaian PPN masa sebelumnya");
+    }
+    return {};
+}
+
+report::RowSet inputVatRows(Database& db, const ReportArgs& args, QVariantMap& figures) {
+    const int month = args.value(QStringLiteral("bulan")).toInt();
+    const int year = args.value(QStringLiteral("tahun")).toInt();
+    if (month < 1 || month > 12 || year < 1900)
+        throw report::ReportError(QStringLiteral("Bulan atau tahun tidak benar !"));
+    const InputVat r = inputVat(db, year, month);
+    figures[QStringLiteral("masa")] = QStringLiteral("%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(year);
+    figures[QStringLiteral("perkiraan")] = QStringLiteral("%1  %2").arg(r.perkiraan, r.deskripsi);
+    figures[QStringLiteral("buku_besar")] = r.ledger;
+    figures[QStringLiteral("dengan_nomor")] = r.withNumber;
+    figures[QStringLiteral("tanpa_nomor")] = r.noNumber;
+    figures[QStringLiteral("retur")] = takenOff(r.returns);
+    figures[QStringLiteral("tidak_dibukukan")] = r.notBooked;
+    figures[QStringLiteral("jurnal")] = r.handJournals;
+    figures[QStringLiteral("penyelesaian")] = takenOff(r.settlements);
+    figures[QStringLiteral("rincian")] = r.explained();
+    figures[QStringLiteral("selisih")] = r.unexplained;
+    figures[QStringLiteral("pemeriksaan")] =
+        moneyIsZero(r.unexplained)
+            ? QStringLiteral("Cocok: buku besar = PPN pembelian - retur + selisih yang disebut")
+            : QStringLiteral("TIDAK COCOK: selisih %1 tidak terjelaskan").arg(formatStandard(r.unexplained));
+
+    std::vector<VatReportLine> lines;
+    lines.reserve(r.lines.size());
+    for (const InputVatLine& l : r.lines)
+        lines.push_back({int(l.kind) + 1, inputVatSection(l.kind), l.nomor, l.tanggal, l.pemasok,
+                         l.npwp.isEmpty() && l.kind <= InputVatKind::NotBooked ? QStringLiteral("-") : l.npwp,
+                         l.noFaktur, l.tglFaktur, l.dpp, l.ppn});
+    return vatRowSet(lines);
+}
+
+const QString kInputVatParty = QStringLiteral("Pemasok / Keterangan");
+
+SheetExport inputVatSheet(const ReportRun& run, bool autoFormat) {
+    SheetExport s = vatSheetHead(run, QStringLiteral("PPN MASUKAN"), autoFormat, kInputVatSummary, false);
+    vatListingSheet(s, run, kInputVatParty);
+    return s;
+}
+
+reports::ReportDefinition inputVatDefinition() {
+    reports::ReportDefinition d;
+    d.id = QStringLiteral("rppnmasukan");
+    d.title = QStringLiteral("PPN Masukan");
+    d.menu = QStringLiteral("Pembelian");
+    // The purchase reports' right ("Laporan" > "Pembelian").
+    d.right = QStringLiteral("CCommand3");
+    d.params = monthYearParams();
+    d.rowFunctionWithFigures = inputVatRows;
+    d.layout = rppnmasukan;
+    d.captions = vatCaptions(kInputVatSummary, false);
+    d.sheetFile = QStringLiteral("ppn_masukan");
+    d.sheet = inputVatSheet;
+    // The sample company's November 2026: purchases and a return with VAT,
+    // October's VAT set off on the tenth.
+    d.sample = {{QStringLiteral("bulan"), 11}, {QStringLiteral("tahun"), 2026}};
+    return d;
+}
+
+}  // namespace
+
+void registerInputVatReport(reports::ReportRegistry& registry) { registry.add(inputVatDefinition()); }
+
+report::Layout rppnmasukan() {
+    using report::Align;
+    LayoutBuilder b = reports::reportLayout(
+        QStringLiteral("rppnmasukan"), {.title = QStringLiteral("PPN Masukan"), .period = false, .landscape = true});
+    const VatListingCols c = vatListing(b, kInputVatParty, 160);
+    const Col ppn = c.ppn;
+    b.reportFooter().row(3).line().row().text(QStringLiteral("Ringkasan"), {0, 60}).bold();
+    const Col summaryCaption{0, ppn.x - 2};
+    for (const VatSummaryLine& line : kInputVatSummary) {
+        const QString figure = QString::fromLatin1(line.figure);
+        if (figure == QLatin1String("rincian") || figure == QLatin1String("selisih")) b.row(1).line(ppn);
+        b.row()
+            .text(QString::fromUtf8(line.caption), summaryCaption)
+            .label(QStringLiteral("Label_") + figure, QString(), {ppn.x, ppn.w, Align::Right});
+        if (figure == QLatin1String("buku_besar") || figure == QLatin1String("selisih")) b.bold();
+    }
+    b.row()
+        .text(QStringLiteral("Pemeriksaan :"), {0, 25})
+        .label(QStringLiteral("LabelPemeriksaan"), QString(), {25, ppn.x + ppn.w - 25})
+        .bold();
+    b.apply(reports::signatures);
+    return b.build();
+}
+
+}  // namespace bx::reportdefs

@@ -1,0 +1,149 @@
+#include "tax/ppn_reconciliation.h"
+
+#include "core/database.h"
+#include "core/tax_numbers.h"
+#include "ledger/linking.h"
+#include "platform/format.h"
+#include "tax/vat_account.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace bx {
+namespace {
+
+// Amounts are added in whole sen, so that the check line is exact.
+qint64 sen(double v) { return std::llround(v * 100.0); }
+double rupiahOf(qint64 s) { return double(s) / 100.0; }
+
+}  // namespace
+
+double PpnReconciliation::explained() const {
+    return rupiahOf(sen(exported) - sen(returns) + sen(notExported) + sen(noIdentity) + sen(handJournals) -
+                    sen(settlements));
+}
+
+bool PpnReconciliation::differencesLeft() const {
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const PpnReconLine& l) {
+                           return l.kind == PpnReconKind::NotExported || l.kind == PpnReconKind::NoIdentity ||
+                                  l.kind == PpnReconKind::HandJournal;
+                       }) ||
+           !moneyIsZero(unexplained);
+}
+
+PpnReconciliation reconcileOutputVat(Database& db, int year, int month) {
+    PpnReconciliation r;
+    r.from = QDate(year, month, 1);
+    r.to = r.from.addMonths(1).addDays(-1);
+    const LinkedAccount account = linkedAccount(db, QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
+    r.perkiraan = account.perkiraan;
+    r.deskripsi = account.deskripsi;
+    const QString from = isoDate(r.from), next = isoDate(r.to.addDays(1));
+
+    std::vector<PpnReconLine> exported, returns, notExported, noIdentity, hand, settled;
+    qint64 ledger = 0, exportedSen = 0, returnsSen = 0, notExportedSen = 0, noIdentitySen = 0, noIdentityDpp = 0,
+           handSen = 0, settledSen = 0;
+
+    // The month's sales with VAT, each with its latest export mark (if any)
+    // and its customer's numbers as kept now.
+    db.eachRow(QStringLiteral(
+                   "SELECT h.nomor, h.tanggal, h.pelanggan, h.total, h.ppn, c.npwp, c.nik, "
+                   "(SELECT count(*) FROM ekspor_coretax_penjualan m WHERE m.nomor = h.nomor), h.no_faktur_pajak "
+                   "FROM hpenjualan h LEFT JOIN pelanggan c ON c.kode = h.kode_pelanggan "
+                   "WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0 ORDER BY h.tanggal, h.nomor"),
+               {from, next}, [&](const QSqlQuery& q) {
+                   PpnReconLine l;
+                   l.nomor = q.value(0).toString();
+                   l.tanggal = fromIsoDate(q.value(1).toString().left(10));
+                   l.keterangan = q.value(2).toString();
+                   l.dpp = q.value(3).toDouble();
+                   l.ppn = q.value(4).toDouble();
+                   l.npwp = partyTaxNumber(q.value(5).toString(), q.value(6).toString());
+                   l.noFaktur = q.value(8).toString().trimmed();
+                   if (!l.noFaktur.isEmpty()) l.tglFaktur = l.tanggal;
+                   const bool marked = q.value(7).toInt() > 0;
+                   const bool identified = !noNpwp(q.value(5).toString()) || !noTaxNumber(q.value(6).toString());
+                   if (marked) {
+                       l.kind = PpnReconKind::Exported;
+                       exportedSen += sen(l.ppn);
+                       exported.push_back(l);
+                   } else if (identified) {
+                       l.kind = PpnReconKind::NotExported;
+                       notExportedSen += sen(l.ppn);
+                       notExported.push_back(l);
+                   } else {
+                       l.kind = PpnReconKind::NoIdentity;
+                       noIdentitySen += sen(l.ppn);
+                       noIdentityDpp += sen(l.dpp);
+                       noIdentity.push_back(l);
+                   }
+               });
+
+    // The month's sales returns with VAT.
+    db.eachRow(QStringLiteral("SELECT r.nomor, r.tanggal, r.pelanggan, r.no_trans, r.total, r.ppn, c.npwp, c.nik, "
+                              "s.no_faktur_pajak, s.tanggal FROM hrjual r "
+                              "LEFT JOIN pelanggan c ON c.kode = r.kode_pelanggan "
+                              "LEFT JOIN hpenjualan s ON s.nomor = r.no_trans "
+                              "WHERE r.tanggal >= ? AND r.tanggal < ? AND round(r.ppn * 100) <> 0 "
+                              "ORDER BY r.tanggal, r.nomor"),
+               {from, next}, [&](const QSqlQuery& q) {
+                   PpnReconLine l;
+                   l.kind = PpnReconKind::Return;
+                   l.nomor = q.value(0).toString();
+                   l.tanggal = fromIsoDate(q.value(1).toString().left(10));
+                   const QString sale = q.value(3).toString().trimmed();
+                   l.keterangan = sale.isEmpty() || sale == QLatin1String("-")
+                                      ? q.value(2).toString()
+                                      : QStringLiteral("%1 (%2)").arg(q.value(2).toString(), sale);
+                   l.dpp = -q.value(4).toDouble();
+                   l.ppn = -q.value(5).toDouble();
+                   l.npwp = partyTaxNumber(q.value(6).toString(), q.value(7).toString());
+                   l.noFaktur = q.value(8).toString().trimmed();
+                   if (!l.noFaktur.isEmpty()) l.tglFaktur = fromIsoDate(q.value(9).toString().left(10));
+                   returnsSen += -sen(l.ppn);
+                   returns.push_back(l);
+               });
+
+    // The month's lines on the account. A line of a sale's or a sales
+    // return's journal (its reference is the document; the till's day
+    // journal is referenced "Import") is explained by the documents above;
+    // any other is a hand journal or a settlement of earlier VAT.
+    const VatAccountMonth books =
+        readVatAccountMonth(db, r.perkiraan, r.from, r.to, VatSide::Credit,
+                            QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM hpenjualan p WHERE p.nomor = h.no_ref) "
+                                           "OR EXISTS (SELECT 1 FROM hrjual s WHERE s.nomor = h.no_ref) "
+                                           "OR (h.no_ref = 'Import' AND h.kode = 'pj') THEN h.no_ref END"));
+    r.owedBefore = rupiahOf(books.balanceBefore);
+    ledger = books.movement;
+    for (const auto& [source, kind, into, total] :
+         {std::tuple{&books.hand, PpnReconKind::HandJournal, &hand, &handSen},
+          std::tuple{&books.settlements, PpnReconKind::Settlement, &settled, &settledSen}})
+        for (const VatAccountLine& a : *source) {
+            PpnReconLine l;
+            l.kind = kind;
+            l.nomor = a.nomor;
+            l.tanggal = a.tanggal;
+            l.keterangan = a.keterangan;
+            l.ppn = rupiahOf(a.sen);
+            *total += kind == PpnReconKind::Settlement ? -a.sen : a.sen;
+            into->push_back(l);
+        }
+
+    r.ledger = rupiahOf(ledger);
+    r.exported = rupiahOf(exportedSen);
+    r.returns = rupiahOf(returnsSen);
+    r.notExported = rupiahOf(notExportedSen);
+    r.noIdentity = rupiahOf(noIdentitySen);
+    r.noIdentityDpp = rupiahOf(noIdentityDpp);
+    r.handJournals = rupiahOf(handSen);
+    r.settlements = rupiahOf(settledSen);
+    r.unexplained = rupiahOf(ledger - sen(r.explained()));
+    for (auto* part : {&exported, &returns, &notExported, &noIdentity, &hand, &settled})
+        r.lines.insert(r.lines.end(), part->begin(), part->end());
+    return r;
+}
+
+}  // namespace bx

@@ -1,0 +1,131 @@
+#include "tax/ppn_reconciliation_report.h"
+
+#include "platform/format.h"
+#include "reports/report_frame.h"
+#include "tax/ppn_reconciliation.h"
+#include "tax/vat_report_parts.h"
+
+namespace bx::reportdefs {
+
+using reports::Col;
+using reports::LayoutBuilder;
+using reports::ReportArgs;
+using reports::ReportRun;
+
+namespace {
+
+// The figures a run gives its captions and sheet, in the summary's order:
+// name, caption, how it moves the ledger's figure.
+const VatSummaryLine kSummary[] = {
+    {"buku_besar", "PPN Keluaran menurut buku besar"},
+    {"diekspor", "PPN faktur yang diekspor ke Coretax"},
+    {"retur", "Dikurangi PPN retur penjualan"},
+    {"belum_diekspor", "Penjualan ber-PPN belum diekspor"},
+    {"tanpa_identitas", "Penjualan ke pembeli tanpa NPWP/NIK"},
+    {"jurnal", "Jurnal tanpa penjualan"},
+    {"penyelesaian", "Penyelesaian PPN masa sebelumnya"},
+    {"rincian", "Jumlah rincian"},
+    {"selisih", "Buku besar dikurangi jumlah rincian"},
+};
+
+QString sectionTitle(PpnReconKind kind) {
+    switch (kind) {
+        case PpnReconKind::Exported: return QStringLiteral("1. Faktur pajak yang diekspor ke Coretax");
+        case PpnReconKind::Return: return QStringLiteral("2. Retur penjualan ber-PPN (dikurangkan)");
+        case PpnReconKind::NotExported: return QStringLiteral("3. Penjualan ber-PPN belum diekspor");
+        case PpnReconKind::NoIdentity:
+            return QStringLiteral("4. Penjualan ke pembeli tanpa NPWP/NIK (dilaporkan tanpa faktur)");
+        case PpnReconKind::HandJournal: return QStringLiteral("5. Jurnal tanpa penjualan");
+        case PpnReconKind::Settlement: return QStringLiteral("6. Penyelesaian PPN masa sebelumnya");
+    }
+    return {};
+}
+
+report::RowSet reconciliationRows(Database& db, const ReportArgs& args, QVariantMap& figures) {
+    const int month = args.value(QStringLiteral("bulan")).toInt();
+    const int year = args.value(QStringLiteral("tahun")).toInt();
+    if (month < 1 || month > 12 || year < 1900)
+        throw report::ReportError(QStringLiteral("Bulan atau tahun tidak benar !"));
+    const PpnReconciliation r = reconcileOutputVat(db, year, month);
+    figures[QStringLiteral("masa")] = QStringLiteral("%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(year);
+    figures[QStringLiteral("perkiraan")] = QStringLiteral("%1  %2").arg(r.perkiraan, r.deskripsi);
+    figures[QStringLiteral("buku_besar")] = r.ledger;
+    figures[QStringLiteral("diekspor")] = r.exported;
+    figures[QStringLiteral("retur")] = takenOff(r.returns);
+    figures[QStringLiteral("belum_diekspor")] = r.notExported;
+    figures[QStringLiteral("tanpa_identitas")] = r.noIdentity;
+    figures[QStringLiteral("tanpa_identitas_dpp")] = r.noIdentityDpp;
+    figures[QStringLiteral("jurnal")] = r.handJournals;
+    figures[QStringLiteral("penyelesaian")] = takenOff(r.settlements);
+    figures[QStringLiteral("rincian")] = r.explained();
+    figures[QStringLiteral("selisih")] = r.unexplained;
+    figures[QStringLiteral("pemeriksaan")] =
+        moneyIsZero(r.unexplained)
+            ? QStringLiteral("Cocok: buku besar = diekspor - retur + selisih yang disebut")
+            : QStringLiteral("TIDAK COCOK: selisih %1 tidak terjelaskan").arg(formatStandard(r.unexplained));
+
+    std::vector<VatReportLine> lines;
+    lines.reserve(r.lines.size());
+    for (const PpnReconLine& l : r.lines)
+        lines.push_back({int(l.kind) + 1, sectionTitle(l.kind), l.nomor, l.tanggal, l.keterangan, l.npwp, l.noFaktur,
+                         l.tglFaktur, l.dpp, l.ppn});
+    return vatRowSet(lines);
+}
+
+// The sheet: the summary above (label in A, value in B), the lines under it.
+SheetExport reconciliationSheet(const ReportRun& run, bool autoFormat) {
+    SheetExport s = vatSheetHead(run, QStringLiteral("REKONSILIASI PPN KELUARAN"), autoFormat, kSummary, true);
+    vatListingSheet(s, run, QStringLiteral("Pembeli / Keterangan"));
+    return s;
+}
+
+reports::ReportDefinition reconciliationDefinition() {
+    reports::ReportDefinition d;
+    d.id = QStringLiteral("rppnrekon");
+    d.title = QStringLiteral("Rekonsiliasi PPN Keluaran");
+    d.menu = QStringLiteral("Penjualan");
+    d.params = monthYearParams();
+    d.rowFunctionWithFigures = reconciliationRows;
+    d.layout = rppnrekon;
+    d.captions = vatCaptions(kSummary, true);
+    d.sheetFile = QStringLiteral("rekonsiliasi_ppn_keluaran");
+    d.sheet = reconciliationSheet;
+    // The sample company's December 2026: sales not yet exported, returns,
+    // November's VAT settled on the tenth.
+    d.sample = {{QStringLiteral("bulan"), 12}, {QStringLiteral("tahun"), 2026}};
+    return d;
+}
+
+}  // namespace
+
+void registerPpnReconciliationReport(reports::ReportRegistry& registry) { registry.add(reconciliationDefinition()); }
+
+report::Layout rppnrekon() {
+    using report::Align;
+    LayoutBuilder b = reports::reportLayout(
+        QStringLiteral("rppnrekon"),
+        {.title = QStringLiteral("Rekonsiliasi PPN Keluaran"), .period = false, .landscape = true});
+    const VatListingCols c = vatListing(b, QStringLiteral("Pembeli / Keterangan"), 160);
+    const Col dpp = c.dpp, ppn = c.ppn;
+    b.reportFooter().row(3).line().row().text(QStringLiteral("Ringkasan"), {0, 60}).bold();
+    const Col summaryCaption{0, ppn.x - 2};
+    for (const VatSummaryLine& line : kSummary) {
+        const QString figure = QString::fromLatin1(line.figure);
+        if (figure == QLatin1String("rincian") || figure == QLatin1String("selisih")) b.row(1).line(ppn);
+        b.row()
+            .text(QString::fromUtf8(line.caption), summaryCaption)
+            .label(QStringLiteral("Label_") + figure, QString(), {ppn.x, ppn.w, Align::Right});
+        if (figure == QLatin1String("buku_besar") || figure == QLatin1String("selisih")) b.bold();
+        if (figure == QLatin1String("tanpa_identitas"))
+            b.text(QStringLiteral("DPP"), {dpp.x - 12, 12})
+                .label(QStringLiteral("LabelTanpaDpp"), QString(), {dpp.x, dpp.w, Align::Right});
+    }
+    b.row()
+        .text(QStringLiteral("Pemeriksaan :"), {0, 25})
+        .label(QStringLiteral("LabelPemeriksaan"), QString(), {25, ppn.x + ppn.w - 25})
+        .bold();
+    b.apply(reports::signatures);
+    return b.build();
+}
+
+}  // namespace bx::reportdefs

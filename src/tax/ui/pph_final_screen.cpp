@@ -1,0 +1,199 @@
+#include "tax/ui/pph_final_screen.h"
+
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/messages.h"
+#include "platform/ui/enter_as_tab.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/number_box.h"
+#include "platform/ui/widgets.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace bx {
+namespace {
+
+const char* const kColumns[] = {"Bulan",       "Omzet Bruto", "Omzet s.d. Bulan Ini", "Bebas Pajak Terpakai",
+                                "Dasar Pajak", "PPh Final",   "Jatuh Tempo",          "Kode Pajak",
+                                "Jurnal Bayar"};
+
+QTableWidgetItem* cell(const QString& text, bool amount) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (amount) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+}  // namespace
+
+PPhFinalScreen::PPhFinalScreen(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
+    setObjectName(QStringLiteral("PPhFinal"));
+    setWindowTitle(QStringLiteral("PPh Final UMKM"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    m_year = box(this, "txttahun");
+    makeNumberBox(m_year, NumberKind::Whole);
+    m_year->setText(QString::number(clock::today().year()));
+    m_year->setMaximumWidth(80);
+    auto* yearLabel = label(this, "Label1", QStringLiteral("&Tahun"));
+    yearLabel->setBuddy(m_year);
+    auto* showButton = button(this, "Command1", QStringLiteral("T&ampilkan"));
+    auto* payButton = button(this, "Command2", QStringLiteral("&Bayar"));
+    auto* closeButton = button(this, "Command4", QStringLiteral("&Keluar"));
+    top->addWidget(yearLabel);
+    top->addWidget(m_year);
+    top->addWidget(showButton);
+    top->addStretch();
+    top->addWidget(payButton);
+    top->addWidget(closeButton);
+    layout->addLayout(top);
+
+    m_grid = new QTableWidget(12, int(std::size(kColumns)), this);
+    m_grid->setObjectName(QStringLiteral("flexgrid"));
+    QStringList headers;
+    for (const char* c : kColumns) headers << QString::fromLatin1(c);
+    m_grid->setHorizontalHeaderLabels(headers);
+    m_grid->verticalHeader()->hide();
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The whole year in sight: twelve compact rows under the headings.
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    m_grid->setMinimumHeight(13 * m_grid->verticalHeader()->defaultSectionSize() +
+                             m_grid->horizontalHeader()->sizeHint().height() + 24);
+    layout->addWidget(m_grid, 1);
+
+    m_warnings = label(this, "lblperingatan", QString());
+    m_warnings->setWordWrap(true);
+    m_warnings->setStyleSheet(QStringLiteral("color: #b00000;"));
+    layout->addWidget(m_warnings);
+
+    auto* settings = group(this, "Frame1", QStringLiteral("Setting PPh Final UMKM"));
+    auto* form = new QFormLayout(settings);
+    auto* left = new QFormLayout;
+    auto* right = new QFormLayout;
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+    form->addRow(columns);
+    m_rate = box(settings, "txttarif");
+    makeNumberBox(m_rate, NumberKind::Number);
+    m_band = box(settings, "txtbebas");
+    makeNumberBox(m_band);
+    m_limit = box(settings, "txtbatas");
+    makeNumberBox(m_limit);
+    m_yearsPerson = box(settings, "txtthop");
+    m_yearsEntity = box(settings, "txtthbadan");
+    m_yearsPt = box(settings, "txtthpt");
+    for (QLineEdit* years : {m_yearsPerson, m_yearsEntity, m_yearsPt}) makeNumberBox(years, NumberKind::Whole);
+    m_taxCode = box(settings, "txtkap");
+    m_expense = box(settings, "txtbiaya");
+    m_cash = box(settings, "txtkas");
+    left->addRow(QStringLiteral("Tarif (%)"), m_rate);
+    left->addRow(QStringLiteral("Omzet Tidak Kena Pajak"), m_band);
+    left->addRow(QStringLiteral("Batas Omzet"), m_limit);
+    left->addRow(QStringLiteral("Kode Pajak"), m_taxCode);
+    left->addRow(QStringLiteral("Perkiraan Beban/Utang PPh"), m_expense);
+    right->addRow(QStringLiteral("Tahun Orang Pribadi"), m_yearsPerson);
+    right->addRow(QStringLiteral("Tahun CV/Firma/Koperasi/BUMDes/PT Perorangan"), m_yearsEntity);
+    right->addRow(QStringLiteral("Tahun PT"), m_yearsPt);
+    right->addRow(QStringLiteral("Perkiraan Kas/Bank"), m_cash);
+    auto* saveSettings = button(settings, "Command3", QStringLiteral("Simpan &Setting"));
+    form->addRow(saveSettings);
+    layout->addWidget(settings);
+
+    connect(showButton, &QPushButton::clicked, this, &PPhFinalScreen::show_year);
+    connect(payButton, &QPushButton::clicked, this, &PPhFinalScreen::pay);
+    connect(saveSettings, &QPushButton::clicked, this, &PPhFinalScreen::save_settings);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    installEnterAsTab(this);
+
+    guarded([&] { showSettings(readPphFinalSettings(m_db)); });
+    show_year();
+    m_year->setFocus();
+}
+
+void PPhFinalScreen::showSettings(const PphFinalSettings& s) {
+    m_rate->setText(formatStandard(s.rate));
+    m_band->setText(formatStandard(s.band));
+    m_limit->setText(formatStandard(s.limit));
+    m_yearsPerson->setText(QString::number(s.yearsPerson));
+    m_yearsEntity->setText(QString::number(s.yearsEntity));
+    m_yearsPt->setText(QString::number(s.yearsPt));
+    m_taxCode->setText(s.taxCode);
+    m_expense->setText(s.expenseAccount);
+    m_cash->setText(s.cashAccount);
+}
+
+void PPhFinalScreen::show_year() {
+    const int year = m_year->text().trimmed().toInt();
+    const int row = std::max(0, m_grid->currentRow());
+    guarded([&] {
+        m_shown = pphFinalYear(m_db, year);
+        for (const PphFinalMonth& m : m_shown.months) {
+            const int r = m.month - 1;
+            m_grid->setItem(r, 0, cell(indonesianMonthName(m.month), false));
+            m_grid->setItem(r, 1, cell(formatStandard(m.turnover), true));
+            m_grid->setItem(r, 2, cell(formatStandard(m.yearToDate), true));
+            m_grid->setItem(r, 3, cell(m_shown.person ? formatStandard(m.bandUsed) : QStringLiteral("-"), true));
+            m_grid->setItem(r, 4, cell(formatStandard(m.taxed), true));
+            m_grid->setItem(r, 5, cell(formatStandard(m.tax), true));
+            m_grid->setItem(r, 6, cell(showDate(m.dueDate), false));
+            m_grid->setItem(r, 7, cell(m_shown.taxCode, false));
+            m_grid->setItem(r, 8, cell(m.journal.isEmpty() ? QStringLiteral("belum dibayar") : m.journal, false));
+        }
+        m_grid->resizeColumnsToContents();
+        m_warnings->setText(m_shown.warnings.join(QLatin1Char('\n')));
+    });
+    m_grid->setCurrentCell(row, 0);
+}
+
+void PPhFinalScreen::pay() {
+    const int month = m_grid->currentRow() + 1;
+    const int year = m_shown.year;
+    PostedJournal posted;
+    if (!guarded([&] { posted = payPphFinal(m_db, year, month); })) return;
+    showMessage(QStringLiteral("PPh Final UMKM %1 %2 dibayar dengan jurnal %3.")
+                    .arg(indonesianMonthName(month))
+                    .arg(year)
+                    .arg(posted.nomor),
+                pesan());
+    show_year();
+}
+
+void PPhFinalScreen::save_settings() {
+    PphFinalSettings s;
+    s.rate = parseStandard(m_rate->text()).value_or(-1);
+    s.band = parseStandard(m_band->text()).value_or(-1);
+    s.limit = parseStandard(m_limit->text()).value_or(-1);
+    s.yearsPerson = m_yearsPerson->text().trimmed().toInt();
+    s.yearsEntity = m_yearsEntity->text().trimmed().toInt();
+    s.yearsPt = m_yearsPt->text().trimmed().toInt();
+    s.taxCode = m_taxCode->text();
+    s.expenseAccount = m_expense->text();
+    s.cashAccount = m_cash->text();
+    if (!guarded([&] { savePphFinalSettings(m_db, s); },
+                 keysToRefusedBox({{QStringLiteral("Tarif (%)"), m_rate},
+                                   {QStringLiteral("Omzet Tidak Kena Pajak"), m_band},
+                                   {QStringLiteral("Batas Omzet"), m_limit},
+                                   {QStringLiteral("Tahun Orang Pribadi"), m_yearsPerson},
+                                   {QStringLiteral("Tahun CV/Firma/Koperasi/BUMDes/PT Perorangan"), m_yearsEntity},
+                                   {QStringLiteral("Tahun PT"), m_yearsPt},
+                                   {QStringLiteral("Kode Pajak"), m_taxCode},
+                                   {QStringLiteral("Perkiraan Beban/Utang PPh"), m_expense},
+                                   {QStringLiteral("Perkiraan Kas/Bank"), m_cash}})))
+        return;
+    showMessage(QStringLiteral("Setting PPh Final UMKM disimpan."), pesan());
+    show_year();
+}
+
+}  // namespace bx

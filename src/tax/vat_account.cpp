@@ -1,0 +1,49 @@
+#include "tax/vat_account.h"
+
+#include "core/database.h"
+#include "platform/format.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+#include <cmath>
+
+namespace bx {
+
+VatAccountMonth readVatAccountMonth(Database& db, const QString& perkiraan, const QDate& from, const QDate& to,
+                                    VatSide side, const QString& documentOf) {
+    VatAccountMonth m;
+    const QString signedAmount = side == VatSide::Credit
+                                     ? QStringLiteral("round(d.kredit * 100) - round(d.debet * 100)")
+                                     : QStringLiteral("round(d.debet * 100) - round(d.kredit * 100)");
+    const QString start = isoDate(from), next = isoDate(to.addDays(1));
+    m.balanceBefore = std::llround(
+        db.scalar(QStringLiteral("SELECT coalesce(sum(%1), 0) FROM djurnal d WHERE d.perkiraan = ? AND d.tanggal < ?")
+                      .arg(signedAmount),
+                  {perkiraan, start})
+            .toDouble());
+    qint64 owed = std::max<qint64>(0, m.balanceBefore);
+    db.eachRow(QStringLiteral("SELECT d.nomor, d.tanggal, %1, h.keterangan, %2 "
+                              "FROM djurnal d LEFT JOIN hjurnal h ON h.nomor = d.nomor "
+                              "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? ORDER BY d.tanggal, d.id")
+                   .arg(signedAmount, documentOf),
+               {perkiraan, start, next}, [&](const QSqlQuery& q) {
+                   const qint64 amount = std::llround(q.value(2).toDouble());
+                   m.movement += amount;
+                   if (!q.value(4).isNull()) {
+                       m.byDocument[q.value(4).toString()] += amount;
+                       return;
+                   }
+                   if (amount == 0) return;
+                   VatAccountLine l{q.value(0).toString(), fromIsoDate(q.value(1).toString().left(10)),
+                                    q.value(3).toString(), amount};
+                   if (amount < 0 && -amount <= owed) {
+                       owed += amount;
+                       m.settlements.push_back(l);
+                   } else {
+                       m.hand.push_back(l);
+                   }
+               });
+    return m;
+}
+
+}  // namespace bx

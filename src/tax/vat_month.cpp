@@ -1,0 +1,186 @@
+#include "tax/vat_month.h"
+
+#include "core/database.h"
+#include "ledger/linking.h"
+#include "platform/format.h"
+#include "tax/input_vat.h"
+#include "tax/ppn_reconciliation.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+#include <cmath>
+
+namespace bx {
+namespace {
+
+// Amounts are added in whole sen, so that the check lines are exact.
+qint64 vatSen(double v) { return std::llround(v * 100.0); }
+double vatRupiah(qint64 s) { return double(s) / 100.0; }
+
+// What a month gives the next: its output VAT and its input VAT credited.
+struct MonthTotals {
+    qint64 output = 0;
+    qint64 credited = 0;
+};
+
+MonthTotals outputOf(const PpnReconciliation& r) {
+    MonthTotals t;
+    t.output = vatSen(r.exported) - vatSen(r.returns) + vatSen(r.noIdentity);
+    return t;
+}
+
+// A document's VAT can be credited once it carries the supplier's tax
+// invoice number.
+bool creditable(const InputVatLine& d) { return !d.noFaktur.isEmpty(); }
+
+qint64 creditedOf(const std::vector<InputVatLine>& docs) {
+    qint64 s = 0;
+    for (const InputVatLine& d : docs)
+        if (creditable(d)) s += vatSen(d.ppn);
+    return s;
+}
+
+// The surplus carried after a month: what input credited and the surplus
+// carried in leave over the output VAT.
+qint64 surplusAfter(qint64 carriedIn, const MonthTotals& t) {
+    return std::max<qint64>(0, carriedIn + t.credited - t.output);
+}
+
+// The surplus carried into the month starting `first`: every month from the
+// first the program exported output VAT to Coretax up to the one before, as
+// vatMonth gives it. Before the shop's first export the program does not
+// know what it declared, so nothing is carried from those months.
+qint64 surplusCarriedInto(Database& db, const QDate& first) {
+    const QString start =
+        db.scalar(QStringLiteral("SELECT min(h.tanggal) FROM hpenjualan h WHERE EXISTS "
+                                 "(SELECT 1 FROM ekspor_coretax_penjualan m WHERE m.nomor = h.nomor)"))
+            .toString();
+    if (start.isEmpty()) return 0;
+    const QDate begin = fromIsoDate(start.left(10));
+    if (!begin.isValid()) return 0;
+    qint64 carried = 0;
+    for (QDate m(begin.year(), begin.month(), 1); m < first; m = m.addMonths(1)) {
+        MonthTotals t = outputOf(reconcileOutputVat(db, m.year(), m.month()));
+        t.credited = creditedOf(inputVatDocuments(db, m, m.addMonths(1).addDays(-1)));
+        carried = surplusAfter(carried, t);
+    }
+    return carried;
+}
+
+VatMonthKind kindOf(PpnReconKind k) {
+    switch (k) {
+        case PpnReconKind::Exported: return VatMonthKind::Exported;
+        case PpnReconKind::Return: return VatMonthKind::SalesReturn;
+        case PpnReconKind::NotExported: return VatMonthKind::NotExported;
+        case PpnReconKind::NoIdentity: return VatMonthKind::NoIdentity;
+        case PpnReconKind::HandJournal: return VatMonthKind::OutputJournal;
+        case PpnReconKind::Settlement: return VatMonthKind::Settlement;
+    }
+    return VatMonthKind::Exported;
+}
+
+}  // namespace
+
+bool VatMonth::ledgerAgrees() const { return moneyIsZero(outputUnexplained) && moneyIsZero(inputUnexplained); }
+
+VatMonth vatMonth(Database& db, int year, int month) {
+    VatMonth v;
+    v.from = QDate(year, month, 1);
+    v.to = v.from.addMonths(1).addDays(-1);
+    const LinkedAccount masukan = linkedAccount(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
+    v.masukan = masukan.perkiraan;
+    v.masukanNama = masukan.deskripsi;
+
+    // Output VAT and PPN Keluaran, as the reconciliation of the month names them.
+    const PpnReconciliation r = reconcileOutputVat(db, year, month);
+    v.keluaran = r.perkiraan;
+    v.keluaranNama = r.deskripsi;
+    v.exported = r.exported;
+    v.returns = r.returns;
+    v.noIdentity = r.noIdentity;
+    v.noIdentityDpp = r.noIdentityDpp;
+    const MonthTotals out = outputOf(r);
+    v.output = vatRupiah(out.output);
+    v.ledgerKeluaran = r.ledger;
+    v.notExported = r.notExported;
+    v.outputJournals = r.handJournals;
+    v.outputSettlements = r.settlements;
+    v.outputUnexplained = r.unexplained;
+
+    std::vector<VatMonthLine> byKind[9];
+    for (const PpnReconLine& l : r.lines) {
+        const VatMonthKind k = kindOf(l.kind);
+        const QString ket =
+            k == VatMonthKind::Settlement ? QStringLiteral("%1: %2").arg(v.keluaranNama, l.keterangan) : l.keterangan;
+        byKind[int(k)].push_back({k, l.nomor, l.tanggal, ket, l.dpp, l.ppn, l.npwp, l.noFaktur, l.tglFaktur});
+    }
+
+    // Input VAT.
+    qint64 credited = 0, notCreditable = 0;
+    for (const InputVatLine& d : inputVatDocuments(db, v.from, v.to)) {
+        const VatMonthKind k = creditable(d) ? VatMonthKind::Credited : VatMonthKind::NotCreditable;
+        (creditable(d) ? credited : notCreditable) += vatSen(d.ppn);
+        const QString who = d.kind == InputVatKind::Return ? QStringLiteral("Retur: ") + d.pemasok : d.pemasok;
+        byKind[int(k)].push_back({k, d.nomor, d.tanggal, who, d.dpp, d.ppn, d.npwp, d.noFaktur, d.tglFaktur});
+    }
+    v.credited = vatRupiah(credited);
+    v.notCreditable = vatRupiah(notCreditable);
+
+    // The month's result.
+    const qint64 carriedIn = surplusCarriedInto(db, v.from);
+    const qint64 net = out.output - credited - carriedIn;
+    v.carriedIn = vatRupiah(carriedIn);
+    v.payable = vatRupiah(std::max<qint64>(0, net));
+    v.carriedOut = vatRupiah(std::max<qint64>(0, -net));
+
+    // PPN Masukan in the ledger: a line of a purchase's or a purchase
+    // return's journal (its reference is the document) is explained by the
+    // documents; any other is a hand journal or, for a credit within what the
+    // account held at the end of the previous month, a settlement.
+    const QString from = isoDate(v.from), next = isoDate(v.to.addDays(1));
+    qint64 held = std::max<qint64>(
+        0, vatSen(db.scalar(QStringLiteral("SELECT coalesce(sum(round(debet * 100) - round(kredit * 100)), 0) / 100.0 "
+                                           "FROM djurnal WHERE perkiraan = ? AND tanggal < ?"),
+                            {v.masukan, from})
+                      .toDouble()));
+    qint64 ledger = 0, journals = 0, settled = 0;
+    db.eachRow(QStringLiteral("SELECT d.nomor, d.tanggal, round(d.debet * 100) - round(d.kredit * 100), h.keterangan, "
+                              "CASE WHEN EXISTS (SELECT 1 FROM hpembelian p WHERE p.nomor = h.no_ref) "
+                              "OR EXISTS (SELECT 1 FROM hrbeli b WHERE b.nomor = h.no_ref) THEN 1 ELSE 0 END "
+                              "FROM djurnal d LEFT JOIN hjurnal h ON h.nomor = d.nomor "
+                              "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? ORDER BY d.tanggal, d.id"),
+               {v.masukan, from, next}, [&](const QSqlQuery& q) {
+                   const qint64 amount = std::llround(q.value(2).toDouble());
+                   ledger += amount;
+                   if (q.value(4).toInt() == 1 || amount == 0) return;
+                   VatMonthLine l;
+                   l.nomor = q.value(0).toString();
+                   l.tanggal = fromIsoDate(q.value(1).toString().left(10));
+                   l.keterangan = q.value(3).toString();
+                   l.ppn = vatRupiah(amount);
+                   if (amount < 0 && -amount <= held) {
+                       held += amount;
+                       settled += -amount;
+                       l.kind = VatMonthKind::Settlement;
+                       l.keterangan = QStringLiteral("%1: %2").arg(v.masukanNama, l.keterangan);
+                   } else {
+                       journals += amount;
+                       l.kind = VatMonthKind::InputJournal;
+                   }
+                   byKind[int(l.kind)].push_back(l);
+               });
+    v.ledgerMasukan = vatRupiah(ledger);
+    v.inputJournals = vatRupiah(journals);
+    v.inputSettlements = vatRupiah(settled);
+    v.inputUnexplained = vatRupiah(ledger - (credited + notCreditable + journals - settled));
+
+    // Settlements of both accounts by date.
+    std::stable_sort(byKind[int(VatMonthKind::Settlement)].begin(), byKind[int(VatMonthKind::Settlement)].end(),
+                     [](const VatMonthLine& a, const VatMonthLine& b) {
+                         return a.tanggal != b.tanggal ? a.tanggal < b.tanggal : a.nomor < b.nomor;
+                     });
+    for (auto& part : byKind) v.lines.insert(v.lines.end(), part.begin(), part.end());
+    return v;
+}
+
+}  // namespace bx

@@ -1,0 +1,100 @@
+#pragma once
+// "Ringkasan PPN Bulanan": a month's VAT as the monthly VAT return takes it,
+// beside the ledger.
+//
+// - Output VAT: the VAT of the month's sales exported to Coretax, less the
+//   VAT of its sales returns, plus the sales to buyers without NPWP or NIK as
+//   one total (the figures of reconcileOutputVat, sales/ppn_reconciliation).
+// - Input VAT: the month's purchases and purchase returns with VAT
+//   (purchases/input_vat); credited are those carrying the supplier's tax
+//   invoice number, the rest is shown apart and not credited yet.
+// - Output less input credited less the surplus carried from the month
+//   before: payable when above zero, otherwise the surplus carried on to the
+//   next month. The surplus carried in is the previous month's as this same
+//   computation gives it, month by month from the first month with a
+//   document with VAT.
+// - The ledger: the month's movement on PPN Keluaran (link role "pj", credits
+//   less debits) and on PPN Masukan (link role "pb", debits less credits),
+//   each explained by the documents and the named differences:
+//     PPN Keluaran = exported - returns + without identity + not exported
+//                    + hand journals - settlements + unexplained
+//     PPN Masukan  = credited + not creditable + hand journals
+//                    - settlements + unexplained
+//   The VAT is settled by a journal setting PPN Keluaran off against PPN
+//   Masukan and a voucher paying the rest from PPN Keluaran: there is no VAT
+//   payable account, so the settlements on both accounts are listed instead.
+// Reads only. docs/ppn-export.md, "Ringkasan PPN Bulanan".
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace bx {
+
+class Database;
+
+enum class VatMonthKind {
+    Exported,       // a sale with VAT an export marked
+    SalesReturn,    // a sales return with VAT (taken off)
+    NoIdentity,     // a sale with VAT to a buyer without NPWP or NIK
+    Credited,       // a purchase or purchase return carrying the supplier's invoice number
+    NotCreditable,  // a purchase or purchase return with VAT without that number
+    NotExported,    // a sale with VAT in the ledger, not exported yet
+    OutputJournal,  // a line on PPN Keluaran without a sale or sales return behind it
+    InputJournal,   // a line on PPN Masukan without a purchase or purchase return behind it
+    Settlement,     // a line on either account settling the VAT of an earlier month
+};
+
+struct VatMonthLine {
+    VatMonthKind kind = VatMonthKind::Exported;
+    QString nomor;
+    QDate tanggal;
+    QString keterangan;  // buyer or supplier, or the journal's remark
+    double dpp = 0;
+    double ppn = 0;    // as it moves its account's figure: returns and settlements negative
+    QString npwp;      // the buyer's or supplier's NPWP (a buyer without one: its NIK)
+    QString noFaktur;  // the tax invoice number (a sales return: its sale's), empty while unknown
+    QDate tglFaktur;   // the supplier's tax invoice date
+};
+
+struct VatMonth {
+    QDate from, to;
+    QString keluaran, keluaranNama;  // PPN Keluaran (link role "pj")
+    QString masukan, masukanNama;    // PPN Masukan (link role "pb")
+
+    // Output VAT.
+    double exported = 0;
+    double returns = 0;  // positive: what the returns took off
+    double noIdentity = 0;
+    double noIdentityDpp = 0;
+    double output = 0;  // exported - returns + noIdentity
+    // Input VAT.
+    double credited = 0;
+    double notCreditable = 0;
+    // The month's result.
+    double carriedIn = 0;   // the surplus carried from the month before
+    double payable = 0;     // output - credited - carriedIn, when above zero
+    double carriedOut = 0;  // the surplus carried to the next month
+
+    // PPN Keluaran in the ledger.
+    double ledgerKeluaran = 0;
+    double notExported = 0;
+    double outputJournals = 0;     // signed
+    double outputSettlements = 0;  // positive
+    double outputUnexplained = 0;
+    // PPN Masukan in the ledger.
+    double ledgerMasukan = 0;
+    double inputJournals = 0;     // signed
+    double inputSettlements = 0;  // positive
+    double inputUnexplained = 0;
+
+    std::vector<VatMonthLine> lines;  // by kind in the order above, each by date and number
+
+    // Whether both accounts are explained to the sen.
+    bool ledgerAgrees() const;
+};
+
+// The summary of `month` (1-12) of `year`. RuleError when the link role "pj"
+// or "pb" names no account.
+VatMonth vatMonth(Database& db, int year, int month);
+
+}  // namespace bx

@@ -1,0 +1,158 @@
+#include "tax/vat_month_report.h"
+
+#include "platform/format.h"
+#include "reports/report_frame.h"
+#include "tax/vat_month.h"
+#include "tax/vat_report_parts.h"
+
+namespace bx::reportdefs {
+
+using reports::Col;
+using reports::LayoutBuilder;
+using reports::ReportArgs;
+using reports::ReportRun;
+
+namespace {
+
+// The summary in its order: figure, caption, bold.
+const VatSummaryLine kVatMonthSummary[] = {
+    {"diekspor", "PPN faktur keluaran yang diekspor ke Coretax", false},
+    {"retur", "Dikurangi PPN retur penjualan", false},
+    {"tanpa_identitas", "PPN penjualan ke pembeli tanpa NPWP/NIK", false},
+    {"keluaran", "Jumlah PPN Keluaran", true},
+    {"dikreditkan", "Dikurangi PPN Masukan yang dapat dikreditkan", false},
+    {"lebih_bayar_lalu", "Dikurangi lebih bayar masa sebelumnya", false},
+    {"kurang_bayar", "PPN kurang bayar (harus disetor)", true},
+    {"lebih_bayar", "Lebih bayar dikompensasikan ke masa berikutnya", true},
+    {"belum_dikreditkan", "PPN Masukan belum dapat dikreditkan (tanpa No. Faktur Pajak)", false},
+    {"bb_keluaran", "PPN Keluaran menurut buku besar", true},
+    {"keluaran_dokumen", "   Jumlah PPN Keluaran di atas", false},
+    {"belum_diekspor", "   Penjualan ber-PPN belum diekspor", false},
+    {"jurnal_keluaran", "   Jurnal tanpa penjualan", false},
+    {"penyelesaian_keluaran", "   Penyelesaian PPN masa sebelumnya", false},
+    {"selisih_keluaran", "   Selisih tidak terjelaskan", false},
+    {"bb_masukan", "PPN Masukan menurut buku besar", true},
+    {"masukan_dokumen", "   PPN pembelian dan retur pembelian", false},
+    {"jurnal_masukan", "   Jurnal tanpa pembelian", false},
+    {"penyelesaian_masukan", "   Penyelesaian PPN masa sebelumnya", false},
+    {"selisih_masukan", "   Selisih tidak terjelaskan", false},
+};
+
+QString vatMonthSection(VatMonthKind kind) {
+    switch (kind) {
+        case VatMonthKind::Exported: return QStringLiteral("1. Faktur pajak keluaran yang diekspor ke Coretax");
+        case VatMonthKind::SalesReturn: return QStringLiteral("2. Retur penjualan ber-PPN (dikurangkan)");
+        case VatMonthKind::NoIdentity: return QStringLiteral("3. Penjualan ke pembeli tanpa NPWP/NIK");
+        case VatMonthKind::Credited: return QStringLiteral("4. PPN Masukan yang dapat dikreditkan");
+        case VatMonthKind::NotCreditable:
+            return QStringLiteral("5. PPN Masukan belum dapat dikreditkan (tanpa No. Faktur Pajak)");
+        case VatMonthKind::NotExported: return QStringLiteral("6. Penjualan ber-PPN belum diekspor");
+        case VatMonthKind::OutputJournal: return QStringLiteral("7. Jurnal PPN Keluaran tanpa penjualan");
+        case VatMonthKind::InputJournal: return QStringLiteral("8. Jurnal PPN Masukan tanpa pembelian");
+        case VatMonthKind::Settlement: return QStringLiteral("9. Penyelesaian PPN masa sebelumnya");
+    }
+    return {};
+}
+
+report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& figures) {
+    const int month = args.value(QStringLiteral("bulan")).toInt();
+    const int year = args.value(QStringLiteral("tahun")).toInt();
+    if (month < 1 || month > 12 || year < 1900)
+        throw report::ReportError(QStringLiteral("Bulan atau tahun tidak benar !"));
+    const VatMonth v = vatMonth(db, year, month);
+    figures[QStringLiteral("masa")] = QStringLiteral("%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(year);
+    figures[QStringLiteral("perkiraan")] =
+        QStringLiteral("%1  %2;  %3  %4").arg(v.keluaran, v.keluaranNama, v.masukan, v.masukanNama);
+    figures[QStringLiteral("diekspor")] = v.exported;
+    figures[QStringLiteral("retur")] = takenOff(v.returns);
+    figures[QStringLiteral("tanpa_identitas")] = v.noIdentity;
+    figures[QStringLiteral("tanpa_identitas_dpp")] = v.noIdentityDpp;
+    figures[QStringLiteral("keluaran")] = v.output;
+    figures[QStringLiteral("dikreditkan")] = takenOff(v.credited);
+    figures[QStringLiteral("lebih_bayar_lalu")] = takenOff(v.carriedIn);
+    figures[QStringLiteral("kurang_bayar")] = v.payable;
+    figures[QStringLiteral("lebih_bayar")] = v.carriedOut;
+    figures[QStringLiteral("belum_dikreditkan")] = v.notCreditable;
+    figures[QStringLiteral("bb_keluaran")] = v.ledgerKeluaran;
+    figures[QStringLiteral("keluaran_dokumen")] = v.output;
+    figures[QStringLiteral("belum_diekspor")] = v.notExported;
+    figures[QStringLiteral("jurnal_keluaran")] = v.outputJournals;
+    figures[QStringLiteral("penyelesaian_keluaran")] = takenOff(v.outputSettlements);
+    figures[QStringLiteral("selisih_keluaran")] = v.outputUnexplained;
+    figures[QStringLiteral("bb_masukan")] = v.ledgerMasukan;
+    figures[QStringLiteral("masukan_dokumen")] = v.credited + v.notCreditable;
+    figures[QStringLiteral("jurnal_masukan")] = v.inputJournals;
+    figures[QStringLiteral("penyelesaian_masukan")] = takenOff(v.inputSettlements);
+    figures[QStringLiteral("selisih_masukan")] = v.inputUnexplained;
+    figures[QStringLiteral("pemeriksaan")] =
+        v.ledgerAgrees() ? QStringLiteral("Cocok: buku besar = dokumen + selisih yang disebut")
+                         : QStringLiteral("TIDAK COCOK: selisih PPN Keluaran %1, PPN Masukan %2 tidak terjelaskan")
+                               .arg(formatStandard(v.outputUnexplained), formatStandard(v.inputUnexplained));
+
+    std::vector<VatReportLine> lines;
+    lines.reserve(v.lines.size());
+    for (const VatMonthLine& l : v.lines)
+        lines.push_back({int(l.kind) + 1, vatMonthSection(l.kind), l.nomor, l.tanggal, l.keterangan, l.npwp, l.noFaktur,
+                         l.tglFaktur, l.dpp, l.ppn});
+    return vatRowSet(lines);
+}
+
+// The sheet: the summary above (label in A, value in B), the lines under it.
+SheetExport vatMonthSheet(const ReportRun& run, bool autoFormat) {
+    SheetExport s = vatSheetHead(run, QStringLiteral("RINGKASAN PPN BULANAN"), autoFormat, kVatMonthSummary, true);
+    vatListingSheet(s, run, QStringLiteral("Pihak / Keterangan"));
+    return s;
+}
+
+reports::ReportDefinition vatMonthDefinition() {
+    reports::ReportDefinition d;
+    d.id = QStringLiteral("rppnbulan");
+    d.title = QStringLiteral("Ringkasan PPN Bulanan");
+    d.menu = QStringLiteral("Buku besar");
+    d.params = monthYearParams();
+    d.rowFunctionWithFigures = vatMonthRows;
+    d.layout = rppnbulan;
+    d.captions = vatCaptions(kVatMonthSummary, true);
+    d.sheetFile = QStringLiteral("ringkasan_ppn_bulanan");
+    d.sheet = vatMonthSheet;
+    // The sample company's November 2026: October's VAT settled on the
+    // tenth, purchases with VAT, sales exported and not.
+    d.sample = {{QStringLiteral("bulan"), 11}, {QStringLiteral("tahun"), 2026}};
+    return d;
+}
+
+}  // namespace
+
+void registerVatMonthReport(reports::ReportRegistry& registry) { registry.add(vatMonthDefinition()); }
+
+report::Layout rppnbulan() {
+    using report::Align;
+    LayoutBuilder b =
+        reports::reportLayout(QStringLiteral("rppnbulan"),
+                              {.title = QStringLiteral("Ringkasan PPN Bulanan"), .period = false, .landscape = true});
+    const VatListingCols c = vatListing(b, QStringLiteral("Pihak / Keterangan"), 160);
+    const Col dpp = c.dpp, ppn = c.ppn;
+    b.reportFooter().row(3).line().row().text(QStringLiteral("Ringkasan"), {0, 60}).bold();
+    const Col summaryCaption{0, dpp.x - 14};
+    for (const VatSummaryLine& line : kVatMonthSummary) {
+        const QString figure = QString::fromLatin1(line.figure);
+        if (figure == QLatin1String("keluaran") || figure == QLatin1String("kurang_bayar")) b.row(1).line(ppn);
+        if (figure == QLatin1String("bb_keluaran") || figure == QLatin1String("bb_masukan")) b.row(2);
+        b.row()
+            .text(QString::fromUtf8(line.caption), summaryCaption)
+            .label(QStringLiteral("Label_") + figure, QString(), {ppn.x, ppn.w, Align::Right});
+        if (line.bold) b.bold();
+        if (figure == QLatin1String("tanpa_identitas"))
+            b.text(QStringLiteral("DPP"), {dpp.x - 12, 12})
+                .label(QStringLiteral("LabelTanpaDpp"), QString(), {dpp.x, dpp.w, Align::Right});
+    }
+    b.row(2)
+        .row()
+        .text(QStringLiteral("Pemeriksaan :"), {0, 25})
+        .label(QStringLiteral("LabelPemeriksaan"), QString(), {25, ppn.x + ppn.w - 25})
+        .bold();
+    b.apply(reports::signatures);
+    return b.build();
+}
+
+}  // namespace bx::reportdefs

@@ -1,0 +1,144 @@
+#include "tax/vat_report_parts.h"
+
+#include "platform/format.h"
+
+#include <cmath>
+
+namespace bx::reportdefs {
+
+std::vector<reports::ReportParam> monthYearParams() {
+    reports::ReportParam month;
+    month.name = QStringLiteral("bulan");
+    month.caption = QStringLiteral("Bulan");
+    month.kind = reports::ParamKind::Month;
+    reports::ReportParam year;
+    year.name = QStringLiteral("tahun");
+    year.caption = QStringLiteral("Tahun");
+    year.kind = reports::ParamKind::Year;
+    return {month, year};
+}
+
+std::vector<reports::Caption> vatCaptions(std::span<const VatSummaryLine> summary, bool noIdentityDpp) {
+    std::vector<reports::Caption> out = {{QStringLiteral("LabelMasa"), QStringLiteral("masa")},
+                                         {QStringLiteral("LabelPerkiraan"), QStringLiteral("perkiraan")}};
+    if (noIdentityDpp)
+        out.push_back(
+            {QStringLiteral("LabelTanpaDpp"), QStringLiteral("tanpa_identitas_dpp"), report::Format::Standard});
+    out.push_back({QStringLiteral("LabelPemeriksaan"), QStringLiteral("pemeriksaan")});
+    for (const VatSummaryLine& line : summary)
+        out.push_back({QStringLiteral("Label_") + QString::fromLatin1(line.figure), QString::fromLatin1(line.figure),
+                       report::Format::Standard});
+    return out;
+}
+
+SheetExport vatSheetHead(const reports::ReportRun& run, const QString& title, bool autoFormat,
+                         std::span<const VatSummaryLine> summary, bool noIdentityDpp) {
+    SheetExport s;
+    s.title = title;
+    s.autoFormat = autoFormat;
+    s.notes.push_back({QStringLiteral("Masa Pajak"), run.figures.value(QStringLiteral("masa"))});
+    s.notes.push_back({QStringLiteral("Perkiraan"), run.figures.value(QStringLiteral("perkiraan"))});
+    for (const VatSummaryLine& line : summary)
+        s.notes.push_back({QString::fromUtf8(line.caption).trimmed(), run.amount(QString::fromLatin1(line.figure))});
+    if (noIdentityDpp)
+        s.notes.push_back(
+            {QStringLiteral("DPP penjualan tanpa NPWP/NIK"), run.amount(QStringLiteral("tanpa_identitas_dpp"))});
+    s.notes.push_back({QStringLiteral("Pemeriksaan"), run.figures.value(QStringLiteral("pemeriksaan"))});
+    return s;
+}
+
+report::RowSet vatRowSet(const std::vector<VatReportLine>& lines) {
+    std::vector<QVariantList> rows;
+    rows.reserve(lines.size());
+    for (const VatReportLine& l : lines)
+        rows.push_back({l.section, l.title, l.nomor, isoDate(l.tanggal), l.keterangan, l.npwp, l.noFaktur,
+                        l.tglFaktur.isValid() ? isoDate(l.tglFaktur) : QString(), l.dpp, l.ppn});
+    return report::RowSet(
+        {QStringLiteral("bagian"), QStringLiteral("judul"), QStringLiteral("nomor"), QStringLiteral("tanggal"),
+         QStringLiteral("keterangan"), QStringLiteral("npwp"), QStringLiteral("no_faktur"),
+         QStringLiteral("tgl_faktur"), QStringLiteral("dpp"), QStringLiteral("ppn")},
+        rows);
+}
+
+VatListingCols vatListing(reports::LayoutBuilder& b, const QString& partyHeading, double valueWidth) {
+    using report::Align;
+    using reports::Col;
+    // Nomor, Tanggal, the party (the rest), NPWP / NIK (16 digits), No.
+    // Faktur Pajak (17 digits), Tgl. Faktur, DPP, PPN: the numbers' columns
+    // as wide as their digits print.
+    const auto digitsCol = [](int digits) {
+        return Col{0, std::ceil(report::textWidth(QString(digits, QLatin1Char('0')))) + 1};
+    };
+    const std::vector<Col> cols = report::columnsAcross(
+        b.layout().printWidth(),
+        {{0, 28}, {0, 18}, {}, digitsCol(16), digitsCol(17), {0, 18}, report::amountCol(), report::amountCol()});
+    const VatListingCols c{cols[0], cols[1], cols[2], cols[3], cols[4], cols[5], cols[6], cols[7]};
+    const Col caption{0, 35}, value{36, valueWidth};
+    b.row()
+        .text(QStringLiteral("Masa Pajak              :"), caption)
+        .label(QStringLiteral("LabelMasa"), QString(), value)
+        .row()
+        .text(QStringLiteral("Perkiraan                 :"), caption)
+        .label(QStringLiteral("LabelPerkiraan"), QString(), value)
+        .row(3)
+        .line()
+        .row()
+        .text(QStringLiteral("Nomor"), c.nomor)
+        .text(QStringLiteral("Tanggal"), c.tanggal)
+        .text(partyHeading, c.ket)
+        .text(QStringLiteral("NPWP / NIK"), c.npwp)
+        .text(QStringLiteral("No. Faktur Pajak"), c.faktur)
+        .text(QStringLiteral("Tgl. Faktur"), c.tglFaktur)
+        .text(QStringLiteral("DPP"), {c.dpp.x, c.dpp.w, Align::Right})
+        .text(QStringLiteral("PPN"), {c.ppn.x, c.ppn.w, Align::Right})
+        .row(3)
+        .line();
+    b.groupHeader(1, {QStringLiteral("bagian"), QStringLiteral("judul")})
+        .row()
+        .field(QStringLiteral("judul"), {0, 0})
+        .bold();
+    b.detail()
+        .row()
+        .field(QStringLiteral("nomor"), c.nomor)
+        .date(QStringLiteral("tanggal"), c.tanggal)
+        .field(QStringLiteral("keterangan"), c.ket)
+        .field(QStringLiteral("npwp"), c.npwp)
+        .field(QStringLiteral("no_faktur"), c.faktur)
+        .date(QStringLiteral("tgl_faktur"), c.tglFaktur)
+        .money(QStringLiteral("dpp"), c.dpp)
+        .money(QStringLiteral("ppn"), c.ppn);
+    b.groupFooter(1)
+        .row(1)
+        .line({c.dpp.x, c.ppn.x + c.ppn.w - c.dpp.x})
+        .row()
+        .text(QStringLiteral("Jumlah"), {c.tglFaktur.x, c.tglFaktur.w, Align::Right})
+        .sum(QStringLiteral("dpp"), c.dpp)
+        .sum(QStringLiteral("ppn"), c.ppn)
+        .row(2);
+    return c;
+}
+
+void vatListingSheet(SheetExport& s, const reports::ReportRun& run, const QString& partyHeading) {
+    s.columns = {{QStringLiteral("Bagian")},
+                 {QStringLiteral("Nomor")},
+                 {QStringLiteral("Tanggal"), CellType::Date},
+                 {partyHeading},
+                 {QStringLiteral("NPWP / NIK")},
+                 {QStringLiteral("Nomor Faktur Pajak")},
+                 {QStringLiteral("Tanggal Faktur Pajak"), CellType::Date},
+                 {QStringLiteral("DPP"), CellType::Standard},
+                 {QStringLiteral("PPN"), CellType::Standard}};
+    const report::RowSet& rows = run.rows;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString tglFaktur = rows.value(i, QStringLiteral("tgl_faktur")).toString();
+        s.rows.push_back({rows.value(i, QStringLiteral("judul")), rows.value(i, QStringLiteral("nomor")),
+                          fromIsoDate(rows.value(i, QStringLiteral("tanggal")).toString()),
+                          rows.value(i, QStringLiteral("keterangan")), rows.value(i, QStringLiteral("npwp")),
+                          rows.value(i, QStringLiteral("no_faktur")),
+                          tglFaktur.isEmpty() ? QVariant() : QVariant(fromIsoDate(tglFaktur)),
+                          rows.value(i, QStringLiteral("dpp")).toDouble(),
+                          rows.value(i, QStringLiteral("ppn")).toDouble()});
+    }
+}
+
+}  // namespace bx::reportdefs

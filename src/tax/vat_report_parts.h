@@ -1,0 +1,81 @@
+#pragma once
+// What the month's VAT reports ("Rekonsiliasi PPN Keluaran", "Ringkasan PPN
+// Bulanan", "PPN Masukan") are made of alike: the month and year asked for,
+// the head naming the tax month and the accounts, one row set of lines
+// grouped by kind with their sums (each tax number and tax invoice number in
+// a column of its own, printed whole), and the sheet's lines under its
+// summary.
+#include "platform/xlsx_export.h"
+#include "reports/report_definition.h"
+#include "reports/report_frame.h"
+
+#include <QDate>
+#include <QString>
+#include <span>
+#include <vector>
+
+namespace bx::reportdefs {
+
+// "Bulan" and "Tahun", bound as :bulan and :tahun.
+std::vector<reports::ReportParam> monthYearParams();
+
+// A line of a VAT report's summary: the run's figure under its caption.
+struct VatSummaryLine {
+    const char* figure;
+    const char* caption;
+    bool bold = false;
+};
+
+// The captions a VAT report's run fills: LabelMasa, LabelPerkiraan,
+// LabelTanpaDpp (when `noIdentityDpp`), LabelPemeriksaan, and Label_<figure>
+// for each summary line.
+std::vector<reports::Caption> vatCaptions(std::span<const VatSummaryLine> summary, bool noIdentityDpp);
+
+// The sheet's head, the summary above the lines (label in A, value in B):
+// "Masa Pajak", "Perkiraan", each summary line, "DPP penjualan tanpa
+// NPWP/NIK" (when `noIdentityDpp`) and "Pemeriksaan".
+SheetExport vatSheetHead(const reports::ReportRun& run, const QString& title, bool autoFormat,
+                         std::span<const VatSummaryLine> summary, bool noIdentityDpp);
+
+// A line of a VAT report: its kind (`section`, the order of the kinds, and
+// its heading `title`), the document or journal, the party or the journal's
+// remark, the party's NPWP (or the buyer's NIK), the tax invoice and its date
+// where the document has one, DPP and PPN as the report signs them.
+struct VatReportLine {
+    int section = 0;
+    QString title;
+    QString nomor;
+    QDate tanggal;
+    QString keterangan;
+    QString npwp;
+    QString noFaktur;
+    QDate tglFaktur;
+    double dpp = 0;
+    double ppn = 0;
+};
+
+// The rows of every VAT report: bagian, judul, nomor, tanggal, keterangan,
+// npwp, no_faktur, tgl_faktur, dpp, ppn.
+report::RowSet vatRowSet(const std::vector<VatReportLine>& lines);
+
+// The columns of a grouped VAT listing: Nomor, Tanggal, the party or remark
+// (the rest of the width), NPWP / NIK, the tax invoice's number and date,
+// DPP and PPN.
+struct VatListingCols {
+    reports::Col nomor, tanggal, ket, npwp, faktur, tglFaktur, dpp, ppn;
+};
+
+// The head ("Masa Pajak" and "Perkiraan" from LabelMasa and LabelPerkiraan,
+// the value `valueWidth` mm wide), the column headings with `partyHeading`,
+// each kind's heading (the rows' "judul", grouped by "bagian"), its lines
+// and its sums under "Jumlah". The layout is landscape, so the tax numbers
+// print whole beside the party's name; the caller goes on with the report
+// footer.
+VatListingCols vatListing(reports::LayoutBuilder& b, const QString& partyHeading, double valueWidth);
+
+// The sheet's columns and rows for those lines: Bagian, Nomor, Tanggal,
+// `partyHeading`, NPWP / NIK, Nomor Faktur Pajak, Tanggal Faktur Pajak, DPP,
+// PPN.
+void vatListingSheet(SheetExport& s, const reports::ReportRun& run, const QString& partyHeading);
+
+}  // namespace bx::reportdefs

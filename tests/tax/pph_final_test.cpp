@@ -1,0 +1,172 @@
+// The small business's final income tax over a year, and "Bayar" booking a
+// month's payment once.
+#include "tax/pph_final.h"
+#include "core/save_lock.h"
+#include "core/settings.h"
+#include "ledger/ledger_fixture.h"
+
+#include <thread>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class PphFinal : public LedgerTest {
+protected:
+    void SetUp() override {
+        LedgerTest::SetUp();
+        // 2026's sales and returns (figures in rupiah):
+        //   Jan-Apr  100,000,000 a month                       -> 400,000,000 so far
+        //   May      200,000,000 (its VAT 22,000,000 and freight 1,000,000 do not count)
+        //            + a till sale 50,123,456.78 - a return 123,456.78 = 250,000,000
+        //                                                       -> 650,000,000
+        //   Jun      500,000,199 (0.5 % = 2,500,000.995)        -> 1,150,000,199
+        //   Jul-Oct  500,000,000 a month                        -> 3,150,000,199
+        //   Nov      1,750,000,000 - a return 50,000,000 = 1,700,000,000
+        //                                                       -> 4,850,000,199 > 4,800,000,000
+        //   Dec      100,000,000                                -> 4,950,000,199
+        // A sale on 31 December 2025 and one on 1 January 2027 are other years.
+        sale("ST01", "2026-01-10", 100000000);
+        sale("ST02", "2026-02-10", 100000000);
+        sale("ST03", "2026-03-10", 100000000);
+        sale("ST04", "2026-04-10", 100000000);
+        sale("ST05", "2026-05-03", 200000000, 22000000, 1000000);
+        sale("KT00000001", "2026-05-31", 50123456.78);
+        ret("SR01", "2026-05-20", 123456.78);
+        sale("ST06", "2026-06-30", 500000199);
+        for (int m = 7; m <= 10; ++m)
+            sale(QStringLiteral("ST%1").arg(m, 2, 10, QLatin1Char('0')),
+                 QStringLiteral("2026-%1-01").arg(m, 2, 10, QLatin1Char('0')), 500000000);
+        sale("ST11", "2026-11-11", 1750000000);
+        ret("SR02", "2026-11-12", 50000000);
+        sale("ST12", "2026-12-31", 100000000);
+        sale("ST13", "2025-12-31", 777);
+        sale("ST14", "2027-01-01", 888);
+        writeSetting(db(), QStringLiteral("pphbiaya"), kListrik);
+        writeSetting(db(), QStringLiteral("pphkas"), kKas);
+    }
+    void sale(const QString& nomor, const QString& date, double total, double ppn = 0, double freight = 0) {
+        db().exec(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, total, ppn, biaya_kirim, totals, tipe) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, 'jl')"),
+                  {nomor, date, total, ppn, freight, total + ppn + freight});
+    }
+    void sale(const char* nomor, const char* date, double total, double ppn = 0, double freight = 0) {
+        sale(QString::fromLatin1(nomor), QString::fromLatin1(date), total, ppn, freight);
+    }
+    void ret(const char* nomor, const char* date, double total) {
+        db().exec(
+            QStringLiteral("INSERT INTO hrjual (nomor, tanggal, no_trans, total, totals) VALUES (?, ?, '-', ?, ?)"),
+            {QString::fromLatin1(nomor), QString::fromLatin1(date), total, total});
+    }
+    void company(const char* kind, int firstYear) {
+        db().exec(
+            QStringLiteral("INSERT INTO perusahaan (kode, nama, jenis_wp, tahun_pph_final) VALUES ('K', 'Toko', ?, ?)"),
+            {QString::fromLatin1(kind), firstYear});
+    }
+};
+
+}  // namespace
+
+// Each month's tax at 0.5 %, rounded down to the rupiah; a person's first
+// 500,000,000 of the year untaxed (used up in May: 100,000,000 of May's
+// 250,000,000 is free, 150,000,000 taxed = 750,000); the limit passed in
+// November; a PT's regime of 3 years from 2023 over in 2026.
+TEST_F(PphFinal, ATaxYearCrossingTheBandInMayAndTheLimitInNovember) {
+    struct Case {
+        const char* kind;
+        int firstYear;
+        double tax[12];
+        double bandUsed[12];
+        double total;
+        const char* yearsWarning;
+    };
+    const Case cases[] = {
+        {"op",
+         2024,
+         {0, 0, 0, 0, 750000, 2500000, 2500000, 2500000, 2500000, 2500000, 8500000, 500000},
+         {1e8, 2e8, 3e8, 4e8, 5e8, 5e8, 5e8, 5e8, 5e8, 5e8, 5e8, 5e8},
+         22250000,
+         nullptr},
+        {"pt",
+         2024,
+         {500000, 500000, 500000, 500000, 1250000, 2500000, 2500000, 2500000, 2500000, 2500000, 8500000, 500000},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         24750000,
+         nullptr},
+        {"pt",
+         2023,
+         {500000, 500000, 500000, 500000, 1250000, 2500000, 2500000, 2500000, 2500000, 2500000, 8500000, 500000},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         24750000,
+         "Masa PPh Final UMKM PT (3 tahun sejak 2023) berakhir tahun 2025."},
+    };
+    const double turnover[12] = {1e8, 1e8, 1e8, 1e8, 2.5e8, 500000199, 5e8, 5e8, 5e8, 5e8, 1.7e9, 1e8};
+    for (const Case& c : cases) {
+        db().exec(QStringLiteral("DELETE FROM perusahaan"));
+        company(c.kind, c.firstYear);
+        const PphFinalYear y = pphFinalYear(db(), 2026);
+        const QString what = QStringLiteral("%1 from %2").arg(QString::fromLatin1(c.kind)).arg(c.firstYear);
+        for (int m = 0; m < 12; ++m) {
+            EXPECT_NEAR(y.months[size_t(m)].turnover, turnover[m], 0.001) << what.toStdString() << " month " << m + 1;
+            EXPECT_EQ(y.months[size_t(m)].tax, c.tax[m]) << what.toStdString() << " month " << m + 1;
+            EXPECT_EQ(y.months[size_t(m)].bandUsed, c.bandUsed[m]) << what.toStdString() << " month " << m + 1;
+            EXPECT_EQ(y.months[size_t(m)].dueDate, m == 11 ? QDate(2027, 1, 15) : QDate(2026, m + 2, 15));
+        }
+        EXPECT_EQ(y.tax, c.total) << what.toStdString();
+        EXPECT_NEAR(y.turnover, 4950000199.0, 0.001);
+        EXPECT_EQ(y.taxCode, QStringLiteral("411128-420"));
+        EXPECT_EQ(y.limitPassedIn, 11) << what.toStdString();
+        QStringList expected{
+            QStringLiteral("Omzet tahun 2026 melewati batas Rp 4,800,000,000.00 sejak bulan November: "
+                           "mulai tahun 2027 PPh Final UMKM tidak berlaku lagi.")};
+        if (c.yearsWarning) expected << QString::fromUtf8(c.yearsWarning);
+        EXPECT_EQ(y.warnings, expected) << what.toStdString();
+    }
+}
+
+// "Bayar" books the month's tax as a balanced journal of its own kind naming
+// the month; the month paid again is refused with its journal named; two
+// workstations paying one month at once book it once.
+TEST_F(PphFinal, BayarBooksAMonthOnce) {
+    company("pt", 2024);
+    const PostedJournal may = payPphFinal(db(), 2026, 5);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT kode FROM hjurnal WHERE nomor = ?"), {may.nomor}).toString(),
+              QStringLiteral("pph"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT keterangan FROM hjurnal WHERE nomor = ?"), {may.nomor}).toString(),
+              QStringLiteral("PPh Final UMKM Mei 2026"));
+    const std::vector<std::pair<double, double>> lines = {{1250000, 0}, {0, 1250000}};
+    EXPECT_EQ(amountsOf(db(), may.nomor), lines);
+    EXPECT_EQ(totalsOf(db(), kListrik).debet1, 1250000);
+    EXPECT_EQ(totalsOf(db(), kKas).kredit1, 1250000);
+    EXPECT_EQ(pphFinalYear(db(), 2026).months[4].journal, may.nomor);
+    try {
+        payPphFinal(db(), 2026, 5);
+        ADD_FAILURE() << "May was paid twice";
+    } catch (const RuleError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("PPh Final bulan Mei 2026 sudah dibayar dengan jurnal %1 !").arg(may.nomor));
+    }
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
+
+    // June from two workstations at once.
+    std::atomic<int> booked{0}, refused{0};
+    auto workstation = [&] {
+        auto second = m_db.openSecond();
+        try {
+            payPphFinal(*second, 2026, 6);
+            ++booked;
+        } catch (const AppError&) {
+            ++refused;
+        }
+    };
+    std::thread a(workstation), b(workstation);
+    a.join();
+    b.join();
+    EXPECT_EQ(booked, 1);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE keterangan = 'PPh Final UMKM Juni 2026'"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(totalsOf(db(), kKas).kredit1, 1250000 + 2500000);
+    EXPECT_TRUE(saveLockFree(db()));
+}
