@@ -16,15 +16,15 @@ namespace {
 
 // The summary's figures in order: name, caption.
 const VatSummaryLine kInputVatSummary[] = {
-    {"buku_besar", "PPN Masukan menurut buku besar"},
+    {"buku_besar", "PPN Masukan menurut buku besar", true},
     {"dengan_nomor", "PPN pembelian dengan Nomor Faktur Pajak"},
     {"tanpa_nomor", "PPN pembelian tanpa Nomor Faktur Pajak"},
     {"retur", "Dikurangi PPN retur pembelian"},
     {"tidak_dibukukan", "PPN pembelian/retur tidak di perkiraan"},
     {"jurnal", "Jurnal tanpa pembelian"},
     {"penyelesaian", "Penyelesaian PPN masa sebelumnya"},
-    {"rincian", "Jumlah rincian"},
-    {"selisih", "Buku besar dikurangi jumlah rincian"},
+    {"rincian", "Jumlah rincian", false, true},
+    {"selisih", "Buku besar dikurangi jumlah rincian", true, true},
 };
 
 QString inputVatSection(InputVatKind kind) {
@@ -40,12 +40,9 @@ QString inputVatSection(InputVatKind kind) {
 }
 
 report::RowSet inputVatRows(Database& db, const ReportArgs& args, QVariantMap& figures) {
-    const int month = args.value(QStringLiteral("bulan")).toInt();
-    const int year = args.value(QStringLiteral("tahun")).toInt();
-    if (month < 1 || month > 12 || year < 1900)
-        throw report::ReportError(QStringLiteral("Bulan atau tahun tidak benar !"));
-    const InputVat r = inputVat(db, year, month);
-    figures[QStringLiteral("masa")] = QStringLiteral("%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(year);
+    const VatMonthArgs m = vatMonthArgs(args);
+    const InputVat r = inputVat(db, m.year, m.month);
+    figures[QStringLiteral("masa")] = vatMasa(m);
     figures[QStringLiteral("perkiraan")] = QStringLiteral("%1  %2").arg(r.perkiraan, r.deskripsi);
     figures[QStringLiteral("buku_besar")] = r.ledger;
     figures[QStringLiteral("dengan_nomor")] = r.withNumber;
@@ -106,22 +103,7 @@ report::Layout rppnmasukan() {
     LayoutBuilder b = reports::reportLayout(
         QStringLiteral("rppnmasukan"), {.title = QStringLiteral("PPN Masukan"), .period = false, .landscape = true});
     const VatListingCols c = vatListing(b, kInputVatParty, 160);
-    const Col ppn = c.ppn;
-    b.reportFooter().row(3).line().row().text(QStringLiteral("Ringkasan"), {0, 60}).bold();
-    const Col summaryCaption{0, ppn.x - 2};
-    for (const VatSummaryLine& line : kInputVatSummary) {
-        const QString figure = QString::fromLatin1(line.figure);
-        if (figure == QLatin1String("rincian") || figure == QLatin1String("selisih")) b.row(1).line(ppn);
-        b.row()
-            .text(QString::fromUtf8(line.caption), summaryCaption)
-            .label(QStringLiteral("Label_") + figure, QString(), {ppn.x, ppn.w, Align::Right});
-        if (figure == QLatin1String("buku_besar") || figure == QLatin1String("selisih")) b.bold();
-    }
-    b.row()
-        .text(QStringLiteral("Pemeriksaan :"), {0, 25})
-        .label(QStringLiteral("LabelPemeriksaan"), QString(), {25, ppn.x + ppn.w - 25})
-        .bold();
-    b.apply(reports::signatures);
+    vatSummaryFooter(b, c, kInputVatSummary, false, false);
     return b.build();
 }
 

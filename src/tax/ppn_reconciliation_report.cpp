@@ -17,15 +17,15 @@ namespace {
 // The figures a run gives its captions and sheet, in the summary's order:
 // name, caption, how it moves the ledger's figure.
 const VatSummaryLine kSummary[] = {
-    {"buku_besar", "PPN Keluaran menurut buku besar"},
+    {"buku_besar", "PPN Keluaran menurut buku besar", true},
     {"diekspor", "PPN faktur yang diekspor ke Coretax"},
     {"retur", "Dikurangi PPN retur penjualan"},
     {"belum_diekspor", "Penjualan ber-PPN belum diekspor"},
     {"tanpa_identitas", "Penjualan ke pembeli tanpa NPWP/NIK"},
     {"jurnal", "Jurnal tanpa penjualan"},
     {"penyelesaian", "Penyelesaian PPN masa sebelumnya"},
-    {"rincian", "Jumlah rincian"},
-    {"selisih", "Buku besar dikurangi jumlah rincian"},
+    {"rincian", "Jumlah rincian", false, true},
+    {"selisih", "Buku besar dikurangi jumlah rincian", true, true},
 };
 
 QString sectionTitle(PpnReconKind kind) {
@@ -42,12 +42,9 @@ QString sectionTitle(PpnReconKind kind) {
 }
 
 report::RowSet reconciliationRows(Database& db, const ReportArgs& args, QVariantMap& figures) {
-    const int month = args.value(QStringLiteral("bulan")).toInt();
-    const int year = args.value(QStringLiteral("tahun")).toInt();
-    if (month < 1 || month > 12 || year < 1900)
-        throw report::ReportError(QStringLiteral("Bulan atau tahun tidak benar !"));
-    const PpnReconciliation r = reconcileOutputVat(db, year, month);
-    figures[QStringLiteral("masa")] = QStringLiteral("%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(year);
+    const VatMonthArgs m = vatMonthArgs(args);
+    const PpnReconciliation r = reconcileOutputVat(db, m.year, m.month);
+    figures[QStringLiteral("masa")] = vatMasa(m);
     figures[QStringLiteral("perkiraan")] = QStringLiteral("%1  %2").arg(r.perkiraan, r.deskripsi);
     figures[QStringLiteral("buku_besar")] = r.ledger;
     figures[QStringLiteral("diekspor")] = r.exported;
@@ -106,25 +103,7 @@ report::Layout rppnrekon() {
         QStringLiteral("rppnrekon"),
         {.title = QStringLiteral("Rekonsiliasi PPN Keluaran"), .period = false, .landscape = true});
     const VatListingCols c = vatListing(b, QStringLiteral("Pembeli / Keterangan"), 160);
-    const Col dpp = c.dpp, ppn = c.ppn;
-    b.reportFooter().row(3).line().row().text(QStringLiteral("Ringkasan"), {0, 60}).bold();
-    const Col summaryCaption{0, ppn.x - 2};
-    for (const VatSummaryLine& line : kSummary) {
-        const QString figure = QString::fromLatin1(line.figure);
-        if (figure == QLatin1String("rincian") || figure == QLatin1String("selisih")) b.row(1).line(ppn);
-        b.row()
-            .text(QString::fromUtf8(line.caption), summaryCaption)
-            .label(QStringLiteral("Label_") + figure, QString(), {ppn.x, ppn.w, Align::Right});
-        if (figure == QLatin1String("buku_besar") || figure == QLatin1String("selisih")) b.bold();
-        if (figure == QLatin1String("tanpa_identitas"))
-            b.text(QStringLiteral("DPP"), {dpp.x - 12, 12})
-                .label(QStringLiteral("LabelTanpaDpp"), QString(), {dpp.x, dpp.w, Align::Right});
-    }
-    b.row()
-        .text(QStringLiteral("Pemeriksaan :"), {0, 25})
-        .label(QStringLiteral("LabelPemeriksaan"), QString(), {25, ppn.x + ppn.w - 25})
-        .bold();
-    b.apply(reports::signatures);
+    vatSummaryFooter(b, c, kSummary, true, false);
     return b.build();
 }
 

@@ -19,19 +19,19 @@ const VatSummaryLine kVatMonthSummary[] = {
     {"diekspor", "PPN faktur keluaran yang diekspor ke Coretax", false},
     {"retur", "Dikurangi PPN retur penjualan", false},
     {"tanpa_identitas", "PPN penjualan ke pembeli tanpa NPWP/NIK", false},
-    {"keluaran", "Jumlah PPN Keluaran", true},
+    {"keluaran", "Jumlah PPN Keluaran", true, true},
     {"dikreditkan", "Dikurangi PPN Masukan yang dapat dikreditkan", false},
     {"lebih_bayar_lalu", "Dikurangi lebih bayar masa sebelumnya", false},
-    {"kurang_bayar", "PPN kurang bayar (harus disetor)", true},
+    {"kurang_bayar", "PPN kurang bayar (harus disetor)", true, true},
     {"lebih_bayar", "Lebih bayar dikompensasikan ke masa berikutnya", true},
     {"belum_dikreditkan", "PPN Masukan belum dapat dikreditkan (tanpa No. Faktur Pajak)", false},
-    {"bb_keluaran", "PPN Keluaran menurut buku besar", true},
+    {"bb_keluaran", "PPN Keluaran menurut buku besar", true, false, true},
     {"keluaran_dokumen", "   Jumlah PPN Keluaran di atas", false},
     {"belum_diekspor", "   Penjualan ber-PPN belum diekspor", false},
     {"jurnal_keluaran", "   Jurnal tanpa penjualan", false},
     {"penyelesaian_keluaran", "   Penyelesaian PPN masa sebelumnya", false},
     {"selisih_keluaran", "   Selisih tidak terjelaskan", false},
-    {"bb_masukan", "PPN Masukan menurut buku besar", true},
+    {"bb_masukan", "PPN Masukan menurut buku besar", true, false, true},
     {"masukan_dokumen", "   PPN pembelian dan retur pembelian", false},
     {"jurnal_masukan", "   Jurnal tanpa pembelian", false},
     {"penyelesaian_masukan", "   Penyelesaian PPN masa sebelumnya", false},
@@ -55,12 +55,9 @@ QString vatMonthSection(VatMonthKind kind) {
 }
 
 report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& figures) {
-    const int month = args.value(QStringLiteral("bulan")).toInt();
-    const int year = args.value(QStringLiteral("tahun")).toInt();
-    if (month < 1 || month > 12 || year < 1900)
-        throw report::ReportError(QStringLiteral("Bulan atau tahun tidak benar !"));
-    const VatMonth v = vatMonth(db, year, month);
-    figures[QStringLiteral("masa")] = QStringLiteral("%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(year);
+    const VatMonthArgs m = vatMonthArgs(args);
+    const VatMonth v = vatMonth(db, m.year, m.month);
+    figures[QStringLiteral("masa")] = vatMasa(m);
     figures[QStringLiteral("perkiraan")] =
         QStringLiteral("%1  %2;  %3  %4").arg(v.keluaran, v.keluaranNama, v.masukan, v.masukanNama);
     figures[QStringLiteral("diekspor")] = v.exported;
@@ -131,27 +128,7 @@ report::Layout rppnbulan() {
         reports::reportLayout(QStringLiteral("rppnbulan"),
                               {.title = QStringLiteral("Ringkasan PPN Bulanan"), .period = false, .landscape = true});
     const VatListingCols c = vatListing(b, QStringLiteral("Pihak / Keterangan"), 160);
-    const Col dpp = c.dpp, ppn = c.ppn;
-    b.reportFooter().row(3).line().row().text(QStringLiteral("Ringkasan"), {0, 60}).bold();
-    const Col summaryCaption{0, dpp.x - 14};
-    for (const VatSummaryLine& line : kVatMonthSummary) {
-        const QString figure = QString::fromLatin1(line.figure);
-        if (figure == QLatin1String("keluaran") || figure == QLatin1String("kurang_bayar")) b.row(1).line(ppn);
-        if (figure == QLatin1String("bb_keluaran") || figure == QLatin1String("bb_masukan")) b.row(2);
-        b.row()
-            .text(QString::fromUtf8(line.caption), summaryCaption)
-            .label(QStringLiteral("Label_") + figure, QString(), {ppn.x, ppn.w, Align::Right});
-        if (line.bold) b.bold();
-        if (figure == QLatin1String("tanpa_identitas"))
-            b.text(QStringLiteral("DPP"), {dpp.x - 12, 12})
-                .label(QStringLiteral("LabelTanpaDpp"), QString(), {dpp.x, dpp.w, Align::Right});
-    }
-    b.row(2)
-        .row()
-        .text(QStringLiteral("Pemeriksaan :"), {0, 25})
-        .label(QStringLiteral("LabelPemeriksaan"), QString(), {25, ppn.x + ppn.w - 25})
-        .bold();
-    b.apply(reports::signatures);
+    vatSummaryFooter(b, c, kVatMonthSummary, true, true);
     return b.build();
 }
 

@@ -18,6 +18,17 @@ std::vector<reports::ReportParam> monthYearParams() {
     return {month, year};
 }
 
+VatMonthArgs vatMonthArgs(const reports::ReportArgs& args) {
+    const VatMonthArgs m{args.value(QStringLiteral("bulan")).toInt(), args.value(QStringLiteral("tahun")).toInt()};
+    if (m.month < 1 || m.month > 12 || m.year < 1900)
+        throw report::ReportError(QStringLiteral("Bulan atau tahun tidak benar !"));
+    return m;
+}
+
+QString vatMasa(const VatMonthArgs& m) {
+    return QStringLiteral("%1/%2").arg(m.month, 2, 10, QLatin1Char('0')).arg(m.year);
+}
+
 std::vector<reports::Caption> vatCaptions(std::span<const VatSummaryLine> summary, bool noIdentityDpp) {
     std::vector<reports::Caption> out = {{QStringLiteral("LabelMasa"), QStringLiteral("masa")},
                                          {QStringLiteral("LabelPerkiraan"), QStringLiteral("perkiraan")}};
@@ -116,6 +127,32 @@ VatListingCols vatListing(reports::LayoutBuilder& b, const QString& partyHeading
         .sum(QStringLiteral("ppn"), c.ppn)
         .row(2);
     return c;
+}
+
+void vatSummaryFooter(reports::LayoutBuilder& b, const VatListingCols& c, std::span<const VatSummaryLine> summary,
+                      bool noIdentityDpp, bool gapBeforeCheck) {
+    using report::Align;
+    using reports::Col;
+    b.reportFooter().row(3).line().row().text(QStringLiteral("Ringkasan"), {0, 60}).bold();
+    const Col summaryCaption{0, (noIdentityDpp ? c.dpp.x - 14 : c.ppn.x - 2)};
+    for (const VatSummaryLine& line : summary) {
+        const QString figure = QString::fromLatin1(line.figure);
+        if (line.ruleAbove) b.row(1).line(c.ppn);
+        if (line.gapAbove) b.row(2);
+        b.row()
+            .text(QString::fromUtf8(line.caption), summaryCaption)
+            .label(QStringLiteral("Label_") + figure, QString(), {c.ppn.x, c.ppn.w, Align::Right});
+        if (line.bold) b.bold();
+        if (noIdentityDpp && figure == QLatin1String("tanpa_identitas"))
+            b.text(QStringLiteral("DPP"), {c.dpp.x - 12, 12})
+                .label(QStringLiteral("LabelTanpaDpp"), QString(), {c.dpp.x, c.dpp.w, Align::Right});
+    }
+    if (gapBeforeCheck) b.row(2);
+    b.row()
+        .text(QStringLiteral("Pemeriksaan :"), {0, 25})
+        .label(QStringLiteral("LabelPemeriksaan"), QString(), {25, c.ppn.x + c.ppn.w - 25})
+        .bold();
+    b.apply(reports::signatures);
 }
 
 void vatListingSheet(SheetExport& s, const reports::ReportRun& run, const QString& partyHeading) {

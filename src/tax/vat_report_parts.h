@@ -19,11 +19,25 @@ namespace bx::reportdefs {
 // "Bulan" and "Tahun", bound as :bulan and :tahun.
 std::vector<reports::ReportParam> monthYearParams();
 
-// A line of a VAT report's summary: the run's figure under its caption.
+// The month and year a run asks for; a ReportError "Bulan atau tahun tidak
+// benar !" when either is out of its range.
+struct VatMonthArgs {
+    int month = 0;
+    int year = 0;
+};
+VatMonthArgs vatMonthArgs(const reports::ReportArgs& args);
+// The run's "masa" figure: "MM/yyyy".
+QString vatMasa(const VatMonthArgs& m);
+
+// A line of a VAT report's summary: the run's figure under its caption, bold
+// or not, with a rule drawn above its amount (a sum of the lines above) or
+// a blank row above it (a new part of the summary).
 struct VatSummaryLine {
     const char* figure;
     const char* caption;
     bool bold = false;
+    bool ruleAbove = false;
+    bool gapAbove = false;
 };
 
 // The captions a VAT report's run fills: LabelMasa, LabelPerkiraan,
@@ -72,6 +86,14 @@ struct VatListingCols {
 // print whole beside the party's name; the caller goes on with the report
 // footer.
 VatListingCols vatListing(reports::LayoutBuilder& b, const QString& partyHeading, double valueWidth);
+
+// The report footer under the listing `c`: "Ringkasan", each summary line
+// (its caption, and its figure as Label_<figure> under the PPN column; the
+// line "tanpa_identitas" with LabelTanpaDpp under DPP when
+// `noIdentityDpp`), then "Pemeriksaan" (a blank row above it when
+// `gapBeforeCheck`) and the signatures.
+void vatSummaryFooter(reports::LayoutBuilder& b, const VatListingCols& c, std::span<const VatSummaryLine> summary,
+                      bool noIdentityDpp, bool gapBeforeCheck);
 
 // The sheet's columns and rows for those lines: Bagian, Nomor, Tanggal,
 // `partyHeading`, NPWP / NIK, Nomor Faktur Pajak, Tanggal Faktur Pajak, DPP,
