@@ -61,7 +61,7 @@ const SettingDef kSettings[] = {
     {"c2", T, "tangerine4817", "settings screen"},
     // The Marivolta service's base address; no host is built in.
     {"c3", T, "", "settings screen"},
-    // The small business's final income tax (core/company.h, ledger/pph_final.h):
+    // The small business's final income tax (core/company.h, tax/pph_final.h):
     // the rate in percent, the yearly untaxed band of a person, the yearly
     // turnover limit, the years of the regime by kind of taxpayer, the tax code
     // and the two accounts its payment books (chosen once, empty until then).

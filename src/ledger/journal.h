@@ -64,7 +64,7 @@ inline const QString Purchase = QStringLiteral("pb");
 inline const QString Receipt = QStringLiteral("pt");
 inline const QString Payment = QStringLiteral("ht");
 inline const QString StockTaking = QStringLiteral("py");
-inline const QString FinalIncomeTax = QStringLiteral("pph");  // PPh Final UMKM paid (ledger/pph_final.h)
+inline const QString FinalIncomeTax = QStringLiteral("pph");  // PPh Final UMKM paid (tax/pph_final.h)
 }  // namespace journal_kind
 
 // Reconciliation marks (`djurnal.valid`).

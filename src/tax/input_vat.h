@@ -18,7 +18,7 @@
 // - except a credit on the account (the set-off against output VAT of the
 //   monthly settlement) as far as the account's debit balance at the end of
 //   the previous month reaches: it settles earlier months and is listed
-//   apart, in date order (ledger/vat_account, as "Rekonsiliasi PPN Keluaran");
+//   apart, in date order (tax/vat_account, as "Rekonsiliasi PPN Keluaran");
 // - what is left is the unexplained difference (a journal of a purchase of
 //   another month dated in this one).
 // Reads only. docs/ppn-masukan.md.

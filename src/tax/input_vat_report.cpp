@@ -67,44 +67,25 @@ report::RowSet inputVatRows(Database& db, const ReportArgs& args, QVariantMap& f
     return vatRowSet(lines);
 }
 
-const QString kInputVatParty = QStringLiteral("Pemasok / Keterangan");
-
-SheetExport inputVatSheet(const ReportRun& run, bool autoFormat) {
-    SheetExport s = vatSheetHead(run, QStringLiteral("PPN MASUKAN"), autoFormat, kInputVatSummary, false);
-    vatListingSheet(s, run, kInputVatParty);
-    return s;
-}
-
-reports::ReportDefinition inputVatDefinition() {
-    reports::ReportDefinition d;
-    d.id = QStringLiteral("rppnmasukan");
-    d.title = QStringLiteral("PPN Masukan");
-    d.menu = QStringLiteral("Pembelian");
-    // The purchase reports' right ("Laporan" > "Pembelian").
-    d.right = QStringLiteral("CCommand3");
-    d.params = monthYearParams();
-    d.rowFunctionWithFigures = inputVatRows;
-    d.layout = rppnmasukan;
-    d.captions = vatCaptions(kInputVatSummary, false);
-    d.sheetFile = QStringLiteral("ppn_masukan");
-    d.sheet = inputVatSheet;
-    // The sample company's November 2026: purchases and a return with VAT,
-    // October's VAT set off on the tenth.
-    d.sample = {{QStringLiteral("bulan"), 11}, {QStringLiteral("tahun"), 2026}};
-    return d;
-}
+// The purchase reports' right ("Laporan" > "Pembelian"); the sample
+// company's November 2026: purchases and a return with VAT, October's VAT
+// set off on the tenth.
+const VatReportSpec kInputVatSpec{.id = "rppnmasukan",
+                                  .title = "PPN Masukan",
+                                  .menu = "Pembelian",
+                                  .right = "CCommand3",
+                                  .partyHeading = "Pemasok / Keterangan",
+                                  .summary = kInputVatSummary,
+                                  .rows = inputVatRows,
+                                  .sheetTitle = "PPN MASUKAN",
+                                  .sheetFile = "ppn_masukan",
+                                  .sampleMonth = 11,
+                                  .sampleYear = 2026};
 
 }  // namespace
 
-void registerInputVatReport(reports::ReportRegistry& registry) { registry.add(inputVatDefinition()); }
+void registerInputVatReport(reports::ReportRegistry& registry) { registry.add(vatReportDefinition(kInputVatSpec)); }
 
-report::Layout rppnmasukan() {
-    using report::Align;
-    LayoutBuilder b = reports::reportLayout(
-        QStringLiteral("rppnmasukan"), {.title = QStringLiteral("PPN Masukan"), .period = false, .landscape = true});
-    const VatListingCols c = vatListing(b, kInputVatParty, 160);
-    vatSummaryFooter(b, c, kInputVatSummary, false, false);
-    return b.build();
-}
+report::Layout rppnmasukan() { return vatReportLayout(kInputVatSpec); }
 
 }  // namespace bx::reportdefs

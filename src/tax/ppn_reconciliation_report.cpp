@@ -69,42 +69,27 @@ report::RowSet reconciliationRows(Database& db, const ReportArgs& args, QVariant
     return vatRowSet(lines);
 }
 
-// The sheet: the summary above (label in A, value in B), the lines under it.
-SheetExport reconciliationSheet(const ReportRun& run, bool autoFormat) {
-    SheetExport s = vatSheetHead(run, QStringLiteral("REKONSILIASI PPN KELUARAN"), autoFormat, kSummary, true);
-    vatListingSheet(s, run, QStringLiteral("Pembeli / Keterangan"));
-    return s;
-}
-
-reports::ReportDefinition reconciliationDefinition() {
-    reports::ReportDefinition d;
-    d.id = QStringLiteral("rppnrekon");
-    d.title = QStringLiteral("Rekonsiliasi PPN Keluaran");
-    d.menu = QStringLiteral("Penjualan");
-    d.params = monthYearParams();
-    d.rowFunctionWithFigures = reconciliationRows;
-    d.layout = rppnrekon;
-    d.captions = vatCaptions(kSummary, true);
-    d.sheetFile = QStringLiteral("rekonsiliasi_ppn_keluaran");
-    d.sheet = reconciliationSheet;
-    // The sample company's December 2026: sales not yet exported, returns,
-    // November's VAT settled on the tenth.
-    d.sample = {{QStringLiteral("bulan"), 12}, {QStringLiteral("tahun"), 2026}};
-    return d;
-}
+// The sample company's December 2026: sales not yet exported, returns,
+// November's VAT settled on the tenth.
+const VatReportSpec kReconciliationSpec{.id = "rppnrekon",
+                                        .title = "Rekonsiliasi PPN Keluaran",
+                                        .menu = "Penjualan",
+                                        .right = nullptr,
+                                        .partyHeading = "Pembeli / Keterangan",
+                                        .summary = kSummary,
+                                        .noIdentityDpp = true,
+                                        .rows = reconciliationRows,
+                                        .sheetTitle = "REKONSILIASI PPN KELUARAN",
+                                        .sheetFile = "rekonsiliasi_ppn_keluaran",
+                                        .sampleMonth = 12,
+                                        .sampleYear = 2026};
 
 }  // namespace
 
-void registerPpnReconciliationReport(reports::ReportRegistry& registry) { registry.add(reconciliationDefinition()); }
-
-report::Layout rppnrekon() {
-    using report::Align;
-    LayoutBuilder b = reports::reportLayout(
-        QStringLiteral("rppnrekon"),
-        {.title = QStringLiteral("Rekonsiliasi PPN Keluaran"), .period = false, .landscape = true});
-    const VatListingCols c = vatListing(b, QStringLiteral("Pembeli / Keterangan"), 160);
-    vatSummaryFooter(b, c, kSummary, true, false);
-    return b.build();
+void registerPpnReconciliationReport(reports::ReportRegistry& registry) {
+    registry.add(vatReportDefinition(kReconciliationSpec));
 }
+
+report::Layout rppnrekon() { return vatReportLayout(kReconciliationSpec); }
 
 }  // namespace bx::reportdefs

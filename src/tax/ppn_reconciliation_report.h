@@ -1,7 +1,7 @@
 #pragma once
 // "Rekonsiliasi PPN Keluaran" (`rppnrekon`): a month's PPN Keluaran in the
 // ledger against the VAT of the sales exported to Coretax, less the sales
-// returns, with every difference named (sales/ppn_reconciliation), grouped
+// returns, with every difference named (tax/ppn_reconciliation), grouped
 // by kind, and the closing check that the ledger's figure is the sum of the
 // parts. Opened from "Penjualan" beside the output-VAT export.
 #include "reports/report_registry.h"

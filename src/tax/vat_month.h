@@ -4,9 +4,9 @@
 //
 // - Output VAT: the VAT of the month's sales exported to Coretax, less the
 //   VAT of its sales returns, plus the sales to buyers without NPWP or NIK as
-//   one total (the figures of reconcileOutputVat, sales/ppn_reconciliation).
+//   one total (the figures of reconcileOutputVat, tax/ppn_reconciliation).
 // - Input VAT: the month's purchases and purchase returns with VAT
-//   (purchases/input_vat); credited are those carrying the supplier's tax
+//   (tax/input_vat); credited are those carrying the supplier's tax
 //   invoice number, the rest is shown apart and not credited yet.
 // - Output less input credited less the surplus carried from the month
 //   before: payable when above zero, otherwise the surplus carried on to the

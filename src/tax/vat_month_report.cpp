@@ -94,42 +94,26 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     return vatRowSet(lines);
 }
 
-// The sheet: the summary above (label in A, value in B), the lines under it.
-SheetExport vatMonthSheet(const ReportRun& run, bool autoFormat) {
-    SheetExport s = vatSheetHead(run, QStringLiteral("RINGKASAN PPN BULANAN"), autoFormat, kVatMonthSummary, true);
-    vatListingSheet(s, run, QStringLiteral("Pihak / Keterangan"));
-    return s;
-}
-
-reports::ReportDefinition vatMonthDefinition() {
-    reports::ReportDefinition d;
-    d.id = QStringLiteral("rppnbulan");
-    d.title = QStringLiteral("Ringkasan PPN Bulanan");
-    d.menu = QStringLiteral("Buku besar");
-    d.params = monthYearParams();
-    d.rowFunctionWithFigures = vatMonthRows;
-    d.layout = rppnbulan;
-    d.captions = vatCaptions(kVatMonthSummary, true);
-    d.sheetFile = QStringLiteral("ringkasan_ppn_bulanan");
-    d.sheet = vatMonthSheet;
-    // The sample company's November 2026: October's VAT settled on the
-    // tenth, purchases with VAT, sales exported and not.
-    d.sample = {{QStringLiteral("bulan"), 11}, {QStringLiteral("tahun"), 2026}};
-    return d;
-}
+// The sample company's November 2026: October's VAT settled on the tenth,
+// purchases with VAT, sales exported and not.
+const VatReportSpec kVatMonthSpec{.id = "rppnbulan",
+                                  .title = "Ringkasan PPN Bulanan",
+                                  .menu = "Buku besar",
+                                  .right = nullptr,
+                                  .partyHeading = "Pihak / Keterangan",
+                                  .summary = kVatMonthSummary,
+                                  .noIdentityDpp = true,
+                                  .gapBeforeCheck = true,
+                                  .rows = vatMonthRows,
+                                  .sheetTitle = "RINGKASAN PPN BULANAN",
+                                  .sheetFile = "ringkasan_ppn_bulanan",
+                                  .sampleMonth = 11,
+                                  .sampleYear = 2026};
 
 }  // namespace
 
-void registerVatMonthReport(reports::ReportRegistry& registry) { registry.add(vatMonthDefinition()); }
+void registerVatMonthReport(reports::ReportRegistry& registry) { registry.add(vatReportDefinition(kVatMonthSpec)); }
 
-report::Layout rppnbulan() {
-    using report::Align;
-    LayoutBuilder b =
-        reports::reportLayout(QStringLiteral("rppnbulan"),
-                              {.title = QStringLiteral("Ringkasan PPN Bulanan"), .period = false, .landscape = true});
-    const VatListingCols c = vatListing(b, QStringLiteral("Pihak / Keterangan"), 160);
-    vatSummaryFooter(b, c, kVatMonthSummary, true, true);
-    return b.build();
-}
+report::Layout rppnbulan() { return vatReportLayout(kVatMonthSpec); }
 
 }  // namespace bx::reportdefs

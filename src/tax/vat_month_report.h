@@ -2,7 +2,7 @@
 // "Ringkasan PPN Bulanan" (`rppnbulan`): a month's output VAT, input VAT
 // credited and not yet creditable, the VAT payable or the surplus carried
 // on, beside the ledger's PPN Keluaran and PPN Masukan with every difference
-// named (purchases/vat_month). Opened from "Operasional", "Jurnal".
+// named (tax/vat_month). Opened from "Operasional", "Jurnal".
 #include "reports/report_registry.h"
 
 namespace bx::reportdefs {

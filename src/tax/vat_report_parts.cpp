@@ -155,6 +155,35 @@ void vatSummaryFooter(reports::LayoutBuilder& b, const VatListingCols& c, std::s
     b.apply(reports::signatures);
 }
 
+reports::ReportDefinition vatReportDefinition(const VatReportSpec& spec) {
+    reports::ReportDefinition d;
+    d.id = QString::fromLatin1(spec.id);
+    d.title = QString::fromUtf8(spec.title);
+    d.menu = QString::fromUtf8(spec.menu);
+    if (spec.right) d.right = QString::fromLatin1(spec.right);
+    d.params = monthYearParams();
+    d.rowFunctionWithFigures = spec.rows;
+    d.layout = [&spec] { return vatReportLayout(spec); };
+    d.captions = vatCaptions(spec.summary, spec.noIdentityDpp);
+    d.sheetFile = QString::fromLatin1(spec.sheetFile);
+    d.sheet = [&spec](const reports::ReportRun& run, bool autoFormat) {
+        SheetExport s =
+            vatSheetHead(run, QString::fromUtf8(spec.sheetTitle), autoFormat, spec.summary, spec.noIdentityDpp);
+        vatListingSheet(s, run, QString::fromUtf8(spec.partyHeading));
+        return s;
+    };
+    d.sample = {{QStringLiteral("bulan"), spec.sampleMonth}, {QStringLiteral("tahun"), spec.sampleYear}};
+    return d;
+}
+
+report::Layout vatReportLayout(const VatReportSpec& spec) {
+    reports::LayoutBuilder b = reports::reportLayout(
+        QString::fromLatin1(spec.id), {.title = QString::fromUtf8(spec.title), .period = false, .landscape = true});
+    const VatListingCols c = vatListing(b, QString::fromUtf8(spec.partyHeading), 160);
+    vatSummaryFooter(b, c, spec.summary, spec.noIdentityDpp, spec.gapBeforeCheck);
+    return b.build();
+}
+
 void vatListingSheet(SheetExport& s, const reports::ReportRun& run, const QString& partyHeading) {
     s.columns = {{QStringLiteral("Bagian")},
                  {QStringLiteral("Nomor")},

@@ -14,6 +14,10 @@
 #include <span>
 #include <vector>
 
+namespace bx {
+class Database;
+}
+
 namespace bx::reportdefs {
 
 // "Bulan" and "Tahun", bound as :bulan and :tahun.
@@ -94,6 +98,31 @@ VatListingCols vatListing(reports::LayoutBuilder& b, const QString& partyHeading
 // `gapBeforeCheck`) and the signatures.
 void vatSummaryFooter(reports::LayoutBuilder& b, const VatListingCols& c, std::span<const VatSummaryLine> summary,
                       bool noIdentityDpp, bool gapBeforeCheck);
+
+// What sets one month's VAT report apart from the others: its id, title,
+// menu and right (empty: the menu's), the heading of its party column, its
+// summary with how it prints, its rows with their figures, the title and
+// file name of its sheet, and the month the sample company shows it for.
+struct VatReportSpec {
+    const char* id;
+    const char* title;
+    const char* menu;
+    const char* right;
+    const char* partyHeading;
+    std::span<const VatSummaryLine> summary;
+    bool noIdentityDpp = false;
+    bool gapBeforeCheck = false;
+    report::RowSet (*rows)(Database&, const reports::ReportArgs&, QVariantMap& figures) = nullptr;
+    const char* sheetTitle;
+    const char* sheetFile;
+    int sampleMonth = 0, sampleYear = 0;
+};
+
+// The definition: "Bulan" and "Tahun", the rows, the print (vatReportLayout),
+// the captions and the sheet (the summary above the lines).
+reports::ReportDefinition vatReportDefinition(const VatReportSpec& spec);
+// The print: the head and the grouped listing, landscape, then the summary.
+report::Layout vatReportLayout(const VatReportSpec& spec);
 
 // The sheet's columns and rows for those lines: Bagian, Nomor, Tanggal,
 // `partyHeading`, NPWP / NIK, Nomor Faktur Pajak, Tanggal Faktur Pajak, DPP,

@@ -1,7 +1,7 @@
 #pragma once
 // "Cocokkan dengan Coretax" (`cocokppnmasukan`): a month's purchases with VAT
 // against the list of input tax invoices downloaded from Coretax
-// (purchases/coretax_input_match), shown as three lists with their counts and
+// (tax/coretax_input_match), shown as three lists with their counts and
 // totals, and what the list held that was not taken. The only write is the
 // numbers of purchases matched by NPWP, date and DPP, after one question.
 #include "tax/coretax_input_match.h"

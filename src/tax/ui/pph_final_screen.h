@@ -2,7 +2,7 @@
 // "PPh Final UMKM" (`PPhFinal`): for a year, each month's gross turnover, the
 // untaxed band used, the tax, its due date and tax code, the warnings of the
 // regime's limits, "Bayar" on a month, and the settings of the tax. Every
-// figure and rule comes from ledger/pph_final.h.
+// figure and rule comes from tax/pph_final.h.
 #include "tax/pph_final.h"
 
 #include <QWidget>

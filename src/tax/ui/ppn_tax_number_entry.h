@@ -2,7 +2,7 @@
 // The tax office's numbers on the export screen: the small window asking for
 // the number of one sale ("Nomor Faktur Pajak"), and the reading of the list
 // of output tax invoices the clerk downloads from Coretax, chosen in the
-// program's file dialog. The rules are the service's (sales/ppn_tax_numbers).
+// program's file dialog. The rules are the service's (tax/ppn_tax_numbers).
 #include <QDialog>
 #include <QString>
 #include <optional>
