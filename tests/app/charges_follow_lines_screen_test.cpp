@@ -231,7 +231,8 @@ protected:
             .toString();
     }
 
-    static QString shown(QWidget* screen, const char* name) { return child(screen, name)->text(); }
+    // A box's text, as a failure prints it.
+    static std::string shown(QWidget* screen, const char* name) { return child(screen, name)->text().toStdString(); }
 
     int rows(const char* table) {
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
@@ -256,7 +257,7 @@ TEST_F(ChargesFollow, APartialSalesReturnBooksTheChargesOfTheGoodsReturnedHoweve
         ASSERT_NE(frame, nullptr);
         LineGrid* grid = frame->grid();
         ASSERT_EQ(grid->count(), 2);
-        EXPECT_EQ(shown(screen, "txtppnR"), QStringLiteral("74,360.00"));  // the whole sale first
+        EXPECT_EQ(shown(screen, "txtppnR"), "74,360.00");  // the whole sale first
         // The refund of what comes back typed first (the whole sale is more).
         typeInto(child(screen, "tjumlahR"), QStringLiteral("165598.15"));
         press(Qt::Key_Return);
@@ -269,11 +270,11 @@ TEST_F(ChargesFollow, APartialSalesReturnBooksTheChargesOfTheGoodsReturnedHoweve
         typeQuantity(grid, 2, SalesReturnFrame::ColJumlah, QStringLiteral("3"));
         finish(way.last, elsewhere, save);
         if (!saves(way.last)) {
-            EXPECT_EQ(shown(screen, "txttotalR"), QStringLiteral("148,200.00"));
-            EXPECT_EQ(shown(screen, "txtbiayaR"), QStringLiteral("1,096.15"));
-            EXPECT_EQ(shown(screen, "txtppnR"), QStringLiteral("16,302.00"));
-            EXPECT_EQ(shown(screen, "totalsR"), QStringLiteral("165,598.15"));
-            EXPECT_EQ(shown(screen, "txtsisaR"), QStringLiteral("0.00"));
+            EXPECT_EQ(shown(screen, "txttotalR"), "148,200.00");
+            EXPECT_EQ(shown(screen, "txtbiayaR"), "1,096.15");
+            EXPECT_EQ(shown(screen, "txtppnR"), "16,302.00");
+            EXPECT_EQ(shown(screen, "totalsR"), "165,598.15");
+            EXPECT_EQ(shown(screen, "txtsisaR"), "0.00");
             finish(way.save, elsewhere, save);
         }
         EXPECT_EQ(messages.lastText(), return_message::Saved);
@@ -308,22 +309,22 @@ TEST_F(ChargesFollow, AChargeTypedOnAReturnStaysUntilTheGoodsChange) {
     // Ten of line 1: 129,000.00 + 160,000.00 = 289,000.00, VAT 31,790.00.
     typeQuantity(grid, 1, SalesReturnFrame::ColJumlah, QStringLiteral("10"));
     press(Qt::Key_Return);
-    EXPECT_EQ(shown(screen, "txtppnR"), QStringLiteral("31,790.00"));
+    EXPECT_EQ(shown(screen, "txtppnR"), "31,790.00");
     typeInto(child(screen, "txtppnR"), QStringLiteral("30000"));
     press(Qt::Key_Return);
-    EXPECT_EQ(shown(screen, "txtppnR"), QStringLiteral("30,000.00"));
+    EXPECT_EQ(shown(screen, "txtppnR"), "30,000.00");
     // Line 1 read through to its end by Enter, line 2 opened by a click: the typed VAT stays.
     clickInto(grid, 1, SalesReturnFrame::ColHarga);
     press(Qt::Key_Return);
     clickInto(grid, 2, SalesReturnFrame::ColJumlah);
     press(Qt::Key_Tab);
-    EXPECT_EQ(shown(screen, "txtppnR"), QStringLiteral("30,000.00"));
-    EXPECT_EQ(shown(screen, "totalsR"), QStringLiteral("321,137.57"));  // 289,000.00 + 2,137.57 + 30,000.00
+    EXPECT_EQ(shown(screen, "txtppnR"), "30,000.00");
+    EXPECT_EQ(shown(screen, "totalsR"), "321,137.57");  // 289,000.00 + 2,137.57 + 30,000.00
     // Three of line 2: the goods change, the VAT follows them again.
     typeQuantity(grid, 2, SalesReturnFrame::ColJumlah, QStringLiteral("3"));
     press(Qt::Key_Return);
-    EXPECT_EQ(shown(screen, "txtppnR"), QStringLiteral("16,302.00"));
-    EXPECT_EQ(shown(screen, "txtbiayaR"), QStringLiteral("1,096.15"));
+    EXPECT_EQ(shown(screen, "txtppnR"), "16,302.00");
+    EXPECT_EQ(shown(screen, "txtbiayaR"), "1,096.15");
     closeEveryWindow(messages);
 }
 
@@ -339,22 +340,22 @@ TEST_F(ChargesFollow, ASaleBooksTheChargesOfItsLinesHoweverTheyAreFinished) {
         typeInto(child(screen, "txtkode"), kode);
         press(Qt::Key_Return);
         closeOtherWindows(screen, messages);
-        ASSERT_EQ(shown(screen, "txtnama"), nama);
+        ASSERT_EQ(shown(screen, "txtnama"), nama.toStdString());
         typeInto(child(screen, "tkode"), QStringLiteral("SUS-001"));
         press(Qt::Key_Return);
         auto* grid = screen->findChild<LineGrid*>(QStringLiteral("flexgrid"));
         ASSERT_NE(grid, nullptr);
         ASSERT_EQ(QApplication::focusWidget(), child(screen, "txtjumlah"));
-        EXPECT_EQ(shown(screen, "TxtPPn"), QStringLiteral("1,419.00"));  // one PCS
+        EXPECT_EQ(shown(screen, "TxtPPn"), "1,419.00");  // one PCS
         QLineEdit* quantity = child(screen, "txtjumlah");
         quantity->selectAll();
         QTest::keyClicks(quantity, QStringLiteral("7"));
         QAbstractButton* save = child<QPushButton>(screen, "cmdSimpanPenj");
         finish(way.last, child(screen, "txtket"), save);
         if (!saves(way.last)) {
-            EXPECT_EQ(shown(screen, "txttotal"), QStringLiteral("90,300.00"));
-            EXPECT_EQ(shown(screen, "txtbiaya"), QStringLiteral("1,580.25"));
-            EXPECT_EQ(shown(screen, "TxtPPn"), QStringLiteral("9,933.00"));
+            EXPECT_EQ(shown(screen, "txttotal"), "90,300.00");
+            EXPECT_EQ(shown(screen, "txtbiaya"), "1,580.25");
+            EXPECT_EQ(shown(screen, "TxtPPn"), "9,933.00");
             finish(way.save, child(screen, "txtket"), save);
         }
         closeOtherWindows(screen, messages);
@@ -393,9 +394,9 @@ TEST_F(ChargesFollow, APurchaseBooksTheChargesOfItsLinesHoweverTheyAreFinished) 
         QAbstractButton* save = child<QPushButton>(screen, "cmdsimpan");
         finish(way.last, child(screen, "txtket"), save);
         if (!saves(way.last)) {
-            EXPECT_EQ(shown(screen, "txttotal"), QStringLiteral("231,000.00"));
-            EXPECT_EQ(shown(screen, "txtbiaya"), QStringLiteral("4,042.50"));
-            EXPECT_EQ(shown(screen, "txtppn"), QStringLiteral("25,410.00"));
+            EXPECT_EQ(shown(screen, "txttotal"), "231,000.00");
+            EXPECT_EQ(shown(screen, "txtbiaya"), "4,042.50");
+            EXPECT_EQ(shown(screen, "txtppn"), "25,410.00");
             finish(way.save, child(screen, "txtket"), save);
         }
         closeOtherWindows(screen, messages);
@@ -435,8 +436,8 @@ TEST_F(ChargesFollow, APurchaseReturnTotalsItsLinesAndKeepsTheVatTypedHoweverThe
         QAbstractButton* save = child<QPushButton>(screen, "cmdsimpan1");
         finish(way.last, child(screen, "txtket1"), save);
         if (!saves(way.last)) {
-            EXPECT_EQ(shown(screen, "txttotal1"), QStringLiteral("99,000.00"));
-            EXPECT_EQ(shown(screen, "txtppn1"), QStringLiteral("10,890.00"));
+            EXPECT_EQ(shown(screen, "txttotal1"), "99,000.00");
+            EXPECT_EQ(shown(screen, "txtppn1"), "10,890.00");
             finish(way.save, child(screen, "txtket1"), save);
         }
         closeOtherWindows(screen, messages);
