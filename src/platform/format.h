@@ -93,6 +93,11 @@ double roundMoney(double value);
 // Amounts closer than half a sen count as equal.
 bool moneyEquals(double a, double b);
 inline bool moneyIsZero(double value) { return moneyEquals(value, 0.0); }
+// The charges a document proposes from its goods (freight, VAT: the sale,
+// the purchase, the return of a picked sale) are proposed anew when the
+// goods total differs from the one they were last proposed for; a charge
+// typed by hand stays while the goods stand. Every screen asks this.
+inline bool chargesProposedAnew(double goods, double proposedFor) { return !moneyEquals(goods, proposedFor); }
 // An amount as it is taken off: its negative, and 0 (never -0, which a
 // sheet would show) for an amount that is zero to the sen.
 inline double takenOff(double amount) { return moneyIsZero(amount) ? 0.0 : -amount; }

@@ -97,7 +97,7 @@ PurchaseTotals recomputePurchaseTotals(const std::vector<PurchaseEntryLine>& lin
         lineVat += line.ppn;
     }
     t.subtotal = roundMoney(subtotal);
-    if (!moneyEquals(t.subtotal, roundMoney(shown.subtotal))) {
+    if (chargesProposedAnew(t.subtotal, roundMoney(shown.subtotal))) {
         // A new subtotal: freight and VAT from their rates, replacing what was typed.
         t.vat = roundMoney(t.subtotal * vatRate / 100.0);
         t.freight = roundMoney(t.subtotal * freightRate / 100.0);

@@ -437,6 +437,58 @@ TEST(LineGrid, ACellLeftWithoutEnterIsCommittedOnceAndAnUnknownCodeRefusesTheSav
     EXPECT_EQ(s.grid->cell(3, ColCode), QString());
 }
 
+// The one road from the lines to the totals: however a cell of a line is
+// finished (Enter that moves on, Tab, a click on another box, the save's
+// commitPending) the totals hand-back runs after the screen's own Enter or
+// cell commit, so it reads the line as they left it; the lines-changed
+// hand-back is kept for a line committed or removed.
+TEST(LineGrid, TheTotalsFollowACellHoweverItIsFinished) {
+    enum class Way { Enter, Tab, Click, Save };
+    for (Way way : {Way::Enter, Way::Tab, Way::Click, Way::Save}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        GridScreen s;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+        // The screen's Enter and its cell commit work the line out alike.
+        const auto workOut = [&s](int line) {
+            s.grid->setCell(line, ColName, QStringLiteral("Debet ") + s.grid->cell(line, ColDebit));
+        };
+        s.grid->setEnterHandler([&](int column) {
+            if (column == ColDebit) workOut(s.grid->row());
+            return LineGrid::Next::NextEditor;
+        });
+        s.grid->setCellCommit([&](int line, int column) {
+            if (column == ColDebit) workOut(line);
+            return true;
+        });
+        std::vector<QString> totals;  // what the totals hand-back read each time
+        s.grid->setTotalsFollow([&] { totals.push_back(s.grid->cell(1, ColName)); });
+
+        s.editor(ColCode)->setFocus();
+        QTest::keyClicks(s.editor(ColCode), QStringLiteral("A-1"));
+        QTest::keyClick(s.editor(ColCode), Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), s.editor(ColDebit));
+        totals.clear();
+        QTest::keyClicks(s.editor(ColDebit), QStringLiteral("1500"));
+        switch (way) {
+            case Way::Enter: QTest::keyClick(s.editor(ColDebit), Qt::Key_Return); break;
+            case Way::Tab: QTest::keyClick(s.editor(ColDebit), Qt::Key_Tab); break;
+            case Way::Click: QTest::mouseClick(s.before, Qt::LeftButton); break;
+            case Way::Save: EXPECT_TRUE(s.grid->commitPending()); break;
+        }
+        QApplication::processEvents();
+        ASSERT_FALSE(totals.empty());
+        EXPECT_EQ(totals.front(), QStringLiteral("Debet 1500"));  // after the line was worked out
+        if (way != Way::Save) {
+            EXPECT_EQ(s.changes, 0);  // no line committed: only the totals follow
+            EXPECT_EQ(totals.size(), 1u);
+        }
+        // A save makes the totals follow once more, whatever was finished before.
+        totals.clear();
+        EXPECT_TRUE(s.grid->commitPending());
+        EXPECT_EQ(totals.size(), 1u);
+    }
+}
+
 TEST(LineGrid, RowShadingFollowsTheLinesWhenOneIsRemoved) {
     GridScreen s;
     const QColor settled(220, 255, 220);

@@ -304,7 +304,7 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
     });
     m_grid->setEnterHandler([this](int column) { return onEnter(column); });
     m_grid->setPickHandler([this](int line) { pickAccountFor(line); });
-    m_grid->setLinesChanged([this] { recomputeTotal(); });
+    m_grid->setTotalsFollow([this] { recomputeTotal(); });
     m_grid->setCellCommit([this](int line, int column) { return commitCell(line, column); });
     connect(m_amount, &QLineEdit::editingFinished, this, [this] { recomputeTotal(); });
     connect(m_jobCheck, &QCheckBox::toggled, this, [this] { updateJobControls(); });

@@ -163,7 +163,7 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     });
     m_grid->setEnterHandler([this](int column) { return onEnter(column); });
     m_grid->setPickHandler([this](int line) { pickAccountFor(line); });
-    m_grid->setLinesChanged([this] { recomputeTotals(); });
+    m_grid->setTotalsFollow([this] { recomputeTotals(); });
     m_grid->setCellCommit([this](int, int column) { return commitCell(column); });
     for (QLineEdit* t : {m_totalDebit, m_totalCredit})
         connect(t, &QLineEdit::textChanged, this, [this] {

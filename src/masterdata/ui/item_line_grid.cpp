@@ -114,7 +114,7 @@ ItemLineGrid::ItemLineGrid(Database& db, const ItemGridSetup& setup, QWidget* pa
         totals();
         return true;
     });
-    m_grid->setLinesChanged([this] { totals(); });
+    m_grid->setTotalsFollow([this] { totals(); });
     m_grid->setRowShading([this](int line) {
         if (!m_numbered || line > kNumberedRows || line % 2 != 0) return QColor();
         return QApplication::palette().color(QPalette::Button);

@@ -246,7 +246,7 @@ SaldoAwal::SaldoAwal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
                               self->m_accounts->focusEditor(ADebet);
                           });
     });
-    for (LineGrid* g : {m_stock, m_receivables, m_payables, m_accounts}) g->setLinesChanged([this] { recompute(); });
+    for (LineGrid* g : {m_stock, m_receivables, m_payables, m_accounts}) g->setTotalsFollow([this] { recompute(); });
 
     // A part chosen by its tab (its access key, or the arrows on the tabs):
     // the keys go where it is typed, the kind of the items or the grid.

@@ -293,14 +293,26 @@ void LineGrid::commitEdited(int preferred) {
     m_committing = true;
     const bool usable = m_commit(line, column);
     m_committing = false;
-    if (line != m_row) return;
-    setMark(line, column, !usable);
-    // An amount left stands as a committed one does.
-    if (QLineEdit* e = editor(column); e && m_columns[static_cast<size_t>(column)].kind == Kind::Amount)
-        e->setText(amountText(e->text()));
-    // The line is as the screen made it: nothing of it is edited any more.
-    settle();
-    updateRemove();
+    if (line == m_row) {
+        setMark(line, column, !usable);
+        // An amount left stands as a committed one does.
+        if (QLineEdit* e = editor(column); e && m_columns[static_cast<size_t>(column)].kind == Kind::Amount)
+            e->setText(amountText(e->text()));
+        // The line is as the screen made it: nothing of it is edited any more.
+        settle();
+        updateRemove();
+    }
+    // The line was finished: what is computed from the lines follows.
+    followTotals();
+}
+
+void LineGrid::linesChanged() {
+    if (m_changed) m_changed();
+    followTotals();
+}
+
+void LineGrid::followTotals() {
+    if (m_totals) m_totals();
 }
 
 void LineGrid::setMark(int line, int column, bool marked) {
@@ -396,6 +408,10 @@ bool LineGrid::commitPending() {
         updateRemove();
         if (m_changed) m_changed();
     }
+    // What the save reads beside the lines (the totals, the charges
+    // proposed from the goods) stands as the lines it stores make it,
+    // however the last line was finished.
+    followTotals();
     // A number kept as typed (a line left by a click on another one) is
     // read by nobody: the save names it. The amount columns and every
     // column whose editor the screen made a number box (a quantity) count.
@@ -465,7 +481,7 @@ void LineGrid::onClicked(int tableRow, int column) {
     }
     // Below the lines the editors go to the line after the last one.
     setRow(tableRow + 1);
-    if (counted && m_changed) m_changed();
+    if (counted) linesChanged();
     // The keys go into the cell clicked on a filled line (its unit, its
     // price); a new line starts at its first cell.
     if (m_row <= m_count && editor(column))
@@ -538,10 +554,14 @@ void LineGrid::onEnter(int column) {
         setMark(line, column, false);
         settle();
     }
-    if (step == Next::NextLine || (step == Next::NextEditor && next < 0))
-        commitTyped();
-    else if (step == Next::NextEditor)
+    if (step == Next::NextLine || (step == Next::NextEditor && next < 0)) {
+        commitTyped();  // the line committed: its totals follow there
+    } else if (step == Next::NextEditor) {
+        // The cell was finished by Enter as by leaving it: the totals and
+        // the charges follow before the keys go on.
+        if (line == m_row) followTotals();
         focusEditor(next);
+    }
 }
 
 void LineGrid::commitTyped() {
@@ -577,7 +597,7 @@ void LineGrid::commitLine() {
     }
     followRow(line);
     placeEditors();
-    if (m_changed) m_changed();
+    linesChanged();
     if (keysFollowTheLine()) focusFirstEditor();
 }
 
@@ -626,7 +646,7 @@ void LineGrid::removeLine() {
     // after the last one when r was the last.
     loadEditors();
     showEditors();
-    if (m_changed) m_changed();
+    linesChanged();
     shadeLines();  // the lines below moved up with their shading's reasons
     focusFirstEditor();
 }

@@ -50,7 +50,7 @@
 //   grid->addRemoveButton(QStringLiteral("tombol"), QStringLiteral("X"), 0);
 //   grid->setPickHandler([this](int line) { ... open the picker for `line` ... });
 //   grid->setEnterHandler([this](int column) { ... return LineGrid::Next::NextLine; });
-//   grid->setLinesChanged([this] { recomputeTotals(); });
+//   grid->setTotalsFollow([this] { recomputeTotals(); });
 //   grid->setCellCommit([this](int line, int column) { ... look up / recompute; return known; });
 #include <QBrush>
 #include <QColor>
@@ -143,8 +143,19 @@ public:
     int enterStep(int column) const;
     // Enter in an empty Picker editor: the screen shows its picker for `line`.
     void setPickHandler(PickHandler handler) { m_pick = std::move(handler); }
-    // A line was committed or removed: the screen recomputes its totals.
+    // A line was committed or removed (what a screen does then beyond its
+    // totals: a discount chain shown for the line ends).
     void setLinesChanged(LinesChanged handler) { m_changed = std::move(handler); }
+    // The one road from the lines to what is computed from them: the
+    // screen's totals and the charges it proposes from its goods (VAT,
+    // freight). The grid runs it whenever a line is finished, however that
+    // happens: a cell left by Enter (after the screen's own Enter, which
+    // reads and recomputes the cell), by Tab, by a click elsewhere or by an
+    // action started with the keys in it (after the cell commit), a line
+    // committed, removed or counted, a fill ended; and once more in
+    // commitPending(), so a save reads charges proposed from the lines it
+    // stores. A screen states its totals here and nowhere else.
+    void setTotalsFollow(LinesChanged handler) { m_totals = std::move(handler); }
     // An edited cell of the current line `line` was left: the screen's look-up
     // and recomputation for `column`, as its Enter does them but without
     // pickers or messages. False: the cell names nothing the screen can use
@@ -307,6 +318,8 @@ protected:
 
 private:
     void hideEditorsForScroll();
+    void linesChanged();
+    void followTotals();
     bool keysFollowTheLine() const;
     void writeCell(int line, int column, const QString& text);
     bool lineFilled(int line) const;
@@ -340,6 +353,7 @@ private:
     std::vector<std::pair<int, int>> m_steps;  // Enter's steps other than the next editor: from, to
     PickHandler m_pick;
     LinesChanged m_changed;
+    LinesChanged m_totals;
     CellCommit m_commit;
     RowShade m_shade;
     std::vector<QString> m_base;                   // by column: the current line's texts as last committed

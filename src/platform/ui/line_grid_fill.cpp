@@ -56,7 +56,7 @@ void LineGrid::endFill() {
         keepInView();
         placeEditors();
     }
-    if (changed && m_changed) m_changed();
+    if (changed) linesChanged();
 }
 
 }  // namespace bx

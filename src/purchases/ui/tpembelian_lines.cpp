@@ -81,8 +81,10 @@ void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const
             m_discountChain->clear();
             m_discountRow->setVisible(false);
         }
-        totalsOf(m_f[index]);
     });
+    // However a line is finished, the totals follow, and on the purchase
+    // frame freight and VAT from their rates (htotal).
+    f.grid->setTotalsFollow([this, index] { totalsOf(m_f[index]); });
 
     addUnits(f);
     QListWidget* units = f.units->list();
@@ -203,14 +205,12 @@ LineGrid::Next TPembelian::onEnter(PurchaseFrameState& f, int column) {
                 return LineGrid::Next::Stay;
             }
             hitungbaris(f);
-            totalsOf(f);
-            return LineGrid::Next::NextEditor;
+            return LineGrid::Next::NextEditor;  // the totals follow (the grid's totals hand-back)
         }
         case ColSatuan:
             if (!f.units->accept(g->row())) return LineGrid::Next::Stay;
             if (purchase && m_kind == PurchaseKind::FromOrder) return cekorder(f);  // against the order line
             hitungbaris(f);
-            totalsOf(f);
             return LineGrid::Next::NextEditor;
         case ColHarga: {
             if (g->editor(ColKode)->text().trimmed().isEmpty() || !lineHasItem(f, g->row())) {
@@ -233,7 +233,8 @@ LineGrid::Next TPembelian::onEnter(PurchaseFrameState& f, int column) {
 }
 
 // A cell left without Enter (Tab, a click, the save): the line is looked up
-// and recomputed as Enter does, without the picker and the order check.
+// and recomputed as Enter does, without the picker and the order check. The
+// totals follow afterwards, as after Enter (the grid's totals hand-back).
 bool TPembelian::commitCell(PurchaseFrameState& f, int column) {
     LineGrid* g = f.grid;
     switch (column) {
@@ -243,24 +244,18 @@ bool TPembelian::commitCell(PurchaseFrameState& f, int column) {
             if (!guarded([&] { item = findPurchaseItem(m_db, g->editor(ColKode)->text(), threshold); })) return false;
             if (!item || (!item->active && f.which != PurchaseFrame::Return)) return false;
             fillFromItem(f, g->row(), *item, true);
-            totalsOf(f);
             return true;
         }
         case ColSatuan:
             if (!f.units->accept(g->row())) return false;
             hitungbaris(f);
-            totalsOf(f);
             return true;
-        case ColJumlah:
-            hitungbaris(f);
-            totalsOf(f);
-            return true;
+        case ColJumlah: hitungbaris(f); return true;
         case ColHarga: {
             const double value = roundMoney(tpb::amountOf(g->editor(ColHarga)));
             const double qty = parseTypedOr(g->editor(ColJumlah)->text(), 0);
             g->setCell(g->row(), ColTotal, formatStandard(lineTotal(qty, value)));
             splitLine(f, g->row());
-            totalsOf(f);
             return true;
         }
         default: return true;

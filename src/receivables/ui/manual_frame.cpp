@@ -158,7 +158,7 @@ ManualFrame::ManualFrame(Database& db, ManualFrameWording wording, Hooks hooks, 
         if (column == ManualColKet) return LineGrid::Next::NextEditor;
         return enterAmount() ? LineGrid::Next::NextLine : LineGrid::Next::Stay;
     });
-    m_grid->setLinesChanged([this] { recomputeTotal(); });
+    m_grid->setTotalsFollow([this] { recomputeTotal(); });
     connect(m_grid->editor(ManualColJumlah), &QLineEdit::textEdited, this, [this] { recomputeTotal(); });
     connect(m_simpan, &QPushButton::clicked, this, [this] { onSimpan(); });
     connect(m_cetak, &QPushButton::clicked, this, [this] { onCetak(); });

@@ -215,7 +215,8 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
 
     m_grid->setEnterHandler([this](int column) { return onEnter(column); });
     m_grid->setPickHandler([this](int line) { pickItemFor(line); });
-    m_grid->setLinesChanged([this] { htotalo(); });
+    // However a line is finished, the totals follow.
+    m_grid->setTotalsFollow([this] { htotalo(); });
     m_grid->setCellCommit([this](int, int column) { return commitCell(column); });
     for (QWidget* w : {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_unit), static_cast<QWidget*>(m_jumlah),
                        static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_biaya), static_cast<QWidget*>(m_uangMuka),
@@ -420,10 +421,7 @@ LineGrid::Next SalesOrderFrame::onEnter(int column) {
             htotalo();
             return LineGrid::Next::NextEditor;
         }
-        case ColJumlah:
-            tunito();
-            htotalo();
-            return LineGrid::Next::NextEditor;
+        case ColJumlah: tunito(); return LineGrid::Next::NextEditor;  // the totals follow (the grid's totals hand-back)
         case ColHarga: {
             const std::optional<double> qty = parseTyped(m_jumlah->text());
             const std::optional<double> price = parseTyped(m_jual->text());
@@ -451,15 +449,11 @@ bool SalesOrderFrame::commitCell(int column) {
             return true;
         }
         case ColJumlah:
-        case ColSatuan:
-            tunito();
-            htotalo();
-            return true;
+        case ColSatuan: tunito(); return true;
         case ColHarga: {
             const std::optional<double> qty = parseTyped(m_jumlah->text());
             const std::optional<double> price = parseTyped(m_jual->text());
             if (qty && price) m_grid->setCell(m_grid->row(), ColTotal, formatStandard(roundMoney(*qty * *price)));
-            htotalo();
             return true;
         }
         default: return true;

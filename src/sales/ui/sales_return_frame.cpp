@@ -123,7 +123,9 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     m_grid->setPriceColumn(ColHarga, {ColKode, ColSatuan});
     m_grid->setPickHandler([this](int line) { pickItemFor(line); });
     m_grid->setEnterHandler([this](int column) { return onEnter(column); });
-    m_grid->setLinesChanged([this] {
+    // However a line is finished, the charges of a picked sale follow its
+    // goods, then the totals.
+    m_grid->setTotalsFollow([this] {
         proposeCharges();
         htotalr();
     });
@@ -263,6 +265,7 @@ void SalesReturnFrame::nomorretur() {
 
 void SalesReturnFrame::clearR() {
     m_pick.reset();
+    m_chargesFor = 0;
     m_grid->clearLines();
     m_saleLineOf.clear();
     m_itemOf.clear();
@@ -319,9 +322,13 @@ void SalesReturnFrame::proposeCharges() {
     if (!m_pick || !m_check1->isChecked()) return;
     double total = 0;
     for (int line = 1; line <= m_grid->lastLine(); ++line) total += cellNumber(line, ColTotal);
-    const ReturnCharges charges = proposedReturnCharges(*m_pick, roundMoney(total));
+    total = roundMoney(total);
+    // Freight or VAT typed by hand stays while the goods stand.
+    if (!chargesProposedAnew(total, m_chargesFor)) return;
+    const ReturnCharges charges = proposedReturnCharges(*m_pick, total);
     m_biaya->setText(formatStandard(charges.biayaKirim));
     m_ppn->setText(formatStandard(charges.ppn));
+    m_chargesFor = total;
 }
 
 // --- Line entry -------------------------------------------------------------
@@ -463,9 +470,7 @@ bool SalesReturnFrame::commitCell(int column) {
             m_grid->setCell(line, ColTotal,
                             formatStandard(roundMoney(cellNumber(line, ColJumlah) * cellNumber(line, ColHarga))));
             if (column == ColJumlah) m_grid->setProperty("bxPriorUnit", m_grid->cell(line, ColSatuan).trimmed());
-            proposeCharges();
-            htotalr();
-            return true;
+            return true;  // the charges and totals follow (the grid's totals hand-back)
         case ColSatuan: tunitr(); return true;
         default: return true;
     }
@@ -534,6 +539,10 @@ void SalesReturnFrame::takeSale(const SaleReturnPick& pick) {
         ++line;
     }
     m_grid->setRow(1);
+    // The charges shown are the sale's for what is left of it.
+    m_biaya->setText(formatStandard(pick.biayaKirim));
+    m_ppn->setText(formatStandard(pick.ppn));
+    m_chargesFor = roundMoney(pick.total);
     m_jumlah->setText(QStringLiteral("0"));
     m_piutang->clear();
     m_potong2->setVisible(false);

@@ -45,7 +45,8 @@ public:
     void clearR();
     // Totals from the grid; the rest follows.
     void htotalr();
-    // A return of a picked sale: freight and VAT follow the goods returned.
+    // A return of a picked sale: freight and VAT follow the goods returned
+    // whenever their total changes (one typed by hand stays until then).
     void proposeCharges();
     // The refund way chosen in "Cara Bayar".
     void chooseRefund(SalesReturnRefund way);
@@ -95,6 +96,7 @@ private:
     QPointer<QWidget> m_bgDialog;
     QHash<quint64, qint64> m_saleLineOf;   // grid line key -> `dpenjualan.ID`
     std::optional<SaleReturnPick> m_pick;  // the sale being returned, as picked
+    double m_chargesFor = 0;               // the goods total the freight and VAT shown were proposed for
     QHash<quint64, SaleItem> m_itemOf;     // grid line key -> the item as it was entered
 
     QLineEdit* m_nomor;           // txtnomorR
@@ -108,9 +110,9 @@ private:
     QLineEdit* m_text5;       // Text5R
     QPushButton* m_command2;  // Command2R
     QLabel* m_label44;
-    LineGrid* m_grid;         // flexgridR
-    UnitChooser* m_units;     // its list List1R
-    QLineEdit* m_total;       // txttotalR
+    LineGrid* m_grid;      // flexgridR
+    UnitChooser* m_units;  // its list List1R
+    QLineEdit* m_total;    // txttotalR
     QLabel* m_freightCaption;
     QLineEdit* m_biaya;  // txtbiayaR
     QLabel* m_vatCaption;

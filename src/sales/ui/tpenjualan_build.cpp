@@ -369,7 +369,9 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     // (the name is the item's).
     m_grid->setEnterStep(ColKode, ColJumlah);
     m_grid->setPickHandler([this](int line) { pickItemFor(line); });
-    m_grid->setLinesChanged([this] { htotal(); });
+    // However a line is finished, the totals follow and with them freight
+    // and VAT from their rates (htotal).
+    m_grid->setTotalsFollow([this] { htotal(); });
     m_grid->setCellCommit([this](int, int column) { return commitCell(column); });
     for (QWidget* w : {static_cast<QWidget*>(m_tkode), static_cast<QWidget*>(m_jumlah), static_cast<QWidget*>(m_unit),
                        static_cast<QWidget*>(m_jual), static_cast<QWidget*>(m_diskon), static_cast<QWidget*>(m_biaya),

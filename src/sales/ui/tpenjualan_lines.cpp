@@ -94,10 +94,7 @@ LineGrid::Next Tpenjualan::onEnter(int column) {
     switch (column) {
         case ColKode: return enterCode();
         case ColNama: return LineGrid::Next::NextEditor;
-        case ColJumlah:
-            tunit();
-            htotal();
-            return LineGrid::Next::NextEditor;
+        case ColJumlah: tunit(); return LineGrid::Next::NextEditor;  // the totals follow (the grid's totals hand-back)
         case ColSatuan: return enterUnit();
         case ColHarga: return enterPrice();
         default: return LineGrid::Next::NextEditor;
@@ -106,7 +103,8 @@ LineGrid::Next Tpenjualan::onEnter(int column) {
 
 // A cell left without Enter (Tab, a click, the save): the line is looked up
 // and recomputed as Enter does, without the picker, the stock or order checks
-// and the below-cost request, which belong to Enter and to the save.
+// and the below-cost request, which belong to Enter and to the save. The
+// totals follow afterwards, as after Enter (the grid's totals hand-back).
 bool Tpenjualan::commitCell(int column) {
     switch (column) {
         case ColKode: {
@@ -117,10 +115,7 @@ bool Tpenjualan::commitCell(int column) {
             return true;
         }
         case ColJumlah:
-        case ColSatuan:
-            tunit();
-            htotal();
-            return true;
+        case ColSatuan: tunit(); return true;
         case ColHarga:
             if (m_diskon->isVisible()) {
                 // The discount is being worked out: the total follows the
@@ -131,7 +126,6 @@ bool Tpenjualan::commitCell(int column) {
             } else {
                 commitCurrentLine();
             }
-            htotal();
             return true;
         default: return true;
     }

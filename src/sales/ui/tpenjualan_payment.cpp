@@ -77,7 +77,7 @@ void Tpenjualan::htotal() {
     const double goods = goodsTotal(totals);
     // Freight and VAT follow their percentages only when the goods total
     // changes: an amount typed by hand stays until then.
-    if (!moneyEquals(goods, m_totals.total))
+    if (chargesProposedAnew(goods, m_totals.total))
         setGoodsTotal(m_totals, goods, m_vatPercent, m_freightPercent);
     else
         recompute(m_totals);
