@@ -16,10 +16,13 @@ namespace {
 
 // The summary's figures in order: name, caption.
 const VatSummaryLine kInputVatSummary[] = {
+    {"dikreditkan", "PPN Masukan dikreditkan masa ini (dengan Faktur Pajak, dikurangi retur)"},
     {"buku_besar", "PPN Masukan menurut buku besar"},
     {"dengan_nomor", "PPN pembelian dengan Nomor Faktur Pajak"},
     {"tanpa_nomor", "PPN pembelian tanpa Nomor Faktur Pajak"},
     {"retur", "Dikurangi PPN retur pembelian"},
+    {"dibukukan_lain", "Dikreditkan masa ini, dibukukan bulan lain"},
+    {"dikreditkan_lain", "Dibukukan bulan ini, dikreditkan masa lain"},
     {"tidak_dibukukan", "PPN pembelian/retur tidak di perkiraan"},
     {"jurnal", "Jurnal tanpa pembelian"},
     {"penyelesaian", "Penyelesaian PPN masa sebelumnya"},
@@ -35,6 +38,9 @@ QString inputVatSection(InputVatKind kind) {
         case InputVatKind::NotBooked: return QStringLiteral("4. PPN pembelian/retur yang tidak di perkiraan");
         case InputVatKind::HandJournal: return QStringLiteral("5. Jurnal tanpa pembelian");
         case InputVatKind::Settlement: return QStringLiteral("6. Penyelesaian PPN masa sebelumnya");
+        case InputVatKind::CreditedElsewhere:
+            return QStringLiteral("7. Pembelian bulan ini yang dikreditkan pada masa lain");
+        case InputVatKind::BookedElsewhere: return QStringLiteral("8. Dikreditkan masa ini, dibukukan bulan lain");
     }
     return {};
 }
@@ -51,6 +57,9 @@ report::RowSet inputVatRows(Database& db, const ReportArgs& args, QVariantMap& f
     figures[QStringLiteral("dengan_nomor")] = r.withNumber;
     figures[QStringLiteral("tanpa_nomor")] = r.noNumber;
     figures[QStringLiteral("retur")] = takenOff(r.returns);
+    figures[QStringLiteral("dikreditkan")] = r.credited();
+    figures[QStringLiteral("dibukukan_lain")] = takenOff(r.bookedElsewhere);
+    figures[QStringLiteral("dikreditkan_lain")] = r.creditedElsewhere;
     figures[QStringLiteral("tidak_dibukukan")] = r.notBooked;
     figures[QStringLiteral("jurnal")] = r.handJournals;
     figures[QStringLiteral("penyelesaian")] = takenOff(r.settlements);
@@ -63,9 +72,12 @@ report::RowSet inputVatRows(Database& db, const ReportArgs& args, QVariantMap& f
 
     std::vector<QVariantList> rows;
     for (const InputVatLine& l : r.lines)
-        rows.push_back({int(l.kind) + 1, inputVatSection(l.kind), l.nomor, isoDate(l.tanggal), l.pemasok,
-                        l.npwp.isEmpty() && l.kind <= InputVatKind::NotBooked ? QStringLiteral("-") : l.npwp,
-                        l.noFaktur, l.tglFaktur.isValid() ? isoDate(l.tglFaktur) : QString(), l.dpp, l.ppn});
+        rows.push_back(
+            {int(l.kind) + 1, inputVatSection(l.kind), l.nomor, isoDate(l.tanggal), l.pemasok,
+             l.npwp.isEmpty() && (l.kind <= InputVatKind::NotBooked || l.kind >= InputVatKind::CreditedElsewhere)
+                 ? QStringLiteral("-")
+                 : l.npwp,
+             l.noFaktur, l.tglFaktur.isValid() ? isoDate(l.tglFaktur) : QString(), l.dpp, l.ppn});
     return report::RowSet(
         {QStringLiteral("bagian"), QStringLiteral("judul"), QStringLiteral("nomor"), QStringLiteral("tanggal"),
          QStringLiteral("keterangan"), QStringLiteral("npwp"), QStringLiteral("no_faktur"),
@@ -181,7 +193,10 @@ report::Layout rppnmasukan() {
         b.row()
             .text(QString::fromUtf8(line.caption), summaryCaption)
             .label(QStringLiteral("Label_") + figure, QString(), {ppn.x, ppn.w, Align::Right});
-        if (figure == QLatin1String("buku_besar") || figure == QLatin1String("selisih")) b.bold();
+        if (figure == QLatin1String("dikreditkan") || figure == QLatin1String("buku_besar") ||
+            figure == QLatin1String("selisih"))
+            b.bold();
+        if (figure == QLatin1String("dikreditkan")) b.row(1);
     }
     b.row()
         .text(QStringLiteral("Pemeriksaan :"), {0, 25})

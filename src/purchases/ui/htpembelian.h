@@ -76,6 +76,9 @@ public:
     void onEditPrice(int line);  // 1-based detail line
     void onShelfLabels();
     void onReprint();
+    // "Faktur Pajak..." (and F2 on a row): the supplier's tax invoice of the
+    // purchase selected, typed, corrected or cleared; the list follows.
+    void onTaxInvoice();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -96,6 +99,7 @@ private:
     QPushButton* m_checkPrices;     // cmd_cek
     QPushButton* m_labels;          // Cetak_Gon
     QPushButton* m_reprint;         // cmd_cetak
+    QPushButton* m_taxInvoice;      // cmdFakturPajak
     QPushButton* m_quit;            // cmdkeluar
     QProgressBar* m_progress;       // P1
     int m_lineCount = 0;            // lines of the purchase shown
