@@ -25,6 +25,8 @@
 #include "purchases/supplier_tax_invoice.h"
 #include "purchases/vat_month.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 
 using namespace bx;
@@ -387,6 +389,50 @@ TEST(InputVatSample, DecemberTakesBothReturnsOffAndBothScreensAgree) {
                                      "PR1226SR0001 -19,800.00", "PR1226SR0002 -19,800.00"}));
     EXPECT_TRUE(moneyIsZero(v.inputUnexplained)) << v.inputUnexplained;
     EXPECT_TRUE(moneyIsZero(inputVat(sample.db(), 2026, 12).unexplained));
+}
+
+}  // namespace
+
+namespace {
+
+// "Cocokkan dengan Coretax" by crediting month: PT1125A0001 of 28/11/2025
+// with invoice 04002500000000501 of 28/11/2025 credited in 12/2025. The list
+// of December carries it with "Masa Pajak" 12: matched in December; the list
+// of November does not count it among November's purchases (its invoice is
+// in Coretax only there). An invoice of October listed for December is three
+// periods back at most: 30/08/2025 is not taken.
+TEST(InputVatCoretax, AnInvoiceCreditedLateIsMatchedInItsCreditingMonth) {
+    TestDb t;
+    Database& db = t.db();
+    loginState().userId = "AD";
+    db.exec(QStringLiteral("INSERT INTO pemasok (kode, nama, npwp) VALUES ('S01', 'CV Sumber', '0012345678901000')"));
+    db.exec(
+        QStringLiteral("INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
+                       "biaya_kirim, ppn, totals, tipe, no_faktur_pajak, tgl_faktur_pajak, masa_kredit) VALUES "
+                       "('PT1125A0001', '2025-11-28', 'Beli', 'S01', 'CV Sumber', 1000, 0, 110, 1110, 'bl', "
+                       "'04002500000000501', '2025-11-28', '2025-12-01')"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("masukan.csv"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        "NPWP Penjual,Nomor Faktur Pajak,Tanggal Faktur Pajak,Masa Pajak,Harga Jual,PPN\n"
+        "0012345678901000,04002500000000501,28/11/2025,12,1000.00,110.00\n"
+        "0012345678901000,04002500000000502,30/08/2025,12,500.00,55.00\n");
+    f.close();
+    const CoretaxInputMatching dec = readCoretaxInput(db, 2025, 12, path);
+    ASSERT_EQ(dec.matched.size(), 1u);
+    EXPECT_EQ(dec.matched[0].purchase.nomor, QStringLiteral("PT1125A0001"));
+    EXPECT_FALSE(dec.matched[0].differs());
+    ASSERT_EQ(dec.notTaken.size(), 1);
+    EXPECT_TRUE(dec.notTaken[0].contains(QStringLiteral("30/08/2025 di luar masa 12/2025")))
+        << dec.notTaken[0].toStdString();
+    const CoretaxInputMatching nov = readCoretaxInput(db, 2025, 11, path);
+    EXPECT_TRUE(nov.matched.empty());
+    EXPECT_TRUE(nov.booksOnly.empty());
+    ASSERT_EQ(nov.coretaxOnly.size(), 1u);
+    EXPECT_EQ(nov.coretaxOnly[0].nomor, QStringLiteral("04002500000000501"));
+    resetLoginState();
 }
 
 }  // namespace
