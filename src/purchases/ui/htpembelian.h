@@ -2,8 +2,9 @@
 // "Transaksi Pembelian": the list of saved purchases between two dates, the
 // detail of the one clicked, and what can be done with it (move its goods to
 // the shop window, update and check its selling prices, edit an item's
-// prices, print shelf labels, print the note again). It also serves as the
-// picker of one past purchase for three callers.
+// prices, print shelf labels, print the note again, type the supplier's tax
+// invoice with F2 or "Faktur Pajak..."). It also serves as the picker of one
+// past purchase for three callers.
 //
 // The list stays loaded between openings, with its dates, rows and selection;
 // a pick only hides it, "Keluar" closes it. Each opening for a pick shows the
