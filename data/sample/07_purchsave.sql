@@ -108,7 +108,8 @@ UPDATE barang SET hpp = CASE WHEN jumlah_akhir + jumlah_etalase <= 0 THEN 140400
 
 UPDATE pemasok SET Status = 'p' WHERE kode IN ('S001', 'S003');
 UPDATE hitung SET PT = 3, GL = 3, PN = 2, GM = 1 WHERE user_id = 'SR';
--- The suppliers' tax invoices of the three purchases, dated on their days.
-UPDATE hpembelian SET no_faktur_pajak = '04002600000000901', tgl_faktur_pajak = '2026-12-10' WHERE nomor = 'PT1226SR0001';
-UPDATE hpembelian SET no_faktur_pajak = '04002600000000902', tgl_faktur_pajak = '2026-12-11' WHERE nomor = 'PT1226SR0002';
-UPDATE hpembelian SET no_faktur_pajak = '04002600000000903', tgl_faktur_pajak = '2026-12-12' WHERE nomor = 'PT1226SR0003';
+-- The suppliers' tax invoices of the three purchases, dated on their days
+-- and credited in their own month.
+UPDATE hpembelian SET no_faktur_pajak = '04002600000000901', tgl_faktur_pajak = '2026-12-10', masa_kredit = '2026-12-01' WHERE nomor = 'PT1226SR0001';
+UPDATE hpembelian SET no_faktur_pajak = '04002600000000902', tgl_faktur_pajak = '2026-12-11', masa_kredit = '2026-12-01' WHERE nomor = 'PT1226SR0002';
+UPDATE hpembelian SET no_faktur_pajak = '04002600000000903', tgl_faktur_pajak = '2026-12-12', masa_kredit = '2026-12-01' WHERE nomor = 'PT1226SR0003';

@@ -169,6 +169,20 @@ void checkAgainstPurchase(Database& db, const PurchaseReturnDocument& doc, std::
     }
 }
 
+// The supplier's tax invoice of the return: as typed, or the purchase's
+// when it is returned whole and none was typed; one supplier to a number. A
+// return keeps no crediting month: its VAT is taken off where it is made.
+StoredTaxInvoice returnTaxInvoice(Database& db, const PurchaseReturnDocument& doc, double vat) {
+    const TypedTaxInvoice typed = carriedTaxInvoice(db, doc.wholePurchase ? doc.noPembelian : QString(),
+                                                    {doc.noFakturPajak, doc.tglFakturPajak, {}}, vat);
+    StoredTaxInvoice invoice =
+        checkSupplierTaxInvoice(typed.number, typed.date, vat, QStringLiteral("retur pembelian"));
+    invoice.masaKredit = QVariant(QMetaType(QMetaType::QString));
+    requireTaxInvoiceOfOneSupplier(db, invoice.nomor.toString(), doc.kodePemasok,
+                                   QStringLiteral("retur pembelian ini"));
+    return invoice;
+}
+
 CheckedReturn checkedPurchaseReturn(Database& db, const PurchaseReturnDocument& doc) {
     CheckedReturn c;
     c.doc = &doc;
@@ -188,8 +202,7 @@ CheckedReturn checkedPurchaseReturn(Database& db, const PurchaseReturnDocument& 
     checkAmount(c.biayaKirim, QStringLiteral("Biaya Kirim"));
     checkAmount(c.ppn, QStringLiteral("PPN"));
     checkAmount(c.jumlahBayar, QStringLiteral("Jumlah"));
-    c.taxInvoice =
-        checkSupplierTaxInvoice(doc.noFakturPajak, doc.tglFakturPajak, c.ppn, QStringLiteral("retur pembelian"));
+    c.taxInvoice = returnTaxInvoice(db, doc, c.ppn);
 
     QStringList codes;
     for (const PurchaseReturnLine& line : doc.lines) codes << line.kode;
@@ -428,7 +441,10 @@ SavedPurchaseReturn writePurchaseReturn(Database& db, CheckedReturn& c) {
         addSigned(journal, linkedDetailOrRefuse(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian")), -c.ppn);
     journal.finish();
 
-    // The document.
+    // The document. One number to one supplier, again as this transaction
+    // sees the books.
+    requireTaxInvoiceOfOneSupplier(db, c.taxInvoice.nomor.toString(), doc.kodePemasok,
+                                   QStringLiteral("retur pembelian ini"));
     const QString day = isoDate(doc.tanggal);
     const QVariant none{QMetaType(QMetaType::QString)};
     db.run(QStringLiteral("INSERT INTO hrbeli (nomor, tanggal, no_trans, keterangan, kode_pemasok, pemasok, "
@@ -492,8 +508,7 @@ QString purchaseReturnQuestion() {
 bool purchaseReturnAsks(Database& db, const PurchaseReturnDocument& doc) {
     checkHead(db, doc);
     // A tax invoice the save would refuse is named before the question.
-    if (const std::optional<double> vat = amountOf(doc.ppn))
-        checkSupplierTaxInvoice(doc.noFakturPajak, doc.tglFakturPajak, *vat, QStringLiteral("retur pembelian"));
+    if (const std::optional<double> vat = amountOf(doc.ppn)) returnTaxInvoice(db, doc, *vat);
     if (!choseNoPayable(doc)) return false;
     const std::optional<double> rest = amountOf(doc.sisa);
     return !rest || !moneyIsZero(*rest);

@@ -120,7 +120,15 @@ CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
     c.biayaKirim = *amountOf(doc.biayaKirim);
     c.ppn = *amountOf(doc.ppn);
     c.jumlahBayar = cleanMoney(*paid);
-    c.taxInvoice = checkSupplierTaxInvoice(doc.noFakturPajak, doc.tglFakturPajak, c.ppn, QStringLiteral("pembelian"));
+    {
+        const TypedTaxInvoice typed =
+            carriedTaxInvoice(db, doc.kind == PurchaseKind::Adjustment ? doc.noPembelian : QString(),
+                              {doc.noFakturPajak, doc.tglFakturPajak, doc.masaKredit}, c.ppn);
+        c.taxInvoice =
+            checkSupplierTaxInvoice(typed.number, typed.date, c.ppn, QStringLiteral("pembelian"), typed.month);
+        requireTaxInvoiceOfOneSupplier(db, c.taxInvoice.nomor.toString(), doc.kodePemasok,
+                                       QStringLiteral("pembelian ini"));
+    }
 
     // What the checks below read, read in a few statements: the items of the
     // lines, the supplier, the linking roles and every account named.
@@ -384,7 +392,9 @@ SavedPurchase writePurchase(Database& db, const CheckedPurchase& c) {
     }
     journal.finish();
 
-    // The document.
+    // The document. One number to one supplier, again as this transaction
+    // sees the books.
+    requireTaxInvoiceOfOneSupplier(db, c.taxInvoice.nomor.toString(), doc.kodePemasok, QStringLiteral("pembelian ini"));
     const QString day = isoDate(doc.tanggal);
     const QString caraBayar = doc.payment == PurchasePayment::Kas    ? QStringLiteral("Kas")
                               : doc.payment == PurchasePayment::Bank ? QStringLiteral("Bank")
@@ -398,12 +408,12 @@ SavedPurchase writePurchase(Database& db, const CheckedPurchase& c) {
                                                                : doc.referensi;
     db.run(QStringLiteral("INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
                           "biaya_kirim, ppn, totals, uang_muka, uang_muka2, hutang, tipe, no_ref, no_po, cara_bayar, "
-                          "no_faktur_pajak, tgl_faktur_pajak, Status) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'g')"),
+                          "no_faktur_pajak, tgl_faktur_pajak, masa_kredit, Status) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'g')"),
            {saved.nomor, day, doc.keterangan, doc.kodePemasok.trimmed(), doc.namaPemasok, c.subtotal, c.biayaKirim,
             c.ppn, c.totals, c.jumlahBayar, c.uangMuka, c.sisa, tipe, textOrNull(noRef),
             textOrNull(fromOrder ? doc.noOrder.trimmed() : QString()), textOrNull(caraBayar), c.taxInvoice.nomor,
-            c.taxInvoice.tanggal});
+            c.taxInvoice.tanggal, c.taxInvoice.masaKredit});
 
     // The lines, their stock-card rows and the items: each item's quantity,
     // purchase figures and moving-average cost move line by line in memory

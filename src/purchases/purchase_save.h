@@ -58,10 +58,13 @@ struct PurchaseDocument {
     QString noPembelian;  // `Text4`: the purchase a "Penyesuaian" adjusts
     QString noOrder;      // `Text5`: the purchase order of "Dari Order"
     // The supplier's tax invoice of the VAT, as typed ("No. Faktur Pajak",
-    // "Tgl. Faktur Pajak" as dd/MM/yyyy); both empty until it is in hand
-    // (purchases/supplier_tax_invoice.h).
+    // "Tgl. Faktur Pajak" as dd/MM/yyyy, "Masa Kredit" as MM/yyyy, empty: the
+    // invoice's month); all empty until it is in hand
+    // (purchases/supplier_tax_invoice.h). An adjustment with VAT left
+    // without one carries the number and date of the purchase it adjusts.
     QString noFakturPajak;
     QString tglFakturPajak;
+    QString masaKredit;
 
     // The totals boxes as shown. The save takes freight, VAT and the amount
     // paid from them and works the subtotal, grand total and rest out of the

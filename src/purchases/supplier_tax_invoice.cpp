@@ -1,15 +1,32 @@
 #include "purchases/supplier_tax_invoice.h"
 
+#include "core/action_rights.h"
+#include "core/database.h"
 #include "core/tax_numbers.h"
+#include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/shop_dates.h"
+#include "platform/values.h"
 
 namespace bx {
 namespace {
 
 [[noreturn]] void refuseIn(const QString& box, const QString& text) {
     throw ValidationError(text, QStringLiteral("Pesan"), RefusedBox{box});
+}
+
+QDate monthOf(const QDate& day) { return QDate(day.year(), day.month(), 1); }
+
+QString typedDateOf(const QVariant& iso) {
+    const QDate d = fromIsoDate(iso.toString().left(10));
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QString typedMonthOf(const QVariant& iso) {
+    const QDate d = fromIsoDate(iso.toString().left(10));
+    return d.isValid() ? showCreditingMonth(d) : QString();
 }
 
 }  // namespace
@@ -23,10 +40,32 @@ QDate typedTaxInvoiceDate(const QString& typed) {
     return {};
 }
 
+QDate typedCreditingMonth(const QString& typed) {
+    const QString t = typed.trimmed();
+    for (const char* form : {"MM/yyyy", "M/yyyy"}) {
+        const QDate d = QDate::fromString(QStringLiteral("01/") + t, QStringLiteral("dd/") + QLatin1String(form));
+        if (d.isValid()) return d;
+    }
+    return {};
+}
+
+QString showCreditingMonth(const QDate& month) { return month.toString(QStringLiteral("MM/yyyy")); }
+
+QString creditingMonthSql(const QString& h) {
+    return QStringLiteral(
+               "coalesce(%1.masa_kredit, substr(%1.tgl_faktur_pajak, 1, 7) || '-01', "
+               "substr(%1.tanggal, 1, 7) || '-01')")
+        .arg(h);
+}
+
 StoredTaxInvoice checkSupplierTaxInvoice(const QString& typedNumber, const QString& typedDate, double vat,
-                                         const QString& document) {
+                                         const QString& document, const QString& typedMonth) {
     const bool number = !typedNumber.trimmed().isEmpty();
     const bool dated = !typedDate.trimmed().isEmpty();
+    const bool month = !typedMonth.trimmed().isEmpty();
+    if (!number && !dated && month)
+        refuseIn(kCreditingMonthBox, QStringLiteral("%1 hanya diisi bersama %2 dan %3 !")
+                                         .arg(kCreditingMonthBox, kTaxInvoiceNumberBox, kTaxInvoiceDateBox));
     if (!number && !dated) return {};
     const QDate date = typedTaxInvoiceDate(typedDate);
     if (dated && !date.isValid())
@@ -47,7 +86,126 @@ StoredTaxInvoice checkSupplierTaxInvoice(const QString& typedNumber, const QStri
                  QStringLiteral("%1 hanya untuk %2 dengan PPN: %2 ini tanpa PPN, jadi tidak ada PPN Masukan "
                                 "yang dikreditkan dengan Faktur Pajak !")
                      .arg(kTaxInvoiceNumberBox, document));
-    return {*supplierTaxInvoiceNumber(typedNumber, date), isoDate(date)};
+
+    // The crediting month: the invoice's own, or one of the three after it.
+    const QDate first = monthOf(date);
+    const QDate last = first.addMonths(kCreditingMonthsLate);
+    QDate credited = first;
+    if (month) {
+        credited = typedCreditingMonth(typedMonth);
+        if (!credited.isValid())
+            refuseIn(kCreditingMonthBox, QStringLiteral("%1 \"%2\" bukan masa; tulis bln/tahun, mis. 12/2026 !")
+                                             .arg(kCreditingMonthBox, typedMonth.trimmed()));
+        if (credited < first)
+            refuseIn(
+                kCreditingMonthBox,
+                QStringLiteral("%1 %2 sebelum masa Faktur Pajak tanggal %3: PPN Masukan-nya dikreditkan paling "
+                               "awal pada Masa %4 !")
+                    .arg(kCreditingMonthBox, showCreditingMonth(credited), showDate(date), showCreditingMonth(first)));
+        if (credited > last)
+            refuseIn(
+                kCreditingMonthBox,
+                QStringLiteral("%1 %2 terlambat: PPN Masukan Faktur Pajak tanggal %3 dikreditkan paling lambat "
+                               "pada Masa %4 !")
+                    .arg(kCreditingMonthBox, showCreditingMonth(credited), showDate(date), showCreditingMonth(last)));
+    }
+    return {*supplierTaxInvoiceNumber(typedNumber, date), isoDate(date), isoDate(credited)};
+}
+
+void requireTaxInvoiceOfOneSupplier(Database& db, const QString& number, const QString& kodePemasok,
+                                    const QString& document) {
+    if (number.isEmpty()) return;
+    const QString supplier = kodePemasok.trimmed();
+    const QVariantList other = db.firstRow(
+        QStringLiteral("SELECT d.jenis, d.nomor, d.pemasok, d.kode_pemasok FROM ("
+                       "SELECT 'pembelian' AS jenis, nomor, pemasok, kode_pemasok FROM hpembelian "
+                       "WHERE no_faktur_pajak = ? AND upper(trim(coalesce(kode_pemasok, ''))) <> upper(?) "
+                       "UNION ALL SELECT 'retur pembelian' AS jenis, nomor, pemasok, kode_pemasok FROM hrbeli "
+                       "WHERE no_faktur_pajak = ? AND upper(trim(coalesce(kode_pemasok, ''))) <> upper(?)) d "
+                       "ORDER BY d.nomor"),
+        {number, supplier, number, supplier});
+    if (other.isEmpty()) return;
+    const QString name =
+        db.scalar(QStringLiteral("SELECT nama FROM pemasok WHERE kode = ?"), {supplier}).toString().trimmed();
+    refuseIn(kTaxInvoiceNumberBox,
+             QStringLiteral("Nomor Faktur Pajak %1 sudah dipakai %2 %3 dari pemasok %4 (%5). Satu Faktur Pajak "
+                            "hanya dari satu pemasok: nomor ini tidak dapat diberikan ke %6 dari pemasok %7 !")
+                 .arg(number, other[0].toString(), other[1].toString(), other[2].toString().trimmed(),
+                      other[3].toString().trimmed(), document,
+                      name.isEmpty() ? supplier : QStringLiteral("%1 (%2)").arg(name, supplier)));
+}
+
+TypedTaxInvoice carriedTaxInvoice(Database& db, const QString& purchase, const TypedTaxInvoice& typed, double vat) {
+    if (!isBlank(typed.number) || !isBlank(typed.date) || !isBlank(typed.month) || vat == 0 || isBlank(purchase))
+        return typed;
+    const QVariantList h =
+        db.firstRow(QStringLiteral("SELECT no_faktur_pajak, tgl_faktur_pajak FROM hpembelian WHERE nomor = ?"),
+                    {purchase.trimmed()});
+    if (h.isEmpty() || isBlank(h[0].toString())) return typed;
+    return {h[0].toString().trimmed(), typedDateOf(h[1]), QString()};
+}
+
+bool isPurchaseReturn(Database& db, const QString& nomor) {
+    return !db.scalar(QStringLiteral("SELECT 1 FROM hpembelian WHERE nomor = ?"), {nomor.trimmed()}).isValid() &&
+           db.scalar(QStringLiteral("SELECT 1 FROM hrbeli WHERE nomor = ?"), {nomor.trimmed()}).isValid();
+}
+
+TypedTaxInvoice storedSupplierTaxInvoice(Database& db, const QString& nomor) {
+    QVariantList h =
+        db.firstRow(QStringLiteral("SELECT no_faktur_pajak, tgl_faktur_pajak, %1 FROM hpembelian h WHERE nomor = ?")
+                        .arg(creditingMonthSql(QStringLiteral("h"))),
+                    {nomor.trimmed()});
+    if (h.isEmpty())
+        h = db.firstRow(QStringLiteral("SELECT no_faktur_pajak, tgl_faktur_pajak, NULL FROM hrbeli WHERE nomor = ?"),
+                        {nomor.trimmed()});
+    if (h.isEmpty() || isBlank(h[0].toString())) return {};
+    return {h[0].toString().trimmed(), typedDateOf(h[1]), typedMonthOf(h[2])};
+}
+
+StoredTaxInvoice setSupplierTaxInvoice(Database& db, const QString& nomor, const TypedTaxInvoice& typed) {
+    requireRight(db, Action::StoreInputTaxNumbers);
+    const QString wanted = nomor.trimmed();
+    if (wanted.isEmpty())
+        throw ValidationError(QStringLiteral("Pilih dulu pembelian yang diberi Nomor Faktur Pajak !"));
+    UnitOfWork work(db);
+    bool isReturn = false;
+    QVariantList h =
+        db.firstRow(QStringLiteral("SELECT nomor, ppn, kode_pemasok, no_faktur_pajak FROM hpembelian WHERE nomor = ?") +
+                        db.lockRowsClause(),
+                    {wanted});
+    if (h.isEmpty()) {
+        h = db.firstRow(QStringLiteral("SELECT nomor, ppn, kode_pemasok, no_faktur_pajak FROM hrbeli WHERE nomor = ?") +
+                            db.lockRowsClause(),
+                        {wanted});
+        isReturn = true;
+    }
+    if (h.isEmpty()) throw ValidationError(QStringLiteral("Pembelian atau retur pembelian %1 tidak ada.").arg(wanted));
+    const QString stored = h[0].toString();
+    const QString document =
+        QStringLiteral("%1 %2").arg(isReturn ? QStringLiteral("retur pembelian") : QStringLiteral("pembelian"), stored);
+    if (isReturn && !isBlank(typed.month))
+        refuseIn(kCreditingMonthBox,
+                 QStringLiteral("%1 tidak diisi pada retur pembelian: PPN-nya dikurangkan pada bulan returnya dibuat !")
+                     .arg(kCreditingMonthBox));
+    const StoredTaxInvoice invoice =
+        checkSupplierTaxInvoice(typed.number, typed.date, h[1].toDouble(), document, typed.month);
+    requireTaxInvoiceOfOneSupplier(db, invoice.nomor.toString(), h[2].toString(), document);
+    if (isReturn) {
+        db.run(QStringLiteral("UPDATE hrbeli SET no_faktur_pajak = ?, tgl_faktur_pajak = ? WHERE nomor = ?"),
+               {invoice.nomor, invoice.tanggal, stored});
+    } else {
+        db.run(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = ?, tgl_faktur_pajak = ?, masa_kredit = ? "
+                              "WHERE nomor = ?"),
+               {invoice.nomor, invoice.tanggal, invoice.masaKredit, stored});
+        // The returns made from it that carried its former number, or none,
+        // follow it.
+        const QString before = h[3].toString().trimmed();
+        db.run(QStringLiteral("UPDATE hrbeli SET no_faktur_pajak = ?, tgl_faktur_pajak = ? WHERE no_trans = ? "
+                              "AND round(ppn * 100) <> 0 AND (no_faktur_pajak IS NULL OR no_faktur_pajak = ?)"),
+               {invoice.nomor, invoice.tanggal, stored, before});
+    }
+    work.commit();
+    return invoice;
 }
 
 }  // namespace bx

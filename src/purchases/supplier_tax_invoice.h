@@ -5,33 +5,102 @@
 // its date, typed together or not at all, and only on a document with VAT.
 // Both left empty is allowed: the invoice is not in hand yet, and the input
 // VAT lists name the document. Every save of a purchase and of a purchase
-// return reads them through checkSupplierTaxInvoice.
+// return reads them through checkSupplierTaxInvoice, and so does the typing
+// of the invoice on a stored document (setSupplierTaxInvoice).
+//
+// A purchase's VAT is credited in its crediting month ("Masa Kredit",
+// `hpembelian.masa_kredit`, 'yyyy-MM-01'): the invoice's month, or one of
+// the three after it as the clerk chooses (the VAT law credits input VAT in
+// the invoice's period or at the latest the third after it). A purchase
+// return has none: its VAT is taken off the month it is made in.
+//
+// One number stands on the documents of one supplier only: a purchase, the
+// adjustments and returns made from it share it, another supplier's document
+// is refused by name (requireTaxInvoiceOfOneSupplier), in every save that
+// writes a number.
 #include <QDate>
 #include <QString>
 #include <QVariant>
 
 namespace bx {
 
+class Database;
+
 inline const QString kTaxInvoiceNumberBox = QStringLiteral("No. Faktur Pajak");
 inline const QString kTaxInvoiceDateBox = QStringLiteral("Tgl. Faktur Pajak");
+inline const QString kCreditingMonthBox = QStringLiteral("Masa Kredit");
 
-// As stored: the number's digits and the date 'yyyy-MM-dd', or NULL both.
+// How many periods after the invoice's own its VAT may still be credited.
+inline constexpr int kCreditingMonthsLate = 3;
+
+// As stored: the number's digits, the date 'yyyy-MM-dd' and the crediting
+// month 'yyyy-MM-01', or NULL all three.
 struct StoredTaxInvoice {
     QVariant nomor{QMetaType(QMetaType::QString)};
     QVariant tanggal{QMetaType(QMetaType::QString)};
+    QVariant masaKredit{QMetaType(QMetaType::QString)};
 };
 
-// The number and the date as typed (the date as the screen shows dates,
-// "05/11/2026"; empty: none), on a document whose VAT is `vat`; `document`
+// The number, the date and the crediting month as typed (the date as the
+// screen shows dates, "05/11/2026"; the month as "12/2026"; empty: none, the
+// month then the invoice's), on a document whose VAT is `vat`; `document`
 // names it in a refusal ("pembelian", "retur pembelian"). ValidationError
 // naming the box: a number of the wrong form, a date that is none, a number
 // without its date or a date without its number, a number on a document
-// without VAT.
+// without VAT, a month that is none, before the invoice's or later than the
+// third after it (naming the last month allowed), a month without an
+// invoice. A return passes no month (its VAT is taken off where it is made)
+// and stores none.
 StoredTaxInvoice checkSupplierTaxInvoice(const QString& typedNumber, const QString& typedDate, double vat,
-                                         const QString& document);
+                                         const QString& document, const QString& typedMonth = QString());
 
 // The date as typed, read as the screens show dates (dd/MM/yyyy, a day and
 // month of one digit taken too); an invalid date when it reads as none.
 QDate typedTaxInvoiceDate(const QString& typed);
+// The crediting month as typed ("12/2026", "1/2027"), its first day; an
+// invalid date when it reads as none.
+QDate typedCreditingMonth(const QString& typed);
+// A month as the screens show it ("12/2026").
+QString showCreditingMonth(const QDate& month);
+
+// The crediting month of the purchase aliased `h` as SQL giving 'yyyy-MM-01':
+// the one stored, else the invoice's month (books written before the month
+// was kept), else the purchase's own.
+QString creditingMonthSql(const QString& alias);
+
+// Refuses (ValidationError naming the box "No. Faktur Pajak") the number
+// `number` (its digits) on a document of the supplier `kodePemasok` when a
+// purchase or purchase return of another supplier carries it, naming that
+// document and its supplier. `document` names the one being written
+// ("pembelian PT1226SR0001", "retur pembelian").
+void requireTaxInvoiceOfOneSupplier(Database& db, const QString& number, const QString& kodePemasok,
+                                    const QString& document);
+
+// The invoice a return or an adjustment made from the purchase `purchase`
+// carries when the clerk typed none (all three empty) and it has VAT: the
+// purchase's number and date as the screens show them; otherwise what was
+// typed. `typed` and the result are {number, date, month}.
+struct TypedTaxInvoice {
+    QString number, date, month;
+};
+TypedTaxInvoice carriedTaxInvoice(Database& db, const QString& purchase, const TypedTaxInvoice& typed, double vat);
+
+// The supplier's tax invoice of a stored purchase (an adjustment included,
+// `hpembelian`) or purchase return (`hrbeli`), found by its number `nomor`:
+// the number, date and crediting month as typed, all empty to clear them,
+// under the rules of checkSupplierTaxInvoice and of one supplier to a
+// number. A purchase's returns that carried its former number (or none)
+// follow it. Refused (ValidationError, nothing written) without the right
+// "Cocokkan dengan Coretax" needs, for a document that does not exist.
+// Returns what was stored.
+StoredTaxInvoice setSupplierTaxInvoice(Database& db, const QString& nomor, const TypedTaxInvoice& typed);
+
+// Whether `nomor` is a stored purchase return (`hrbeli`), not a purchase.
+bool isPurchaseReturn(Database& db, const QString& nomor);
+
+// What a stored purchase or purchase return carries now, as the screens show
+// it (number digits, "dd/MM/yyyy", "MM/yyyy"; empty: none); all empty for a
+// document that does not exist.
+TypedTaxInvoice storedSupplierTaxInvoice(Database& db, const QString& nomor);
 
 }  // namespace bx

@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/sheet_rows.h"
+#include "purchases/supplier_tax_invoice.h"
 #include "tax/ppn_tax_numbers.h"
 
 #include <QHash>
@@ -26,29 +27,46 @@ qint64 inputSen(double v) { return std::llround(v * 100.0); }
 // A purchase's or an invoice's key: the seller's NPWP and the invoice's number.
 QString invoiceKey(const QString& npwp, const QString& nomor) { return npwp + QLatin1Char('/') + nomor; }
 
+// The month of a list's "Masa Pajak" ("11", "11/2026", "November"... read
+// by its first number); 0 when none.
+int listMonth(const QString& masa) {
+    QString digits;
+    for (const QChar c : masa.trimmed()) {
+        if (!c.isDigit()) break;
+        digits += c;
+    }
+    const int m = digits.left(2).toInt();
+    return m >= 1 && m <= 12 ? m : 0;
+}
+
 QString purchaseText(const BookedInputPurchase& p) {
     return QStringLiteral("%1 %2 %3").arg(p.nomor, showDate(p.tanggal), p.pemasok);
 }
 
-// The month's purchases with VAT, by date and number.
+// The month's purchases with VAT, by date and number: those with a number
+// credited in the month (whatever their date), those without one dated in it.
 std::vector<BookedInputPurchase> bookedPurchases(Database& db, const QDate& from, const QDate& to) {
     std::vector<BookedInputPurchase> out;
-    db.eachRow(QStringLiteral("SELECT h.nomor, h.tanggal, h.pemasok, s.npwp, h.no_faktur_pajak, h.tgl_faktur_pajak, "
-                              "h.total, h.ppn FROM hpembelian h LEFT JOIN pemasok s ON s.kode = h.kode_pemasok "
-                              "WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0 "
-                              "ORDER BY h.tanggal, h.nomor"),
-               {isoDate(from), isoDate(to.addDays(1))}, [&](const QSqlQuery& q) {
-                   BookedInputPurchase p;
-                   p.nomor = q.value(0).toString();
-                   p.tanggal = fromIsoDate(q.value(1).toString().left(10));
-                   p.pemasok = q.value(2).toString();
-                   p.npwp = npwp16(q.value(3).toString()).value_or(QString());
-                   p.noFaktur = taxDigits(q.value(4).toString()).value_or(q.value(4).toString().trimmed());
-                   p.tglFaktur = fromIsoDate(q.value(5).toString().left(10));
-                   p.dpp = q.value(6).toDouble();
-                   p.ppn = q.value(7).toDouble();
-                   out.push_back(p);
-               });
+    const QString from_ = isoDate(from), next = isoDate(to.addDays(1));
+    db.eachRow(
+        QStringLiteral("SELECT h.nomor, h.tanggal, h.pemasok, s.npwp, h.no_faktur_pajak, h.tgl_faktur_pajak, "
+                       "h.total, h.ppn FROM hpembelian h LEFT JOIN pemasok s ON s.kode = h.kode_pemasok "
+                       "WHERE round(h.ppn * 100) <> 0 AND CASE WHEN coalesce(trim(h.no_faktur_pajak), '') = '' "
+                       "THEN h.tanggal ELSE %1 END >= ? AND CASE WHEN coalesce(trim(h.no_faktur_pajak), '') = '' "
+                       "THEN h.tanggal ELSE %1 END < ? ORDER BY h.tanggal, h.nomor")
+            .arg(creditingMonthSql(QStringLiteral("h"))),
+        {from_, next}, [&](const QSqlQuery& q) {
+            BookedInputPurchase p;
+            p.nomor = q.value(0).toString();
+            p.tanggal = fromIsoDate(q.value(1).toString().left(10));
+            p.pemasok = q.value(2).toString();
+            p.npwp = npwp16(q.value(3).toString()).value_or(QString());
+            p.noFaktur = taxDigits(q.value(4).toString()).value_or(q.value(4).toString().trimmed());
+            p.tglFaktur = fromIsoDate(q.value(5).toString().left(10));
+            p.dpp = q.value(6).toDouble();
+            p.ppn = q.value(7).toDouble();
+            out.push_back(p);
+        });
     return out;
 }
 
@@ -142,7 +160,11 @@ CoretaxInputMatching matchCoretaxInput(Database& db, int year, int month, const 
             if (col(ColDppLain) > 0)
                 inv.dppNilaiLain =
                     line.number(col(ColDppLain), caption(ColDppLain), {.decimals = 2, .emptyIsZero = true});
-            if (!line.failed() && (inv.tanggal < out.from || inv.tanggal > out.to))
+            // An invoice of the month, or one of the three months before
+            // that the list's "Masa Pajak" credits in this one.
+            const bool creditedHere = inv.tanggal >= out.from.addMonths(-kCreditingMonthsLate) &&
+                                      inv.tanggal <= out.to && listMonth(inv.masa) == month;
+            if (!line.failed() && (inv.tanggal < out.from || inv.tanggal > out.to) && !creditedHere)
                 line.fault(col(ColTanggal), caption(ColTanggal),
                            QStringLiteral("%1 di luar masa %2 (faktur %3)")
                                .arg(showDate(inv.tanggal), out.from.toString(QStringLiteral("MM/yyyy")), inv.nomor));
@@ -244,14 +266,17 @@ int writeInputTaxNumbers(Database& db, const std::vector<CoretaxInputProposal>& 
     requireRight(db, Action::StoreInputTaxNumbers);
     UnitOfWork work(db);
     for (const CoretaxInputProposal& p : proposals) {
-        const QVariantList h = db.firstRow(
-            QStringLiteral("SELECT nomor, no_faktur_pajak FROM hpembelian WHERE nomor = ?") + db.lockRowsClause(),
-            {p.purchase.nomor});
+        const QVariantList h =
+            db.firstRow(QStringLiteral("SELECT nomor, no_faktur_pajak, kode_pemasok FROM hpembelian WHERE nomor = ?") +
+                            db.lockRowsClause(),
+                        {p.purchase.nomor});
         if (h.isEmpty()) throw ValidationError(QStringLiteral("Pembelian %1 tidak ada lagi.").arg(p.purchase.nomor));
         if (!h[1].toString().trimmed().isEmpty())
             throw ValidationError(QStringLiteral("Pembelian %1 sudah mempunyai Nomor Faktur Pajak %2. Tidak ada yang "
                                                  "disimpan.")
                                       .arg(p.purchase.nomor, h[1].toString()));
+        requireTaxInvoiceOfOneSupplier(db, p.coretax.nomor, h[2].toString(),
+                                       QStringLiteral("pembelian %1").arg(p.purchase.nomor));
         const QVariant other =
             db.scalar(QStringLiteral("SELECT nomor FROM hpembelian WHERE no_faktur_pajak = ? AND nomor <> ?"),
                       {p.coretax.nomor, p.purchase.nomor});
@@ -259,8 +284,11 @@ int writeInputTaxNumbers(Database& db, const std::vector<CoretaxInputProposal>& 
             throw ValidationError(QStringLiteral("Nomor Faktur Pajak %1 sudah dipakai pembelian %2. Tidak ada yang "
                                                  "disimpan.")
                                       .arg(p.coretax.nomor, other.toString()));
-        db.run(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = ?, tgl_faktur_pajak = ? WHERE nomor = ?"),
-               {p.coretax.nomor, isoDate(p.coretax.tanggal), p.purchase.nomor});
+        // Credited in the invoice's own month.
+        db.run(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = ?, tgl_faktur_pajak = ?, masa_kredit = ? "
+                              "WHERE nomor = ?"),
+               {p.coretax.nomor, isoDate(p.coretax.tanggal),
+                isoDate(QDate(p.coretax.tanggal.year(), p.coretax.tanggal.month(), 1)), p.purchase.nomor});
     }
     work.commit();
     return int(proposals.size());

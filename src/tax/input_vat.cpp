@@ -4,6 +4,7 @@
 #include "core/tax_numbers.h"
 #include "ledger/linking.h"
 #include "platform/format.h"
+#include "purchases/supplier_tax_invoice.h"
 #include "tax/vat_account.h"
 
 #include <QSqlQuery>
@@ -19,21 +20,34 @@ double inputVatRupiah(qint64 s) { return double(s) / 100.0; }
 }  // namespace
 
 double InputVat::explained() const {
-    return inputVatRupiah(inputVatSen(withNumber) + inputVatSen(noNumber) - inputVatSen(returns) +
-                          inputVatSen(notBooked) + inputVatSen(handJournals) - inputVatSen(settlements));
+    return inputVatRupiah(inputVatSen(withNumber) + inputVatSen(noNumber) - inputVatSen(returns) -
+                          inputVatSen(bookedElsewhere) + inputVatSen(creditedElsewhere) + inputVatSen(notBooked) +
+                          inputVatSen(handJournals) - inputVatSen(settlements));
 }
+
+double InputVat::credited() const { return inputVatRupiah(inputVatSen(withNumber) - inputVatSen(returns)); }
 
 double InputVat::documents() const {
     return inputVatRupiah(inputVatSen(withNumber) + inputVatSen(noNumber) - inputVatSen(returns));
 }
 
+qint64 creditedInputVatSen(const std::vector<InputVatLine>& docs) {
+    qint64 s = 0;
+    for (const InputVatLine& d : docs)
+        if (d.kind == InputVatKind::WithNumber || d.kind == InputVatKind::Return) s += inputVatSen(d.ppn);
+    return s;
+}
+
 std::vector<InputVatLine> inputVatDocuments(Database& db, const QDate& fromDay, const QDate& toDay) {
-    const QString from = isoDate(fromDay), next = isoDate(toDay.addDays(1));
+    const QString from = isoDate(QDate(fromDay.year(), fromDay.month(), 1));
+    const QString next = isoDate(QDate(toDay.year(), toDay.month(), 1).addMonths(1));
+    const QString month = creditingMonthSql(QStringLiteral("h"));
     std::vector<InputVatLine> out;
     const QString documentSql = QStringLiteral(
-        "SELECT h.nomor, h.tanggal, h.pemasok, h.total, h.ppn, s.npwp, h.no_faktur_pajak, h.tgl_faktur_pajak "
+        "SELECT h.nomor, h.tanggal, h.pemasok, h.total, h.ppn, s.npwp, h.no_faktur_pajak, h.tgl_faktur_pajak, %2 "
         "FROM %1 h LEFT JOIN pemasok s ON s.kode = h.kode_pemasok "
-        "WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0 ORDER BY h.tanggal, h.nomor");
+        "WHERE %3 AND round(h.ppn * 100) <> 0 ORDER BY h.tanggal, h.nomor");
+    const QString numbered = QStringLiteral("h.no_faktur_pajak IS NOT NULL AND trim(h.no_faktur_pajak) <> ''");
     auto readDocument = [](const QSqlQuery& q) {
         InputVatLine l;
         l.nomor = q.value(0).toString();
@@ -46,19 +60,32 @@ std::vector<InputVatLine> inputVatDocuments(Database& db, const QDate& fromDay, 
         l.tglFaktur = fromIsoDate(q.value(7).toString().left(10));
         return l;
     };
-    db.eachRow(documentSql.arg(QStringLiteral("hpembelian")), {from, next}, [&](const QSqlQuery& q) {
-        InputVatLine l = readDocument(q);
-        l.kind = l.noFaktur.isEmpty() ? InputVatKind::NoNumber : InputVatKind::WithNumber;
-        out.push_back(l);
-    });
-    db.eachRow(documentSql.arg(QStringLiteral("hrbeli")), {from, next}, [&](const QSqlQuery& q) {
-        InputVatLine l = readDocument(q);
-        l.kind = InputVatKind::Return;
-        l.dpp = -l.dpp;
-        l.ppn = -l.ppn;
-        out.push_back(l);
-    });
-    return out;
+    auto read = [&](const QString& table, const QString& where, InputVatKind kind, bool credited) {
+        db.eachRow(documentSql.arg(table, credited ? month : QStringLiteral("NULL"), where), {from, next},
+                   [&](const QSqlQuery& q) {
+                       InputVatLine l = readDocument(q);
+                       l.kind = kind;
+                       if (credited) l.masaKredit = fromIsoDate(q.value(8).toString().left(10));
+                       if (kind == InputVatKind::Return) {
+                           l.dpp = -l.dpp;
+                           l.ppn = -l.ppn;
+                       }
+                       out.push_back(l);
+                   });
+    };
+    const QString hpembelian = QStringLiteral("hpembelian");
+    read(hpembelian, QStringLiteral("%1 AND %2 >= ? AND %2 < ?").arg(numbered, month), InputVatKind::WithNumber, true);
+    read(QStringLiteral("hrbeli"), QStringLiteral("h.tanggal >= ? AND h.tanggal < ?"), InputVatKind::Return, false);
+    read(hpembelian, QStringLiteral("NOT (%1) AND h.tanggal >= ? AND h.tanggal < ?").arg(numbered),
+         InputVatKind::NoNumber, false);
+    // Booked in the months, credited in another.
+    std::vector<InputVatLine> elsewhere;
+    std::swap(elsewhere, out);
+    read(hpembelian, QStringLiteral("%1 AND h.tanggal >= ? AND h.tanggal < ?").arg(numbered),
+         InputVatKind::CreditedElsewhere, true);
+    for (const InputVatLine& l : out)
+        if (isoDate(l.masaKredit) < from || isoDate(l.masaKredit) >= next) elsewhere.push_back(l);
+    return elsewhere;
 }
 
 InputVat inputVat(Database& db, int year, int month) {
@@ -73,8 +100,10 @@ InputVat inputVat(Database& db, int year, int month) {
         QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM hpembelian p WHERE p.nomor = h.no_ref) "
                        "OR EXISTS (SELECT 1 FROM hrbeli s WHERE s.nomor = h.no_ref) THEN h.no_ref END"));
 
-    std::vector<InputVatLine> withNumber, returns, noNumber, notBooked, hand, settled;
-    qint64 withSen = 0, noSen = 0, returnsSen = 0, notBookedSen = 0, handSen = 0, settledSen = 0;
+    std::vector<InputVatLine> withNumber, returns, noNumber, creditedElsewhere, bookedElsewhere, notBooked, hand,
+        settled;
+    qint64 withSen = 0, noSen = 0, returnsSen = 0, creditedElsewhereSen = 0, bookedElsewhereSen = 0, notBookedSen = 0,
+           handSen = 0, settledSen = 0;
     qint64 documentLines = 0;  // what the documents' journals put on the account
 
     // A document's VAT against what its journal put on the account.
@@ -92,6 +121,7 @@ InputVat inputVat(Database& db, int year, int month) {
         notBookedSen += missing;
         notBooked.push_back(n);
     };
+    const auto bookedHere = [&](const InputVatLine& l) { return l.tanggal >= r.from && l.tanggal <= r.to; };
 
     for (InputVatLine& l : inputVatDocuments(db, r.from, r.to)) {
         switch (l.kind) {
@@ -103,7 +133,29 @@ InputVat inputVat(Database& db, int year, int month) {
                 returnsSen += -inputVatSen(l.ppn);
                 returns.push_back(l);
                 break;
-            default: withSen += inputVatSen(l.ppn); withNumber.push_back(l);
+            case InputVatKind::CreditedElsewhere: {
+                // In the ledger of this month, credited in another.
+                creditedElsewhereSen += inputVatSen(l.ppn);
+                InputVatLine n = l;
+                n.pemasok =
+                    QStringLiteral("%1: dikreditkan pada Masa %2").arg(l.pemasok, showCreditingMonth(l.masaKredit));
+                creditedElsewhere.push_back(n);
+                break;
+            }
+            default:
+                withSen += inputVatSen(l.ppn);
+                withNumber.push_back(l);
+                if (!bookedHere(l)) {
+                    // Credited here, in the ledger of the month it was booked in.
+                    bookedElsewhereSen += inputVatSen(l.ppn);
+                    InputVatLine n = l;
+                    n.kind = InputVatKind::BookedElsewhere;
+                    n.pemasok = QStringLiteral("%1: dibukukan %2").arg(l.pemasok, showDate(l.tanggal));
+                    n.dpp = -l.dpp;
+                    n.ppn = -l.ppn;
+                    bookedElsewhere.push_back(n);
+                    continue;  // its journal lies in another month
+                }
         }
         checkBooked(l);
     }
@@ -127,11 +179,14 @@ InputVat inputVat(Database& db, int year, int month) {
     r.withNumber = inputVatRupiah(withSen);
     r.noNumber = inputVatRupiah(noSen);
     r.returns = inputVatRupiah(returnsSen);
+    r.creditedElsewhere = inputVatRupiah(creditedElsewhereSen);
+    r.bookedElsewhere = inputVatRupiah(bookedElsewhereSen);
     r.notBooked = inputVatRupiah(notBookedSen);
     r.handJournals = inputVatRupiah(handSen);
     r.settlements = inputVatRupiah(settledSen);
     r.unexplained = inputVatRupiah(books.movement - inputVatSen(r.explained()));
-    for (auto* part : {&withNumber, &returns, &noNumber, &notBooked, &hand, &settled})
+    for (auto* part :
+         {&withNumber, &returns, &noNumber, &notBooked, &hand, &settled, &creditedElsewhere, &bookedElsewhere})
         r.lines.insert(r.lines.end(), part->begin(), part->end());
     return r;
 }

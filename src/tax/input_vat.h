@@ -3,13 +3,25 @@
 // VAT with its supplier's NPWP and the supplier's tax invoice, against the
 // PPN Masukan account of the ledger (the account of the link role "pb", the
 // one every purchase and purchase return posts its VAT to; debits less
-// credits), with every difference named:
+// credits), with every difference named.
 //
-//   ledger = with invoice number + without invoice number - returns
+// A purchase's VAT is credited in its crediting month ("Masa Kredit",
+// purchases/supplier_tax_invoice.h: the invoice's month or one of the three
+// after it), whatever month it was booked in; a purchase return's VAT is
+// taken off the month the return is made in, with or without a number:
+//
+//   credited = with invoice number (by crediting month) - returns
+//   ledger   = with invoice number + without invoice number - returns
+//            - credited here, booked in another month
+//            + booked here, credited in another month
 //            + not booked + hand journals - settlements + unexplained
 //
-// - a purchase with VAT and no tax invoice number is listed apart (it cannot
-//   be credited in Coretax until the supplier's invoice is known);
+// - a purchase with VAT and no tax invoice number is listed apart in the
+//   month it is dated (it cannot be credited in Coretax until the supplier's
+//   invoice is known);
+// - a purchase credited in the month but booked in another, and one booked
+//   in the month but credited in another, are named with the other month:
+//   the ledger holds their VAT in the month they are booked;
 // - a purchase or return whose journal put other than its VAT on the account
 //   (its VAT booked elsewhere, or changed by hand) is named with what is
 //   missing (signed as it moves the ledger's figure);
@@ -31,12 +43,14 @@ namespace bx {
 class Database;
 
 enum class InputVatKind {
-    WithNumber,   // a purchase with VAT and its tax invoice number
-    Return,       // a purchase return with VAT (its VAT taken off)
-    NoNumber,     // a purchase with VAT without a tax invoice number
-    NotBooked,    // a document whose VAT is not (all) on the account
-    HandJournal,  // a journal line on the account without a purchase behind it
-    Settlement,   // a credit settling the input VAT of an earlier month
+    WithNumber,         // a purchase with VAT and its tax invoice number, credited in the month
+    Return,             // a purchase return with VAT made in the month (its VAT taken off)
+    NoNumber,           // a purchase with VAT of the month without a tax invoice number
+    NotBooked,          // a document whose VAT is not (all) on the account
+    HandJournal,        // a journal line on the account without a purchase behind it
+    Settlement,         // a credit settling the input VAT of an earlier month
+    CreditedElsewhere,  // a purchase of the month whose VAT is credited in another month
+    BookedElsewhere,    // a purchase credited in the month, booked in another (its VAT negative)
 };
 
 struct InputVatLine {
@@ -47,8 +61,9 @@ struct InputVatLine {
     QString npwp;      // the supplier's NPWP as 16 digits (as typed when not 15/16 digits); empty: none
     QString noFaktur;  // the supplier's tax invoice
     QDate tglFaktur;
-    double dpp = 0;  // returns negative
-    double ppn = 0;  // as it moves the ledger's figure: returns and credits negative
+    QDate masaKredit;  // a purchase's crediting month (its first day); invalid: none
+    double dpp = 0;    // returns negative
+    double ppn = 0;    // as it moves the ledger's figure: returns and credits negative
 };
 
 struct InputVat {
@@ -58,23 +73,37 @@ struct InputVat {
     double ledger = 0;             // the month's debits less credits on the account
     double withNumber = 0;
     double noNumber = 0;
-    double returns = 0;       // positive: what the returns took off
-    double notBooked = 0;     // signed, as it moves the ledger's figure
-    double handJournals = 0;  // signed
-    double settlements = 0;   // positive: what the month settled of earlier months
+    double returns = 0;            // positive: what the returns took off
+    double creditedElsewhere = 0;  // positive: booked in the month, credited in another
+    double bookedElsewhere = 0;    // positive: credited in the month, booked in another
+    double notBooked = 0;          // signed, as it moves the ledger's figure
+    double handJournals = 0;       // signed
+    double settlements = 0;        // positive: what the month settled of earlier months
     double unexplained = 0;
     std::vector<InputVatLine> lines;  // by kind in the order above, each by date and number
 
-    // withNumber + noNumber - returns + notBooked + handJournals - settlements
+    // withNumber + noNumber - returns - bookedElsewhere + creditedElsewhere
+    // + notBooked + handJournals - settlements
     double explained() const;
+    // The input VAT credited in the month: withNumber - returns.
+    double credited() const;
     // The VAT of the purchases less the returns, as the documents carry it.
     double documents() const;
 };
 
-// The purchases with VAT dated `from` to `to` (both included), each
-// WithNumber or NoNumber, then the purchase returns with VAT (Return, DPP and
-// VAT negative), each by date and number: the documents as they stand.
+// The documents of the input VAT of the months `from` to `to` (both
+// included; whole months), each kind by date and number: the purchases with
+// VAT and a tax invoice number credited in them (WithNumber, whatever their
+// date), those dated in them without a number (NoNumber), the purchase
+// returns with VAT dated in them (Return, DPP and VAT negative), and the
+// purchases with a number dated in them but credited in another month
+// (CreditedElsewhere; not credited here). A WithNumber dated outside the
+// months was booked in another.
 std::vector<InputVatLine> inputVatDocuments(Database& db, const QDate& from, const QDate& to);
+
+// The input VAT credited in the months of the documents `docs` (as
+// inputVatDocuments gives them): WithNumber less the returns, in whole sen.
+qint64 creditedInputVatSen(const std::vector<InputVatLine>& docs);
 
 // The input VAT of `month` (1-12) of `year`. RuleError when the link role
 // "pb" names no account.

@@ -16,10 +16,13 @@ namespace {
 
 // The summary's figures in order: name, caption.
 const VatSummaryLine kInputVatSummary[] = {
-    {"buku_besar", "PPN Masukan menurut buku besar", true},
+    {"dikreditkan", "PPN Masukan dikreditkan masa ini (dengan Faktur Pajak, dikurangi retur)", true},
+    {"buku_besar", "PPN Masukan menurut buku besar", true, false, true},
     {"dengan_nomor", "PPN pembelian dengan Nomor Faktur Pajak"},
     {"tanpa_nomor", "PPN pembelian tanpa Nomor Faktur Pajak"},
     {"retur", "Dikurangi PPN retur pembelian"},
+    {"dibukukan_lain", "Dikreditkan masa ini, dibukukan bulan lain"},
+    {"dikreditkan_lain", "Dibukukan bulan ini, dikreditkan masa lain"},
     {"tidak_dibukukan", "PPN pembelian/retur tidak di perkiraan"},
     {"jurnal", "Jurnal tanpa pembelian"},
     {"penyelesaian", "Penyelesaian PPN masa sebelumnya"},
@@ -35,6 +38,9 @@ QString inputVatSection(InputVatKind kind) {
         case InputVatKind::NotBooked: return QStringLiteral("4. PPN pembelian/retur yang tidak di perkiraan");
         case InputVatKind::HandJournal: return QStringLiteral("5. Jurnal tanpa pembelian");
         case InputVatKind::Settlement: return QStringLiteral("6. Penyelesaian PPN masa sebelumnya");
+        case InputVatKind::CreditedElsewhere:
+            return QStringLiteral("7. Pembelian bulan ini yang dikreditkan pada masa lain");
+        case InputVatKind::BookedElsewhere: return QStringLiteral("8. Dikreditkan masa ini, dibukukan bulan lain");
     }
     return {};
 }
@@ -48,6 +54,9 @@ report::RowSet inputVatRows(Database& db, const ReportArgs& args, QVariantMap& f
     figures[QStringLiteral("dengan_nomor")] = r.withNumber;
     figures[QStringLiteral("tanpa_nomor")] = r.noNumber;
     figures[QStringLiteral("retur")] = takenOff(r.returns);
+    figures[QStringLiteral("dikreditkan")] = r.credited();
+    figures[QStringLiteral("dibukukan_lain")] = takenOff(r.bookedElsewhere);
+    figures[QStringLiteral("dikreditkan_lain")] = r.creditedElsewhere;
     figures[QStringLiteral("tidak_dibukukan")] = r.notBooked;
     figures[QStringLiteral("jurnal")] = r.handJournals;
     figures[QStringLiteral("penyelesaian")] = takenOff(r.settlements);
@@ -61,9 +70,12 @@ report::RowSet inputVatRows(Database& db, const ReportArgs& args, QVariantMap& f
     std::vector<VatReportLine> lines;
     lines.reserve(r.lines.size());
     for (const InputVatLine& l : r.lines)
-        lines.push_back({int(l.kind) + 1, inputVatSection(l.kind), l.nomor, l.tanggal, l.pemasok,
-                         l.npwp.isEmpty() && l.kind <= InputVatKind::NotBooked ? QStringLiteral("-") : l.npwp,
-                         l.noFaktur, l.tglFaktur, l.dpp, l.ppn});
+        lines.push_back(
+            {int(l.kind) + 1, inputVatSection(l.kind), l.nomor, l.tanggal, l.pemasok,
+             l.npwp.isEmpty() && (l.kind <= InputVatKind::NotBooked || l.kind >= InputVatKind::CreditedElsewhere)
+                 ? QStringLiteral("-")
+                 : l.npwp,
+             l.noFaktur, l.tglFaktur, l.dpp, l.ppn});
     return vatRowSet(lines);
 }
 

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "ledger/linking.h"
 #include "platform/format.h"
+#include "purchases/supplier_tax_invoice.h"
 #include "tax/input_vat.h"
 #include "tax/ppn_reconciliation.h"
 
@@ -29,17 +30,6 @@ MonthTotals outputOf(const PpnReconciliation& r) {
     return t;
 }
 
-// A document's VAT can be credited once it carries the supplier's tax
-// invoice number.
-bool creditable(const InputVatLine& d) { return !d.noFaktur.isEmpty(); }
-
-qint64 creditedOf(const std::vector<InputVatLine>& docs) {
-    qint64 s = 0;
-    for (const InputVatLine& d : docs)
-        if (creditable(d)) s += vatSen(d.ppn);
-    return s;
-}
-
 // The surplus carried after a month: what input credited and the surplus
 // carried in leave over the output VAT.
 qint64 surplusAfter(qint64 carriedIn, const MonthTotals& t) {
@@ -61,7 +51,7 @@ qint64 surplusCarriedInto(Database& db, const QDate& first) {
     qint64 carried = 0;
     for (QDate m(begin.year(), begin.month(), 1); m < first; m = m.addMonths(1)) {
         MonthTotals t = outputOf(reconcileOutputVat(db, m.year(), m.month()));
-        t.credited = creditedOf(inputVatDocuments(db, m, m.addMonths(1).addDays(-1)));
+        t.credited = creditedInputVatSen(inputVatDocuments(db, m, m.addMonths(1).addDays(-1)));
         carried = surplusAfter(carried, t);
     }
     return carried;
@@ -107,7 +97,7 @@ VatMonth vatMonth(Database& db, int year, int month) {
     v.outputSettlements = r.settlements;
     v.outputUnexplained = r.unexplained;
 
-    std::vector<VatMonthLine> byKind[9];
+    std::vector<VatMonthLine> byKind[int(VatMonthKind::InputCreditedElsewhere) + 1];
     for (const PpnReconLine& l : r.lines) {
         const VatMonthKind k = kindOf(l.kind);
         const QString ket =
@@ -115,14 +105,43 @@ VatMonth vatMonth(Database& db, int year, int month) {
         byKind[int(k)].push_back({k, l.nomor, l.tanggal, ket, l.dpp, l.ppn, l.npwp, l.noFaktur, l.tglFaktur});
     }
 
-    // Input VAT.
-    qint64 credited = 0, notCreditable = 0;
-    for (const InputVatLine& d : inputVatDocuments(db, v.from, v.to)) {
-        const VatMonthKind k = creditable(d) ? VatMonthKind::Credited : VatMonthKind::NotCreditable;
-        (creditable(d) ? credited : notCreditable) += vatSen(d.ppn);
-        const QString who = d.kind == InputVatKind::Return ? QStringLiteral("Retur: ") + d.pemasok : d.pemasok;
-        byKind[int(k)].push_back({k, d.nomor, d.tanggal, who, d.dpp, d.ppn, d.npwp, d.noFaktur, d.tglFaktur});
+    // Input VAT: credited by the crediting month, returns taken off where
+    // they are made.
+    std::vector<VatMonthLine> inputOther[2];  // booked in another month, credited in another
+    qint64 notCreditable = 0, bookedElsewhere = 0, creditedElsewhere = 0;
+    const std::vector<InputVatLine> inputDocs = inputVatDocuments(db, v.from, v.to);
+    const qint64 credited = creditedInputVatSen(inputDocs);
+    for (const InputVatLine& d : inputDocs) {
+        QString who = d.pemasok;
+        switch (d.kind) {
+            case InputVatKind::NoNumber:
+                notCreditable += vatSen(d.ppn);
+                byKind[int(VatMonthKind::NotCreditable)].push_back({VatMonthKind::NotCreditable, d.nomor, d.tanggal,
+                                                                    who, d.dpp, d.ppn, d.npwp, d.noFaktur,
+                                                                    d.tglFaktur});
+                break;
+            case InputVatKind::CreditedElsewhere:
+                creditedElsewhere += vatSen(d.ppn);
+                inputOther[1].push_back(
+                    {VatMonthKind::InputCreditedElsewhere, d.nomor, d.tanggal,
+                     QStringLiteral("%1: dikreditkan pada Masa %2").arg(who, showCreditingMonth(d.masaKredit)), d.dpp,
+                     d.ppn, d.npwp, d.noFaktur, d.tglFaktur});
+                break;
+            default:
+                if (d.kind == InputVatKind::Return) who = QStringLiteral("Retur: ") + who;
+                byKind[int(VatMonthKind::Credited)].push_back(
+                    {VatMonthKind::Credited, d.nomor, d.tanggal, who, d.dpp, d.ppn, d.npwp, d.noFaktur, d.tglFaktur});
+                if (d.kind == InputVatKind::WithNumber && (d.tanggal < v.from || d.tanggal > v.to)) {
+                    bookedElsewhere += vatSen(d.ppn);
+                    inputOther[0].push_back({VatMonthKind::InputBookedElsewhere, d.nomor, d.tanggal,
+                                             QStringLiteral("%1: dibukukan %2").arg(who, showDate(d.tanggal)), -d.dpp,
+                                             -d.ppn, d.npwp, d.noFaktur, d.tglFaktur});
+                }
+        }
     }
+    for (int i = 0; i < 2; ++i) byKind[int(VatMonthKind::InputBookedElsewhere) + i] = std::move(inputOther[i]);
+    v.inputBookedElsewhere = vatRupiah(bookedElsewhere);
+    v.inputCreditedElsewhere = vatRupiah(creditedElsewhere);
     v.credited = vatRupiah(credited);
     v.notCreditable = vatRupiah(notCreditable);
 
@@ -172,7 +191,8 @@ VatMonth vatMonth(Database& db, int year, int month) {
     v.ledgerMasukan = vatRupiah(ledger);
     v.inputJournals = vatRupiah(journals);
     v.inputSettlements = vatRupiah(settled);
-    v.inputUnexplained = vatRupiah(ledger - (credited + notCreditable + journals - settled));
+    v.inputUnexplained =
+        vatRupiah(ledger - (credited + notCreditable - bookedElsewhere + creditedElsewhere + journals - settled));
 
     // Settlements of both accounts by date.
     std::stable_sort(byKind[int(VatMonthKind::Settlement)].begin(), byKind[int(VatMonthKind::Settlement)].end(),

@@ -5,9 +5,12 @@
 // - Output VAT: the VAT of the month's sales exported to Coretax, less the
 //   VAT of its sales returns, plus the sales to buyers without NPWP or NIK as
 //   one total (the figures of reconcileOutputVat, tax/ppn_reconciliation).
-// - Input VAT: the month's purchases and purchase returns with VAT
-//   (tax/input_vat); credited are those carrying the supplier's tax
-//   invoice number, the rest is shown apart and not credited yet.
+// - Input VAT (tax/input_vat): credited are the purchases with the
+//   supplier's tax invoice number whose crediting month ("Masa Kredit": the
+//   invoice's month or one of the three after it) is this one, whatever
+//   month they were booked in, less the VAT of every purchase return with
+//   VAT made in the month, with or without a number; the month's purchases
+//   without a number are shown apart and not credited yet.
 // - Output less input credited less the surplus carried from the month
 //   before: payable when above zero, otherwise the surplus carried on to the
 //   next month. The surplus carried in is the previous month's as this same
@@ -18,8 +21,10 @@
 //   each explained by the documents and the named differences:
 //     PPN Keluaran = exported - returns + without identity + not exported
 //                    + hand journals - settlements + unexplained
-//     PPN Masukan  = credited + not creditable + hand journals
-//                    - settlements + unexplained
+//     PPN Masukan  = credited + not creditable
+//                    - credited here, booked in another month
+//                    + booked here, credited in another month
+//                    + hand journals - settlements + unexplained
 //   The VAT is settled by a journal setting PPN Keluaran off against PPN
 //   Masukan and a voucher paying the rest from PPN Keluaran: there is no VAT
 //   payable account, so the settlements on both accounts are listed instead.
@@ -36,12 +41,15 @@ enum class VatMonthKind {
     Exported,       // a sale with VAT an export marked
     SalesReturn,    // a sales return with VAT (taken off)
     NoIdentity,     // a sale with VAT to a buyer without NPWP or NIK
-    Credited,       // a purchase or purchase return carrying the supplier's invoice number
-    NotCreditable,  // a purchase or purchase return with VAT without that number
+    Credited,       // a purchase credited in the month, or a purchase return of the month (taken off)
+    NotCreditable,  // a purchase with VAT of the month without the supplier's invoice number
     NotExported,    // a sale with VAT in the ledger, not exported yet
     OutputJournal,  // a line on PPN Keluaran without a sale or sales return behind it
     InputJournal,   // a line on PPN Masukan without a purchase or purchase return behind it
     Settlement,     // a line on either account settling the VAT of an earlier month
+    // PPN Masukan in the ledger against the input VAT credited:
+    InputBookedElsewhere,    // credited in the month, booked in another (its VAT negative)
+    InputCreditedElsewhere,  // booked in the month, credited in another
 };
 
 struct VatMonthLine {
@@ -83,8 +91,10 @@ struct VatMonth {
     double outputUnexplained = 0;
     // PPN Masukan in the ledger.
     double ledgerMasukan = 0;
-    double inputJournals = 0;     // signed
-    double inputSettlements = 0;  // positive
+    double inputBookedElsewhere = 0;    // positive: credited in the month, booked in another
+    double inputCreditedElsewhere = 0;  // positive: booked in the month, credited in another
+    double inputJournals = 0;           // signed
+    double inputSettlements = 0;        // positive
     double inputUnexplained = 0;
 
     std::vector<VatMonthLine> lines;  // by kind in the order above, each by date and number

@@ -32,7 +32,9 @@ const VatSummaryLine kVatMonthSummary[] = {
     {"penyelesaian_keluaran", "   Penyelesaian PPN masa sebelumnya", false},
     {"selisih_keluaran", "   Selisih tidak terjelaskan", false},
     {"bb_masukan", "PPN Masukan menurut buku besar", true, false, true},
-    {"masukan_dokumen", "   PPN pembelian dan retur pembelian", false},
+    {"masukan_dokumen", "   PPN Masukan dikreditkan dan belum dapat dikreditkan", false},
+    {"dibukukan_lain", "   Dikreditkan masa ini, dibukukan bulan lain", false},
+    {"dikreditkan_lain", "   Dibukukan bulan ini, dikreditkan masa lain", false},
     {"jurnal_masukan", "   Jurnal tanpa pembelian", false},
     {"penyelesaian_masukan", "   Penyelesaian PPN masa sebelumnya", false},
     {"selisih_masukan", "   Selisih tidak terjelaskan", false},
@@ -50,6 +52,10 @@ QString vatMonthSection(VatMonthKind kind) {
         case VatMonthKind::OutputJournal: return QStringLiteral("7. Jurnal PPN Keluaran tanpa penjualan");
         case VatMonthKind::InputJournal: return QStringLiteral("8. Jurnal PPN Masukan tanpa pembelian");
         case VatMonthKind::Settlement: return QStringLiteral("9. Penyelesaian PPN masa sebelumnya");
+        case VatMonthKind::InputBookedElsewhere:
+            return QStringLiteral("10. PPN Masukan dikreditkan masa ini, dibukukan bulan lain");
+        case VatMonthKind::InputCreditedElsewhere:
+            return QStringLiteral("11. PPN pembelian bulan ini yang dikreditkan pada masa lain");
     }
     return {};
 }
@@ -78,6 +84,8 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     figures[QStringLiteral("selisih_keluaran")] = v.outputUnexplained;
     figures[QStringLiteral("bb_masukan")] = v.ledgerMasukan;
     figures[QStringLiteral("masukan_dokumen")] = v.credited + v.notCreditable;
+    figures[QStringLiteral("dibukukan_lain")] = takenOff(v.inputBookedElsewhere);
+    figures[QStringLiteral("dikreditkan_lain")] = v.inputCreditedElsewhere;
     figures[QStringLiteral("jurnal_masukan")] = v.inputJournals;
     figures[QStringLiteral("penyelesaian_masukan")] = takenOff(v.inputSettlements);
     figures[QStringLiteral("selisih_masukan")] = v.inputUnexplained;

@@ -233,3 +233,46 @@ TEST_F(TPembelianSave, AFreightThatReadsTwoWaysIsRefusedAndNotCounted) {
 }
 
 }  // namespace
+
+namespace {
+
+// The supplier's invoice on the purchase frame by keys: "Masa Kredit" takes
+// the invoice's month as the date is left, a month beyond the third period
+// after it is refused with the keys put back in the month, the month typed
+// is stored beside the number and the date.
+TEST_F(TPembelianSave, TheCreditingMonthFollowsTheInvoiceDateAndALateOneIsRefused) {
+    QApplication::setActiveWindow(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    supplier();
+    line(QStringLiteral("SBN01"), QStringLiteral("10"));  // 10 x 1,500.00
+    typeAndTab("txtppn", QStringLiteral("1500"));
+    typeAndTab("txtnofaktur", QStringLiteral("010.000-24.00000001"));
+    typeAndTab("txttglfaktur", QStringLiteral("14/03/2024"));
+    EXPECT_EQ(text("txtmasakredit"), QStringLiteral("03/2024"));
+    EXPECT_EQ(QApplication::focusWidget(), child("txtmasakredit"));
+    typeAndTab("txtmasakredit", QStringLiteral("07/2024"));
+    // A date changed later keeps the month typed.
+    typeAndTab("txttglfaktur", QStringLiteral("15/03/2024"));
+    EXPECT_EQ(text("txtmasakredit"), QStringLiteral("07/2024"));
+
+    messages.clear();
+    child<QPushButton>("cmdsimpan")->click();
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.messages().back().text,
+              QStringLiteral("Masa Kredit 07/2024 terlambat: PPN Masukan Faktur Pajak tanggal 15/03/2024 dikreditkan "
+                             "paling lambat pada Masa 06/2024 !"));
+    EXPECT_EQ(QApplication::focusWidget(), child("txtmasakredit"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpembelian")), 0);
+
+    typeAndTab("txtmasakredit", QStringLiteral("06/2024"));
+    messages.clear();
+    child<QPushButton>("cmdsimpan")->click();
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT no_faktur_pajak || '|' || tgl_faktur_pajak || '|' || masa_kredit "
+                                         "FROM hpembelian"))
+                  .toString(),
+              QStringLiteral("0100002400000001|2024-03-15|2024-06-01"));
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "platform/ui/widgets.h"
 #include "platform/ui/window_host.h"
 #include "purchases/purchase_list.h"
+#include "purchases/ui/supplier_tax_invoice_entry.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -24,6 +25,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -124,6 +126,10 @@ void Htpembelian::buildUi() {
     m_checkPrices = addAction(button(this, "cmd_cek", QStringLiteral("Cek Hrg Jual")), 1, 1);
     m_labels = addAction(button(this, "Cetak_Gon", QStringLiteral("Cetak Gondola")), 1, 2);
     m_reprint = addAction(button(this, "cmd_cetak", QStringLiteral("Cetak Ulang")), 1, 3);
+    m_taxInvoice = addAction(button(this, "cmdFakturPajak", QStringLiteral("Faktur Pajak...")), 1, 4);
+    m_taxInvoice->setToolTip(
+        QStringLiteral("No., tanggal dan masa kredit Faktur Pajak pemasok pembelian yang "
+                       "disorot (F2)"));
     m_quit = start();
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("P1"));
@@ -148,6 +154,10 @@ void Htpembelian::buildUi() {
     connect(m_checkPrices, &QPushButton::clicked, this, &Htpembelian::onCheckPrices);
     connect(m_labels, &QPushButton::clicked, this, &Htpembelian::onShelfLabels);
     connect(m_reprint, &QPushButton::clicked, this, &Htpembelian::onReprint);
+    connect(m_taxInvoice, &QPushButton::clicked, this, &Htpembelian::onTaxInvoice);
+    // F2 on a row asks for its tax invoice, as the button does.
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), list(), nullptr, nullptr, Qt::WidgetShortcut);
+    connect(f2, &QShortcut::activated, this, &Htpembelian::onTaxInvoice);
     // Wide enough for the list's nine columns.
     setMinimumSize(1100, 680);
 }
@@ -393,6 +403,16 @@ Htpembelian* showPurchaseList(Database& db) {
 
 Htpembelian* showPurchasePicker(Database& db, PurchasePickButton button, PurchasePickHandBack handBack) {
     return present(db, [&](Htpembelian* list) { list->bindPick(button, std::move(handBack)); });
+}
+
+void Htpembelian::onTaxInvoice() {
+    QTreeWidgetItem* item = list()->currentItem();
+    if (!item) {
+        showMessage(QStringLiteral("Sorot dulu pembelian yang diberi Faktur Pajak pemasok."));
+        return;
+    }
+    if (askSupplierTaxInvoice(this, m_db, item->text(0))) isi_data();
+    list()->setFocus();
 }
 
 }  // namespace bx

@@ -2,8 +2,9 @@
 // "Transaksi Pembelian": the list of saved purchases between two dates, the
 // detail of the one clicked, and what can be done with it (move its goods to
 // the shop window, update and check its selling prices, edit an item's
-// prices, print shelf labels, print the note again). It also serves as the
-// picker of one past purchase for three callers.
+// prices, print shelf labels, print the note again, type the supplier's tax
+// invoice with F2 or "Faktur Pajak..."). It also serves as the picker of one
+// past purchase for three callers.
 //
 // The list stays loaded between openings, with its dates, rows and selection;
 // a pick only hides it, "Keluar" closes it. Each opening for a pick shows the
@@ -76,6 +77,9 @@ public:
     void onEditPrice(int line);  // 1-based detail line
     void onShelfLabels();
     void onReprint();
+    // "Faktur Pajak..." (and F2 on a row): the supplier's tax invoice of the
+    // purchase selected, typed, corrected or cleared; the list follows.
+    void onTaxInvoice();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -96,6 +100,7 @@ private:
     QPushButton* m_checkPrices;     // cmd_cek
     QPushButton* m_labels;          // Cetak_Gon
     QPushButton* m_reprint;         // cmd_cetak
+    QPushButton* m_taxInvoice;      // cmdFakturPajak
     QPushButton* m_quit;            // cmdkeluar
     QProgressBar* m_progress;       // P1
     int m_lineCount = 0;            // lines of the purchase shown

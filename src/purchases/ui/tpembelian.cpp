@@ -331,8 +331,7 @@ void TPembelian::clear() {
     // The supplier's invoice number and the due date were the last
     // document's: a new one starts without them.
     m_ref->setText(QStringLiteral("-"));
-    f.taxNo->clear();
-    f.taxDate->clear();
+    tpb::clearTaxInvoice(f);
     m_terms = 0;
     m_dueTyped = false;
     showDueByTerms();
@@ -371,8 +370,7 @@ void TPembelian::clear1() {
     clearFrame(f);
     f.ket->clear();
     m_payableNo->clear();
-    f.taxNo->clear();
-    f.taxDate->clear();
+    tpb::clearTaxInvoice(f);
     // A new return starts without the last one's VAT, as with the purchase frame.
     f.vat->setText(formatStandard(0));
     clearWholeReturn();

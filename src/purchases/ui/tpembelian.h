@@ -66,6 +66,7 @@ struct PurchaseFrameState {
     // The supplier's tax invoice (none on the order frame).
     QLineEdit* taxNo = nullptr;
     QLineEdit* taxDate = nullptr;
+    QLineEdit* taxMonth = nullptr;  // "Masa Kredit": the purchase frame's only
     ChosenBank bank;
     BgDraft bg;
     QString bgNilai;  // what the BG dialog last showed for this frame

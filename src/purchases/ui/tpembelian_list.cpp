@@ -33,6 +33,7 @@ void TPembelian::takeAdjustment(const QString& nomor) {
     f.nama->setText(pick->namaPemasok);
     guarded([&] { supplierTermsTaken(f, partyTerms(m_db, PartyKind::Supplier, pick->kodePemasok)); });
     f.ket->setText(pick->keterangan);
+    guarded([&] { tpb::showCarriedTaxInvoice(f, storedSupplierTaxInvoice(m_db, pick->nomor)); });
     showChildWindow(this);
     f.grid->focusFirstEditor();
 }

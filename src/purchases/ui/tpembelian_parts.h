@@ -120,31 +120,92 @@ inline void addPaymentOptions(PurchaseFrameState& f, QHBoxLayout* top, const Pay
     top->addWidget(options.group);
 }
 
+// The crediting month box ("Masa Kredit", mm/yyyy) beside an invoice date
+// box: whenever the date finishes its typing the month becomes the date's
+// month, unless the clerk typed another month there (a month the program
+// put is replaced, one typed is kept).
+inline void followInvoiceMonth(QLineEdit* date, QLineEdit* month) {
+    QObject::connect(date, &QLineEdit::editingFinished, month, [date, month] {
+        const QString shown = month->text().trimmed();
+        const QString proposed = month->property("proposedMonth").toString();
+        if (!shown.isEmpty() && shown != proposed) return;
+        const QDate d = typedTaxInvoiceDate(date->text());
+        const QString next = d.isValid() ? showCreditingMonth(QDate(d.year(), d.month(), 1)) : QString();
+        month->setProperty("proposedMonth", next);
+        if (shown != next) month->setText(next);
+    });
+}
+
 // The supplier's tax invoice of the VAT: "No. Faktur Pajak" and "Tgl. Faktur
-// Pajak" (dd/mm/yyyy), both left empty until the invoice is in hand; what
-// they take is the save's to say (purchases/supplier_tax_invoice.h).
-inline QGroupBox* taxInvoiceGroup(PurchaseFrameState& f, const char* frame, const char* number, const char* date) {
+// Pajak" (dd/mm/yyyy), both left empty until the invoice is in hand, and on
+// the purchase frame (`month` given) "Masa Kredit" (mm/yyyy, the invoice's
+// month unless another is typed); what they take is the save's to say
+// (purchases/supplier_tax_invoice.h).
+inline QGroupBox* taxInvoiceGroup(PurchaseFrameState& f, const char* frame, const char* number, const char* date,
+                                  const char* month = nullptr) {
     QGroupBox* g = group(f.body, frame, QStringLiteral("Faktur Pajak Pemasok"));
-    // Each caption above its box: the frame stays as narrow as the number.
-    auto* column = new QVBoxLayout(g);
-    column->setSpacing(2);
+    // Each caption above its box: the frame stays as narrow as the number,
+    // the date and the month side by side under it.
+    auto* grid = new QGridLayout(g);
+    grid->setVerticalSpacing(2);
     f.taxNo = box(g, number);
     f.taxNo->setPlaceholderText(QStringLiteral("17 angka"));
     // Wide enough for the 17 digits with Coretax's dots.
     f.taxNo->setMinimumWidth(f.taxNo->fontMetrics().horizontalAdvance(QStringLiteral("040.026.0000000.0123")) + 12);
     f.taxDate = box(g, date);
     f.taxDate->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
-    column->addWidget(label(g, QByteArray(number).append("_label").constData(), kTaxInvoiceNumberBox));
-    column->addWidget(f.taxNo);
-    column->addWidget(label(g, QByteArray(date).append("_label").constData(), kTaxInvoiceDateBox));
-    column->addWidget(f.taxDate);
-    column->addStretch(1);
+    const auto narrow = [](QLineEdit* e, const QString& widest) {
+        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(widest) + 16);
+    };
+    if (month) narrow(f.taxDate, QStringLiteral("00/00/00000"));
+    grid->addWidget(label(g, QByteArray(number).append("_label").constData(), kTaxInvoiceNumberBox), 0, 0, 1, 2);
+    grid->addWidget(f.taxNo, 1, 0, 1, 2);
+    QLabel* dateCaption = label(g, QByteArray(date).append("_label").constData(), kTaxInvoiceDateBox);
+    grid->addWidget(dateCaption, 2, 0);
+    grid->addWidget(f.taxDate, 3, 0);
+    if (month) {
+        f.taxMonth = box(g, month);
+        f.taxMonth->setPlaceholderText(QStringLiteral("mm/yyyy"));
+        f.taxMonth->setMaxLength(7);
+        narrow(f.taxMonth, QStringLiteral("00/00000"));
+        QLabel* monthCaption = label(g, QByteArray(month).append("_label").constData(), kCreditingMonthBox);
+        grid->addWidget(monthCaption, 2, 1);
+        // The two captions side by side no wider than the number.
+        dateCaption->setWordWrap(true);
+        monthCaption->setWordWrap(true);
+        grid->addWidget(f.taxMonth, 3, 1);
+        followInvoiceMonth(f.taxDate, f.taxMonth);
+    }
+    grid->setRowStretch(4, 1);
     return g;
+}
+
+// The invoice boxes emptied (a new document).
+inline void clearTaxInvoice(PurchaseFrameState& f) {
+    f.taxNo->clear();
+    f.taxDate->clear();
+    if (f.taxMonth) {
+        f.taxMonth->clear();
+        f.taxMonth->setProperty("proposedMonth", QString());
+    }
+}
+
+// The invoice of the purchase a return or an adjustment is made from, shown
+// in the frame's boxes (the save carries it too when they are left empty).
+inline void showCarriedTaxInvoice(PurchaseFrameState& f, const TypedTaxInvoice& invoice) {
+    clearTaxInvoice(f);
+    f.taxNo->setText(invoice.number);
+    f.taxDate->setText(invoice.date);
+    if (f.taxMonth) {
+        f.taxMonth->setText(invoice.month);
+        f.taxMonth->setProperty("proposedMonth", invoice.month);
+    }
 }
 
 // The boxes a save's refusal names, the keys put back in it.
 inline std::function<void(const QString&)> keysToTaxInvoice(const PurchaseFrameState& f) {
-    return keysToRefusedBox({{kTaxInvoiceNumberBox, f.taxNo}, {kTaxInvoiceDateBox, f.taxDate}});
+    return keysToRefusedBox(
+        {{kTaxInvoiceNumberBox, f.taxNo}, {kTaxInvoiceDateBox, f.taxDate}, {kCreditingMonthBox, f.taxMonth}});
 }
 
 // The head and totals boxes every purchase document reads alike.
@@ -163,6 +224,7 @@ void readFrame(const PurchaseFrameState& f, Document& doc) {
         doc.noFakturPajak = f.taxNo->text();
         doc.tglFakturPajak = f.taxDate->text();
     }
+    if constexpr (requires { doc.masaKredit; }) doc.masaKredit = f.taxMonth ? f.taxMonth->text() : QString();
 }
 
 // The means of payment (or refund) the frame's options hold, with the

@@ -207,7 +207,7 @@ void TPembelian::buildPurchaseFrame() {
     bottom->addLayout(actions);
     bottom->addWidget(m_warehouse);
     bottom->addStretch(1);
-    bottom->addWidget(tpb::taxInvoiceGroup(f, "Frame15", "txtnofaktur", "txttglfaktur"));
+    bottom->addWidget(tpb::taxInvoiceGroup(f, "Frame15", "txtnofaktur", "txttglfaktur", "txtmasakredit"));
     bottom->addWidget(totalsFrame);
     layout->addLayout(bottom);
 
@@ -277,7 +277,7 @@ void TPembelian::buildPurchaseFrame() {
     chainTabs({f.nomor, f.date, f.kode, f.supplierPick, f.ket});
     f.grid->chainTabOrder(f.ket, f.freight);
     chainTabs({f.freight, f.vat, f.paid, f.save, f.print, m_preview, more, f.fresh, list, f.quit, m_optBeli, m_ref,
-               m_orderPick, m_adjustPick, m_due, f.taxNo, f.taxDate, f.optKas});
+               m_orderPick, m_adjustPick, m_due, f.taxNo, f.taxDate, f.taxMonth, f.optKas});
 }
 
 void TPembelian::takeTransferLines(const QString& asal, const QString& nomor, const QVariantList& lines) {

@@ -157,6 +157,11 @@ void TPembelian::takeWholeReturn(const QString& nomor) {
     f.vat->setText(formatStandard(pick->ppn));
     m_wholeNo->setText(pick->nomor);
     m_wholeReturn->setChecked(true);
+    guarded([&] {
+        TypedTaxInvoice invoice = storedSupplierTaxInvoice(m_db, pick->nomor);
+        invoice.month.clear();  // a return's VAT is taken off where it is made
+        tpb::showCarriedTaxInvoice(f, invoice);
+    });
     for (const ReturnPickLine& l : pick->lines) {
         tpb::typeLine(g, l.kode, l.nama, formatQuantity(l.jumlah), l.satuan, formatStandard(l.harga),
                       formatStandard(l.total));

@@ -1,8 +1,10 @@
 #include "tax/ui/ppn_tax_number_entry.h"
 
+#include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/tax_number_dialog.h"
 #include "tax/ppn_tax_numbers.h"
 
 #include <QHBoxLayout>
@@ -14,47 +16,15 @@
 namespace bx {
 
 SaleTaxNumberDialog::SaleTaxNumberDialog(Database& db, const QString& nomor, const QString& current, QWidget* parent)
-    : QDialog(parent), m_db(db), m_nomor(nomor) {
-    setObjectName(QStringLiteral("NoFakturPajak"));
-    setWindowTitle(QStringLiteral("Nomor Faktur Pajak"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Nomor Faktur Pajak penjualan %1 (17 angka dari Coretax;\n"
-                                                "kosongkan untuk menghapus):")
-                                     .arg(nomor),
-                                 this));
-    m_number = new QLineEdit(current, this);
-    m_number->setObjectName(QStringLiteral("txtNoFakturPajak"));
-    m_number->setMaxLength(40);
-    m_number->setMinimumWidth(m_number->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000.0000.0000.00000")));
-    layout->addWidget(m_number);
-    auto* buttons = new QHBoxLayout;
-    auto* simpan = new QPushButton(QStringLiteral("&Simpan"), this);
-    simpan->setObjectName(QStringLiteral("cmdSimpan"));
-    simpan->setDefault(true);
-    auto* batal = new QPushButton(QStringLiteral("&Batal"), this);
-    batal->setObjectName(QStringLiteral("cmdBatal"));
-    batal->setAutoDefault(false);
-    buttons->addStretch(1);
-    buttons->addWidget(simpan);
-    buttons->addWidget(batal);
-    layout->addLayout(buttons);
-    connect(simpan, &QPushButton::clicked, this, &SaleTaxNumberDialog::simpan);
-    connect(batal, &QPushButton::clicked, this, &QDialog::reject);
-    m_number->selectAll();
-    m_number->setFocus();
-}
-
-void SaleTaxNumberDialog::simpan() {
-    QString stored;
-    if (guarded([&] { stored = setSaleTaxNumber(m_db, m_nomor, m_number->text()); })) {
-        m_stored = stored;
-        accept();
-        return;
-    }
-    // Refused: the keys stay in the box, the number selected to be typed anew.
-    m_number->setFocus();
-    m_number->selectAll();
-}
+    : TaxNumberDialog(
+          "NoFakturPajak", QStringLiteral("Nomor Faktur Pajak"),
+          QStringLiteral("Nomor Faktur Pajak penjualan %1 (17 angka dari Coretax;\n"
+                         "kosongkan untuk menghapus):")
+              .arg(nomor),
+          {{"txtNoFakturPajak", QStringLiteral("Nomor Faktur Pajak"), current, QString(), 40,
+            QStringLiteral("0000.0000.0000.0000.00000")}},
+          [this, &db, nomor](const QStringList& typed) { m_stored = setSaleTaxNumber(db, nomor, typed.value(0)); },
+          parent) {}
 
 std::optional<QString> askSaleTaxNumber(QWidget* parent, Database& db, const QString& nomor, const QString& current) {
     SaleTaxNumberDialog dialog(db, nomor, current, parent);

@@ -2,10 +2,16 @@
 // The tax office's numbers on the export screen: the small window asking for
 // the number of one sale ("Nomor Faktur Pajak"), and the reading of the list
 // of output tax invoices the clerk downloads from Coretax, chosen in the
-// program's file dialog. The rules are the service's (tax/ppn_tax_numbers).
+// program's file dialog. The rules are the service's (tax/ppn_tax_numbers);
+// the window is the tax numbers' window (platform/ui/tax_number_dialog).
+#include "platform/ui/tax_number_dialog.h"
+
 #include <QDialog>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QLineEdit;
 
@@ -13,7 +19,7 @@ namespace bx {
 
 class Database;
 
-class SaleTaxNumberDialog : public QDialog {
+class SaleTaxNumberDialog : public TaxNumberDialog {
     Q_OBJECT
 public:
     SaleTaxNumberDialog(Database& db, const QString& nomor, const QString& current, QWidget* parent = nullptr);
@@ -21,11 +27,6 @@ public:
     const QString& stored() const { return m_stored; }
 
 private:
-    void simpan();
-
-    Database& m_db;
-    QString m_nomor;
-    QLineEdit* m_number;
     QString m_stored;
 };
 

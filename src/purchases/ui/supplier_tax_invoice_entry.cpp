@@ -1,0 +1,48 @@
+#include "purchases/ui/supplier_tax_invoice_entry.h"
+
+#include "platform/ui/message_box.h"
+#include "platform/ui/tax_number_dialog.h"
+#include "purchases/supplier_tax_invoice.h"
+#include "purchases/ui/tpembelian_parts.h"
+
+#include <QLineEdit>
+
+namespace bx {
+
+bool askSupplierTaxInvoice(QWidget* parent, Database& db, const QString& nomor) {
+    TypedTaxInvoice now;
+    bool isReturn = false;
+    if (!guarded([&] {
+            now = storedSupplierTaxInvoice(db, nomor);
+            isReturn = isPurchaseReturn(db, nomor);
+        }))
+        return false;
+    std::vector<TaxNumberBox> boxes{
+        {"txtnofaktur", kTaxInvoiceNumberBox, now.number, QStringLiteral("17 angka"), 40,
+         QStringLiteral("040.026.0000000.0123")},
+        {"txttglfaktur", kTaxInvoiceDateBox, now.date, QStringLiteral("dd/mm/yyyy"), 10, QStringLiteral("00/00/00000")},
+    };
+    if (!isReturn)
+        boxes.push_back(
+            {"txtmasakredit", kCreditingMonthBox, now.month, QStringLiteral("mm/yyyy"), 7, QStringLiteral("00/00000")});
+    TaxNumberDialog dialog(
+        "FakturPajakPemasok", QStringLiteral("Faktur Pajak Pemasok"),
+        QStringLiteral("Faktur Pajak pemasok untuk %1 %2\n(kosongkan semua untuk menghapus):")
+            .arg(isReturn ? QStringLiteral("retur pembelian") : QStringLiteral("pembelian"), nomor),
+        boxes,
+        [&db, nomor](const QStringList& typed) {
+            setSupplierTaxInvoice(db, nomor, {typed.value(0), typed.value(1), typed.value(2)});
+        },
+        parent);
+    if (!isReturn) {
+        // The invoice's own month is the program's proposal; another one
+        // stored was the clerk's choice and stays when the date changes.
+        const QDate date = typedTaxInvoiceDate(now.date);
+        dialog.box(2)->setProperty(
+            "proposedMonth", date.isValid() ? showCreditingMonth(QDate(date.year(), date.month(), 1)) : QString());
+        tpb::followInvoiceMonth(dialog.box(1), dialog.box(2));
+    }
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace bx
