@@ -395,6 +395,8 @@ std::vector<PpnListEntry> Postingppnkeluaran::entries() const {
 }
 
 void Postingppnkeluaran::proses() {
+    // What an interrupted Coretax export left is mended before any file is written.
+    if (!selesaikanEksporTerhenti()) return;
     if (m_list->topLevelItemCount() == 0) {
         showMessage(QStringLiteral(" Tidak ada data...."));
         return;
@@ -406,7 +408,6 @@ void Postingppnkeluaran::proses() {
 }
 
 void Postingppnkeluaran::prosesCoretax() {
-    if (!selesaikanEksporTerhenti()) return;
     std::vector<PpnListEntry> list = entries();
     if (std::none_of(list.begin(), list.end(), [](const PpnListEntry& e) { return e.ticked; })) {
         showMessage(QStringLiteral("Belum ada faktur yang dicentang."));
