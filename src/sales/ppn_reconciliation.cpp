@@ -72,8 +72,9 @@ PpnReconciliation reconcileOutputVat(Database& db, int year, int month) {
                    } else if (identified) {
                        l.kind = PpnReconKind::NotExported;
                        // Exported once, its invoice cancelled in Coretax: it goes again.
+                       // Named first: a narrow printed column still shows it.
                        if (const QString cancelled = q.value(8).toString(); !cancelled.isEmpty())
-                           l.keterangan += QStringLiteral(" (Faktur Pajak %1 dibatalkan di Coretax)").arg(cancelled);
+                           l.keterangan = QStringLiteral("Batal di Coretax %1: %2").arg(cancelled, l.keterangan);
                        notExportedSen += sen(l.ppn);
                        notExported.push_back(l);
                    } else {

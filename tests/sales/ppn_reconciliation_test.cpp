@@ -146,7 +146,7 @@ TEST_F(PpnReconciliationTest, AnInvoiceCoretaxCancelledIsNamedAmongTheSalesToSen
     EXPECT_EQ(formatStandard(r.exported), QStringLiteral("0.00"));
     EXPECT_EQ(formatStandard(r.notExported), QStringLiteral("165.00"));
     EXPECT_EQ(formatStandard(r.unexplained), QStringLiteral("0.00"));
-    EXPECT_TRUE(linesText(r).contains(
-        "2 ST0326A0001 2026-03-05 Toko Maju (Faktur Pajak 04002600000000101 dibatalkan di Coretax) 1,000.00 110.00"))
+    EXPECT_TRUE(
+        linesText(r).contains("2 ST0326A0001 2026-03-05 Batal di Coretax 04002600000000101: Toko Maju 1,000.00 110.00"))
         << linesText(r).toStdString();
 }
