@@ -532,7 +532,7 @@ QString coretaxInterruptedText(const CoretaxInterrupted& e) {
                    "tidak ada faktur yang ditandai sudah diekspor.\n\n") +
                earlier;
     return head + QStringLiteral(
-                      "\n\nSebagian file sudah dipasang, sebagian belum:\nFile baru:\n%1\n\n%2\n\n"
+                      "\n\nPenggantian file lama dengan file baru terhenti di tengah jalan.\nFile baru:\n%1\n\n%2\n\n"
                       "Ya: pasang semua file baru dan tandai %3 fakturnya sudah diekspor (file lama "
                       "dihapus).\nTidak: kembalikan file lama, hapus file baru; faktur tidak ditandai.")
                       .arg(listedPaths(f.names), earlier, QString::number(e.invoices));
