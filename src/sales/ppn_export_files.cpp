@@ -255,14 +255,16 @@ void dropRecord(Database& db, const QString& kode) {
 
 // The earlier set back under its names, every new file gone; then the record.
 // Each step looks at the disk first, so it may be run again after a crash
-// in its own middle. False (and the record kept) when a file will not move.
-bool putBack(Database& db, const CoretaxSetFiles& f, KillableSteps& step, QString& why) {
+// in its own middle. Before the stage "pasang" no new file has its name, so
+// a file under a name of the set is none of this export's. False (and the
+// record kept) when a file will not move.
+bool putBack(Database& db, const CoretaxSetFiles& f, CoretaxExportStage stage, KillableSteps& step, QString& why) {
     bool moved = true;
     for (int i = 0; i < f.names.size(); ++i) {
         if (QFileInfo::exists(f.temporary(i))) {
             moved = QFile::remove(f.temporary(i)) && moved;
             step();
-        } else if (f.placed(i)) {
+        } else if (stage != CoretaxExportStage::Writing && f.placed(i)) {
             moved = QFile::remove(f.names[i]) && moved;
             step();
         }
@@ -387,10 +389,11 @@ QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QSt
     KillableSteps step;
     step();
     // Any failure from here on takes back what this export did.
+    CoretaxExportStage stage = CoretaxExportStage::Writing;
     auto takeBack = [&] {
         KillableSteps quiet{false};
         QString why;
-        putBack(db, set, quiet, why);
+        putBack(db, set, stage, quiet, why);
     };
 
     // 2. Every file of the set under its temporary name, on the disk.
@@ -419,6 +422,7 @@ QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QSt
     }
     syncFolder(set.dir.path());
     setStage(db, set.kode, CoretaxExportStage::Placing);
+    stage = CoretaxExportStage::Placing;
     step();
 
     // 3. The set in place: the files it replaces or removes are set aside
@@ -555,7 +559,7 @@ QString recoverCoretaxExport(Database& db, const CoretaxInterrupted& e, CoretaxR
     const bool markNew = choice == CoretaxRecovery::MarkNew && now == CoretaxExportStage::Placing && f.newWhole();
     if (!markNew) {
         QString why;
-        if (!putBack(db, f, step, why))
+        if (!putBack(db, f, now, step, why))
             throw RuleError(QStringLiteral("Ekspor Coretax ke %1 belum dapat dikembalikan: %2")
                                 .arg(QDir::toNativeSeparators(e.file), why),
                             QStringLiteral("Pesan"), MessageIcon::Critical);

@@ -381,6 +381,27 @@ TEST_F(CoretaxCrash, AnExportKilledAtAnyStepIsFoundAndEitherAnswerLeavesOneWhole
     }
 }
 
+// Killed while its files were written, no new file had its name yet: a file
+// the clerk saved under one of the set's names meanwhile is not the
+// export's, and putting back leaves it.
+TEST_F(CoretaxCrash, PuttingBackAnExportKilledWhileWritingLeavesAFileSavedMeanwhile) {
+    QTemporaryDir own;
+    setCoretaxExportKill([](int step) { return step == 2; });
+    EXPECT_THROW(writeCoretaxExport(db(), numbered("SB", 1001), own.filePath("april.xml")), CoretaxExportKilled);
+    setCoretaxExportKill({});
+    QFile meanwhile(own.filePath("april_2.xml"));
+    ASSERT_TRUE(meanwhile.open(QIODevice::WriteOnly));
+    meanwhile.write("milik pengguna");
+    meanwhile.close();
+    const std::vector<CoretaxInterrupted> found = interruptedCoretaxExports(db());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].stage, CoretaxExportStage::Writing);
+    recoverCoretaxExport(db(), found[0], CoretaxRecovery::MarkNew);  // only putting back is possible
+    EXPECT_EQ(inFolder(own), QStringList{"april_2.xml"});
+    EXPECT_EQ(readAll(own.filePath("april_2.xml")), "milik pengguna");
+    EXPECT_EQ(marks(), 0);
+}
+
 // Killed again while it is mended, the export is found again and mended whole.
 TEST_F(CoretaxCrash, ARecoveryKilledInItsOwnMiddleIsMendedTheNextTime) {
     CoretaxWriteOptions yes;
