@@ -5,6 +5,7 @@
 #include "core/migrations.h"
 #include "core/save_lock.h"
 #include "core/user_checks.h"
+#include "platform/durable_files.h"
 #include "platform/file_paths.h"
 #include "platform/open_database_files.h"
 
@@ -61,6 +62,13 @@ bool removeJournals(const QString& target, QString& why) {
 void placeCopy(PartialFile& partial, const QString& target, bool sqliteFile) {
     QString why;
     if (sqliteFile && !removeJournals(target, why)) throw RuleError(backupFailedText(why));
+    // The copy's bytes on the disk before it takes the name of the one it
+    // replaces: after a power cut the name holds the old copy or the new, whole.
+    QFile copy(partial.path);
+    if (!copy.open(QIODevice::ReadOnly) || !syncFile(copy))
+        throw RuleError(backupFailedText(
+            QStringLiteral("File hasil copy tidak bisa disimpan ke disk (%1)").arg(copy.errorString())));
+    copy.close();
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(partial.path.toStdString()),
                             std::filesystem::path(target.toStdString()), error);
@@ -68,6 +76,7 @@ void placeCopy(PartialFile& partial, const QString& target, bool sqliteFile) {
         throw RuleError(backupFailedText(QStringLiteral("File hasil copy tidak bisa diberi nama %1 (%2)")
                                              .arg(target, QString::fromLocal8Bit(error.message()))));
     partial.keep = true;
+    syncFolder(QFileInfo(target).absolutePath());
 }
 
 // Throws RuleError with the reason unless the copy at `copyPath` opens, passes

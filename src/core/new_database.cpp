@@ -7,6 +7,7 @@
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
 #include "core/users.h"
+#include "platform/durable_files.h"
 #include "platform/file_paths.h"
 
 #include <QDir>
@@ -167,6 +168,13 @@ std::unique_ptr<Database> createSqlite(Database& current, const NewDatabaseReque
             throw RuleError(failedText(
                 QStringLiteral("File %1 tidak bisa dihapus (%2)").arg(journal.fileName(), journal.errorString())));
     }
+    // The new file's bytes on the disk before it takes its name.
+    {
+        QFile built(partial.path);
+        if (!built.open(QIODevice::ReadOnly) || !syncFile(built))
+            throw RuleError(failedText(
+                QStringLiteral("File database baru tidak bisa disimpan ke disk (%1)").arg(built.errorString())));
+    }
     if (!info.exists()) {
         // Never over a file another workstation put there meanwhile.
         QFile built(partial.path);
@@ -184,6 +192,7 @@ std::unique_ptr<Database> createSqlite(Database& current, const NewDatabaseReque
                                            .arg(request.target, QString::fromLocal8Bit(error.message()))));
     }
     partial.keep = true;
+    syncFolder(QFileInfo(request.target).absolutePath());
     // The file under its own name is what the program goes on with: checked
     // there, and removed when it does not pass.
     NewDatabasePartialFile placed{request.target};

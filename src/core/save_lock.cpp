@@ -173,17 +173,6 @@ QString newTakeToken() {
     return QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, QLatin1Char('0'));
 }
 
-// Whether a process of this machine still runs. Where that cannot be told,
-// it counts as running.
-bool processRunning(qint64 pid) {
-#ifdef Q_OS_UNIX
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
-#else
-    Q_UNUSED(pid);
-    return true;
-#endif
-}
-
 bool serverConnectionOpen(Database& db, const QString& token) {
     bool ok = false;
     const int pid = token.section(QLatin1Char('@'), 0, 0).toInt(&ok);
@@ -585,6 +574,15 @@ void resetSaveLock(Database& db, const QString& userId, const QString& reason) {
                            "VALUES (?, ?, ?, 'ACC')"),
             {clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), name, why});
     work.commit();
+}
+
+bool processRunning(qint64 pid) {
+#ifdef Q_OS_UNIX
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+#else
+    Q_UNUSED(pid);
+    return true;
+#endif
 }
 
 }  // namespace bx

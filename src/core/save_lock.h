@@ -124,4 +124,8 @@ void freeCopiedSaveLock(Database& copy);
 // `reason` is blank), module "ACC". One transaction.
 void resetSaveLock(Database& db, const QString& userId, const QString& reason);
 
+// Whether a process of this machine still runs. Where that cannot be told,
+// it counts as running.
+bool processRunning(qint64 pid);
+
 }  // namespace bx

@@ -9,18 +9,24 @@
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
 #include "platform/clock.h"
+#include "platform/durable_files.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace bx {
 namespace {
@@ -556,21 +562,66 @@ PpnSerials issuePpnExport(Database& db, const PpnExport& rows, const QString& st
     checked.issued = rows.issued;
     checkRecordedSerials(db, checked);  // again, inside the transaction: another workstation may have exported
     const QString today = isoDate(clock::today());
+    QSet<QString> recordedBefore;
     for (const PpnIssued& issued : rows.issued) {
-        if (db.scalar(QStringLiteral("SELECT 1 FROM faktur_pajak WHERE nomor_faktur = ?"), {issued.serial}).isValid())
+        if (db.scalar(QStringLiteral("SELECT 1 FROM faktur_pajak WHERE nomor_faktur = ?"), {issued.serial}).isValid()) {
+            recordedBefore.insert(issued.serial);
             continue;  // the same sale, written again
+        }
         db.exec(QStringLiteral("INSERT INTO faktur_pajak (nomor_faktur, nomor, tanggal) VALUES (?, ?, ?)"),
                 {issued.serial, issued.nomor, today});
     }
-    const PpnSerials now =
-        rows.serialsUsed > 0 ? advancePpnSerials(db, startSerial, left, rows.serialsUsed) : readPpnSerials(db);
-    writePpnFile(path, rows.rows);
+    const PpnSerials before = readPpnSerials(db);
+    const PpnSerials now = rows.serialsUsed > 0 ? advancePpnSerials(db, startSerial, left, rows.serialsUsed) : before;
+    // The file under a hidden name beside the one chosen, on the disk, before
+    // the serials are recorded; it takes its name only once they are. A crash
+    // in between leaves the serials recorded and no new file: exported again,
+    // the same sales take the same serials, never another sale's. The file of
+    // that name there before stays until the new one replaces it.
+    const QFileInfo target(path);
+    const QString temporary = target.dir().filePath(QStringLiteral(".%1.efaktur.tmp").arg(target.fileName()));
+    QFile::remove(temporary);  // what a crash left of an export to this name
+    {
+        QFile file(temporary);
+        const QByteArray bytes = ppnCsv(rows.rows);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size() ||
+            !file.setPermissions(QFileInfo::exists(path)
+                                     ? QFile::permissions(path)
+                                     : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                                           QFile::ReadGroup | QFile::ReadOther) ||
+            !syncFile(file)) {
+            const QString why = file.errorString();
+            file.close();
+            QFile::remove(temporary);
+            throw RuleError(QStringLiteral("File \"%1\" tidak dapat ditulis: %2").arg(path, why),
+                            QStringLiteral("Pesan"), MessageIcon::Critical);
+        }
+    }
     try {
         work.commit();
     } catch (...) {
-        QFile::remove(path);  // a file whose serials are not recorded is not handed out
+        QFile::remove(temporary);  // a file whose serials are not recorded is not handed out
         throw;
     }
+    if (!renameReplacing(temporary, path)) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporary);
+        // The serials recorded go back, and the settings where no other
+        // workstation has moved them since.
+        UnitOfWork undo(db);
+        for (const PpnIssued& issued : rows.issued)
+            if (!recordedBefore.contains(issued.serial))
+                db.run(QStringLiteral("DELETE FROM faktur_pajak WHERE nomor_faktur = ? AND nomor = ?"),
+                       {issued.serial, issued.nomor});
+        if (rows.serialsUsed > 0 && readPpnSerials(db).next == now.next) {
+            writeSetting(db, QStringLiteral("nonsfp"), before.next);
+            writeSetting(db, QStringLiteral("jmlnsfp"), before.left);
+        }
+        undo.commit();
+        throw RuleError(QStringLiteral("File \"%1\" tidak dapat ditulis: %2").arg(path, why), QStringLiteral("Pesan"),
+                        MessageIcon::Critical);
+    }
+    syncFolder(target.absolutePath());
     return now;
 }
 

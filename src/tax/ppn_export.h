@@ -200,8 +200,11 @@ PpnSerials advancePpnSerials(Database& db, const QString& startSerial, qint64 le
 // Writes the file and, in one transaction with it, records the serials given
 // (refusing, as buildPpnExport does, one already recorded for another sale)
 // and moves the serial settings on when serials were used. A refusal or a
-// failed write changes nothing and leaves no file. Returns the settings now
-// stored.
+// failed write changes nothing and leaves no new file (the file of that name
+// there before stays). The file is written under a hidden name beside it and
+// synced, the serials committed, and only then is it given its name: a crash
+// in between leaves the serials recorded and no new file, so the sales take
+// the same serials when exported again. Returns the settings now stored.
 PpnSerials issuePpnExport(Database& db, const PpnExport& rows, const QString& startSerial, qint64 left,
                           const QString& path);
 

@@ -3,19 +3,24 @@
 #include "core/action_rights.h"
 #include "core/database.h"
 #include "core/login_state.h"
+#include "core/save_lock.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
 #include "platform/clock.h"
+#include "platform/durable_files.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/open_database_files.h"
+#include "platform/values.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
-#include <QTemporaryFile>
+#include <QSysInfo>
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
@@ -41,23 +46,6 @@ NameParts nameParts(const QString& path) {
     const QFileInfo info(path);
     const bool bare = info.suffix().isEmpty();
     return {info.dir(), bare ? info.fileName() : info.completeBaseName(), bare ? QStringLiteral("xml") : info.suffix()};
-}
-
-// A free name in `dir` for a file of this export's own: a temporary copy of
-// a new file, or a file it replaces kept until the set is in place.
-QString freeName(const QDir& dir) {
-    QTemporaryFile probe(dir.filePath(QStringLiteral(".faktur_pajak_XXXXXX.tmp")));
-    if (!probe.open()) return {};
-    const QString name = probe.fileName();
-    probe.close();
-    probe.remove();
-    return name;
-}
-
-QString listedFiles(const QStringList& files) {
-    QStringList shown;
-    for (const QString& f : files) shown << QStringLiteral("- ") + QDir::toNativeSeparators(f);
-    return shown.join(QLatin1Char('\n'));
 }
 
 [[noreturn]] void cannotWrite(const QString& name, const QString& why) {
@@ -161,10 +149,190 @@ QString coretaxMarkText(const CoretaxMark& mark) {
              mark.userId);
 }
 
+namespace {
+
+std::function<bool(int)>& exportKill() {
+    static std::function<bool(int)> kill;
+    return kill;
+}
+
+// The exports going on in this run of the program (by kode): their records
+// are no crash's leftovers.
+QSet<QString>& runningExports() {
+    static QSet<QString> running;
+    return running;
+}
+
+struct CoretaxRunning {
+    QString kode;
+    explicit CoretaxRunning(QString k) : kode(std::move(k)) { runningExports().insert(kode); }
+    ~CoretaxRunning() { runningExports().remove(kode); }
+};
+
+// Counts the steps of one export or recovery for the kill seam.
+struct KillableSteps {
+    bool counted = true;  // a take-back after a failure is no step
+    int done = 0;
+    void operator()() {
+        ++done;
+        if (counted && exportKill() && exportKill()(done)) throw CoretaxExportKilled{done};
+    }
+};
+
+QString stageWord(CoretaxExportStage stage) {
+    switch (stage) {
+        case CoretaxExportStage::Writing: return QStringLiteral("tulis");
+        case CoretaxExportStage::Placing: return QStringLiteral("pasang");
+        case CoretaxExportStage::Marked: return QStringLiteral("tandai");
+    }
+    return {};
+}
+
+CoretaxExportStage stageOf(const QString& word) {
+    if (word == QLatin1String("pasang")) return CoretaxExportStage::Placing;
+    if (word == QLatin1String("tandai")) return CoretaxExportStage::Marked;
+    return CoretaxExportStage::Writing;
+}
+
+// The names of an export's own files in the folder of the set: each new
+// file under its temporary name, each earlier file set aside. Hidden, and
+// known from the export's kode, so that what a crash left is found again.
+QString shortKode(const QString& kode) { return QString(kode).remove(QLatin1Char('-')).left(12); }
+QString newTemporary(const QDir& dir, const QString& kode, int file) {
+    return dir.filePath(QStringLiteral(".faktur_pajak_%1_%2.tmp").arg(shortKode(kode)).arg(file));
+}
+QString setAsideName(const QDir& dir, const QString& kode, int file) {
+    return dir.filePath(QStringLiteral(".faktur_pajak_%1_lama_%2.tmp").arg(shortKode(kode)).arg(file));
+}
+
+// An export's record and files, as one place for the steps and the mends.
+struct CoretaxSetFiles {
+    QString kode;
+    QDir dir;
+    QStringList names;     // the new set
+    QStringList setAside;  // the files of the name there before
+    QString temporary(int i) const { return newTemporary(dir, kode, i + 1); }
+    QString aside(int j) const { return setAsideName(dir, kode, j + 1); }
+    // Whether the new file `i` lies under its own name: its temporary is
+    // gone and, where it replaces an earlier file, that one is set aside.
+    bool placed(int i) const {
+        if (QFileInfo::exists(temporary(i)) || !QFileInfo::exists(names[i])) return false;
+        const qsizetype j = setAside.indexOf(names[i]);
+        return j < 0 || QFileInfo::exists(aside(int(j)));
+    }
+    bool newWhole() const {
+        for (int i = 0; i < names.size(); ++i)
+            if (!QFileInfo::exists(temporary(i)) && !placed(i)) return false;
+        return true;
+    }
+    bool earlierWhole() const {
+        for (int j = 0; j < setAside.size(); ++j) {
+            if (QFileInfo::exists(aside(j))) continue;
+            const qsizetype i = names.indexOf(setAside[j]);
+            if (!QFileInfo::exists(setAside[j]) || (i >= 0 && placed(int(i)))) return false;
+        }
+        return true;
+    }
+};
+
+QString listedPaths(const QStringList& files) {
+    QStringList shown;
+    for (const QString& f : files) shown << QStringLiteral("- ") + QDir::toNativeSeparators(f);
+    return shown.join(QLatin1Char('\n'));
+}
+
+void setStage(Database& db, const QString& kode, CoretaxExportStage stage) {
+    UnitOfWork work(db);
+    db.run(QStringLiteral("UPDATE ekspor_coretax_berjalan SET tahap = ? WHERE kode = ?"), {stageWord(stage), kode});
+    work.commit();
+}
+
+void dropRecord(Database& db, const QString& kode) {
+    UnitOfWork work(db);
+    db.run(QStringLiteral("DELETE FROM ekspor_coretax_berjalan WHERE kode = ?"), {kode});
+    work.commit();
+}
+
+// The earlier set back under its names, every new file gone; then the record.
+// Each step looks at the disk first, so it may be run again after a crash
+// in its own middle. Before the stage "pasang" no new file has its name, so
+// a file under a name of the set is none of this export's. False (and the
+// record kept) when a file will not move.
+bool putBack(Database& db, const CoretaxSetFiles& f, CoretaxExportStage stage, KillableSteps& step, QString& why) {
+    bool moved = true;
+    for (int i = 0; i < f.names.size(); ++i) {
+        if (QFileInfo::exists(f.temporary(i))) {
+            moved = QFile::remove(f.temporary(i)) && moved;
+            step();
+        } else if (stage != CoretaxExportStage::Writing && f.placed(i)) {
+            moved = QFile::remove(f.names[i]) && moved;
+            step();
+        }
+    }
+    for (int j = 0; j < f.setAside.size(); ++j) {
+        if (!QFileInfo::exists(f.aside(j))) continue;
+        if (!renameReplacing(f.aside(j), f.setAside[j])) {
+            moved = false;
+            why = QStringLiteral("File %1 tidak dapat dikembalikan dari %2")
+                      .arg(QDir::toNativeSeparators(f.setAside[j]), QDir::toNativeSeparators(f.aside(j)));
+        }
+        step();
+    }
+    syncFolder(f.dir.path());
+    if (!moved && why.isEmpty()) why = QStringLiteral("file baru tidak dapat dihapus");
+    if (!moved) return false;
+    dropRecord(db, f.kode);
+    step();
+    return true;
+}
+
+// The marks of the set are written: the set-aside files go, then the record.
+void finishMarked(Database& db, const CoretaxSetFiles& f, KillableSteps& step) {
+    for (int j = 0; j < f.setAside.size(); ++j) {
+        if (!QFileInfo::exists(f.aside(j))) continue;
+        QFile::remove(f.aside(j));
+        step();
+    }
+    syncFolder(f.dir.path());
+    dropRecord(db, f.kode);
+    step();
+}
+
+// The marks of an export whose set is in place, and its stage "tandai", in one transaction.
+void writeMarks(Database& db, const QString& kode, const QDateTime& when, const QString& path, int files,
+                const QString& userId, const QStringList& nomors) {
+    db.run(QStringLiteral("INSERT INTO ekspor_coretax (kode, waktu, file, jumlah_file, jumlah_faktur, user_id) "
+                          "VALUES (?, ?, ?, ?, ?, ?)"),
+           {kode, when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), path, files, int(nomors.size()),
+            textOrNull(userId)});
+    std::vector<QVariantList> rows;
+    for (const QString& n : nomors) rows.push_back({kode, n});
+    db.insertRows(QStringLiteral("ekspor_coretax_penjualan"), QStringLiteral("ekspor, nomor"), rows);
+    db.run(QStringLiteral("UPDATE ekspor_coretax_berjalan SET tahap = ? WHERE kode = ?"),
+           {stageWord(CoretaxExportStage::Marked), kode});
+}
+
+CoretaxSetFiles filesOf(const CoretaxInterrupted& e) {
+    return {e.kode, QFileInfo(e.file).dir(), coretaxFileNames(e.file, e.files), e.setAside};
+}
+
+QString interruptedRefusal(const CoretaxInterrupted& e) {
+    return QStringLiteral(
+               "Ekspor Coretax ke %1 (%2) terhenti sebelum selesai. Buka lagi layar \"Export Faktur "
+               "Pajak Keluaran\" untuk menyelesaikannya lebih dulu.")
+        .arg(QDir::toNativeSeparators(e.file), e.waktu.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+}
+
+}  // namespace
+
+void setCoretaxExportKill(std::function<bool(int step)> killAfter) { exportKill() = std::move(killAfter); }
+
 QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QString& path,
                                const CoretaxWriteOptions& options, const WorkSteps& steps) {
     requireRight(db, Action::IssuePpnExport);
     if (out.invoices.empty()) throw ValidationError(QStringLiteral("Tidak ada faktur yang dapat ditulis."));
+    if (const auto interrupted = interruptedCoretaxExports(db); !interrupted.empty())
+        throw ValidationError(interruptedRefusal(interrupted.front()));
     const int files = coretaxFileCount(int(out.invoices.size()));
     const CoretaxFilePlan plan = planCoretaxFiles(path, int(out.invoices.size()));
     for (const QString& name : plan.names + plan.leftBeside)
@@ -174,7 +342,7 @@ QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QSt
     if (!options.replaceConfirmed && !(plan.replaced.isEmpty() && plan.leftBeside.isEmpty()))
         throw ValidationError(QStringLiteral("File berikut sudah ada dan akan diganti atau dihapus:\n%1\n"
                                              "Pilih nama file lain.")
-                                  .arg(listedFiles(plan.replaced + plan.leftBeside)));
+                                  .arg(listedPaths(plan.replaced + plan.leftBeside)));
     // The marks of the sales the clerk did not agree to export again.
     auto notAgreed = [&] {
         QStringList named;
@@ -187,84 +355,101 @@ QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QSt
         throw ValidationError(
             QStringLiteral("Faktur berikut sudah pernah diekspor ke Coretax:\n%1").arg(before.join(QLatin1Char('\n'))));
 
-    // 1. Every file of the set under a temporary name of its own.
-    QStringList temporary;
-    auto dropTemporary = [&] {
-        for (const QString& t : temporary)
-            if (!t.isEmpty()) QFile::remove(t);  // put in place already: no longer ours to remove
-    };
+    // The files' text, each read back as written: every line must add up,
+    // or Coretax refuses the invoice. Nothing is on disk yet.
+    std::vector<QByteArray> texts;
     for (int f = 0; f < files; ++f) {
         const auto first = out.invoices.begin() + qsizetype(f) * kCoretaxInvoicesPerFile;
         const auto last = f + 1 < files ? first + kCoretaxInvoicesPerFile : out.invoices.end();
-        const QByteArray bytes = coretaxXml(out.tin, std::vector<CoretaxInvoice>(first, last));
-        // The file as it will be written is read back: every line must add
-        // up, or Coretax refuses the invoice.
-        if (const QStringList wrong = coretaxLinesNotAdding(bytes); !wrong.isEmpty()) {
-            dropTemporary();
+        texts.push_back(coretaxXml(out.tin, std::vector<CoretaxInvoice>(first, last)));
+        if (const QStringList wrong = coretaxLinesNotAdding(texts.back()); !wrong.isEmpty())
             throw RuleError(QStringLiteral("File Faktur Pajak Coretax tidak dibuat, baris berikut tidak cocok:\n%1")
                                 .arg(wrong.join(QLatin1Char('\n'))),
                             QStringLiteral("Pesan"), MessageIcon::Critical);
-        }
-        QTemporaryFile file(QFileInfo(plan.names[f]).dir().filePath(QStringLiteral(".faktur_pajak_XXXXXX.tmp")));
-        file.setAutoRemove(false);
-        const bool opened = file.open();
-        if (opened) temporary << file.fileName();
-        const bool allowed = !fileFault() || fileFault()(f + 1);
-        if (!opened || !allowed || file.write(bytes) != bytes.size() || !file.flush()) {
-            const QString why = !opened || allowed ? file.errorString() : QStringLiteral("disk penuh");
-            file.close();
-            dropTemporary();
-            cannotWrite(plan.names[f], why);
-        }
-        file.close();
-        if (steps && !steps(f + 1, files)) {
-            dropTemporary();
-            return {};
-        }
     }
+    QStringList nomors;
+    for (const CoretaxInvoice& inv : out.invoices) nomors << inv.refDesc;
 
-    // 2. The set in place: the files it replaces or removes are kept aside
-    // until every new file has its name, and come back if one does not.
-    std::vector<std::pair<QString, QString>> keptAside;  // original, kept as
-    QStringList placed;
-    auto undo = [&] {
-        for (const QString& p : placed) QFile::remove(p);
-        for (const auto& [original, kept] : keptAside) QFile::rename(kept, original);
-        dropTemporary();
+    // 1. The export in progress, recorded before anything is on disk.
+    const CoretaxSetFiles set{QUuid::createUuid().toString(QUuid::WithoutBraces), QFileInfo(path).dir(), plan.names,
+                              plan.replaced + plan.leftBeside};
+    const CoretaxRunning running(set.kode);
+    const QDateTime when = clock::now();
+    {
+        UnitOfWork work(db);
+        db.run(QStringLiteral("INSERT INTO ekspor_coretax_berjalan (kode, waktu, file, jumlah_file, jumlah_faktur, "
+                              "user_id, komputer, proses, tahap, disisihkan, nomor) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {set.kode, when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), path, files, int(nomors.size()),
+                textOrNull(loginState().userId), QSysInfo::machineHostName(),
+                QString::number(QCoreApplication::applicationPid()), stageWord(CoretaxExportStage::Writing),
+                textOrNull(set.setAside.join(QLatin1Char('\n'))), nomors.join(QLatin1Char('\n'))});
+        work.commit();
+    }
+    KillableSteps step;
+    step();
+    // Any failure from here on takes back what this export did.
+    CoretaxExportStage stage = CoretaxExportStage::Writing;
+    auto takeBack = [&] {
+        KillableSteps quiet{false};
+        QString why;
+        putBack(db, set, stage, quiet, why);
     };
-    auto keepAside = [&](const QString& original) {
-        const QString kept = freeName(QFileInfo(original).dir());
-        if (kept.isEmpty() || !QFile::rename(original, kept)) {
-            undo();
-            cannotWrite(original, QStringLiteral("file lama tidak dapat dipindahkan"));
-        }
-        keptAside.emplace_back(original, kept);
-    };
+
+    // 2. Every file of the set under its temporary name, on the disk.
     std::vector<QFile::Permissions> modes;
     for (const QString& name : plan.names)
         modes.push_back(QFileInfo::exists(name) ? QFile::permissions(name) : kNewFilePermissions);
-    for (const QString& name : plan.replaced + plan.leftBeside) keepAside(name);
     for (int f = 0; f < files; ++f) {
-        // A temporary file is the owner's alone; the file it becomes reads as
-        // the one it replaces did; a new one is the owner's to write, everyone's to read.
-        QFile::setPermissions(temporary[f], modes[size_t(f)]);
-        if (!QFile::rename(temporary[f], plan.names[f])) {
-            undo();
+        QFile file(set.temporary(f));
+        const bool opened = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        const bool allowed = !fileFault() || fileFault()(f + 1);
+        // The file it becomes reads as the one it replaces did; a new one is
+        // the owner's to write, everyone's to read.
+        if (!opened || !allowed || file.write(texts[size_t(f)]) != texts[size_t(f)].size() ||
+            !file.setPermissions(modes[size_t(f)]) || !syncFile(file)) {
+            const QString why = !opened || allowed ? file.errorString() : QStringLiteral("disk penuh");
+            file.close();
+            takeBack();
+            cannotWrite(plan.names[f], why);
+        }
+        file.close();
+        step();
+        if (steps && !steps(f + 1, files)) {
+            takeBack();
+            return {};
+        }
+    }
+    syncFolder(set.dir.path());
+    setStage(db, set.kode, CoretaxExportStage::Placing);
+    stage = CoretaxExportStage::Placing;
+    step();
+
+    // 3. The set in place: the files it replaces or removes are set aside
+    // until every new file has its name, and come back if one does not.
+    for (int j = 0; j < set.setAside.size(); ++j) {
+        if (!renameReplacing(set.setAside[j], set.aside(j))) {
+            takeBack();
+            cannotWrite(set.setAside[j], QStringLiteral("file lama tidak dapat dipindahkan"));
+        }
+        step();
+    }
+    for (int f = 0; f < files; ++f) {
+        if (!renameReplacing(set.temporary(f), plan.names[f])) {
+            takeBack();
             cannotWrite(plan.names[f], QStringLiteral("nama file tidak dapat diberikan"));
         }
-        placed << plan.names[f];
-        temporary[f].clear();
+        step();
     }
+    syncFolder(set.dir.path());
 
-    // 3. The marks, all in one transaction; without them the set is taken back.
+    // 4. The marks, all in one transaction; without them the set is taken back.
     try {
         UnitOfWork work(db);
         // Another workstation may have exported some of these sales since
         // the question: their rows are held while the marks are written, and
         // the marks read again.
         if (!options.exportAgainConfirmed) {
-            QStringList nomors;
-            for (const CoretaxInvoice& inv : out.invoices) nomors << inv.refDesc;
             inListBatches(nomors, [&](const QString& marks, const QVariantList& params) {
                 db.exec(
                     QStringLiteral("SELECT nomor FROM hpenjualan WHERE nomor IN (%1)").arg(marks) + db.lockRowsClause(),
@@ -276,21 +461,142 @@ QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QSt
                                    "Tidak ada file yang diubah. Tampilkan lagi daftarnya.")
                         .arg(now.join(QLatin1Char('\n'))));
         }
-        const QString kode = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        db.run(QStringLiteral("INSERT INTO ekspor_coretax (kode, waktu, file, jumlah_file, jumlah_faktur, user_id) "
-                              "VALUES (?, ?, ?, ?, ?, ?)"),
-               {kode, clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), path, files,
-                int(out.invoices.size()), loginState().userId});
-        std::vector<QVariantList> rows;
-        for (const CoretaxInvoice& inv : out.invoices) rows.push_back({kode, inv.refDesc});
-        db.insertRows(QStringLiteral("ekspor_coretax_penjualan"), QStringLiteral("ekspor, nomor"), rows);
+        writeMarks(db, set.kode, when, path, files, loginState().userId, nomors);
         work.commit();
+    } catch (const CoretaxExportKilled&) {
+        throw;
     } catch (...) {
-        undo();
+        takeBack();
         throw;
     }
-    for (const auto& [original, kept] : keptAside) QFile::remove(kept);
+    step();
+
+    // 5. The files set aside go, then the record of the export in progress.
+    finishMarked(db, set, step);
     return plan.names;
+}
+
+std::vector<CoretaxInterrupted> interruptedCoretaxExports(Database& db) {
+    std::vector<CoretaxInterrupted> out;
+    const QString here = QSysInfo::machineHostName();
+    db.eachRow(QStringLiteral("SELECT kode, waktu, file, jumlah_file, jumlah_faktur, user_id, proses, tahap, "
+                              "disisihkan, nomor FROM ekspor_coretax_berjalan WHERE komputer = ? ORDER BY waktu, id"),
+               {here}, [&](const QSqlQuery& q) {
+                   const QString kode = q.value(0).toString();
+                   const qint64 pid = q.value(6).toString().toLongLong();
+                   const bool thisRun = pid == QCoreApplication::applicationPid();
+                   if (thisRun ? runningExports().contains(kode) : (pid > 0 && processRunning(pid))) return;
+                   CoretaxInterrupted e;
+                   e.kode = kode;
+                   e.waktu = QDateTime::fromString(q.value(1).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                   e.file = q.value(2).toString();
+                   e.files = q.value(3).toInt();
+                   e.invoices = q.value(4).toInt();
+                   e.userId = q.value(5).toString();
+                   e.stage = stageOf(q.value(7).toString());
+                   e.setAside = q.value(8).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                   e.nomors = q.value(9).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                   out.push_back(e);
+               });
+    for (CoretaxInterrupted& e : out) {
+        const CoretaxSetFiles f = filesOf(e);
+        e.newSetWhole = e.stage != CoretaxExportStage::Writing && f.newWhole();
+        e.earlierSetWhole = e.stage != CoretaxExportStage::Marked && f.earlierWhole();
+    }
+    return out;
+}
+
+QString coretaxInterruptedText(const CoretaxInterrupted& e) {
+    const CoretaxSetFiles f = filesOf(e);
+    const QString head =
+        QStringLiteral("Ekspor Coretax ke %1 pada %2 oleh %3 (%4 faktur, %5 file) terhenti sebelum selesai.")
+            .arg(QDir::toNativeSeparators(e.file), e.waktu.toString(QStringLiteral("dd/MM/yyyy HH:mm")), e.userId,
+                 QString::number(e.invoices), QString::number(e.files));
+    const QString earlier = f.setAside.isEmpty()
+                                ? QStringLiteral("Sebelumnya tidak ada file dengan nama itu.")
+                                : QStringLiteral("File lama dengan nama itu:\n%1").arg(listedPaths(f.setAside));
+    switch (e.stage) {
+        case CoretaxExportStage::Writing:
+            return head +
+                   QStringLiteral(
+                       "\n\nFile baru belum selesai ditulis: file sementaranya dihapus, file lama tetap "
+                       "seperti sebelumnya dan tidak ada faktur yang ditandai sudah diekspor.\n\n") +
+                   earlier;
+        case CoretaxExportStage::Marked:
+            return head + QStringLiteral(
+                              "\n\nFile baru sudah terpasang dan fakturnya sudah ditandai sudah diekspor: "
+                              "file lama yang disisihkan dihapus.\n\nFile baru:\n%1")
+                              .arg(listedPaths(f.names));
+        case CoretaxExportStage::Placing: break;
+    }
+    if (!e.newSetWhole)
+        return head +
+               QStringLiteral(
+                   "\n\nFile baru tidak lengkap: file lama dikembalikan, file baru dihapus dan "
+                   "tidak ada faktur yang ditandai sudah diekspor.\n\n") +
+               earlier;
+    return head + QStringLiteral(
+                      "\n\nPenggantian file lama dengan file baru terhenti di tengah jalan.\nFile baru:\n%1\n\n%2\n\n"
+                      "Ya: pasang semua file baru dan tandai %3 fakturnya sudah diekspor (file lama "
+                      "dihapus).\nTidak: kembalikan file lama, hapus file baru; faktur tidak ditandai.")
+                      .arg(listedPaths(f.names), earlier, QString::number(e.invoices));
+}
+
+QString recoverCoretaxExport(Database& db, const CoretaxInterrupted& e, CoretaxRecovery choice) {
+    requireRight(db, Action::IssuePpnExport);
+    const CoretaxSetFiles f = filesOf(e);
+    KillableSteps step;
+    // Read again: another window of this run may have mended it meanwhile.
+    const QVariant stage =
+        db.scalar(QStringLiteral("SELECT tahap FROM ekspor_coretax_berjalan WHERE kode = ?"), {e.kode});
+    if (!stage.isValid()) return QStringLiteral("Ekspor Coretax ke %1 sudah diselesaikan.").arg(e.file);
+    const CoretaxExportStage now = stageOf(stage.toString());
+    if (now == CoretaxExportStage::Marked) {
+        finishMarked(db, f, step);
+        return QStringLiteral("Ekspor Coretax ke %1 sudah lengkap: file lama yang disisihkan dihapus.")
+            .arg(QDir::toNativeSeparators(e.file));
+    }
+    const bool markNew = choice == CoretaxRecovery::MarkNew && now == CoretaxExportStage::Placing && f.newWhole();
+    if (!markNew) {
+        QString why;
+        if (!putBack(db, f, now, step, why))
+            throw RuleError(QStringLiteral("Ekspor Coretax ke %1 belum dapat dikembalikan: %2")
+                                .arg(QDir::toNativeSeparators(e.file), why),
+                            QStringLiteral("Pesan"), MessageIcon::Critical);
+        return QStringLiteral(
+                   "File lama dikembalikan; file baru ekspor %1 dihapus. Tidak ada faktur yang ditandai "
+                   "sudah diekspor.")
+            .arg(QDir::toNativeSeparators(e.file));
+    }
+    // The rest of the placing: earlier files still under their names set
+    // aside, then each new file not yet in place given its name.
+    for (int j = 0; j < f.setAside.size(); ++j) {
+        const qsizetype i = f.names.indexOf(f.setAside[j]);
+        const bool stillEarlier = i < 0 || QFileInfo::exists(f.temporary(int(i)));
+        if (QFileInfo::exists(f.aside(j)) || !QFileInfo::exists(f.setAside[j]) || !stillEarlier) continue;
+        if (!renameReplacing(f.setAside[j], f.aside(j)))
+            throw RuleError(QStringLiteral("File %1 tidak dapat dipindahkan.").arg(f.setAside[j]),
+                            QStringLiteral("Pesan"), MessageIcon::Critical);
+        step();
+    }
+    for (int i = 0; i < f.names.size(); ++i) {
+        if (!QFileInfo::exists(f.temporary(i))) continue;
+        if (!renameReplacing(f.temporary(i), f.names[i]))
+            throw RuleError(QStringLiteral("File %1 tidak dapat diberi nama.").arg(f.names[i]), QStringLiteral("Pesan"),
+                            MessageIcon::Critical);
+        step();
+    }
+    syncFolder(f.dir.path());
+    {
+        UnitOfWork work(db);
+        // Every sale in the files is marked: they are in the set the clerk now hands out.
+        writeMarks(db, e.kode, e.waktu, e.file, e.files, e.userId, e.nomors);
+        work.commit();
+    }
+    step();
+    finishMarked(db, f, step);
+    return QStringLiteral("File baru ekspor %1 terpasang lengkap dan %2 faktur ditandai sudah diekspor:\n%3")
+        .arg(QDir::toNativeSeparators(e.file), QString::number(e.invoices), listedPaths(f.names));
 }
 
 }  // namespace bx

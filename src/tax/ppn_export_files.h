@@ -65,14 +65,79 @@ struct CoretaxWriteOptions {
 // Writes the set and marks its sales. Refused (ValidationError, nothing
 // written) without the right of the output-VAT export, without invoices,
 // when a file name is a database open now, when files would be replaced or
-// left beside without replaceConfirmed, or when a sale was exported before
-// without exportAgainConfirmed. A file that cannot be written, or a set that
-// cannot be put in place or marked, leaves every file as it was and marks
-// nothing (RuleError naming the file). `steps` hears of every file written
-// under its temporary name; a stop there removes them and returns an empty
-// list, nothing replaced and nothing marked. Returns the files written.
+// left beside without replaceConfirmed, when a sale was exported before
+// without exportAgainConfirmed, or while an export of this workstation lies
+// interrupted (interruptedCoretaxExports). A file that cannot be written, or
+// a set that cannot be put in place or marked, leaves every file as it was
+// and marks nothing (RuleError naming the file). `steps` hears of every file
+// written under its temporary name; a stop there removes them and returns an
+// empty list, nothing replaced and nothing marked. Returns the files written.
+//
+// The order of its steps, each one recorded before the next begins, so that
+// a crash at any point leaves what recoverCoretaxExport mends
+// (docs/ppn-export.md, "A crash while the set is put in place"):
+//  1. the export in progress (`ekspor_coretax_berjalan`, stage "tulis");
+//  2. each file under its temporary name, synced;
+//  3. stage "pasang";
+//  4. each file of the name there now set aside under a temporary name;
+//  5. each new file given its name; the folder synced;
+//  6. the marks, with stage "tandai", in one transaction;
+//  7. the set-aside files removed; 8. the record of the export in progress.
 QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QString& path,
                                const CoretaxWriteOptions& options = {}, const WorkSteps& steps = {});
+
+// ---- An export a crash interrupted ----------------------------------------------------
+
+enum class CoretaxExportStage {
+    Writing,  // "tulis": the new files were being written; the earlier set is untouched
+    Placing,  // "pasang": all new files were written; the set was being put in place
+    Marked,   // "tandai": the sales are marked; the set-aside files were being removed
+};
+
+struct CoretaxInterrupted {
+    QString kode;
+    QDateTime waktu;
+    QString file;  // the name chosen
+    int files = 0;
+    int invoices = 0;
+    QString userId;
+    CoretaxExportStage stage = CoretaxExportStage::Writing;
+    QStringList setAside;  // the files of the name there before
+    QStringList nomors;    // the sales written
+    // What lies in the folder now: whether every new file is there (under
+    // its temporary name or its own), and whether every earlier file is
+    // (under its own name or set aside).
+    bool newSetWhole = false;
+    bool earlierSetWhole = false;
+    // Only the stage "pasang" with the new set whole leaves the clerk a choice.
+    bool asks() const { return stage == CoretaxExportStage::Placing && newSetWhole; }
+};
+
+// The exports of this workstation a crash interrupted: a record of an export
+// in progress whose run of the program has ended (or, in this run, one that
+// is not going on). Another workstation's are not listed: its folder is its own.
+std::vector<CoretaxInterrupted> interruptedCoretaxExports(Database& db);
+// What an interrupted export left, as the clerk reads it; for one that
+// asks(), the question's two answers.
+QString coretaxInterruptedText(const CoretaxInterrupted& export_);
+
+enum class CoretaxRecovery {
+    PutBack,  // the earlier files back under their names, the new ones removed, nothing marked
+    MarkNew,  // the new set put in place whole and its sales marked
+};
+// Mends what `export_` left: MarkNew where it asks() and the clerk said
+// "Ya"; otherwise the only way there is (the stage "tulis" puts back, the
+// stage "tandai" finishes). Returns what was done, as the clerk reads it.
+// RuleError when a file cannot be moved (the record stays, to be mended again).
+QString recoverCoretaxExport(Database& db, const CoretaxInterrupted& export_, CoretaxRecovery choice);
+
+// Test seam: the program stops dead (CoretaxExportKilled thrown, nothing
+// undone) after step `step` of an export or a recovery, counted from 1 as
+// each file operation or recorded stage is done. Empty: never.
+struct CoretaxExportKilled {
+    int step = 0;
+};
+void setCoretaxExportKill(std::function<bool(int step)> killAfter);
 
 // Test seam: asked before each file of a set is written (1 for the first);
 // false makes that file fail as a full disk would. Empty: every file written.

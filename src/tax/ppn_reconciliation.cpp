@@ -51,7 +51,9 @@ PpnReconciliation reconcileOutputVat(Database& db, int year, int month) {
     // and its customer's numbers as kept now.
     db.eachRow(QStringLiteral(
                    "SELECT h.nomor, h.tanggal, h.pelanggan, h.total, h.ppn, c.npwp, c.nik, "
-                   "(SELECT count(*) FROM ekspor_coretax_penjualan m WHERE m.nomor = h.nomor), h.no_faktur_pajak "
+                   "(SELECT count(*) FROM ekspor_coretax_penjualan m WHERE m.nomor = h.nomor), h.no_faktur_pajak, "
+                   "(SELECT b.no_faktur_pajak FROM batal_coretax b WHERE b.nomor = h.nomor ORDER BY b.id DESC "
+                   "LIMIT 1) "
                    "FROM hpenjualan h LEFT JOIN pelanggan c ON c.kode = h.kode_pelanggan "
                    "WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0 ORDER BY h.tanggal, h.nomor"),
                {from, next}, [&](const QSqlQuery& q) {
@@ -72,6 +74,14 @@ PpnReconciliation reconcileOutputVat(Database& db, int year, int month) {
                        exported.push_back(l);
                    } else if (identified) {
                        l.kind = PpnReconKind::NotExported;
+                       // Exported once, its invoice cancelled in Coretax: it goes again,
+                       // the number cancelled shown in the invoice's column.
+                       if (const QString cancelled = q.value(9).toString();
+                           !cancelled.isEmpty() && l.noFaktur.isEmpty()) {
+                           l.keterangan = QStringLiteral("Batal di Coretax: %1").arg(l.keterangan);
+                           l.noFaktur = cancelled;
+                           l.tglFaktur = l.tanggal;
+                       }
                        notExportedSen += sen(l.ppn);
                        notExported.push_back(l);
                    } else {

@@ -9,7 +9,8 @@
 //            + hand journals - settlements + unexplained
 //
 // - a sale with VAT no Coretax export has marked, whose buyer has an NPWP or
-//   an NIK, is named (it still has to be sent);
+//   an NIK, is named (it still has to be sent), with the number of its
+//   invoice Coretax cancelled when that is why it is not marked;
 // - a sale with VAT to a buyer without NPWP (none, "-" or only zeros) and
 //   without NIK is named with its base and VAT: the VAT return declares their
 //   total without invoices;

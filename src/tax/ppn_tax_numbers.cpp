@@ -2,9 +2,11 @@
 
 #include "core/action_rights.h"
 #include "core/database.h"
+#include "core/login_state.h"
 #include "core/tax_numbers.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
+#include "platform/clock.h"
 #include "platform/csv_import.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -37,6 +39,15 @@ struct TaxListRow {
     QString number;
 };
 
+// A row whose status says Coretax cancelled its invoice.
+struct TaxVoidRow {
+    int row = 0;
+    QString notTaken;  // what is said of it when it cancels nothing the sale carries
+    QString reference;
+    QString number;
+    QString status;
+};
+
 // A sale as stored, found by its number without regard to case.
 struct TaxListSale {
     QString nomor;
@@ -47,11 +58,24 @@ struct TaxListSale {
 // Runs `read` over `values` in parts a statement takes.
 }  // namespace
 
-bool coretaxStatusVoid(const QString& status) {
+CoretaxStatus coretaxStatus(const QString& status) {
     const QString key = sheetHeaderKey(status);
-    for (const char* word : {"batal", "cancel", "diganti", "amend", "replaced", "tolak", "reject", "hapus", "delete"})
-        if (key.contains(QLatin1String(word))) return true;
-    return false;
+    auto holds = [&](std::initializer_list<const char*> words) {
+        return std::any_of(words.begin(), words.end(), [&](const char* w) { return key.contains(QLatin1String(w)); });
+    };
+    if (holds({"pengganti", "replacement", "substitut"})) return CoretaxStatus::Replacement;
+    if (holds({"diganti", "amend", "replaced"})) return CoretaxStatus::Replaced;
+    if (holds({"batal", "cancel", "tolak", "reject", "hapus", "delete"})) return CoretaxStatus::Cancelled;
+    return CoretaxStatus::Stands;
+}
+
+bool coretaxStatusVoid(const QString& status) {
+    const CoretaxStatus s = coretaxStatus(status);
+    return s == CoretaxStatus::Replaced || s == CoretaxStatus::Cancelled;
+}
+
+QString coretaxCancellationText(const CoretaxCancellation& c) {
+    return QStringLiteral("%1: %2 (%3)").arg(c.nomor, c.number, c.status);
 }
 
 const std::vector<CoretaxListColumn>& coretaxListColumns() {
@@ -113,7 +137,11 @@ QHash<QString, QString> saleTaxNumbers(Database& db, const QStringList& nomors) 
     return out;
 }
 
-TaxNumbersRead storeCoretaxTaxNumbers(Database& db, const std::vector<WorkbookSheet>& sheets) {
+namespace {
+
+// The list read against the sales; `cancelAgreed` null: a dry run that
+// finds the cancellations and writes nothing.
+TaxNumbersRead readTaxList(Database& db, const std::vector<WorkbookSheet>& sheets, const QStringList* cancelAgreed) {
     requireRight(db, Action::IssuePpnExport);
     const SheetHeader header =
         findSheetHeader(sheets, coretaxListColumns(), QStringLiteral("Daftar Faktur Pajak Keluaran"));
@@ -129,6 +157,7 @@ TaxNumbersRead storeCoretaxTaxNumbers(Database& db, const std::vector<WorkbookSh
     std::vector<std::pair<int, QString>> notTaken;  // by row
     // 1. Each row on its own.
     std::vector<TaxListRow> rows;
+    std::vector<TaxVoidRow> voidRows;  // cancelled, with a number of 17 digits
     for (int row : sheetRows(sheet, header.row + 1)) {
         QStringList faults;
         SheetRow line(sheet, row, faults);
@@ -148,10 +177,23 @@ TaxNumbersRead storeCoretaxTaxNumbers(Database& db, const std::vector<WorkbookSh
             line.fault(referenceCol, referenceCaption, QStringLiteral("kosong, penjualannya tidak diketahui"));
             continue;
         }
-        if (statusCol > 0 && coretaxStatusVoid(line.text(statusCol))) {
-            line.fault(statusCol, statusCaption,
-                       QStringLiteral("\"%1\": faktur %2 tidak berlaku, nomornya tidak diambil")
-                           .arg(line.text(statusCol), reference));
+        const QString status = statusCol > 0 ? line.text(statusCol) : QString();
+        if (coretaxStatusVoid(status)) {
+            // Named unless it cancels the number its sale carries (below).
+            QStringList held;
+            SheetRow(sheet, row, held)
+                .fault(
+                    statusCol, statusCaption,
+                    QStringLiteral("\"%1\": faktur %2 tidak berlaku, nomornya tidak diambil").arg(status, reference));
+            const std::optional<QString> number = cell.typeId() == QMetaType::Double ||
+                                                          !taxInvoiceNumberProblem(typed, QString()).isEmpty() ||
+                                                          typed.isEmpty()
+                                                      ? std::nullopt
+                                                      : taxInvoiceNumber(typed);
+            if (coretaxStatus(status) == CoretaxStatus::Cancelled && number)
+                voidRows.push_back({row, held.first(), reference, *number, status});
+            else
+                notTaken.emplace_back(row, held.first());
             continue;
         }
         if (typed.isEmpty()) {
@@ -201,6 +243,7 @@ TaxNumbersRead storeCoretaxTaxNumbers(Database& db, const std::vector<WorkbookSh
         references << r.reference;
         numbers << r.number;
     }
+    for (const TaxVoidRow& r : voidRows) references << r.reference;
     QHash<QString, TaxListSale> sales;  // by textKey(nomor)
     inListBatches(references, [&](const QString& marks, const QVariantList& params) {
         db.eachRow(QStringLiteral("SELECT nomor, ppn, no_faktur_pajak FROM hpenjualan WHERE nomor IN (%1)").arg(marks) +
@@ -262,6 +305,47 @@ TaxNumbersRead storeCoretaxTaxNumbers(Database& db, const std::vector<WorkbookSh
             out.replaced << QStringLiteral("%1: %2 diganti %3").arg(sale.nomor, sale.number, r.number);
         writes.emplace_back(sale, r.number);
     }
+    // A cancelled number the sale carries, the list giving it none that
+    // stands: the number and the export marks go, at the clerk's word.
+    QSet<QString> standing;  // references with a row that stands
+    for (const TaxListRow& r : rows) standing.insert(textKey(r.reference));
+    QStringList notAgreed;
+    std::vector<CoretaxCancellation> cancels;
+    for (const TaxVoidRow& r : voidRows) {
+        const auto sale = sales.constFind(textKey(r.reference));
+        if (sale == sales.constEnd() || sale->number != r.number || standing.contains(textKey(r.reference)) ||
+            std::any_of(cancels.begin(), cancels.end(),
+                        [&](const CoretaxCancellation& c) { return textKey(c.nomor) == textKey(sale->nomor); })) {
+            notTaken.emplace_back(r.row, r.notTaken);
+            continue;
+        }
+        const CoretaxCancellation c{sale->nomor, r.number, r.status};
+        if (cancelAgreed && !cancelAgreed->contains(sale->nomor, Qt::CaseInsensitive))
+            notAgreed << QStringLiteral("- ") + coretaxCancellationText(c);
+        cancels.push_back(c);
+    }
+    if (!cancelAgreed) {
+        out.cancelled = cancels;
+        return out;  // a dry run: the transaction is rolled back
+    }
+    if (!notAgreed.isEmpty())
+        throw ValidationError(QStringLiteral("Faktur Pajak berikut dibatalkan di Coretax, nomor dan tanda ekspornya "
+                                             "belum disetujui untuk dihapus:\n%1\nTidak ada yang disimpan. Baca lagi "
+                                             "daftarnya.")
+                                  .arg(notAgreed.join(QLatin1Char('\n'))));
+    const QString now = clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    for (const CoretaxCancellation& c : cancels) {
+        QStringList exports;
+        db.eachRow(QStringLiteral("SELECT ekspor FROM ekspor_coretax_penjualan WHERE nomor = ? ORDER BY id"), {c.nomor},
+                   [&](const QSqlQuery& q) { exports << q.value(0).toString(); });
+        db.run(QStringLiteral("UPDATE hpenjualan SET no_faktur_pajak = NULL WHERE nomor = ?"), {c.nomor});
+        db.run(QStringLiteral("DELETE FROM ekspor_coretax_penjualan WHERE nomor = ?"), {c.nomor});
+        db.run(QStringLiteral("INSERT INTO batal_coretax (nomor, no_faktur_pajak, status, waktu, user_id, ekspor) "
+                              "VALUES (?, ?, ?, ?, ?, ?)"),
+               {c.nomor, c.number, c.status, now, textOrNull(loginState().userId),
+                textOrNull(exports.join(QLatin1Char('\n')))});
+    }
+    out.cancelled = cancels;
     // The numbers given up first, so that no two sales hold one for a moment.
     for (const auto& [sale, number] : writes)
         if (!sale.number.isEmpty())
@@ -275,9 +359,20 @@ TaxNumbersRead storeCoretaxTaxNumbers(Database& db, const std::vector<WorkbookSh
     return out;
 }
 
-TaxNumbersRead readCoretaxTaxNumbers(Database& db, const QString& path) {
+}  // namespace
+
+TaxNumbersRead storeCoretaxTaxNumbers(Database& db, const std::vector<WorkbookSheet>& sheets,
+                                      const QStringList& cancelAgreed) {
+    return readTaxList(db, sheets, &cancelAgreed);
+}
+
+std::vector<CoretaxCancellation> coretaxListCancellations(Database& db, const std::vector<WorkbookSheet>& sheets) {
+    return readTaxList(db, sheets, nullptr).cancelled;
+}
+
+TaxNumbersRead readCoretaxTaxNumbers(Database& db, const QString& path, const QStringList& cancelAgreed) {
     requireRight(db, Action::IssuePpnExport);
-    return storeCoretaxTaxNumbers(db, readSheetFile(path));
+    return storeCoretaxTaxNumbers(db, readSheetFile(path), cancelAgreed);
 }
 
 QString taxNumbersReadText(const TaxNumbersRead& read) {
@@ -287,6 +382,14 @@ QString taxNumbersReadText(const TaxNumbersRead& read) {
         parts << QStringLiteral("%1 nomor sudah tercatat sebelumnya, tidak berubah.").arg(read.unchanged);
     if (!read.replaced.isEmpty())
         parts << QStringLiteral("\nNomor yang diganti:\n") + read.replaced.join(QLatin1Char('\n'));
+    if (!read.cancelled.empty()) {
+        QStringList named;
+        for (const CoretaxCancellation& c : read.cancelled) named << QStringLiteral("- ") + coretaxCancellationText(c);
+        parts << QStringLiteral(
+                     "\nFaktur Pajak yang dibatalkan di Coretax (nomor dan tanda ekspornya dihapus, "
+                     "penjualannya kembali \"Belum diekspor\"):\n") +
+                     named.join(QLatin1Char('\n'));
+    }
     if (!read.notTaken.isEmpty())
         parts << QStringLiteral("\n%1 baris tidak diambil:\n").arg(read.notTaken.size()) +
                      read.notTaken.join(QLatin1Char('\n'));

@@ -38,39 +38,68 @@ using CoretaxListColumn = SheetHeaderColumn;
 // Faktur" (when the list carries one). Other columns are passed over.
 const std::vector<CoretaxListColumn>& coretaxListColumns();
 
-// Whether a list's "Status Faktur" says the invoice does not stand:
-// cancelled, replaced by another, refused or deleted ("Batal", "Dibatalkan",
-// "Diganti", "Canceled", "Amended", "Rejected", ...). A replacement invoice
-// ("Pengganti") stands.
+// What a list's "Status Faktur" says of its invoice.
+enum class CoretaxStatus {
+    Stands,       // approved, created, anything else
+    Replacement,  // a replacement invoice ("Pengganti", "Replacement", "Substitution"): it stands
+    Replaced,     // replaced by another ("Diganti", "Amended", "Replaced")
+    Cancelled,    // cancelled, refused or deleted ("Batal", "Dibatalkan", "Canceled", "Ditolak", "Rejected",
+                  // "Dihapus", "Deleted")
+};
+CoretaxStatus coretaxStatus(const QString& status);
+// Whether the invoice does not stand: replaced or cancelled.
 bool coretaxStatusVoid(const QString& status);
+
+// A list row that cancels the number a sale carries, the list giving that
+// sale no number that stands.
+struct CoretaxCancellation {
+    QString nomor;   // the sale
+    QString number;  // the number cancelled
+    QString status;  // as the list has it
+};
+// "ST0323A0002: 04002600000000203 (Dibatalkan)".
+QString coretaxCancellationText(const CoretaxCancellation& c);
 
 // What a downloaded list did.
 struct TaxNumbersRead {
-    int stored = 0;        // numbers written onto their sales
-    int unchanged = 0;     // the sale carried that number already
-    QStringList replaced;  // "ST1126SR0001: 04002600000000101 diganti 04002600000000102"
-    QStringList notTaken;  // each row not taken, by sheet, row and column, and why
+    int stored = 0;                              // numbers written onto their sales
+    int unchanged = 0;                           // the sale carried that number already
+    QStringList replaced;                        // "ST1126SR0001: 04002600000000101 diganti 04002600000000102"
+    std::vector<CoretaxCancellation> cancelled;  // numbers and export marks cleared
+    QStringList notTaken;                        // each row not taken, by sheet, row and column, and why
 };
 
 // Reads the list's rows from its sheets and stores every number matched, in
 // one transaction. A row is not taken (and named) when its reference or
 // number is empty, the number is not 17 digits (or was kept as a number by
-// the spreadsheet, its last digits lost), its status says the invoice is
-// cancelled, replaced or refused ("Batal", "Dibatalkan", "Diganti",
-// "Canceled", "Amended", "Rejected", ...), no sale has that number or it
-// carries no VAT, the reference has another number on another row, the
-// number stands on another row for another sale, or another sale carries it
-// already. Refused (ValidationError, nothing written) without the right of
-// the output-VAT export or when a needed header is not found (named, with
-// the headers looked for).
-TaxNumbersRead storeCoretaxTaxNumbers(Database& db, const std::vector<WorkbookSheet>& sheets);
+// the spreadsheet, its last digits lost), its status says the invoice does
+// not stand (replaced, or cancelled for a number the sale does not carry),
+// no sale has that number or it carries no VAT, the reference has another
+// number on another row, the number stands on another row for another sale,
+// or another sale carries it already. A replacement row ("Pengganti") puts
+// its number on the sale like any row that stands.
+//
+// A row that cancels the number its sale carries, where the list gives the
+// sale no number that stands, clears that number and the sale's export
+// marks (the sale is again "Belum diekspor"), recorded in `batal_coretax`,
+// only for the sales in `cancelAgreed` (the clerk's "Ya" to the question
+// naming them, coretaxListCancellations). A cancellation not agreed to, also
+// one that arose on another workstation since the question, refuses the
+// whole list (ValidationError, nothing written). Refused (ValidationError,
+// nothing written) without the right of the output-VAT export or when a
+// needed header is not found (named, with the headers looked for).
+TaxNumbersRead storeCoretaxTaxNumbers(Database& db, const std::vector<WorkbookSheet>& sheets,
+                                      const QStringList& cancelAgreed = {});
+// The cancellations the list holds for the sales as they are now, to be
+// asked about; nothing written.
+std::vector<CoretaxCancellation> coretaxListCancellations(Database& db, const std::vector<WorkbookSheet>& sheets);
 // The same from the file at `path` (.xlsx or .csv, readSheetFile): a file
 // that cannot be read, or is beyond the reader's limits, is refused by the
 // reader (StorageError), nothing written.
-TaxNumbersRead readCoretaxTaxNumbers(Database& db, const QString& path);
+TaxNumbersRead readCoretaxTaxNumbers(Database& db, const QString& path, const QStringList& cancelAgreed = {});
 
 // The outcome as the clerk reads it: how many numbers landed, then what was
-// replaced and each row not taken.
+// replaced, the invoices cancelled and each row not taken.
 QString taxNumbersReadText(const TaxNumbersRead& read);
 
 }  // namespace bx

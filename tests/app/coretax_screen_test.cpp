@@ -7,14 +7,16 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/step_progress.h"
+#include "sample_main_window.h"
 #include "tax/ppn_export.h"
 #include "tax/ppn_export_coretax.h"
 #include "tax/ppn_export_files.h"
-#include "sample_main_window.h"
+#include "tax/ppn_tax_numbers.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -557,6 +559,142 @@ TEST_F(CoretaxKeys, TheTaxOfficesNumbersAreTypedForASaleAndReadFromTheDownloaded
     EXPECT_EQ(numberOf("ST1126KT1486"), "04002600000001254");
     EXPECT_EQ(list->topLevelItem(1)->text(column), "04002600000000777");
     EXPECT_TRUE(list->topLevelItem(0)->text(column).isEmpty());
+}
+
+// An export killed while its set was put in place (the earlier file set
+// aside, the new one not yet under its name: a folder without maret.xml) is
+// told as the screen opens from the menu: "Tidak", the default, puts the
+// earlier file back; killed again, the question comes before "Proses"
+// (clicked), and "Ya" puts the new file in place and marks its sale.
+TEST_F(CoretaxKeys, AnExportACrashInterruptedIsToldAsTheScreenOpensAndBeforeProses) {
+    const std::vector<PpnListRow> sales = listPpnSales(db());
+    ASSERT_GT(sales.size(), 3u);
+    const QString first = sales[0].nomor, second = sales[1].nomor;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("maret.xml");
+    writeCoretaxExport(db(), buildCoretaxExport(db(), {{first, true, std::nullopt}}), path);
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray earlierBytes = earlier.readAll();
+    earlier.close();
+    auto marksOf = [&](const QString& nomor) {
+        return db()
+            .scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan WHERE nomor = ?"), {nomor})
+            .toInt();
+    };
+    auto killedWhilePlacing = [&] {
+        CoretaxWriteOptions yes;
+        yes.replaceConfirmed = true;
+        // Steps: the record, the file written, "pasang", the earlier file set aside.
+        setCoretaxExportKill([](int step) { return step == 4; });
+        EXPECT_THROW(writeCoretaxExport(db(), buildCoretaxExport(db(), {{second, true, std::nullopt}}), path, yes),
+                     CoretaxExportKilled);
+        setCoretaxExportKill({});
+        EXPECT_FALSE(QFile::exists(path));
+    };
+    auto hidden = [&] { return QDir(dir.path()).entryList(QStringList{".*"}, QDir::Files | QDir::Hidden); };
+
+    killedWhilePlacing();
+    messages.clear();
+    messages.answerNext(Answer::No);
+    QWidget* screen = openNamed("postingppnkeluaran");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.questions().size() == 1u; }));
+    const QString asked = messages.questions()[0].text;
+    EXPECT_TRUE(asked.contains("maret.xml") && asked.contains("terhenti sebelum selesai")) << asked.toStdString();
+    EXPECT_TRUE(asked.contains("Tidak: kembalikan file lama")) << asked.toStdString();
+    EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+    EXPECT_TRUE(messages.lastText().startsWith("File lama dikembalikan")) << messages.lastText().toStdString();
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), earlierBytes);
+    earlier.close();
+    EXPECT_EQ(marksOf(first), 1);
+    EXPECT_EQ(marksOf(second), 0);
+    EXPECT_EQ(hidden(), QStringList{});
+
+    killedWhilePlacing();
+    messages.clear();
+    messages.answerNext(Answer::Yes);
+    QTest::mouseClick(child<QPushButton>(screen, "Command9"), Qt::LeftButton);
+    ASSERT_GE(messages.questions().size(), 1u) << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.questions()[0].text.contains("Ya: pasang semua file baru"));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray now = earlier.readAll();
+    earlier.close();
+    EXPECT_TRUE(now.contains(QStringLiteral("<RefDesc>%1</RefDesc>").arg(second).toUtf8()));
+    EXPECT_EQ(marksOf(second), 1);
+    EXPECT_EQ(hidden(), QStringList{});
+    // Nothing is listed: "Proses" goes on to say so.
+    EXPECT_EQ(messages.lastText(), " Tidak ada data....");
+
+    // "Semua" and "Tampilkan" clicked show the sale with its mark.
+    QApplication::setActiveWindow(screen->window());
+    QTest::mouseClick(child<QRadioButton>(screen, "Option1"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(screen, "Command6"), Qt::LeftButton);
+    auto* list = screen->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    ASSERT_NE(list, nullptr);
+    QString shown;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(2) == second) shown = list->topLevelItem(i)->text(list->columnCount() - 1);
+    EXPECT_TRUE(shown.contains("maret.xml")) << shown.toStdString();
+}
+
+// The list downloaded from Coretax says the invoice of a sale exported and
+// numbered was cancelled: read by keys (Alt+C), the question names the sale
+// ("Tidak" reads nothing); "Ya" clears its number and mark in the list.
+TEST_F(CoretaxKeys, ACancelledInvoiceReadFromTheListReturnsItsSaleToTheSalesNotYetExported) {
+    const std::vector<PpnListRow> sales = listPpnSales(db());
+    ASSERT_GT(sales.size(), 3u);
+    const QString sale = sales[0].nomor;
+    QTemporaryDir dir;
+    writeCoretaxExport(db(), buildCoretaxExport(db(), {{sale, true, std::nullopt}}), dir.filePath("lama.xml"));
+    setSaleTaxNumber(db(), sale, "04002600000009001");
+    const QString path = dir.filePath("daftar.csv");
+    QFile csv(path);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write(QStringLiteral("Nomor Faktur Pajak,Status Faktur,Referensi\n04002600000009001,Dibatalkan,%1\n")
+                  .arg(sale)
+                  .toUtf8());
+    csv.close();
+
+    QWidget* screen = openNamed("postingppnkeluaran");
+    ASSERT_NE(screen, nullptr);
+    QTest::mouseClick(child<QRadioButton>(screen, "Option1"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(screen, "Command6"), Qt::LeftButton);
+    auto* list = screen->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    ASSERT_NE(list, nullptr);
+    const int markColumn = list->columnCount() - 1;
+    ASSERT_EQ(list->topLevelItem(0)->text(2), sale);
+    EXPECT_TRUE(list->topLevelItem(0)->text(markColumn).contains("lama.xml"));
+    EXPECT_EQ(list->topLevelItem(0)->text(3), "04002600000009001");
+
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        messages.clear();
+        messages.answerNext(answer);
+        FileDialogAnswer chosen(path);
+        QApplication::setActiveWindow(screen->window());
+        list->setFocus(Qt::TabFocusReason);
+        alt('c');
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.questions().empty(); }));
+        const QString asked = messages.questions()[0].text;
+        EXPECT_TRUE(asked.contains(QStringLiteral("- %1: 04002600000009001 (Dibatalkan)").arg(sale)))
+            << asked.toStdString();
+        EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(messages.lastText().contains("dibatalkan di Coretax")) << messages.lastText().toStdString();
+    EXPECT_TRUE(list->topLevelItem(0)->text(3).isEmpty());
+    EXPECT_TRUE(list->topLevelItem(0)->text(markColumn).isEmpty());
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan WHERE nomor = ?"), {sale}).toInt(),
+        0);
+    // Under "Belum diekspor" it is listed again.
+    QApplication::setActiveWindow(screen->window());
+    list->setFocus(Qt::TabFocusReason);
+    alt('b');
+    QTest::mouseClick(child<QPushButton>(screen, "Command6"), Qt::LeftButton);
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    EXPECT_EQ(list->topLevelItem(0)->text(2), sale);
 }
 
 // November and then December 2026 exported by keys as two sets, each month

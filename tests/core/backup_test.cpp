@@ -7,11 +7,13 @@
 #include "core/rights.h"
 #include "core/save_lock.h"
 #include "core/user_checks.h"
+#include "platform/durable_files.h"
 #include "support/test_db.h"
 #include "wal_fixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -124,6 +126,21 @@ TEST_F(Backup, RefusedTargetsLeaveEverythingAsItWas) {
     EXPECT_EQ(rowCount(*Database::open(target(QStringLiteral("lama.db"))), QStringLiteral("hjurnal")), 2);
     EXPECT_EQ(leftOver(), QStringList{QStringLiteral("lama.db")});
     EXPECT_TRUE(saveLockFree(db()));
+}
+
+// The copy is on the disk under its temporary name before it takes the
+// name of the one it replaces, and the folder's names after: a power cut
+// leaves the old copy or the new one under the name, whole.
+TEST_F(Backup, TheCopyIsSyncedBeforeItTakesItsNameAndTheFolderAfter) {
+    if (!sqlite()) GTEST_SKIP() << "the file copy is SQLite's";
+    QStringList heard;
+    setDiskWatch([&](const QString& event) { heard << event; });
+    EXPECT_EQ(backupDatabase(db(), target(QStringLiteral("salin.db"))), BackupOutcome::Done);
+    setDiskWatch({});
+    ASSERT_EQ(heard.size(), 2) << heard.join("\n").toStdString();
+    EXPECT_TRUE(heard[0].startsWith("sync " + target(QStringLiteral("salin.db")) + ".")) << heard[0].toStdString();
+    EXPECT_EQ(heard[1], "syncdir " + QFileInfo(out.path()).absoluteFilePath());
+    EXPECT_EQ(leftOver(), QStringList{QStringLiteral("salin.db")});
 }
 
 // The backup copies the whole book to any path: a user without its right is

@@ -4,12 +4,14 @@
 // quoting, cut values, missing customers), the file byte for byte, the serial
 // settings and the serials recorded per sale.
 #include "tax/ppn_export.h"
+#include "platform/durable_files.h"
 #include "platform/errors.h"
 #include "support/test_db.h"
 #include "tax/ppn_fixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cmath>
@@ -508,6 +510,43 @@ TEST_F(PpnSettings, ASerialGivenToOneSaleIsNeverGivenToAnother) {
                  RuleError);
     EXPECT_EQ(rowCount(db(), "faktur_pajak"), 2);
     EXPECT_EQ(readPpnSerials(db()).next, "0000000000044");
+}
+
+// The file is on the disk under a hidden name before its serials are
+// recorded, and takes its name only after: a crash leaves recorded serials
+// and no new file, never a file whose serials the next export gives to
+// other sales. A name that cannot be given takes the serials and the
+// settings back, and the file of that name there before stays.
+TEST_F(PpnSettings, TheFileTakesItsNameOnlyOnceItsSerialsAreRecorded) {
+    addPpnSales(db());
+    savePpnSerials(db(), "41", "10");
+    const std::vector<PpnListEntry> list{{"ST0223A0001", true, std::nullopt}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ppn.csv");
+    QStringList heard;
+    bool recordedAtRename = false;
+    setDiskWatch([&](const QString& event) {
+        heard << event;
+        if (event.startsWith("rename ")) recordedAtRename = rowCount(db(), "faktur_pajak") == 1;
+    });
+    issuePpnExport(db(), buildPpnExport(db(), 41, list), "41", 10, path);
+    setDiskWatch({});
+    const QString temporary = dir.filePath(".ppn.csv.efaktur.tmp");
+    EXPECT_EQ(heard, (QStringList{"sync " + temporary, "rename " + temporary + " > " + path, "syncdir " + dir.path()}));
+    EXPECT_TRUE(recordedAtRename);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ppn.csv"});
+
+    // A folder where the file should go: its name cannot be given.
+    const QString folder = dir.filePath("map.csv");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const std::vector<PpnListEntry> next{{"ST0323A0002", true, std::nullopt}};
+    EXPECT_THROW(issuePpnExport(db(), buildPpnExport(db(), 42, next), "42", 9, folder), RuleError);
+    EXPECT_EQ(queryLines(db(), "SELECT nomor_faktur || '|' || nomor FROM faktur_pajak"),
+              std::vector<QString>{"0000000000041|ST0223A0001"});
+    EXPECT_EQ(readPpnSerials(db()).next, "42");
+    EXPECT_EQ(readPpnSerials(db()).left, "9");
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ppn.csv"});
 }
 
 // Exporting a month again: each invoice keeps the serial it was first given,

@@ -15,8 +15,10 @@
 // + hand journals (550 - 40) - settlements 330.
 #include "tax/ppn_reconciliation.h"
 #include "core/database.h"
+#include "core/login_state.h"
 #include "platform/format.h"
 #include "support/test_db.h"
+#include "tax/ppn_tax_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -123,4 +125,32 @@ TEST_F(PpnReconciliationTest, ALineThatNoDocumentExplainsIsTheUnexplainedRest) {
     const PpnReconciliation r = reconcileOutputVat(db(), 2026, 3);
     EXPECT_EQ(formatStandard(r.ledger), QStringLiteral("548.00"));
     EXPECT_EQ(formatStandard(r.unexplained), QStringLiteral("5.00"));
+}
+
+// Coretax cancelled ST0326A0001's invoice: read from the list at the clerk's
+// "Ya", the sale is no longer exported; it is named among the sales to send,
+// with the number cancelled, and its VAT moves there (110 of 165).
+TEST_F(PpnReconciliationTest, AnInvoiceCoretaxCancelledIsNamedAmongTheSalesToSend) {
+    loginState().userId = "AD";
+    db().exec(
+        QStringLiteral("UPDATE hpenjualan SET no_faktur_pajak = '04002600000000101' WHERE nomor = 'ST0326A0001'"));
+    WorkbookSheet sheet;
+    sheet.name = QStringLiteral("Sheet1");
+    const char* cells[2][3] = {{"Nomor Faktur Pajak", "Status Faktur", "Referensi"},
+                               {"04002600000000101", "Dibatalkan", "ST0326A0001"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) sheet.cells[r + 1][c + 1] = QString::fromLatin1(cells[r][c]);
+    storeCoretaxTaxNumbers(db(), {sheet}, {QStringLiteral("ST0326A0001")});
+    resetLoginState();
+    const PpnReconciliation r = reconcileOutputVat(db(), 2026, 3);
+    EXPECT_EQ(formatStandard(r.exported), QStringLiteral("0.00"));
+    EXPECT_EQ(formatStandard(r.notExported), QStringLiteral("165.00"));
+    EXPECT_EQ(formatStandard(r.unexplained), QStringLiteral("0.00"));
+    EXPECT_TRUE(linesText(r).contains("2 ST0326A0001 2026-03-05 Batal di Coretax: Toko Maju 1,000.00 110.00"))
+        << linesText(r).toStdString();
+    // The number cancelled stands in the invoice's column.
+    for (const PpnReconLine& l : r.lines)
+        if (l.nomor == QLatin1String("ST0326A0001")) {
+            EXPECT_EQ(l.noFaktur, QStringLiteral("04002600000000101"));
+        }
 }

@@ -8,9 +8,11 @@
 #include "core/login_state.h"
 #include "core/rights.h"
 #include "core/user_checks.h"
+#include "platform/csv_import.h"
 #include "platform/errors.h"
 #include "platform/xlsx_export.h"
 #include "support/test_db.h"
+#include "tax/ppn_export.h"
 #include "tax/ppn_fixture.h"
 
 #include <QFile>
@@ -158,6 +160,116 @@ TEST_F(SaleTaxNumber, ADownloadedXlsxListIsReadByItsHeadersWhereverTheyStand) {
     EXPECT_EQ(read.notTaken[1],
               "Sheet Sheet1 baris 5 kolom B (Nomor Faktur Pajak): nomor 04002600000000302 sudah "
               "dipakai penjualan ST0323A0002, tidak diberikan ke penjualan ST0323A0004");
+}
+
+// Coretax cancelled the invoice of ST0323A0001 (it carries that number and
+// was exported); ST0323A0002's row cancels a number it does not carry; for
+// ST0223A0001 the list holds the cancelled row and the one that replaced it.
+class CancelledInvoice : public SaleTaxNumber {
+protected:
+    void SetUp() override {
+        SaleTaxNumber::SetUp();
+        setSaleTaxNumber(db(), "ST0323A0001", "04002600000000101");
+        setSaleTaxNumber(db(), "ST0323A0002", "04002600000000102");
+        setSaleTaxNumber(db(), "ST0223A0001", "04002600000000100");
+        db().exec(
+            QStringLiteral("INSERT INTO ekspor_coretax (kode, waktu, file, jumlah_file, jumlah_faktur, user_id) "
+                           "VALUES ('E1', '2023-04-02 09:00:00', 'faktur_pajak_2023-03.xml', 1, 3, 'AD')"));
+        db().exec(
+            QStringLiteral("INSERT INTO ekspor_coretax_penjualan (ekspor, nomor) VALUES ('E1', 'ST0323A0001'), "
+                           "('E1', 'ST0323A0002'), ('E1', 'ST0223A0001')"));
+        list = readSheetFile(write("daftar.csv",
+                                   "Nomor Faktur Pajak,Status Faktur,Referensi\n"
+                                   "04002600000000101,Dibatalkan,ST0323A0001\n"
+                                   "04002600000000999,Batal,ST0323A0002\n"
+                                   "04002600000000100,Diganti,ST0223A0001\n"
+                                   "04012600000000100,Normal-Pengganti,ST0223A0001\n"));
+    }
+    int marksOf(const char* nomor) {
+        return db()
+            .scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan WHERE nomor = ?"), {QString(nomor)})
+            .toInt();
+    }
+    std::vector<WorkbookSheet> list;
+};
+
+TEST_F(CancelledInvoice, TheCancelledSaleIsNamedAndTidakChangesNothing) {
+    const std::vector<CoretaxCancellation> asked = coretaxListCancellations(db(), list);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(coretaxCancellationText(asked[0]), "ST0323A0001: 04002600000000101 (Dibatalkan)");
+    // Asked about, nothing is written yet; "Tidak" stores nothing at all.
+    const std::vector<QString> before = databaseContents(db());
+    try {
+        storeCoretaxTaxNumbers(db(), list);
+        ADD_FAILURE() << "a cancellation went through unasked";
+    } catch (const ValidationError& e) {
+        EXPECT_TRUE(e.text().contains("ST0323A0001: 04002600000000101 (Dibatalkan)")) << e.text().toStdString();
+    }
+    EXPECT_EQ(databaseContents(db()), before);
+}
+
+TEST_F(CancelledInvoice, YaClearsTheNumberAndTheMarkAndAReplacementPutsItsNumberOnTheSale) {
+    const TaxNumbersRead read = storeCoretaxTaxNumbers(db(), list, {"st0323a0001"});
+    ASSERT_EQ(read.cancelled.size(), 1u);
+    EXPECT_EQ(read.cancelled[0].nomor, "ST0323A0001");
+    EXPECT_EQ(stored(), (std::vector<QString>{"ST0223A0001|04012600000000100", "ST0323A0002|04002600000000102"}));
+    EXPECT_EQ(marksOf("ST0323A0001"), 0);
+    // The replaced invoice's sale keeps its mark: the replacement stands in Coretax.
+    EXPECT_EQ(marksOf("ST0223A0001"), 1);
+    EXPECT_EQ(marksOf("ST0323A0002"), 1);
+    EXPECT_EQ(read.replaced, QStringList{"ST0223A0001: 04002600000000100 diganti 04012600000000100"});
+    // ST0323A0002's row cancels a number it does not carry; the replaced row
+    // of ST0223A0001 is named as not taken, as before.
+    ASSERT_EQ(read.notTaken.size(), 2) << read.notTaken.join("\n").toStdString();
+    EXPECT_TRUE(read.notTaken[0].contains("\"Batal\": faktur ST0323A0002 tidak berlaku"))
+        << read.notTaken[0].toStdString();
+    EXPECT_TRUE(read.notTaken[1].contains("\"Diganti\": faktur ST0223A0001 tidak berlaku"))
+        << read.notTaken[1].toStdString();
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT nomor || '|' || no_faktur_pajak || '|' || status || '|' || "
+                                              "user_id || '|' || ekspor FROM batal_coretax")),
+              std::vector<QString>{"ST0323A0001|04002600000000101|Dibatalkan|AD|E1"});
+    // The sale is again among those not yet exported.
+    QStringList notExported;
+    for (const PpnListRow& r : listPpnSales(db(), std::nullopt, std::nullopt, true)) notExported << r.nomor;
+    EXPECT_TRUE(notExported.contains("ST0323A0001")) << notExported.join(",").toStdString();
+    EXPECT_TRUE(taxNumbersReadText(read).contains("- ST0323A0001: 04002600000000101 (Dibatalkan)"));
+
+    // Read again: nothing is cancelled twice.
+    EXPECT_TRUE(coretaxListCancellations(db(), list).empty());
+}
+
+// The statuses as the list may word them.
+TEST(CoretaxListStatus, ReplacementsStandCancelledAndReplacedDoNot) {
+    struct Case {
+        const char* status;
+        CoretaxStatus is;
+    };
+    const Case cases[] = {
+        {"APPROVED", CoretaxStatus::Stands},         {"Normal", CoretaxStatus::Stands},
+        {"Pengganti", CoretaxStatus::Replacement},   {"Normal-Pengganti", CoretaxStatus::Replacement},
+        {"Replacement", CoretaxStatus::Replacement}, {"Substitution", CoretaxStatus::Replacement},
+        {"Diganti", CoretaxStatus::Replaced},        {"AMENDED", CoretaxStatus::Replaced},
+        {"Dibatalkan", CoretaxStatus::Cancelled},    {"CANCELED", CoretaxStatus::Cancelled},
+        {"Ditolak", CoretaxStatus::Cancelled},       {"Deleted", CoretaxStatus::Cancelled},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(coretaxStatus(QString::fromLatin1(c.status)), c.is) << c.status;
+        EXPECT_EQ(coretaxStatusVoid(QString::fromLatin1(c.status)),
+                  c.is == CoretaxStatus::Replaced || c.is == CoretaxStatus::Cancelled)
+            << c.status;
+    }
+}
+
+// Another workstation types the cancelled number on a sale after this one
+// asked (and found nothing to cancel): the list is refused, nothing written.
+TEST_F(CancelledInvoice, ACancellationThatAroseOnAnotherWorkstationSinceTheQuestionIsRefused) {
+    setSaleTaxNumber(db(), "ST0323A0001", "");
+    EXPECT_TRUE(coretaxListCancellations(db(), list).empty());
+    std::unique_ptr<Database> other = m_db.openSecond();
+    setSaleTaxNumber(*other, "ST0323A0001", "04002600000000101");
+    const std::vector<QString> before = databaseContents(db());
+    EXPECT_THROW(storeCoretaxTaxNumbers(db(), list, {}), ValidationError);
+    EXPECT_EQ(databaseContents(db()), before);
 }
 
 // Both ways need the right of the output-VAT export ("Export PPN Keluaran",

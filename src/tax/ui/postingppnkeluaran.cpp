@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -57,6 +58,12 @@ enum PpnCol {
 // number, the date ("dd/MM/yyyy" would put the day first) and the amounts
 // ("1,000.00" before "200.00").
 constexpr int kSortKey = Qt::UserRole + 1;
+
+// The column "Diekspor": "12/03/2026 10:15 faktur_pajak_2026-02.xml (AD)".
+QString markShown(const QDateTime& when, const QString& file, const QString& user) {
+    return QStringLiteral("%1 %2 (%3)")
+        .arg(when.toString(QStringLiteral("dd/MM/yyyy HH:mm")), QFileInfo(file).fileName(), user);
+}
 
 class PpnSaleRowItem : public QTreeWidgetItem {
 public:
@@ -246,6 +253,30 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     for (QWidget* w : {static_cast<QWidget*>(m_from), static_cast<QWidget*>(m_to), static_cast<QWidget*>(m_search)})
         notTypedData(w);
     tampilkan->setFocus();
+    // What an export a crash interrupted left is told, and mended, as the
+    // screen opens (once it is on the screen).
+    QTimer::singleShot(0, this, [this] { selesaikanEksporTerhenti(); });
+}
+
+bool Postingppnkeluaran::selesaikanEksporTerhenti() {
+    std::vector<CoretaxInterrupted> interrupted;
+    if (!guarded([&] { interrupted = interruptedCoretaxExports(m_db); })) return false;
+    for (const CoretaxInterrupted& e : interrupted) {
+        CoretaxRecovery choice = CoretaxRecovery::PutBack;
+        const QString text = coretaxInterruptedText(e);
+        if (e.asks()) {
+            // "Tidak", the default, puts back what the folder held before.
+            if (askDestructive(text, QStringLiteral("Peringatan"), MessageIcon::Warning))
+                choice = CoretaxRecovery::MarkNew;
+        } else {
+            showMessage(text, QStringLiteral("Peringatan"), MessageIcon::Warning);
+        }
+        QString done;
+        if (!guarded([&] { done = recoverCoretaxExport(m_db, e, choice); })) return false;
+        showMessage(done);
+    }
+    if (!interrupted.empty() && m_list->topLevelItemCount() > 0) refreshTaxNumbers();
+    return true;
 }
 
 void Postingppnkeluaran::tampilkan() {
@@ -273,10 +304,7 @@ void Postingppnkeluaran::tampilkan() {
         auto* item = new PpnSaleRowItem(QStringList{
             QString::number(number), showDate(r.tanggal), r.nomor, r.noFakturPajak, r.kodePelanggan, r.pelanggan,
             formatStandard(r.totals), formatStandard(r.piutang), formatStandard(r.ppn), r.caraBayar, r.keterangan,
-            r.diekspor.isValid() ? QStringLiteral("%1 %2 (%3)")
-                                       .arg(r.diekspor.toString(QStringLiteral("dd/MM/yyyy HH:mm")),
-                                            QFileInfo(r.eksporFile).fileName(), r.eksporUser)
-                                 : QString()});
+            r.diekspor.isValid() ? markShown(r.diekspor, r.eksporFile, r.eksporUser) : QString()});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(PpnColNo, Qt::Checked);
         item->setData(PpnColNo, kSortKey, number);
@@ -367,6 +395,8 @@ std::vector<PpnListEntry> Postingppnkeluaran::entries() const {
 }
 
 void Postingppnkeluaran::proses() {
+    // What an interrupted Coretax export left is mended before any file is written.
+    if (!selesaikanEksporTerhenti()) return;
     if (m_list->topLevelItemCount() == 0) {
         showMessage(QStringLiteral(" Tidak ada data...."));
         return;
@@ -580,10 +610,20 @@ void Postingppnkeluaran::refreshTaxNumbers() {
     QStringList nomors;
     for (int i = 0; i < m_list->topLevelItemCount(); ++i) nomors << m_list->topLevelItem(i)->text(PpnColNomor);
     QHash<QString, QString> numbers;
-    if (!guarded([&] { numbers = saleTaxNumbers(m_db, nomors); })) return;
+    QHash<QString, CoretaxMark> marks;
+    if (!guarded([&] {
+            numbers = saleTaxNumbers(m_db, nomors);
+            marks = coretaxMarks(m_db, nomors);
+        }))
+        return;
     for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_list->topLevelItem(i);
-        item->setText(PpnColFaktur, numbers.value(item->text(PpnColNomor).toUpper()));
+        const QString key = item->text(PpnColNomor).toUpper();
+        item->setText(PpnColFaktur, numbers.value(key));
+        // A cancelled invoice takes its mark off the sale.
+        const auto mark = marks.constFind(key);
+        item->setText(PpnColDiekspor,
+                      mark == marks.constEnd() ? QString() : markShown(mark->waktu, mark->file, mark->userId));
     }
     if (m_list->topLevelItemCount() > 0) m_list->resizeColumnToContents(PpnColFaktur);
 }

@@ -49,6 +49,10 @@ public:
     void ketikNoFaktur();
     // The numbers of the list downloaded from Coretax.
     void bacaDaftarCoretax();
+    // Tells what an export a crash interrupted left and mends it: the new
+    // set marked or the earlier one put back, one question where both can be
+    // had ("Tidak", the default, puts back). False when one is left as it was.
+    bool selesaikanEksporTerhenti();
 
     QTreeWidget* list() const { return m_list; }
     QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(QSize(1000, 560)); }
@@ -57,7 +61,7 @@ private:
     void recount();
     std::vector<PpnListEntry> entries() const;
     void buildTaxNumberActions(QVBoxLayout* layout);
-    // The "No. Faktur Pajak" column read again for the sales listed.
+    // The columns "No. Faktur Pajak" and "Diekspor" read again for the sales listed.
     void refreshTaxNumbers();
 
     Database& m_db;

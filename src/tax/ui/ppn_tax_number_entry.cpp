@@ -1,5 +1,6 @@
 #include "tax/ui/ppn_tax_number_entry.h"
 
+#include "platform/csv_import.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/ui/file_dialog.h"
@@ -36,8 +37,32 @@ bool readCoretaxTaxNumberList(QWidget* parent, Database& db) {
     const QString path = chooseExistingFile(parent, QStringLiteral("Baca Daftar Faktur Pajak Keluaran dari Coretax"),
                                             QString(), QStringLiteral("Daftar Coretax (*.xlsx *.csv);;Semua File (*)"));
     if (path.isEmpty()) return false;
+    std::vector<WorkbookSheet> sheets;
+    std::vector<CoretaxCancellation> cancels;
+    if (!guarded([&] {
+            sheets = readSheetFile(path);
+            cancels = coretaxListCancellations(db, sheets);
+        }))
+        return false;
+    // An invoice Coretax cancelled takes its number and its export marks off
+    // the sale only at the clerk's word: the sale is then exported again.
+    QStringList agreed;
+    if (!cancels.empty()) {
+        QStringList named;
+        for (const CoretaxCancellation& c : cancels) {
+            named << QStringLiteral("- ") + coretaxCancellationText(c);
+            agreed << c.nomor;
+        }
+        if (!askDestructive(QStringLiteral("Faktur Pajak penjualan berikut dibatalkan di Coretax:\n\n%1\n\n"
+                                           "Ya: Nomor Faktur Pajak dan tanda ekspornya dihapus, penjualannya "
+                                           "kembali \"Belum diekspor\" untuk diekspor lagi.\n"
+                                           "Tidak: daftar tidak dibaca, tidak ada yang disimpan.")
+                                .arg(named.join(QLatin1Char('\n'))),
+                            QStringLiteral("Peringatan"), MessageIcon::Warning))
+            return false;
+    }
     TaxNumbersRead read;
-    if (!guarded([&] { read = readCoretaxTaxNumbers(db, path); })) return false;
+    if (!guarded([&] { read = storeCoretaxTaxNumbers(db, sheets, agreed); })) return false;
     showMessage(taxNumbersReadText(read), QStringLiteral("Pesan"),
                 read.notTaken.isEmpty() ? MessageIcon::Information : MessageIcon::Warning);
     return true;

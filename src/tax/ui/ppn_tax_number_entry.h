@@ -35,7 +35,9 @@ private:
 std::optional<QString> askSaleTaxNumber(QWidget* parent, Database& db, const QString& nomor, const QString& current);
 
 // Asks for the downloaded list (.xlsx or .csv), stores its numbers and shows
-// what landed and what did not; false when no file was read.
+// what landed and what did not; false when no file was read. Invoices the
+// list says Coretax cancelled, on sales carrying their numbers, are named in
+// one question first ("Tidak", the default, reads nothing).
 bool readCoretaxTaxNumberList(QWidget* parent, Database& db);
 
 }  // namespace bx

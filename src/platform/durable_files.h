@@ -1,0 +1,26 @@
+#pragma once
+// Files handed to another program, made to outlast a crash or a power cut:
+// a file's bytes reach the disk before it takes its name (syncFile), and a
+// folder's names after a rename or a removal (syncFolder). Without them a
+// file renamed into place may come back empty after a power cut, or a rename
+// undone. Tests watch the order through setDiskWatch.
+#include <QString>
+#include <functional>
+
+class QFileDevice;
+
+namespace bx {
+
+// Flushes `file` and has the system write it to the disk. False when either fails.
+bool syncFile(QFileDevice& file);
+// Has the system write the names of `folder` (after a rename or a removal) to the disk.
+bool syncFolder(const QString& folder);
+// Renames `from` to `to`, replacing a file of that name in one step (the
+// system's rename: never a moment without either). False when it fails.
+bool renameReplacing(const QString& from, const QString& to);
+
+// Test seam: hears "sync <path>", "syncdir <folder>" and "rename <from> > <to>"
+// as they are done. Empty: nothing heard.
+void setDiskWatch(std::function<void(const QString& event)> watch);
+
+}  // namespace bx
