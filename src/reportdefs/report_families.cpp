@@ -1,9 +1,10 @@
 #include "reportdefs/report_families.h"
 
 #include "reportdefs/cashbank_reports.h"
+#include "reportdefs/input_vat_report.h"
 #include "reportdefs/journal_listings.h"
 #include "reportdefs/ledger_reports.h"
-#include "reportdefs/input_vat_report.h"
+#include "reportdefs/pph_final_report.h"
 #include "reportdefs/ppn_reconciliation_report.h"
 #include "reportdefs/ppn_reports.h"
 #include "reportdefs/vat_month_report.h"
@@ -18,6 +19,7 @@ void registerAllReports(reports::ReportRegistry& registry) {
     registerPpnReconciliationReport(registry);
     registerVatMonthReport(registry);
     registerInputVatReport(registry);
+    registerPphFinalReport(registry);
     // Ageing, sales, purchases and stock follow, one file and one call each.
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/format.h"
 #include "purchases/vat_month.h"
+#include "purchases/vat_settlement.h"
 #include "reportdefs/vat_report_parts.h"
 #include "reports/report_frame.h"
 
@@ -54,12 +55,43 @@ QString vatMonthSection(VatMonthKind kind) {
     return {};
 }
 
+// The month's standing: not final (why), final and not settled, settled
+// (its journals, what was paid and what remains), or changed since settled
+// (the difference "Setor PPN" books).
+QString vatMonthStatus(const VatSettlement& s) {
+    const VatMonth& v = s.month;
+    if (!v.exportedWhole())
+        return QStringLiteral(
+                   "BELUM FINAL: %1 penjualan ber-PPN (PPN %2) belum diekspor ke Coretax; kurang/lebih "
+                   "bayar belum dapat dihitung")
+            .arg(v.notExportedCount)
+            .arg(formatStandard(v.notExported));
+    if (!v.ended) return QStringLiteral("BELUM FINAL: masa belum berakhir, angka sementara");
+    if (!s.settled())
+        return v.payable > 0 ? QStringLiteral("Final, belum disetor (Setor PPN)")
+                             : QStringLiteral("Final, lebih bayar dikompensasikan ke masa berikutnya");
+    if (s.changedSinceSettled())
+        return QStringLiteral(
+                   "BERUBAH sejak disetor (%1): selisih PPN Keluaran %2, kurang bayar %3 belum dibukukan "
+                   "(Setor PPN)")
+            .arg(s.journals.join(QStringLiteral(", ")), formatStandard(s.outputDifference()),
+                 formatStandard(s.payableDifference()));
+    QString text = QStringLiteral("Disetor dengan jurnal %1").arg(s.journals.join(QStringLiteral(", ")));
+    if (s.bookedPayable > 0) {
+        text += QStringLiteral("; dibayar %1").arg(formatStandard(s.paid));
+        if (!s.payments.isEmpty()) text += QStringLiteral(" (%1)").arg(s.payments.join(QStringLiteral(", ")));
+        text += QStringLiteral("; sisa %1").arg(formatStandard(s.toPay()));
+    }
+    return text;
+}
+
 report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& figures) {
     const int month = args.value(QStringLiteral("bulan")).toInt();
     const int year = args.value(QStringLiteral("tahun")).toInt();
     if (month < 1 || month > 12 || year < 1900)
         throw report::ReportError(QStringLiteral("Bulan atau tahun tidak benar !"));
-    const VatMonth v = vatMonth(db, year, month);
+    const VatSettlement settlement = vatSettlementOf(db, year, month);
+    const VatMonth& v = settlement.month;
     figures[QStringLiteral("masa")] = QStringLiteral("%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(year);
     figures[QStringLiteral("perkiraan")] =
         QStringLiteral("%1  %2;  %3  %4").arg(v.keluaran, v.keluaranNama, v.masukan, v.masukanNama);
@@ -70,8 +102,11 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     figures[QStringLiteral("keluaran")] = v.output;
     figures[QStringLiteral("dikreditkan")] = takenOff(v.credited);
     figures[QStringLiteral("lebih_bayar_lalu")] = takenOff(v.carriedIn);
-    figures[QStringLiteral("kurang_bayar")] = v.payable;
-    figures[QStringLiteral("lebih_bayar")] = v.carriedOut;
+    // Before every sale with VAT of the month is exported, neither figure is
+    // what the month gives: none is shown, and the status says why.
+    figures[QStringLiteral("kurang_bayar")] = v.exportedWhole() ? v.payable : 0.0;
+    figures[QStringLiteral("lebih_bayar")] = v.exportedWhole() ? v.carriedOut : 0.0;
+    figures[QStringLiteral("status")] = vatMonthStatus(settlement);
     figures[QStringLiteral("belum_dikreditkan")] = v.notCreditable;
     figures[QStringLiteral("bb_keluaran")] = v.ledgerKeluaran;
     figures[QStringLiteral("keluaran_dokumen")] = v.output;
@@ -102,6 +137,7 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
 // The sheet: the summary above (label in A, value in B), the lines under it.
 SheetExport vatMonthSheet(const ReportRun& run, bool autoFormat) {
     SheetExport s = vatSheetHead(run, QStringLiteral("RINGKASAN PPN BULANAN"), autoFormat, kVatMonthSummary, true);
+    s.notes.push_back({QStringLiteral("Status"), run.figures.value(QStringLiteral("status"))});
     vatListingSheet(s, run);
     return s;
 }
@@ -112,9 +148,20 @@ reports::ReportDefinition vatMonthDefinition() {
     d.title = QStringLiteral("Ringkasan PPN Bulanan");
     d.menu = QStringLiteral("Buku besar");
     d.params = monthYearParams();
+    // What "Setor PPN" and "Bayar PPN" take besides the month; the report
+    // itself reads none of them.
+    const std::pair<const char*, const char*> settlementBoxes[] = {{"kode_billing", "Kode Billing"}, {"ntpn", "NTPN"}};
+    for (const auto& [name, caption] : settlementBoxes) {
+        reports::ReportParam p;
+        p.name = QString::fromLatin1(name);
+        p.caption = QString::fromLatin1(caption);
+        p.kind = reports::ParamKind::Text;
+        d.params.push_back(p);
+    }
     d.rowFunctionWithFigures = vatMonthRows;
     d.layout = rppnbulan;
     d.captions = vatCaptions(kVatMonthSummary, true);
+    d.captions.push_back({QStringLiteral("LabelStatus"), QStringLiteral("status")});
     d.sheetFile = QStringLiteral("ringkasan_ppn_bulanan");
     d.sheet = vatMonthSheet;
     // The sample company's November 2026: October's VAT settled on the
@@ -148,6 +195,10 @@ report::Layout rppnbulan() {
                 .label(QStringLiteral("LabelTanpaDpp"), QString(), {dpp.x, dpp.w, Align::Right});
     }
     b.row(2)
+        .row()
+        .text(QStringLiteral("Status :"), {0, 25})
+        .label(QStringLiteral("LabelStatus"), QString(), {25, ppn.x + ppn.w - 25})
+        .bold()
         .row()
         .text(QStringLiteral("Pemeriksaan :"), {0, 25})
         .label(QStringLiteral("LabelPemeriksaan"), QString(), {25, ppn.x + ppn.w - 25})

@@ -16,6 +16,7 @@
 #include "reportdefs/ui/report_param_screens.h"
 #include "reportdefs/ui/sales_report_actions.h"
 #include "reportdefs/ui/statement_actions.h"
+#include "reportdefs/ui/vat_settlement_actions.h"
 #include "reports/ui/grafik_jual.h"
 #include "reports/ui/report_actions.h"
 #include "reports/ui/report_params.h"
@@ -44,6 +45,7 @@ void registerReportScreens(Database& db) {
     registerPurchaseReportActions(db);
     registerSalesReportActions(db);
     registerSalesChartScreen(db);
+    registerTaxSettlementActions(db);
 }
 
 }  // namespace bx
