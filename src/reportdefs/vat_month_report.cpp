@@ -61,9 +61,7 @@ QString vatMonthSection(VatMonthKind kind) {
 QString vatMonthStatus(const VatSettlement& s) {
     const VatMonth& v = s.month;
     if (!v.exportedWhole())
-        return QStringLiteral(
-                   "BELUM FINAL: %1 penjualan ber-PPN (PPN %2) belum diekspor ke Coretax; kurang/lebih "
-                   "bayar belum dapat dihitung")
+        return QStringLiteral("BELUM FINAL: %1 penjualan ber-PPN (PPN %2) belum diekspor ke Coretax")
             .arg(v.notExportedCount)
             .arg(formatStandard(v.notExported));
     if (!v.ended) return QStringLiteral("BELUM FINAL: masa belum berakhir, angka sementara");

@@ -40,7 +40,7 @@ public:
     void print_year(bool sheet);
 
     // Wide enough for the year's columns side by side.
-    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(QSize(1120, 640)); }
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(QSize(1340, 640)); }
 
 private:
     void showSettings(const PphFinalSettings& s);
