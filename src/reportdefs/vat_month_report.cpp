@@ -6,6 +6,8 @@
 #include "reportdefs/vat_report_parts.h"
 #include "reports/report_frame.h"
 
+#include <tuple>
+
 namespace bx::reportdefs {
 
 using reports::Col;
@@ -148,12 +150,18 @@ reports::ReportDefinition vatMonthDefinition() {
     d.params = monthYearParams();
     // What "Setor PPN" and "Bayar PPN" take besides the month; the report
     // itself reads none of them.
-    const std::pair<const char*, const char*> settlementBoxes[] = {{"kode_billing", "Kode Billing"}, {"ntpn", "NTPN"}};
-    for (const auto& [name, caption] : settlementBoxes) {
+    // The two accounts, when chosen here, become the settings "ppnutang" and
+    // "ppnkas" (left empty: the settings, else PPN Keluaran and Kas).
+    const std::tuple<const char*, const char*, reports::ParamKind> settlementBoxes[] = {
+        {"utang", "Perkiraan Utang PPN", reports::ParamKind::Account},
+        {"kas", "Perkiraan Kas/Bank", reports::ParamKind::Account},
+        {"kode_billing", "Kode Billing", reports::ParamKind::Text},
+        {"ntpn", "NTPN", reports::ParamKind::Text}};
+    for (const auto& [name, caption, kind] : settlementBoxes) {
         reports::ReportParam p;
         p.name = QString::fromLatin1(name);
         p.caption = QString::fromLatin1(caption);
-        p.kind = reports::ParamKind::Text;
+        p.kind = kind;
         d.params.push_back(p);
     }
     d.rowFunctionWithFigures = vatMonthRows;

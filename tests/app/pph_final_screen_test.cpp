@@ -2,9 +2,14 @@
 // typed, the accounts chosen once, December 2026's payment booked by keys and
 // the mouse, and booked once.
 #include "platform/clock.h"
+#include "platform/report_pages.h"
+#include "platform/ui/report_preview.h"
+#include "platform/xlsx_export.h"
 #include "sample_main_window.h"
+#include "support/xlsx_readback.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
@@ -149,4 +154,35 @@ TEST_F(PphFinalKeys, ARunningMonthIsRefusedAPaidMonthIsToppedUpAfterALateSale) {
     EXPECT_EQ(messages.lastText(),
               QStringLiteral("PPh Final bulan November 2026 sudah dibayar dengan jurnal %1, %2 !").arg(nomor, further));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE kode = 'pph'")).toInt(), 2);
+}
+
+// "Cetak" shows the year through the report layer (the preview of
+// `rpphfinal`) and "Export Ke Excel" writes it to .xlsx by the spreadsheet
+// export every report uses, both with the year's total row: the taxes of the
+// twelve months add up to 5,498,616 (by hand in
+// tests/reportdefs/golden/rpphfinal.txt).
+TEST_F(PphFinalKeys, TheYearIsPrintedAndWrittenToASpreadsheetWithItsTotal) {
+    QWidget* screen = openNamed("PPhFinal");
+    ASSERT_NE(screen, nullptr);
+    QTest::mouseClick(child<QPushButton>(screen, "Command5"), Qt::LeftButton);
+    const report::ReportPreview* preview = report::ReportPreview::find(QStringLiteral("rpphfinal"));
+    ASSERT_NE(preview, nullptr);
+    const QString text = report::dumpText(preview->model());
+    EXPECT_TRUE(text.contains(QStringLiteral("Tahun Pajak         : 2026"))) << text.left(400).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("5,498,616.00")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Jumlah")));
+    delete report::ReportPreview::find(QStringLiteral("rpphfinal"));
+
+    messages.answerNext(Answer::Yes);
+    messages.answerNext(Answer::Yes);
+    screen->activateWindow();
+    QTest::mouseClick(child<QPushButton>(screen, "Command6"), Qt::LeftButton);
+    const QFileInfoList files =
+        QDir(spreadsheetFolder()).entryInfoList({QStringLiteral("pph_final_umkm*.xlsx")}, QDir::Files, QDir::Time);
+    ASSERT_FALSE(files.isEmpty());
+    QStringList values;
+    for (const ReadCell& cell : readSheet(files.first().filePath())) values << cell.value;
+    EXPECT_TRUE(values.contains(QStringLiteral("Jumlah")));
+    EXPECT_TRUE(values.contains(QStringLiteral("5498616"))) << values.join(QLatin1Char('|')).left(600).toStdString();
+    EXPECT_TRUE(values.contains(QStringLiteral("Desember")));
 }

@@ -17,6 +17,8 @@
 #include "core/save_lock.h"
 #include "core/settings.h"
 #include "ledger/ledger_fixture.h"
+#include "purchases/input_vat.h"
+#include "sales/ppn_reconciliation.h"
 
 #include <atomic>
 #include <mutex>
@@ -190,6 +192,13 @@ TEST_F(VatSettlementTest, ASurplusMonthThenAPayableMonthSettledPaidChangedAndSet
     EXPECT_EQ(mayMonth.outputSettlements, 7600);
     EXPECT_EQ(mayMonth.inputSettlements, 4400);
     EXPECT_TRUE(mayMonth.ledgerAgrees());
+    // "PPN Masukan" and "Rekonsiliasi PPN Keluaran" read them so too.
+    const InputVat input = inputVat(db(), 2026, 5);
+    EXPECT_EQ(input.handJournals, 0);
+    EXPECT_EQ(input.settlements, 4400);
+    const PpnReconciliation output = reconcileOutputVat(db(), 2026, 5);
+    EXPECT_EQ(output.handJournals, 0);
+    EXPECT_EQ(output.settlements, 7600);
     EXPECT_TRUE(saveLockFree(db()));
 }
 

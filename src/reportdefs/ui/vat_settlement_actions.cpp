@@ -54,7 +54,8 @@ void settle(reports::ReportParamScreen& screen) {
                                formatStandard(s.payable), formatStandard(s.month.carriedOut));
     if (ask(question, QStringLiteral("Konfirmasi"), AskButtons::YesNoDefaultNo) != Answer::Yes) return;
     PostedJournal posted;
-    if (!guarded([&] { posted = settleVatMonth(db, p.year, p.month); })) return;
+    const QString payable = screen.args().value(QStringLiteral("utang")).toString();
+    if (!guarded([&] { posted = settleVatMonth(db, p.year, p.month, payable); })) return;
     showMessage(QStringLiteral("PPN masa %1 disetor dengan jurnal %2.").arg(period, posted.nomor), pesan());
 }
 
@@ -81,7 +82,8 @@ void pay(reports::ReportParamScreen& screen) {
             QStringLiteral("Konfirmasi"), AskButtons::YesNoDefaultNo) != Answer::Yes)
         return;
     PostedJournal posted;
-    if (!guarded([&] { posted = payVatMonth(db, p.year, p.month, refs); })) return;
+    const QString cash = screen.args().value(QStringLiteral("kas")).toString();
+    if (!guarded([&] { posted = payVatMonth(db, p.year, p.month, refs, cash); })) return;
     showMessage(QStringLiteral("PPN masa %1 dibayar dengan jurnal %2.").arg(period, posted.nomor), pesan());
     if (billing) billing->clear();
     if (ntpn) ntpn->clear();
