@@ -64,6 +64,10 @@ const QDate kFirstDay(2025, 1, 3);
 // with December 2026 up to its last day, 15 December.
 const QDate kLastTradeDay(2026, 11, 27);
 const QDate kLastDay(2026, 12, 15);
+// The first VAT month the shop settles with "Setor PPN" from "Ringkasan PPN
+// Bulanan" once it is exported to Coretax: the months before it were settled
+// by hand journals, November 2026 is left for the program.
+const QDate kSettledByProgramFrom(2026, 11, 1);
 // The shop window's shelves of the items its till sells are filled from the
 // warehouse before the till days of December.
 const QDate kShelvesFilled(2026, 12, 1);
@@ -123,7 +127,9 @@ public:
             if (day.dayOfWeek() == Qt::Sunday) continue;
             clock::FixedClock fixed(QDateTime(day, QTime(9, 0)));
             settleDue(day);
-            if (day.day() >= 10 && m_vatSettled < QDate(day.year(), day.month(), 1).addDays(-1)) settleVat(day);
+            if (day.day() >= 10 && m_vatSettled < QDate(day.year(), day.month(), 1).addDays(-1) &&
+                QDate(day.year(), day.month(), 1).addMonths(-1) < kSettledByProgramFrom)
+                settleVat(day);
             if (day == kShelvesFilled) fillShelves(day);
             if (day > kLastTradeDay) continue;
             restock(day, false);

@@ -67,6 +67,8 @@ std::vector<ActionRight> buildActions() {
         // are the application's settings.
         {A::PayPphFinal, "payPphFinal", one(RightJournalEntry)},
         {A::SavePphFinalSettings, "savePphFinalSettings", one(RightNewDataAndSettings)},
+        {A::SettleVatMonth, "settleVatMonth", one(RightJournalEntry)},
+        {A::PayVatMonth, "payVatMonth", one(RightJournalEntry)},
         // Items ("Persediaan Barang"; cost and prices "Melihat/Edit Harga Beli/HPP")
         {A::SaveNewItem, "saveNewItem", one(RightItemList)},
         {A::CorrectItem, "correctItem", one(RightItemList)},

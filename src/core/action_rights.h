@@ -50,6 +50,8 @@ enum class Action {
     Consolidate,
     PayPphFinal,
     SavePphFinalSettings,
+    SettleVatMonth,
+    PayVatMonth,
     // Items
     SaveNewItem,
     CorrectItem,

@@ -74,6 +74,8 @@ const SettingDef kSettings[] = {
     {"pphkap", T, "411128-420", "PPh Final screen"},
     {"pphbiaya", T, "", "PPh Final screen"},
     {"pphkas", T, "", "PPh Final screen"},
+    {"ppnutang", T, "", "Setor PPN: the payable account (empty: PPN Keluaran)"},
+    {"ppnkas", T, "", "Bayar PPN: the Kas/Bank account (empty: link role kas)"},
     // The text typed to delete every journal (never shown on a screen).
     {"hapusjurnal", T, "vela monte", "database"},
 };

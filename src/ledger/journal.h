@@ -65,6 +65,10 @@ inline const QString Receipt = QStringLiteral("pt");
 inline const QString Payment = QStringLiteral("ht");
 inline const QString StockTaking = QStringLiteral("py");
 inline const QString FinalIncomeTax = QStringLiteral("pph");  // PPh Final UMKM paid (tax/pph_final.h)
+// A month's VAT set off against its input VAT, the rest to the payable
+// ("Setor PPN", tax/vat_settlement.h), and its payment from Kas/Bank.
+inline const QString VatSettlement = QStringLiteral("ppn");
+inline const QString VatPayment = QStringLiteral("ppnbyr");
 }  // namespace journal_kind
 
 // Reconciliation marks (`djurnal.valid`).

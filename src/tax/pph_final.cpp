@@ -174,37 +174,125 @@ PphFinalYear pphFinalOf(int year, const std::array<double, 12>& turnover, bool p
     return y;
 }
 
+namespace {
+
+// The turnover of each year from `from` to `to`, both included.
+std::vector<std::pair<int, double>> yearTurnovers(Database& db, int from, int to) {
+    std::vector<std::pair<int, double>> out;
+    for (int y = from; y <= to; ++y) {
+        double sum = 0;
+        for (double m : turnoverOf(db, y)) sum += m;
+        out.push_back({y, sum});
+    }
+    return out;
+}
+
+}  // namespace
+
 PphFinalYear pphFinalYear(Database& db, int year) {
     const PphFinalSettings s = readPphFinalSettings(db);
     const Company company = companyOf(db);
     PphFinalYear y = pphFinalOf(year, turnoverOf(db, year), company.kind == QLatin1String("op"), s);
     if (company.kind.isEmpty() || company.firstYear == 0) {
         y.warnings << QStringLiteral("Jenis Wajib Pajak dan Tahun Awal PPh Final belum diisi di Data Perusahaan.");
+        y.outsideReason = y.warnings.last();
     } else {
         y.lastYear = company.firstYear + yearsOfKind(s, company.kind) - 1;
-        if (year > y.lastYear)
+        if (year > y.lastYear) {
             y.warnings << QStringLiteral("Masa PPh Final UMKM %1 (%2 tahun sejak %3) berakhir tahun %4.")
                               .arg(QString::fromUtf8(taxpayerKind(company.kind)->caption))
                               .arg(yearsOfKind(s, company.kind))
                               .arg(company.firstYear)
                               .arg(y.lastYear);
-        else if (year < company.firstYear)
+            y.outsideReason = y.warnings.last();
+        } else if (year < company.firstYear) {
             y.warnings
                 << QStringLiteral("Tahun %1 sebelum Tahun Awal PPh Final (%2).").arg(year).arg(company.firstYear);
+            y.outsideReason = y.warnings.last();
+        } else {
+            // PP 55/2022: a year whose turnover passes the limit ends the
+            // regime from the next year on.
+            for (const auto& [earlier, turnover] : yearTurnovers(db, company.firstYear, year - 1))
+                if (turnover > s.limit + kHalfSen) {
+                    y.warnings << QStringLiteral(
+                                      "Omzet tahun %1 (Rp %2) melewati batas Rp %3: sejak tahun %4 PPh Final UMKM "
+                                      "tidak berlaku lagi.")
+                                      .arg(earlier)
+                                      .arg(formatStandard(turnover), formatStandard(s.limit))
+                                      .arg(earlier + 1);
+                    y.outsideReason = y.warnings.last();
+                    break;
+                }
+        }
     }
-    QSqlQuery q = db.exec(QStringLiteral("SELECT bulan, nomor_jurnal FROM pph_final_bayar WHERE tahun = ?"), {year});
-    while (q.next()) {
-        const int m = q.value(0).toInt();
-        if (m >= 1 && m <= 12) y.months[size_t(m - 1)].journal = q.value(1).toString();
+    y.outside = !y.outsideReason.isEmpty();
+    const QDate today = clock::today();
+    for (PphFinalMonth& m : y.months) m.ended = QDate(year, m.month, 1).addMonths(1) <= today;
+    db.eachRow(QStringLiteral("SELECT bulan, nomor_jurnal, dibayar FROM pph_final_bayar WHERE tahun = ? "
+                              "ORDER BY bulan, ke"),
+               {year}, [&](const QSqlQuery& q) {
+                   const int m = q.value(0).toInt();
+                   if (m < 1 || m > 12) return;
+                   PphFinalMonth& month = y.months[size_t(m - 1)];
+                   month.journals << q.value(1).toString();
+                   month.journal = q.value(1).toString();
+                   month.paid += q.value(2).toDouble();
+               });
+    for (PphFinalMonth& m : y.months) {
+        m.remaining = y.outside ? 0 : std::max(0.0, m.tax - m.paid);
+        if (m.remaining < kHalfSen) m.remaining = 0;
+        y.paid += m.paid;
+        y.remaining += m.remaining;
     }
     return y;
 }
 
-PostedJournal payPphFinal(Database& db, int year, int month) {
+namespace {
+
+QString pphPeriodOf(int year, int month) {
+    return indonesianMonthName(month) + QLatin1Char(' ') + QString::number(year);
+}
+
+// The checks of "Bayar" on figures read: what it pays, or its refusal.
+double pphDueOf(const PphFinalYear& y, int month) {
+    const QString period = pphPeriodOf(y.year, month);
+    const PphFinalMonth& figures = y.months[size_t(month - 1)];
+    if (!figures.ended)
+        throw ValidationError(QStringLiteral("Bulan %1 belum berakhir: PPh Final-nya baru dapat dibayar mulai %2 !")
+                                  .arg(period, showDate(QDate(y.year, month, 1).addMonths(1))));
+    if (y.outside)
+        throw RuleError(
+            QStringLiteral("PPh Final UMKM tahun %1 tidak dapat dibayar: %2").arg(y.year).arg(y.outsideReason),
+            QStringLiteral("Pesan"));
+    if (figures.remaining < 1) {
+        if (!figures.journals.isEmpty())
+            throw RuleError(QStringLiteral("PPh Final bulan %1 sudah dibayar dengan jurnal %2 !")
+                                .arg(period, figures.journals.join(QStringLiteral(", "))),
+                            QStringLiteral("Pesan"));
+        throw ValidationError(QStringLiteral("Tidak ada PPh Final yang harus dibayar bulan %1.").arg(period));
+    }
+    return figures.remaining;
+}
+
+void checkPphMonth(int year, int month) {
+    if (month < 1 || month > 12) throw ValidationError(QStringLiteral("Pilih bulan dulu !"));
+    if (year < 1900 || year > 9999) throw ValidationError(QStringLiteral("Tahun tidak benar !"));
+}
+
+}  // namespace
+
+double pphFinalDue(Database& db, int year, int month) {
+    checkPphMonth(year, month);
+    return pphDueOf(pphFinalYear(db, year), month);
+}
+
+PostedJournal payPphFinal(Database& db, int year, int month, const TaxPaymentRefs& typed) {
     const Database::SaveStarting saving(db);
     requireRight(db, Action::PayPphFinal);
-    if (month < 1 || month > 12) throw ValidationError(QStringLiteral("Pilih bulan dulu !"));
-    const QString period = indonesianMonthName(month) + QLatin1Char(' ') + QString::number(year);
+    checkPphMonth(year, month);
+    const QString period = pphPeriodOf(year, month);
+    if (clock::today() < QDate(year, month, 1).addMonths(1)) pphDueOf(pphFinalYear(db, year), month);
+    const TaxPaymentRefs refs = checkedTaxPaymentRefs(typed);
     const PphFinalSettings s = readPphFinalSettings(db);
     if (s.expenseAccount.isEmpty() || s.cashAccount.isEmpty())
         throw ValidationError(QStringLiteral("Pilih perkiraan Beban/Utang PPh dan perkiraan Kas/Bank dulu !"));
@@ -213,30 +301,29 @@ PostedJournal payPphFinal(Database& db, int year, int month) {
 
     LockedSave save(db);
     // Read under the lock: another workstation's payment is seen here.
-    const QVariant paid = save.db().scalar(
-        QStringLiteral("SELECT nomor_jurnal FROM pph_final_bayar WHERE tahun = ? AND bulan = ?"), {year, month});
-    if (paid.isValid())
-        throw RuleError(
-            QStringLiteral("PPh Final bulan %1 sudah dibayar dengan jurnal %2 !").arg(period, paid.toString()),
-            QStringLiteral("Pesan"));
-    const PphFinalMonth figures = pphFinalYear(save.db(), year).months[size_t(month - 1)];
-    if (figures.tax < 1)
-        throw ValidationError(QStringLiteral("Tidak ada PPh Final yang harus dibayar bulan %1.").arg(period));
-
-    JournalHeader header;
-    header.tanggal = clock::today();
-    header.noRef = s.taxCode;
-    header.keterangan = QStringLiteral("PPh Final UMKM %1").arg(period);
-    header.kode = journal_kind::FinalIncomeTax;
-    const std::vector<JournalLine> lines = {
-        {expense.perkiraan, QStringLiteral("PPh Final UMKM %1").arg(period), figures.tax, 0},
-        {cash.perkiraan, QStringLiteral("PPh Final UMKM %1").arg(period), 0, figures.tax}};
-    PostedJournal posted = post_journal(save.db(), header, lines);
-    // The key (year, month) books a month once even where the lock was reset
-    // under a running payment.
-    save.db().exec(
-        QStringLiteral("INSERT INTO pph_final_bayar (tahun, bulan, nomor_jurnal, omzet, pajak) VALUES (?, ?, ?, ?, ?)"),
-        {year, month, posted.nomor, figures.turnover, figures.tax});
+    const PphFinalYear y = pphFinalYear(save.db(), year);
+    const double due = pphDueOf(y, month);
+    const PphFinalMonth& figures = y.months[size_t(month - 1)];
+    TaxPaymentJournal payment;
+    payment.kind = journal_kind::FinalIncomeTax;
+    payment.noRef = s.taxCode;
+    payment.remark = figures.journals.isEmpty() ? QStringLiteral("PPh Final UMKM %1").arg(period)
+                                                : QStringLiteral("PPh Final UMKM %1 (kurang bayar)").arg(period);
+    payment.debit = expense;
+    payment.cash = cash;
+    payment.amount = due;
+    PostedJournal posted = postTaxPayment(save.db(), payment);
+    // The key (year, month, number) books a payment once even where the lock
+    // was reset under a running payment.
+    const int ke = save.db()
+                       .scalar(QStringLiteral("SELECT coalesce(max(ke), 0) + 1 FROM pph_final_bayar WHERE tahun = ? "
+                                              "AND bulan = ?"),
+                               {year, month})
+                       .toInt();
+    save.db().exec(QStringLiteral("INSERT INTO pph_final_bayar (tahun, bulan, ke, nomor_jurnal, tanggal, omzet, pajak, "
+                                  "dibayar, kode_billing, ntpn) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {year, month, ke, posted.nomor, isoDate(clock::today()), figures.turnover, figures.tax, due,
+                    refs.billingCode, refs.ntpn});
     save.commit();
     return posted;
 }

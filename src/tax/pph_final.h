@@ -10,6 +10,7 @@
 // till's sales; `total` is before VAT and freight), less the `total` of every
 // sales return dated in it (`hrjual`). VAT and freight are not turnover.
 #include "ledger/journal.h"
+#include "tax/tax_payment.h"
 
 #include <QDate>
 #include <QString>
@@ -47,7 +48,11 @@ struct PphFinalMonth {
     double taxed = 0;       // the turnover the tax is taken from
     double tax = 0;         // rate x taxed, rounded down to the rupiah
     QDate dueDate;          // the 15th of the next month
-    QString journal;        // the payment's journal, empty while unpaid
+    bool ended = false;     // the month is over (today is past its last day)
+    double paid = 0;        // what its payments paid
+    double remaining = 0;   // "Kurang Bayar": tax - paid, above 0; 0 outside the regime
+    QStringList journals;   // the payments' journals in order
+    QString journal;        // the last payment's journal, empty while unpaid
 };
 
 struct PphFinalYear {
@@ -60,6 +65,15 @@ struct PphFinalYear {
     int lastYear = 0;       // the regime's last year (first year + years per kind - 1), 0 unknown
     QString taxCode;
     QStringList warnings;  // what the clerk must know, in the program's words
+    // The year is outside the regime (a year after one whose turnover passed
+    // the limit, a year past or before the regime's years, a company without
+    // its kind or first year): nothing is owed under it and "Bayar" refuses
+    // with `outsideReason`. The months' figures still show what the rate
+    // would give.
+    bool outside = false;
+    QString outsideReason;
+    double paid = 0;       // the year's payments
+    double remaining = 0;  // the year's "Kurang Bayar"
 };
 
 // The year's figures from each month's turnover (index 0 January), for a
@@ -68,16 +82,24 @@ PphFinalYear pphFinalOf(int year, const std::array<double, 12>& turnover, bool p
                         const PphFinalSettings& settings);
 
 // The year of the company: its turnover read from the books, its kind and
-// first year from `perusahaan`, each month's payment journal; the warnings of
-// the limit, of the regime's years run out and of a company without a kind.
+// first year from `perusahaan`, each month's payments; the warnings of the
+// limit, of the regime's years run out and of a company without a kind; and
+// whether the year is outside the regime (an earlier year from the first one
+// whose turnover passed the limit ends it from the next year on).
 PphFinalYear pphFinalYear(Database& db, int year);
 
-// "Bayar": books the month's tax as a journal of kind "pph" dated today
-// (debit the expense or payable, credit Kas or Bank, both from the settings;
-// its remark names the month) and records it as that month's payment, under
-// the save lock, once per month: a month already paid is refused with its
-// journal named, and two workstations paying at once book once.
-PostedJournal payPphFinal(Database& db, int year, int month);
+// "Bayar": books what the month still owes ("Kurang Bayar": its tax less its
+// payments) through the tax payment piece (tax/tax_payment.h): a journal
+// of kind "pph" dated today, debit the expense or payable, credit Kas or
+// Bank, both from the settings, its remark naming the month (a further
+// payment says "kurang bayar"), and records it with the billing code and
+// NTPN typed, under the save lock. Refused: a month that has not ended, a
+// year outside the regime (saying why), a month that owes nothing (a month
+// paid whole names its journals). Two workstations paying at once book once.
+PostedJournal payPphFinal(Database& db, int year, int month, const TaxPaymentRefs& refs);
+// The checks of "Bayar" without booking (for the question before it): what
+// it would pay now, or the refusal it would give.
+double pphFinalDue(Database& db, int year, int month);
 
 // "Januari".."Desember".
 QString indonesianMonthName(int month);

@@ -1,6 +1,7 @@
 #include "tax/vat_account.h"
 
 #include "core/database.h"
+#include "ledger/journal.h"
 #include "platform/format.h"
 
 #include <QSqlQuery>
@@ -8,6 +9,11 @@
 #include <cmath>
 
 namespace bx {
+
+bool isVatSettlementKind(const QString& kode) {
+    return kode.compare(journal_kind::VatSettlement, Qt::CaseInsensitive) == 0 ||
+           kode.compare(journal_kind::VatPayment, Qt::CaseInsensitive) == 0;
+}
 
 VatAccountMonth readVatAccountMonth(Database& db, const QString& perkiraan, const QDate& from, const QDate& to,
                                     VatSide side, const QString& documentOf) {
@@ -22,7 +28,7 @@ VatAccountMonth readVatAccountMonth(Database& db, const QString& perkiraan, cons
                   {perkiraan, start})
             .toDouble());
     qint64 owed = std::max<qint64>(0, m.balanceBefore);
-    db.eachRow(QStringLiteral("SELECT d.nomor, d.tanggal, %1, h.keterangan, %2 "
+    db.eachRow(QStringLiteral("SELECT d.nomor, d.tanggal, %1, h.keterangan, %2, h.kode "
                               "FROM djurnal d LEFT JOIN hjurnal h ON h.nomor = d.nomor "
                               "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? ORDER BY d.tanggal, d.id")
                    .arg(signedAmount, documentOf),
@@ -36,7 +42,10 @@ VatAccountMonth readVatAccountMonth(Database& db, const QString& perkiraan, cons
                    if (amount == 0) return;
                    VatAccountLine l{q.value(0).toString(), fromIsoDate(q.value(1).toString().left(10)),
                                     q.value(3).toString(), amount};
-                   if (amount < 0 && -amount <= owed) {
+                   if (isVatSettlementKind(q.value(5).toString())) {
+                       owed = std::max<qint64>(0, owed + amount);
+                       m.settlements.push_back(l);
+                   } else if (amount < 0 && -amount <= owed) {
                        owed += amount;
                        m.settlements.push_back(l);
                    } else {

@@ -6,7 +6,9 @@
 //
 // Amounts are whole sen, signed toward the account's own side (credits less
 // debits for an account that owes, PPN Keluaran; debits less credits for one
-// that is owed, PPN Masukan). A line against that side (a set-off, a payment,
+// that is owed, PPN Masukan). A line of a journal of the kinds "Setor PPN"
+// books (the month's set-off and the payment, journal_kind::VatSettlement and
+// VatPayment) is a settlement on either side, whatever the balance. A line against that side (a set-off, a payment,
 // a refund) whose journal no document explains settles an earlier month as
 // far as the balance at the end of the previous month reaches, taken in date
 // order; beyond it, and any line on the account's own side, it is a hand
@@ -33,6 +35,9 @@ struct VatAccountMonth {
     QHash<QString, qint64> byDocument;  // the lines each explained document's journal put on it, by its number
     std::vector<VatAccountLine> hand, settlements;
 };
+
+// Whether a journal of kind `kode` is one "Setor PPN" booked.
+bool isVatSettlementKind(const QString& kode);
 
 // The side an account's balance stands on.
 enum class VatSide { Credit, Debit };

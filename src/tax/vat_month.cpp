@@ -2,10 +2,12 @@
 
 #include "core/database.h"
 #include "ledger/linking.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "purchases/supplier_tax_invoice.h"
 #include "tax/input_vat.h"
 #include "tax/ppn_reconciliation.h"
+#include "tax/vat_account.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -103,7 +105,9 @@ VatMonth vatMonth(Database& db, int year, int month) {
         const QString ket =
             k == VatMonthKind::Settlement ? QStringLiteral("%1: %2").arg(v.keluaranNama, l.keterangan) : l.keterangan;
         byKind[int(k)].push_back({k, l.nomor, l.tanggal, ket, l.dpp, l.ppn, l.npwp, l.noFaktur, l.tglFaktur});
+        if (k == VatMonthKind::NotExported) ++v.notExportedCount;
     }
+    v.ended = v.to < clock::today();
 
     // Input VAT: credited by the crediting month, returns taken off where
     // they are made.
@@ -165,7 +169,7 @@ VatMonth vatMonth(Database& db, int year, int month) {
     qint64 ledger = 0, journals = 0, settled = 0;
     db.eachRow(QStringLiteral("SELECT d.nomor, d.tanggal, round(d.debet * 100) - round(d.kredit * 100), h.keterangan, "
                               "CASE WHEN EXISTS (SELECT 1 FROM hpembelian p WHERE p.nomor = h.no_ref) "
-                              "OR EXISTS (SELECT 1 FROM hrbeli b WHERE b.nomor = h.no_ref) THEN 1 ELSE 0 END "
+                              "OR EXISTS (SELECT 1 FROM hrbeli b WHERE b.nomor = h.no_ref) THEN 1 ELSE 0 END, h.kode "
                               "FROM djurnal d LEFT JOIN hjurnal h ON h.nomor = d.nomor "
                               "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? ORDER BY d.tanggal, d.id"),
                {v.masukan, from, next}, [&](const QSqlQuery& q) {
@@ -177,8 +181,8 @@ VatMonth vatMonth(Database& db, int year, int month) {
                    l.tanggal = fromIsoDate(q.value(1).toString().left(10));
                    l.keterangan = q.value(3).toString();
                    l.ppn = vatRupiah(amount);
-                   if (amount < 0 && -amount <= held) {
-                       held += amount;
+                   if (isVatSettlementKind(q.value(5).toString()) || (amount < 0 && -amount <= held)) {
+                       held = std::max<qint64>(0, held + amount);
                        settled += -amount;
                        l.kind = VatMonthKind::Settlement;
                        l.keterangan = QStringLiteral("%1: %2").arg(v.masukanNama, l.keterangan);

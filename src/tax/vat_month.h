@@ -25,9 +25,13 @@
 //                    - credited here, booked in another month
 //                    + booked here, credited in another month
 //                    + hand journals - settlements + unexplained
-//   The VAT is settled by a journal setting PPN Keluaran off against PPN
-//   Masukan and a voucher paying the rest from PPN Keluaran: there is no VAT
-//   payable account, so the settlements on both accounts are listed instead.
+//   The VAT is settled by "Setor PPN" (tax/vat_settlement.h): a journal
+//   setting PPN Keluaran off against PPN Masukan, the rest to the payable,
+//   and the payment; their journals (and, before the program booked them, a
+//   hand journal against the account's side within what it held at the end
+//   of the month before) are the settlements listed on both accounts.
+// - Final only when the month has ended and all its sales with VAT are
+//   exported (isFinal); the count and VAT of those not exported are named.
 // Reads only. docs/ppn-export.md, "Ringkasan PPN Bulanan".
 #include <QDate>
 #include <QString>
@@ -82,6 +86,13 @@ struct VatMonth {
     double carriedIn = 0;   // the surplus carried from the month before
     double payable = 0;     // output - credited - carriedIn, when above zero
     double carriedOut = 0;  // the surplus carried to the next month
+    // Whether the result is final: the month has ended and every sale with
+    // VAT of it is exported to Coretax. Until then the payable and the surplus
+    // are what the month would give so far, not what it gives.
+    int notExportedCount = 0;  // the month's sales with VAT not exported yet (their VAT: notExported)
+    bool ended = false;
+    bool exportedWhole() const { return notExportedCount == 0; }
+    bool isFinal() const { return ended && exportedWhole(); }
 
     // PPN Keluaran in the ledger.
     double ledgerKeluaran = 0;

@@ -4,6 +4,9 @@
 #include "reports/report_frame.h"
 #include "tax/vat_month.h"
 #include "tax/vat_report_parts.h"
+#include "tax/vat_settlement.h"
+
+#include <tuple>
 
 namespace bx::reportdefs {
 
@@ -60,9 +63,38 @@ QString vatMonthSection(VatMonthKind kind) {
     return {};
 }
 
+// The month's standing: not final (why), final and not settled, settled
+// (its journals, what was paid and what remains), or changed since settled
+// (the difference "Setor PPN" books).
+QString vatMonthStatus(const VatSettlement& s) {
+    const VatMonth& v = s.month;
+    if (!v.exportedWhole())
+        return QStringLiteral("BELUM FINAL: %1 penjualan ber-PPN (PPN %2) belum diekspor ke Coretax")
+            .arg(v.notExportedCount)
+            .arg(formatStandard(v.notExported));
+    if (!v.ended) return QStringLiteral("BELUM FINAL: masa belum berakhir, angka sementara");
+    if (!s.settled())
+        return v.payable > 0 ? QStringLiteral("Final, belum disetor (Setor PPN)")
+                             : QStringLiteral("Final, lebih bayar dikompensasikan ke masa berikutnya");
+    if (s.changedSinceSettled())
+        return QStringLiteral(
+                   "BERUBAH sejak disetor (%1): selisih PPN Keluaran %2, kurang bayar %3 belum dibukukan "
+                   "(Setor PPN)")
+            .arg(s.journals.join(QStringLiteral(", ")), formatStandard(s.outputDifference()),
+                 formatStandard(s.payableDifference()));
+    QString text = QStringLiteral("Disetor dengan jurnal %1").arg(s.journals.join(QStringLiteral(", ")));
+    if (s.bookedPayable > 0) {
+        text += QStringLiteral("; dibayar %1").arg(formatStandard(s.paid));
+        if (!s.payments.isEmpty()) text += QStringLiteral(" (%1)").arg(s.payments.join(QStringLiteral(", ")));
+        text += QStringLiteral("; sisa %1").arg(formatStandard(s.toPay()));
+    }
+    return text;
+}
+
 report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& figures) {
     const VatMonthArgs m = vatMonthArgs(args);
-    const VatMonth v = vatMonth(db, m.year, m.month);
+    const VatSettlement settlement = vatSettlementOf(db, m.year, m.month);
+    const VatMonth& v = settlement.month;
     figures[QStringLiteral("masa")] = vatMasa(m);
     figures[QStringLiteral("perkiraan")] =
         QStringLiteral("%1  %2;  %3  %4").arg(v.keluaran, v.keluaranNama, v.masukan, v.masukanNama);
@@ -73,8 +105,11 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     figures[QStringLiteral("keluaran")] = v.output;
     figures[QStringLiteral("dikreditkan")] = takenOff(v.credited);
     figures[QStringLiteral("lebih_bayar_lalu")] = takenOff(v.carriedIn);
-    figures[QStringLiteral("kurang_bayar")] = v.payable;
-    figures[QStringLiteral("lebih_bayar")] = v.carriedOut;
+    // Before every sale with VAT of the month is exported, neither figure is
+    // what the month gives: none is shown, and the status says why.
+    figures[QStringLiteral("kurang_bayar")] = v.exportedWhole() ? v.payable : 0.0;
+    figures[QStringLiteral("lebih_bayar")] = v.exportedWhole() ? v.carriedOut : 0.0;
+    figures[QStringLiteral("status")] = vatMonthStatus(settlement);
     figures[QStringLiteral("belum_dikreditkan")] = v.notCreditable;
     figures[QStringLiteral("bb_keluaran")] = v.ledgerKeluaran;
     figures[QStringLiteral("keluaran_dokumen")] = v.output;
@@ -102,8 +137,29 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     return vatRowSet(lines);
 }
 
-// The sample company's November 2026: October's VAT settled on the tenth,
-// purchases with VAT, sales exported and not.
+// What "Setor PPN" and "Bayar PPN" take besides the month; the report itself
+// reads none of them. The two accounts, when chosen here, become the
+// settings "ppnutang" and "ppnkas" (left empty: the settings, else PPN
+// Keluaran and Kas).
+std::vector<reports::ReportParam> settlementParams() {
+    const std::tuple<const char*, const char*, reports::ParamKind> settlementBoxes[] = {
+        {"utang", "Perkiraan Utang PPN", reports::ParamKind::Account},
+        {"kas", "Perkiraan Kas/Bank", reports::ParamKind::Account},
+        {"kode_billing", "Kode Billing", reports::ParamKind::Text},
+        {"ntpn", "NTPN", reports::ParamKind::Text}};
+    std::vector<reports::ReportParam> out;
+    for (const auto& [name, caption, kind] : settlementBoxes) {
+        reports::ReportParam p;
+        p.name = QString::fromLatin1(name);
+        p.caption = QString::fromLatin1(caption);
+        p.kind = kind;
+        out.push_back(p);
+    }
+    return out;
+}
+
+// The sample company's November 2026: purchases with VAT, sales exported and
+// not; the month's status above the check.
 const VatReportSpec kVatMonthSpec{.id = "rppnbulan",
                                   .title = "Ringkasan PPN Bulanan",
                                   .menu = "Buku besar",
@@ -112,6 +168,8 @@ const VatReportSpec kVatMonthSpec{.id = "rppnbulan",
                                   .summary = kVatMonthSummary,
                                   .noIdentityDpp = true,
                                   .gapBeforeCheck = true,
+                                  .status = true,
+                                  .moreParams = settlementParams,
                                   .rows = vatMonthRows,
                                   .sheetTitle = "RINGKASAN PPN BULANAN",
                                   .sheetFile = "ringkasan_ppn_bulanan",

@@ -130,7 +130,7 @@ VatListingCols vatListing(reports::LayoutBuilder& b, const QString& partyHeading
 }
 
 void vatSummaryFooter(reports::LayoutBuilder& b, const VatListingCols& c, std::span<const VatSummaryLine> summary,
-                      bool noIdentityDpp, bool gapBeforeCheck) {
+                      bool noIdentityDpp, bool gapBeforeCheck, bool status) {
     using report::Align;
     using reports::Col;
     b.reportFooter().row(3).line().row().text(QStringLiteral("Ringkasan"), {0, 60}).bold();
@@ -148,6 +148,11 @@ void vatSummaryFooter(reports::LayoutBuilder& b, const VatListingCols& c, std::s
                 .label(QStringLiteral("LabelTanpaDpp"), QString(), {c.dpp.x, c.dpp.w, Align::Right});
     }
     if (gapBeforeCheck) b.row(2);
+    if (status)
+        b.row()
+            .text(QStringLiteral("Status :"), {0, 25})
+            .label(QStringLiteral("LabelStatus"), QString(), {25, c.ppn.x + c.ppn.w - 25})
+            .bold();
     b.row()
         .text(QStringLiteral("Pemeriksaan :"), {0, 25})
         .label(QStringLiteral("LabelPemeriksaan"), QString(), {25, c.ppn.x + c.ppn.w - 25})
@@ -162,13 +167,17 @@ reports::ReportDefinition vatReportDefinition(const VatReportSpec& spec) {
     d.menu = QString::fromUtf8(spec.menu);
     if (spec.right) d.right = QString::fromLatin1(spec.right);
     d.params = monthYearParams();
+    if (spec.moreParams)
+        for (reports::ReportParam& p : spec.moreParams()) d.params.push_back(std::move(p));
     d.rowFunctionWithFigures = spec.rows;
     d.layout = [&spec] { return vatReportLayout(spec); };
     d.captions = vatCaptions(spec.summary, spec.noIdentityDpp);
+    if (spec.status) d.captions.push_back({QStringLiteral("LabelStatus"), QStringLiteral("status")});
     d.sheetFile = QString::fromLatin1(spec.sheetFile);
     d.sheet = [&spec](const reports::ReportRun& run, bool autoFormat) {
         SheetExport s =
             vatSheetHead(run, QString::fromUtf8(spec.sheetTitle), autoFormat, spec.summary, spec.noIdentityDpp);
+        if (spec.status) s.notes.push_back({QStringLiteral("Status"), run.figures.value(QStringLiteral("status"))});
         vatListingSheet(s, run, QString::fromUtf8(spec.partyHeading));
         return s;
     };
@@ -180,7 +189,7 @@ report::Layout vatReportLayout(const VatReportSpec& spec) {
     reports::LayoutBuilder b = reports::reportLayout(
         QString::fromLatin1(spec.id), {.title = QString::fromUtf8(spec.title), .period = false, .landscape = true});
     const VatListingCols c = vatListing(b, QString::fromUtf8(spec.partyHeading), 160);
-    vatSummaryFooter(b, c, spec.summary, spec.noIdentityDpp, spec.gapBeforeCheck);
+    vatSummaryFooter(b, c, spec.summary, spec.noIdentityDpp, spec.gapBeforeCheck, spec.status);
     return b.build();
 }
 

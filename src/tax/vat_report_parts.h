@@ -95,9 +95,10 @@ VatListingCols vatListing(reports::LayoutBuilder& b, const QString& partyHeading
 // (its caption, and its figure as Label_<figure> under the PPN column; the
 // line "tanpa_identitas" with LabelTanpaDpp under DPP when
 // `noIdentityDpp`), then "Pemeriksaan" (a blank row above it when
-// `gapBeforeCheck`) and the signatures.
+// `gapBeforeCheck`; "Status" from LabelStatus above it when `status`) and
+// the signatures.
 void vatSummaryFooter(reports::LayoutBuilder& b, const VatListingCols& c, std::span<const VatSummaryLine> summary,
-                      bool noIdentityDpp, bool gapBeforeCheck);
+                      bool noIdentityDpp, bool gapBeforeCheck, bool status = false);
 
 // What sets one month's VAT report apart from the others: its id, title,
 // menu and right (empty: the menu's), the heading of its party column, its
@@ -112,6 +113,11 @@ struct VatReportSpec {
     std::span<const VatSummaryLine> summary;
     bool noIdentityDpp = false;
     bool gapBeforeCheck = false;
+    // The run's figure "status" printed as "Status :" above "Pemeriksaan"
+    // and in the sheet's head.
+    bool status = false;
+    // Boxes the report's screen asks besides "Bulan" and "Tahun".
+    std::vector<reports::ReportParam> (*moreParams)() = nullptr;
     report::RowSet (*rows)(Database&, const reports::ReportArgs&, QVariantMap& figures) = nullptr;
     const char* sheetTitle;
     const char* sheetFile;

@@ -46,7 +46,12 @@ TEST_F(PpnReconciliationKeys, TheMonthTypedByKeysShowsItsNamedDifferencesAndTheC
     const QString text = report::dumpText(preview->model());
     EXPECT_TRUE(text.contains(QStringLiteral("12/2026")));
     EXPECT_TRUE(text.contains(QStringLiteral("3. Penjualan ber-PPN belum diekspor")));
-    EXPECT_TRUE(text.contains(QStringLiteral("6. Penyelesaian PPN masa sebelumnya")));
+    // The sample leaves November to "Setor PPN": nothing settles it in
+    // December, the summary's line reads 0.00.
+    EXPECT_FALSE(text.contains(QStringLiteral("6. Penyelesaian PPN masa sebelumnya")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Penyelesaian PPN masa sebelumnya")));
+    EXPECT_TRUE(text.contains(QStringLiteral("PPN Keluaran menurut buku besar")));
+    EXPECT_TRUE(text.contains(QStringLiteral("25,080.00")));
     EXPECT_TRUE(text.contains(QStringLiteral("Cocok: buku besar = diekspor - retur + selisih yang disebut")));
     EXPECT_TRUE(messages.messages().empty());
 }

@@ -30,13 +30,39 @@
 #include "ledger/journal_maintenance.h"
 #include "ledger/ledger_fixture.h"
 #include "ledger/linking.h"
-#include "tax/pph_final.h"
 #include "ledger/reconciliation.h"
 #include "opening/opening_balance.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
+#include "tax/pph_final.h"
+#include "tax/vat_settlement.h"
 
 namespace bx::rights_cases {
+namespace {
+
+// PPN Keluaran and PPN Masukan with their link roles, Kas as "kas", and a
+// sale of February 2024 to a buyer without NPWP with VAT 110,000; with
+// `settled` the month's settlement as "Setor PPN" records it.
+void prepareVatMonth(Database& db, bool settled) {
+    test::addAccount(db, QStringLiteral("02.1201"), QStringLiteral("PPN Keluaran"), QStringLiteral("HUTANG"),
+                     QStringLiteral("D"));
+    test::addAccount(db, QStringLiteral("01.1402"), QStringLiteral("PPN Masukan"), QStringLiteral("AKTIVA"),
+                     QStringLiteral("D"));
+    db.exec(QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('pj', '02.1201', "
+                           "'PPN Keluaran'), ('pb', '01.1402', 'PPN Masukan'), ('kas', ?, 'Kas')"),
+            {test::kKas});
+    db.exec(
+        QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, total, ppn, totals, tipe) "
+                       "VALUES ('ST0224XX9001', '2024-02-10', 1000000, 110000, 1110000, 'jl')"));
+    if (settled)
+        db.exec(
+            QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, dikreditkan, "
+                           "kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, perkiraan_utang) VALUES "
+                           "(2024, 2, 1, 'GL0324XX0001', '2024-03-15', 110000, 0, 0, 0, 110000, 0, '02.1201')"));
+}
+
+}  // namespace
+
 namespace {
 
 // The day the clerk works on: document numbers read "0324".
@@ -527,11 +553,12 @@ std::vector<ServiceCase> settingsAndLedgerCases() {
          },
          "SELECT perkiraan, valid FROM djurnal ORDER BY id", "01.1101|Sudah\n04.1101|Belum",
          [](Database& db) { postJournal(db, kDay, test::kKas, test::kPenjualan, "150,000.00"); }},
-        // March 2024's sale of 1,000,000.00 owes 5,000 (0.5 %), paid from Kas.
+        // March 2024's sale of 1,000,000.00 owes 5,000 (0.5 %), paid from Kas
+        // once March has ended.
         {"payPphFinal",
          [](Database& db) {
-             clock::FixedClock today(kDay);
-             payPphFinal(db, 2024, 3);
+             clock::FixedClock today(QDate(2024, 4, 2));
+             payPphFinal(db, 2024, 3, {QStringLiteral("123456789012345"), QStringLiteral("ABCD1234EFGH5678")});
          },
          "SELECT h.kode, h.keterangan, d.perkiraan, d.debet, d.kredit FROM hjurnal h JOIN djurnal d ON d.nomor = "
          "h.nomor WHERE h.kode = 'pph' ORDER BY d.id",
@@ -548,6 +575,24 @@ std::vector<ServiceCase> settingsAndLedgerCases() {
              writeSetting(db, QStringLiteral("pphbiaya"), test::kListrik);
              writeSetting(db, QStringLiteral("pphkas"), test::kKas);
          }},
+        // February 2024's sale to a buyer without NPWP carries VAT 110,000:
+        // set off against nothing, all of it payable on PPN Keluaran.
+        {"settleVatMonth", [](Database& db) { settleVatMonth(db, 2024, 2); },
+         "SELECT h.kode, h.keterangan, d.perkiraan, d.debet, d.kredit FROM hjurnal h JOIN djurnal d ON d.nomor = "
+         "h.nomor WHERE h.kode = 'ppn' ORDER BY d.id",
+         "ppn|Setor PPN masa 02/2024|02.1201|110000.000000|0.000000\n"
+         "ppn|Setor PPN masa 02/2024|02.1201|0.000000|110000.000000",
+         [](Database& db) { prepareVatMonth(db, false); }},
+        // The month settled, its 110,000 paid from Kas.
+        {"payVatMonth",
+         [](Database& db) {
+             payVatMonth(db, 2024, 2, {QStringLiteral("123456789012345"), QStringLiteral("ABCD1234EFGH5678")});
+         },
+         "SELECT h.kode, h.keterangan, d.perkiraan, d.debet, d.kredit FROM hjurnal h JOIN djurnal d ON d.nomor = "
+         "h.nomor WHERE h.kode = 'ppnbyr' ORDER BY d.id",
+         "ppnbyr|Bayar PPN masa 02/2024|02.1201|110000.000000|0.000000\n"
+         "ppnbyr|Bayar PPN masa 02/2024|01.1101|0.000000|110000.000000",
+         [](Database& db) { prepareVatMonth(db, true); }},
         {"savePphFinalSettings",
          [](Database& db) {
              PphFinalSettings s;

@@ -125,6 +125,8 @@ const Needs kNeeds[] = {
     {Action::Consolidate, {{28}}},
     {Action::PayPphFinal, {{3}}},                        // "Bayar" of "PPh Final UMKM": a journal
     {Action::SavePphFinalSettings, {{36}}},              // its settings, as "Setting Aplikasi"
+    {Action::SettleVatMonth, {{3}}},                     // "Setor PPN" of "Ringkasan PPN Bulanan": a journal
+    {Action::PayVatMonth, {{3}}},                        // "Bayar PPN": a journal
     // "Persediaan Barang" (25); cost and selling prices "Melihat/Edit Harga Beli/HPP" (12)
     {Action::SaveNewItem, {{25}}},
     {Action::CorrectItem, {{25}}},

@@ -1,12 +1,16 @@
 // "Ringkasan PPN Bulanan" as a bookkeeper of the sample company opens it: the
 // month and year typed by keys, "Tampilkan" by its access key, the preview
-// holding November 2026's surplus carried on, its purchases without the
-// supplier's invoice number named, and the check against the ledger.
+// holding November 2026 as not final (its sales not exported yet), its
+// purchases without the supplier's invoice number named, and the check
+// against the ledger; then "Setor PPN" refused before the export, and by the
+// mouse after it, booking the set-off once.
 #include "platform/report_pages.h"
 #include "platform/ui/report_preview.h"
 #include "sample_main_window.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -17,6 +21,11 @@ namespace {
 
 class VatMonthKeys : public SampleMainWindowTest {
 protected:
+    void typeInto(QLineEdit* box, const QString& text) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    }
     void SetUp() override { openMainWindow(QSize(1366, 708)); }
     void TearDown() override {
         delete report::ReportPreview::find(QStringLiteral("rppnbulan"));
@@ -47,7 +56,163 @@ TEST_F(VatMonthKeys, TheMonthTypedByKeysShowsTheSurplusTheNamedDifferencesAndThe
     EXPECT_TRUE(text.contains(QStringLiteral("5. PPN Masukan belum dapat dikreditkan (tanpa No. Faktur Pajak)")));
     EXPECT_TRUE(text.contains(QStringLiteral("9. Penyelesaian PPN masa sebelumnya")));
     EXPECT_TRUE(text.contains(QStringLiteral("Lebih bayar dikompensasikan ke masa berikutnya")));
-    EXPECT_TRUE(text.contains(QStringLiteral("10,760,432.00")));  // by hand in report_golden_test
+    // 54 sales with VAT 9,189,026.00 not exported (listed in section 6 of
+    // tests/reportdefs/golden/rppnbulan.txt): no surplus is given as final.
+    EXPECT_FALSE(text.contains(QStringLiteral("10,760,432.00")));
+    EXPECT_TRUE(text.contains(QStringLiteral("BELUM FINAL: 54 penjualan ber-PPN (PPN 9,189,026.00) belum diekspor")));
     EXPECT_TRUE(text.contains(QStringLiteral("Cocok: buku besar = dokumen + selisih yang disebut")));
     EXPECT_TRUE(messages.messages().empty());
+}
+
+// November before its export: "Setor PPN" (by its access key) refuses, saying
+// how many sales and their VAT. Once exported (marked as the export screen
+// marks them), "Setor PPN" by the mouse asks first (default "Tidak"); "Ya"
+// books the set-off: output 9,189,026 - returns 36,597 = 9,152,429 against
+// input credited 10,723,835, nothing payable, a surplus of 1,571,406 carried
+// to December, which December then carries in. Pressed again: refused.
+TEST_F(VatMonthKeys, SetorPpnRefusesAMonthNotExportedThenBooksTheSetOffOnce) {
+    QWidget* screen = openNamed("Laporan:rppnbulan");
+    ASSERT_NE(screen, nullptr);
+    auto* month = child<QSpinBox>(screen, "bulan");
+    month->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(month, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(month, QStringLiteral("11"));
+    QTest::keyClick(month, Qt::Key_Tab);
+    auto* year = child<QSpinBox>(screen, "tahun");
+    QTest::keyClick(year, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(year, QStringLiteral("2026"));
+    alt('s');
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Masa 11/2026 belum final: 54 penjualan ber-PPN (PPN 9,189,026.00) belum diekspor ke "
+                             "Coretax. Ekspor dulu lewat \"Export Faktur Pajak Keluaran\" !"));
+    EXPECT_TRUE(messages.questions().empty());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE kode = 'ppn'")).toInt(), 0);
+
+    db().exec(
+        QStringLiteral("INSERT INTO ekspor_coretax (kode, waktu, file, jumlah_file, jumlah_faktur, user_id) "
+                       "VALUES ('EXT1', '2026-12-16 09:00:00', 'faktur_pajak.xml', 1, 54, 'AD')"));
+    db().exec(
+        QStringLiteral("INSERT INTO ekspor_coretax_penjualan (ekspor, nomor) SELECT 'EXT1', nomor FROM "
+                       "hpenjualan h WHERE tanggal >= '2026-11-01' AND tanggal < '2026-12-01' AND "
+                       "round(ppn * 100) <> 0 AND NOT EXISTS (SELECT 1 FROM ekspor_coretax_penjualan m "
+                       "WHERE m.nomor = h.nomor)"));
+    auto* setor = child<QPushButton>(screen, "setorppn");
+    QTest::mouseClick(setor, Qt::LeftButton);
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(messages.questionButtons().back(), AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(messages.questions().back().text,
+              QStringLiteral("Setor PPN masa 11/2026:\nPPN Keluaran 9,152,429.00 dikompensasikan dengan PPN Masukan "
+                             "9,152,429.00,\nkurang bayar 0.00, lebih bayar dibawa ke masa berikutnya 1,571,406.00 ?"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE kode = 'ppn'")).toInt(), 0);
+    messages.answerNext(Answer::Yes);
+    QTest::mouseClick(setor, Qt::LeftButton);
+    const QString nomor = db().scalar(QStringLiteral("SELECT nomor FROM hjurnal WHERE kode = 'ppn' AND keterangan = ?"),
+                                      {QStringLiteral("Setor PPN masa 11/2026")})
+                              .toString();
+    ASSERT_FALSE(nomor.isEmpty());
+    EXPECT_EQ(messages.lastText(), QStringLiteral("PPN masa 11/2026 disetor dengan jurnal %1.").arg(nomor));
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = '%1' "
+                                              "ORDER BY id")
+                                   .arg(nomor)),
+              (std::vector<QString>{QStringLiteral("02.1201|9152429.000000|0.000000"),
+                                    QStringLiteral("01.1402|0.000000|9152429.000000")}));
+    QTest::mouseClick(setor, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("PPN masa 11/2026 sudah disetor dengan jurnal %1 !").arg(nomor));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE kode = 'ppn'")).toInt(), 1);
+
+    // "Bayar PPN": nothing payable in November.
+    typeInto(child<QLineEdit>(screen, "kode_billing"), QStringLiteral("123456789012345"));
+    typeInto(child<QLineEdit>(screen, "ntpn"), QStringLiteral("ABCD1234EFGH5678"));
+    alt('b');
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Tidak ada PPN yang harus dibayar masa 11/2026."));
+
+    // November shows its settlement; December carries its surplus in.
+    alt('t');
+    const QString november = report::dumpText(report::ReportPreview::find(QStringLiteral("rppnbulan"))->model());
+    EXPECT_TRUE(november.contains(QStringLiteral("Disetor dengan jurnal %1").arg(nomor)));
+    EXPECT_TRUE(november.contains(QStringLiteral("1,571,406.00")));
+    delete report::ReportPreview::find(QStringLiteral("rppnbulan"));
+    month->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(month, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(month, QStringLiteral("12"));
+    alt('t');
+    const QString december = report::dumpText(report::ReportPreview::find(QStringLiteral("rppnbulan"))->model());
+    EXPECT_TRUE(december.contains(QStringLiteral("-1,571,406.00")));
+    EXPECT_TRUE(december.contains(QStringLiteral("BELUM FINAL")));
+}
+
+// A November that owes: a further sale to CV Berkah Abadi (P002) with VAT
+// 2,000,000.00, exported with the rest, makes the output 9,152,429 +
+// 2,000,000 = 11,152,429 against 10,723,835 credited: 428,594 payable.
+// "Setor PPN" by keys books it to PPN Keluaran (no other account chosen);
+// "Bayar PPN" refuses a short NTPN (the keys back in its box), then, asked
+// ("Tidak" by default) and answered "Ya", pays 428,594 from Kas (link role
+// "kas", 01.1101) keeping the billing code and NTPN; pressed again, refused.
+TEST_F(VatMonthKeys, BayarPpnPaysWhatSetorPpnLeftPayableWithItsBillingCodeAndNtpn) {
+    db().exec(
+        QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, "
+                       "biaya_kirim, ppn, totals, tipe) VALUES ('ST1126ZZ9001', '2026-11-30', 'Penjualan', "
+                       "'P002', 'CV Berkah Abadi', 18181818, 0, 2000000, 20181818, 'jl')"));
+    db().exec(
+        QStringLiteral("INSERT INTO ekspor_coretax (kode, waktu, file, jumlah_file, jumlah_faktur, user_id) "
+                       "VALUES ('EXT1', '2026-12-16 09:00:00', 'faktur_pajak.xml', 1, 55, 'AD')"));
+    db().exec(
+        QStringLiteral("INSERT INTO ekspor_coretax_penjualan (ekspor, nomor) SELECT 'EXT1', nomor FROM "
+                       "hpenjualan h WHERE tanggal >= '2026-11-01' AND tanggal < '2026-12-01' AND "
+                       "round(ppn * 100) <> 0 AND NOT EXISTS (SELECT 1 FROM ekspor_coretax_penjualan m "
+                       "WHERE m.nomor = h.nomor)"));
+    QWidget* screen = openNamed("Laporan:rppnbulan");
+    ASSERT_NE(screen, nullptr);
+    auto* month = child<QSpinBox>(screen, "bulan");
+    month->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(month, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(month, QStringLiteral("11"));
+    QTest::keyClick(month, Qt::Key_Tab);
+    messages.answerNext(Answer::Yes);
+    alt('s');
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(messages.questions().back().text,
+              QStringLiteral("Setor PPN masa 11/2026:\nPPN Keluaran 11,152,429.00 dikompensasikan dengan PPN Masukan "
+                             "10,723,835.00,\nkurang bayar 428,594.00, lebih bayar dibawa ke masa berikutnya 0.00 ?"));
+    const QString setor = db().scalar(QStringLiteral("SELECT nomor_jurnal FROM ppn_setor")).toString();
+    ASSERT_FALSE(setor.isEmpty());
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = '%1' "
+                                              "ORDER BY id")
+                                   .arg(setor)),
+              (std::vector<QString>{QStringLiteral("02.1201|11152429.000000|0.000000"),
+                                    QStringLiteral("01.1402|0.000000|10723835.000000"),
+                                    QStringLiteral("02.1201|0.000000|428594.000000")}));
+
+    typeInto(child<QLineEdit>(screen, "kode_billing"), QStringLiteral("1234 5678 9012 345"));
+    typeInto(child<QLineEdit>(screen, "ntpn"), QStringLiteral("ABCD1234"));
+    QTest::mouseClick(child<QPushButton>(screen, "bayarppn"), Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("NTPN harus 16 huruf atau angka !"));
+    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>(screen, "ntpn"));
+    typeInto(child<QLineEdit>(screen, "ntpn"), QStringLiteral("abcd1234efgh5678"));
+    QTest::mouseClick(child<QPushButton>(screen, "bayarppn"), Qt::LeftButton);
+    ASSERT_EQ(messages.questions().size(), 2u);
+    EXPECT_EQ(messages.questionButtons().back(), AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(messages.questions().back().text,
+              QStringLiteral("Bayar PPN masa 11/2026 sebesar Rp 428,594.00\ndengan kode billing 123456789012345 dan "
+                             "NTPN ABCD1234EFGH5678 ?"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
+    messages.answerNext(Answer::Yes);
+    alt('b');
+    const QString bayar = db().scalar(QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar")).toString();
+    ASSERT_FALSE(bayar.isEmpty());
+    EXPECT_EQ(messages.lastText(), QStringLiteral("PPN masa 11/2026 dibayar dengan jurnal %1.").arg(bayar));
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT h.kode, d.perkiraan, d.debet, d.kredit FROM djurnal d JOIN "
+                                              "hjurnal h ON h.nomor = d.nomor WHERE d.nomor = '%1' ORDER BY d.id")
+                                   .arg(bayar)),
+              (std::vector<QString>{QStringLiteral("ppnbyr|02.1201|428594.000000|0.000000"),
+                                    QStringLiteral("ppnbyr|01.1101|0.000000|428594.000000")}));
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT kode_billing, ntpn, jumlah FROM ppn_bayar")),
+              (std::vector<QString>{QStringLiteral("123456789012345|ABCD1234EFGH5678|428594.000000")}));
+    EXPECT_EQ(child<QLineEdit>(screen, "ntpn")->text(), QString());
+
+    typeInto(child<QLineEdit>(screen, "kode_billing"), QStringLiteral("123456789012345"));
+    typeInto(child<QLineEdit>(screen, "ntpn"), QStringLiteral("ABCD1234EFGH5678"));
+    alt('b');
+    EXPECT_EQ(messages.lastText(), QStringLiteral("PPN masa 11/2026 sudah dibayar dengan jurnal %1 !").arg(bayar));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 1);
 }

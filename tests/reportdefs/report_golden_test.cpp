@@ -41,8 +41,10 @@ protected:
 // number less PR1126KT0020's 8,580.00 are credited, 10,723,835.00; the two
 // without one (PT1126KT0299, PT1126KT0300), 3,687,409.00, are not creditable
 // yet. Nothing is carried in: no sale has been exported, and before the
-// first export the program does not know what the shop declared; carried
-// on: 10,723,835 + 36,597 = 10,760,432.00. PPN Keluaran moves 9,189,026.00 (the
+// first export the program does not know what the shop declared. The 54
+// sales with VAT not exported (9,189,026.00) leave the month not final: no
+// payable and no surplus are given (both 0.00), and the status names them.
+// PPN Keluaran moves 9,189,026.00 (the
 // 54 sales not exported) - 36,597.00 - 8,558,881.00 (set off on 10
 // November) - 2,750,483.00 (paid) = -2,156,935.00; PPN Masukan
 // 14,411,244.00 - 8,558,881.00 = 5,852,363.00: no hand journal, nothing

@@ -12,6 +12,8 @@ using namespace bx::test;
 
 namespace {
 
+const TaxPaymentRefs kRefs{QStringLiteral("123456789012345"), QStringLiteral("ABCD1234EFGH5678")};
+
 class PphFinal : public LedgerTest {
 protected:
     void SetUp() override {
@@ -130,7 +132,8 @@ TEST_F(PphFinal, ATaxYearCrossingTheBandInMayAndTheLimitInNovember) {
 // workstations paying one month at once book it once.
 TEST_F(PphFinal, BayarBooksAMonthOnce) {
     company("pt", 2024);
-    const PostedJournal may = payPphFinal(db(), 2026, 5);
+    const clock::FixedClock after(QDate(2027, 1, 20));
+    const PostedJournal may = payPphFinal(db(), 2026, 5, kRefs);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT kode FROM hjurnal WHERE nomor = ?"), {may.nomor}).toString(),
               QStringLiteral("pph"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT keterangan FROM hjurnal WHERE nomor = ?"), {may.nomor}).toString(),
@@ -141,7 +144,7 @@ TEST_F(PphFinal, BayarBooksAMonthOnce) {
     EXPECT_EQ(totalsOf(db(), kKas).kredit1, 1250000);
     EXPECT_EQ(pphFinalYear(db(), 2026).months[4].journal, may.nomor);
     try {
-        payPphFinal(db(), 2026, 5);
+        payPphFinal(db(), 2026, 5, kRefs);
         ADD_FAILURE() << "May was paid twice";
     } catch (const RuleError& e) {
         EXPECT_EQ(e.text(), QStringLiteral("PPh Final bulan Mei 2026 sudah dibayar dengan jurnal %1 !").arg(may.nomor));
@@ -153,7 +156,7 @@ TEST_F(PphFinal, BayarBooksAMonthOnce) {
     auto workstation = [&] {
         auto second = m_db.openSecond();
         try {
-            payPphFinal(*second, 2026, 6);
+            payPphFinal(*second, 2026, 6, kRefs);
             ++booked;
         } catch (const AppError&) {
             ++refused;
@@ -168,5 +171,101 @@ TEST_F(PphFinal, BayarBooksAMonthOnce) {
                   .toInt(),
               1);
     EXPECT_EQ(totalsOf(db(), kKas).kredit1, 1250000 + 2500000);
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
+namespace {
+
+QString refusalOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const AppError& e) {
+        return e.text();
+    }
+    return QStringLiteral("(not refused)");
+}
+
+}  // namespace
+
+// "Bayar" in a month not ended is refused; a month paid then grown by a late
+// sale shows what remains ("Kurang Bayar") and "Bayar" pays that as a
+// further payment, keeping each payment's billing code and NTPN.
+// December 2026's tax: 100,000,000 x 0.5 % = 500,000; the late sale of
+// 2,457,600 adds 12,288 (2,457,600 x 0.5 %).
+TEST_F(PphFinal, ARunningMonthIsRefusedAndALateSaleIsPaidAsWhatRemains) {
+    company("pt", 2024);
+    {
+        const clock::FixedClock during(QDate(2026, 12, 16));
+        EXPECT_FALSE(pphFinalYear(db(), 2026).months[11].ended);
+        EXPECT_EQ(refusalOf([&] { payPphFinal(db(), 2026, 12, kRefs); }),
+                  QStringLiteral("Bulan Desember 2026 belum berakhir: PPh Final-nya baru dapat dibayar mulai "
+                                 "01/01/2027 !"));
+        EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+    }
+    const clock::FixedClock after(QDate(2027, 1, 5));
+    EXPECT_EQ(pphFinalDue(db(), 2026, 12), 500000);
+    const PostedJournal first = payPphFinal(db(), 2026, 12, kRefs);
+    sale("ST15", "2026-12-31", 2457600);
+    const PphFinalYear y = pphFinalYear(db(), 2026);
+    EXPECT_EQ(y.months[11].tax, 512288);
+    EXPECT_EQ(y.months[11].paid, 500000);
+    EXPECT_EQ(y.months[11].remaining, 12288);
+    const PostedJournal second =
+        payPphFinal(db(), 2026, 12, {QStringLiteral("999988887777666"), QStringLiteral("0000111122223333")});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT keterangan FROM hjurnal WHERE nomor = ?"), {second.nomor}).toString(),
+              QStringLiteral("PPh Final UMKM Desember 2026 (kurang bayar)"));
+    const std::vector<std::pair<double, double>> lines = {{12288, 0}, {0, 12288}};
+    EXPECT_EQ(amountsOf(db(), second.nomor), lines);
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT nomor_jurnal, pajak, dibayar, kode_billing, ntpn "
+                                              "FROM pph_final_bayar WHERE tahun = 2026 AND bulan = 12 ORDER BY ke")),
+              (std::vector<QString>{
+                  QStringLiteral("%1|500000.000000|500000.000000|123456789012345|ABCD1234EFGH5678").arg(first.nomor),
+                  QStringLiteral("%1|512288.000000|12288.000000|999988887777666|0000111122223333").arg(second.nomor)}));
+    const PphFinalYear paid = pphFinalYear(db(), 2026);
+    EXPECT_EQ(paid.months[11].remaining, 0);
+    EXPECT_EQ(paid.months[11].journals, (QStringList{first.nomor, second.nomor}));
+    EXPECT_EQ(refusalOf([&] { payPphFinal(db(), 2026, 12, kRefs); }),
+              QStringLiteral("PPh Final bulan Desember 2026 sudah dibayar dengan jurnal %1, %2 !")
+                  .arg(first.nomor, second.nomor));
+    EXPECT_EQ(totalsOf(db(), kKas).kredit1, 512288);
+}
+
+// Years outside the regime are shown so and "Bayar" is refused saying why,
+// by the service: the year after one whose turnover passed the limit (2026
+// passed it, so 2027), a PT in its fourth year (from 2023: 2023-2025, so
+// 2026), a company without its kind or first year. The 2027 sale of 888
+// would owe 4 at 0.5 %.
+TEST_F(PphFinal, YearsOutsideTheRegimeAreShownSoAndNotPaid) {
+    const clock::FixedClock later(QDate(2028, 3, 1));
+    struct Case {
+        const char* kind;
+        int firstYear;  // 0: not typed
+        int year, month;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"pt", 2025, 2027, 1,
+         "Omzet tahun 2026 (Rp 4,950,000,199.00) melewati batas Rp 4,800,000,000.00: sejak tahun 2027 PPh Final "
+         "UMKM tidak berlaku lagi."},
+        {"pt", 2023, 2026, 12, "Masa PPh Final UMKM PT (3 tahun sejak 2023) berakhir tahun 2025."},
+        {nullptr, 0, 2026, 12, "Jenis Wajib Pajak dan Tahun Awal PPh Final belum diisi di Data Perusahaan."},
+    };
+    for (const Case& c : cases) {
+        db().exec(QStringLiteral("DELETE FROM perusahaan"));
+        if (c.kind) company(c.kind, c.firstYear);
+        const QString reason = QString::fromUtf8(c.reason);
+        const PphFinalYear y = pphFinalYear(db(), c.year);
+        EXPECT_TRUE(y.outside) << c.reason;
+        EXPECT_EQ(y.outsideReason, reason);
+        EXPECT_TRUE(y.warnings.contains(reason));
+        EXPECT_EQ(y.remaining, 0) << c.reason;
+        EXPECT_EQ(refusalOf([&] { payPphFinal(db(), c.year, c.month, kRefs); }),
+                  QStringLiteral("PPh Final UMKM tahun %1 tidak dapat dibayar: %2").arg(c.year).arg(reason));
+        EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+    }
+    // The year that passed the limit stays under the regime.
+    db().exec(QStringLiteral("DELETE FROM perusahaan"));
+    company("pt", 2025);
+    EXPECT_FALSE(pphFinalYear(db(), 2026).outside);
     EXPECT_TRUE(saveLockFree(db()));
 }

@@ -20,6 +20,7 @@
 #include "reports/ui/report_actions.h"
 #include "reports/ui/report_params.h"
 #include "reports/ui/show_report.h"
+#include "tax/ui/vat_settlement_actions.h"
 
 #include <QLineEdit>
 
@@ -44,6 +45,7 @@ void registerReportScreens(Database& db) {
     registerPurchaseReportActions(db);
     registerSalesReportActions(db);
     registerSalesChartScreen(db);
+    registerTaxSettlementActions(db);
 }
 
 }  // namespace bx

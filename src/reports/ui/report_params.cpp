@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace bx::reports {
 namespace {
@@ -69,6 +70,37 @@ private:
 void setParamPicker(ParamKind kind, ParamPicker picker) { paramPickers()[kind] = std::move(picker); }
 
 QString paramScreenName(const QString& reportId) { return QStringLiteral("Laporan:") + reportId; }
+
+namespace {
+std::multimap<QString, ParamScreenButton>& paramScreenButtons() {
+    static std::multimap<QString, ParamScreenButton> buttons;
+    return buttons;
+}
+}  // namespace
+
+void addParamScreenButton(const QString& reportId, ParamScreenButton button) {
+    auto& all = paramScreenButtons();
+    for (auto [it, end] = all.equal_range(reportId); it != end; ++it)
+        if (it->second.name == button.name) {
+            it->second = std::move(button);
+            return;
+        }
+    all.emplace(reportId, std::move(button));
+}
+
+void previewReport(Database& db, const ReportDefinition& definition, const ReportArgs& args) {
+    ReportRun run = runReport(db, definition, args);
+    const report::Layout layout = reportLayoutFor(db, run);
+    showReport(layout, std::move(run.rows));
+}
+
+void exportReportSheet(Database& db, const ReportDefinition& definition, const ReportArgs& args) {
+    const ReportRun run = runReport(db, definition, args);
+    const std::optional<bool> autoFormat = askSpreadsheetExport(run.rows.size());
+    if (!autoFormat) return;
+    exportToSpreadsheet(reportSheet(run, *autoFormat),
+                        definition.sheetFile.isEmpty() ? definition.id : definition.sheetFile);
+}
 
 ReportParamScreen::ReportParamScreen(Database& db, const ReportDefinition& definition, QWidget* parent)
     : QWidget(parent), m_db(db), m_def(definition) {
@@ -182,6 +214,13 @@ ReportParamScreen::ReportParamScreen(Database& db, const ReportDefinition& defin
         connect(chart, &QPushButton::clicked, this, [this] { showChart(); });
     }
     buttons->addStretch(1);
+    for (auto [it, end] = paramScreenButtons().equal_range(definition.id); it != end; ++it) {
+        auto* extra = new QPushButton(it->second.caption, this);
+        extra->setObjectName(it->second.name);
+        buttons->addWidget(extra);
+        const auto action = it->second.action;
+        connect(extra, &QPushButton::clicked, this, [this, action] { action(*this); });
+    }
     auto* quit = new QPushButton(QStringLiteral("&Keluar"), this);
     quit->setObjectName(QStringLiteral("keluar"));
     buttons->addWidget(quit);
@@ -245,22 +284,13 @@ bool ReportParamScreen::readyToRun(ReportArgs& args) {
 void ReportParamScreen::preview() {
     ReportArgs args;
     if (!readyToRun(args)) return;
-    guarded([&] {
-        ReportRun run = runReport(m_db, m_def, args);
-        const report::Layout layout = reportLayoutFor(m_db, run);
-        showReport(layout, std::move(run.rows));
-    });
+    guarded([&] { previewReport(m_db, m_def, args); });
 }
 
 void ReportParamScreen::exportSheet() {
     ReportArgs args;
     if (!readyToRun(args)) return;
-    guarded([&] {
-        const ReportRun run = runReport(m_db, m_def, args);
-        const std::optional<bool> autoFormat = askSpreadsheetExport(run.rows.size());
-        if (!autoFormat) return;
-        exportToSpreadsheet(reportSheet(run, *autoFormat), m_def.sheetFile.isEmpty() ? m_def.id : m_def.sheetFile);
-    });
+    guarded([&] { exportReportSheet(m_db, m_def, args); });
 }
 
 void ReportParamScreen::showChart() {

@@ -28,6 +28,22 @@ void setParamPicker(ParamKind kind, ParamPicker picker);
 // The screen name of a report's parameter screen.
 QString paramScreenName(const QString& reportId);
 
+class ReportParamScreen;
+// A further button of one report's parameter screen, placed before
+// "Keluar" (e.g. "Setor PPN" on "Ringkasan PPN Bulanan"), registered by the
+// layer that owns what it does, as the report actions are.
+struct ParamScreenButton {
+    QString name;     // objectName
+    QString caption;  // with its access key
+    std::function<void(ReportParamScreen& screen)> action;
+};
+void addParamScreenButton(const QString& reportId, ParamScreenButton button);
+
+// What "Tampilkan" and "Export Ke Excel" do, for a caller that has the
+// arguments already (another screen printing its own report).
+void previewReport(Database& db, const ReportDefinition& definition, const ReportArgs& args);
+void exportReportSheet(Database& db, const ReportDefinition& definition, const ReportArgs& args);
+
 class ReportParamScreen : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +60,7 @@ public:
     void preview();
     void exportSheet();
     void showChart();
+    Database& database() { return m_db; }
 
 private:
     bool readyToRun(ReportArgs& args);

@@ -21,9 +21,15 @@
 namespace bx {
 namespace {
 
-const char* const kColumns[] = {"Bulan",       "Omzet Bruto", "Omzet s.d. Bulan Ini", "Bebas Pajak Terpakai",
-                                "Dasar Pajak", "PPh Final",   "Jatuh Tempo",          "Kode Pajak",
-                                "Jurnal Bayar"};
+const char* const kColumns[] = {
+    "Bulan",   "Omzet Bruto",  "Omzet s.d. Bulan Ini", "Bebas Pajak Terpakai", "Dasar Pajak", "PPh Final",
+    "Dibayar", "Kurang Bayar", "Jatuh Tempo",          "Kode Pajak",           "Jurnal Bayar"};
+constexpr int kTotalRow = 12;
+
+PphFinalReportHandler& reportHandler() {
+    static PphFinalReportHandler handler;
+    return handler;
+}
 
 QTableWidgetItem* cell(const QString& text, bool amount) {
     auto* item = new QTableWidgetItem(text);
@@ -33,6 +39,8 @@ QTableWidgetItem* cell(const QString& text, bool amount) {
 }
 
 }  // namespace
+
+void setPphFinalReportHandler(PphFinalReportHandler handler) { reportHandler() = std::move(handler); }
 
 PPhFinalScreen::PPhFinalScreen(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setObjectName(QStringLiteral("PPhFinal"));
@@ -47,17 +55,35 @@ PPhFinalScreen::PPhFinalScreen(Database& db, QWidget* parent) : QWidget(parent),
     auto* yearLabel = label(this, "Label1", QStringLiteral("&Tahun"));
     yearLabel->setBuddy(m_year);
     auto* showButton = button(this, "Command1", QStringLiteral("T&ampilkan"));
+    auto* printButton = button(this, "Command5", QStringLiteral("&Cetak"));
+    auto* sheetButton = button(this, "Command6", QStringLiteral("&Export Ke Excel"));
+    m_billing = box(this, "txtbilling");
+    m_billing->setMaxLength(20);
+    m_billing->setMaximumWidth(150);
+    auto* billingLabel = label(this, "Label2", QStringLiteral("Kode Bi&lling"));
+    billingLabel->setBuddy(m_billing);
+    m_ntpn = box(this, "txtntpn");
+    m_ntpn->setMaxLength(20);
+    m_ntpn->setMaximumWidth(160);
+    auto* ntpnLabel = label(this, "Label3", QStringLiteral("&NTPN"));
+    ntpnLabel->setBuddy(m_ntpn);
     auto* payButton = button(this, "Command2", QStringLiteral("&Bayar"));
     auto* closeButton = button(this, "Command4", QStringLiteral("&Keluar"));
     top->addWidget(yearLabel);
     top->addWidget(m_year);
     top->addWidget(showButton);
+    top->addWidget(printButton);
+    top->addWidget(sheetButton);
     top->addStretch();
+    top->addWidget(billingLabel);
+    top->addWidget(m_billing);
+    top->addWidget(ntpnLabel);
+    top->addWidget(m_ntpn);
     top->addWidget(payButton);
     top->addWidget(closeButton);
     layout->addLayout(top);
 
-    m_grid = new QTableWidget(12, int(std::size(kColumns)), this);
+    m_grid = new QTableWidget(13, int(std::size(kColumns)), this);
     m_grid->setObjectName(QStringLiteral("flexgrid"));
     QStringList headers;
     for (const char* c : kColumns) headers << QString::fromLatin1(c);
@@ -68,7 +94,7 @@ PPhFinalScreen::PPhFinalScreen(Database& db, QWidget* parent) : QWidget(parent),
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The whole year in sight: twelve compact rows under the headings.
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
-    m_grid->setMinimumHeight(13 * m_grid->verticalHeader()->defaultSectionSize() +
+    m_grid->setMinimumHeight(14 * m_grid->verticalHeader()->defaultSectionSize() +
                              m_grid->horizontalHeader()->sizeHint().height() + 24);
     layout->addWidget(m_grid, 1);
 
@@ -113,6 +139,8 @@ PPhFinalScreen::PPhFinalScreen(Database& db, QWidget* parent) : QWidget(parent),
 
     connect(showButton, &QPushButton::clicked, this, &PPhFinalScreen::show_year);
     connect(payButton, &QPushButton::clicked, this, &PPhFinalScreen::pay);
+    connect(printButton, &QPushButton::clicked, this, [this] { print_year(false); });
+    connect(sheetButton, &QPushButton::clicked, this, [this] { print_year(true); });
     connect(saveSettings, &QPushButton::clicked, this, &PPhFinalScreen::save_settings);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     installEnterAsTab(this);
@@ -139,6 +167,7 @@ void PPhFinalScreen::show_year() {
     const int row = std::max(0, m_grid->currentRow());
     guarded([&] {
         m_shown = pphFinalYear(m_db, year);
+        const QString outside = QStringLiteral("di luar PPh Final");
         for (const PphFinalMonth& m : m_shown.months) {
             const int r = m.month - 1;
             m_grid->setItem(r, 0, cell(indonesianMonthName(m.month), false));
@@ -146,28 +175,69 @@ void PPhFinalScreen::show_year() {
             m_grid->setItem(r, 2, cell(formatStandard(m.yearToDate), true));
             m_grid->setItem(r, 3, cell(m_shown.person ? formatStandard(m.bandUsed) : QStringLiteral("-"), true));
             m_grid->setItem(r, 4, cell(formatStandard(m.taxed), true));
-            m_grid->setItem(r, 5, cell(formatStandard(m.tax), true));
-            m_grid->setItem(r, 6, cell(showDate(m.dueDate), false));
-            m_grid->setItem(r, 7, cell(m_shown.taxCode, false));
-            m_grid->setItem(r, 8, cell(m.journal.isEmpty() ? QStringLiteral("belum dibayar") : m.journal, false));
+            m_grid->setItem(r, 5, cell(m_shown.outside ? outside : formatStandard(m.tax), true));
+            m_grid->setItem(r, 6, cell(formatStandard(m.paid), true));
+            m_grid->setItem(r, 7, cell(m_shown.outside ? outside : formatStandard(m.remaining), true));
+            m_grid->setItem(r, 8, cell(showDate(m.dueDate), false));
+            m_grid->setItem(r, 9, cell(m_shown.taxCode, false));
+            QString status = m.journals.join(QStringLiteral(", "));
+            if (status.isEmpty()) status = m.ended ? QStringLiteral("belum dibayar") : QStringLiteral("bulan berjalan");
+            m_grid->setItem(r, 10, cell(status, false));
+        }
+        m_grid->setItem(kTotalRow, 0, cell(QStringLiteral("Jumlah"), false));
+        m_grid->setItem(kTotalRow, 1, cell(formatStandard(m_shown.turnover), true));
+        for (int c : {2, 3, 4, 8, 9, 10}) m_grid->setItem(kTotalRow, c, cell(QString(), false));
+        m_grid->setItem(kTotalRow, 5, cell(m_shown.outside ? outside : formatStandard(m_shown.tax), true));
+        m_grid->setItem(kTotalRow, 6, cell(formatStandard(m_shown.paid), true));
+        m_grid->setItem(kTotalRow, 7, cell(m_shown.outside ? outside : formatStandard(m_shown.remaining), true));
+        for (int c = 0; c < m_grid->columnCount(); ++c) {
+            QFont bold = m_grid->item(kTotalRow, c)->font();
+            bold.setBold(true);
+            m_grid->item(kTotalRow, c)->setFont(bold);
         }
         m_grid->resizeColumnsToContents();
-        m_warnings->setText(m_shown.warnings.join(QLatin1Char('\n')));
+        QStringList lines = m_shown.warnings;
+        if (m_shown.outside)
+            lines.prepend(QStringLiteral("Tahun %1 di luar PPh Final UMKM: tidak ada yang dapat dibayar.").arg(year));
+        m_warnings->setText(lines.join(QLatin1Char('\n')));
     });
-    m_grid->setCurrentCell(row, 0);
+    m_grid->setCurrentCell(std::min(row, kTotalRow - 1), 0);
 }
 
 void PPhFinalScreen::pay() {
     const int month = m_grid->currentRow() + 1;
     const int year = m_shown.year;
+    if (month < 1 || month > 12) {
+        showMessage(QStringLiteral("Pilih bulan dulu !"), pesan());
+        return;
+    }
+    const TaxPaymentRefs typed{m_billing->text(), m_ntpn->text()};
+    double due = 0;
+    TaxPaymentRefs refs;
+    if (!guarded(
+            [&] {
+                due = pphFinalDue(m_db, year, month);
+                refs = checkedTaxPaymentRefs(typed);
+            },
+            keysToRefusedBox({{QStringLiteral("Kode Billing"), m_billing}, {QStringLiteral("NTPN"), m_ntpn}})))
+        return;
+    const QString period = indonesianMonthName(month) + QLatin1Char(' ') + QString::number(year);
+    if (ask(QStringLiteral("Bayar PPh Final UMKM %1 sebesar Rp %2\ndengan kode billing %3 dan NTPN %4 ?")
+                .arg(period, formatStandard(due), refs.billingCode, refs.ntpn),
+            QStringLiteral("Konfirmasi"), AskButtons::YesNoDefaultNo) != Answer::Yes)
+        return;
     PostedJournal posted;
-    if (!guarded([&] { posted = payPphFinal(m_db, year, month); })) return;
-    showMessage(QStringLiteral("PPh Final UMKM %1 %2 dibayar dengan jurnal %3.")
-                    .arg(indonesianMonthName(month))
-                    .arg(year)
-                    .arg(posted.nomor),
-                pesan());
+    if (!guarded([&] { posted = payPphFinal(m_db, year, month, refs); })) return;
+    showMessage(QStringLiteral("PPh Final UMKM %1 dibayar dengan jurnal %2.").arg(period, posted.nomor), pesan());
+    m_billing->clear();
+    m_ntpn->clear();
     show_year();
+}
+
+void PPhFinalScreen::print_year(bool sheet) {
+    if (!reportHandler()) return;
+    const int year = m_year->text().trimmed().toInt();
+    guarded([&] { reportHandler()(year, sheet); });
 }
 
 void PPhFinalScreen::save_settings() {
