@@ -17,6 +17,7 @@
 #include "core/save_lock.h"
 #include "core/settings.h"
 #include "ledger/ledger_fixture.h"
+#include "support/lock_checks.h"
 #include "tax/input_vat.h"
 #include "tax/ppn_reconciliation.h"
 
@@ -229,6 +230,9 @@ TEST_F(VatSettlementTest, AMonthNotExportedWholeOrNotEndedIsNotFinalAndNotSettle
 // Two workstations pressing "Setor PPN" on one month at once book it once.
 TEST_F(VatSettlementTest, TwoWorkstationsSettlingOneMonthBookOnce) {
     const clock::FixedClock may(QDate(2026, 5, 5));
+    // The program's own wait for the lock: the second workstation waits for
+    // the first's settlement instead of meeting its lock under a loaded run.
+    const LockWait wait;
     std::atomic<int> booked{0}, refused{0};
     std::mutex guard;
     QString refusal;
