@@ -693,9 +693,15 @@ void Penyesuaian::postDifferences() {
     // mistake is seen before anything is posted.
     const QString where = QStringLiteral("\r\n\r\nSelisih lebih (pendapatan) : %1 %2\r\nSelisih kurang (biaya) : %3 %4")
                               .arg(m_t1->text(), m_t2->text(), m_t3->text(), m_t4->text());
-    if (!askYesNo(
-            QStringLiteral("Apakah Anda yakin ingin melakukan proses pengakuan selisih Jumlah Stock Opname? ") + where,
-            QStringLiteral("Konfirmasi")))
+    // What moved since the counts were taken is said before anything is
+    // posted; the question waits on "Tidak", so a hurried Enter posts nothing.
+    QString moved;
+    if (!guarded([&] { moved = movedSinceCountText(movedSinceCount(m_db, m_recap)); })) return;
+    if (!moved.isEmpty()) moved = QStringLiteral("\r\n\r\n") + moved;
+    if (!askDestructive(QStringLiteral("Apakah Anda yakin ingin melakukan proses pengakuan selisih Jumlah Stock "
+                                       "Opname? ") +
+                            where + moved,
+                        QStringLiteral("Konfirmasi")))
         return;
     const PickAccount gain{m_t1->text(), m_t2->text(), QString()};
     const PickAccount loss{m_t3->text(), m_t4->text(), QString()};
