@@ -111,6 +111,9 @@ TEST_F(StockCountKeys, TheAccountsAreChosenAndNamedBeforePostingAndTheGridShowsW
     db().run(QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir - 5 WHERE kode = ?"), {beras});
     Penyesuaian* s = openOnGroupOf(beras);
     ASSERT_NE(s, nullptr);
+    // The grid shows the difference "Proses" posts: the 3 found short, not
+    // the count against the stock as it stands now.
+    EXPECT_EQ(cell(s, rowOf(s, beras), 8), QStringLiteral("-3"));
     QStringList faults = keylessButtons(s, QStringLiteral("Penyesuaian"));
 
     alt('s');  // "Rekap selisih"

@@ -417,8 +417,14 @@ void Penyesuaian::listGroup() {
         // shows the stock as it stands, no difference.
         const QVariant manual = shownCount(r, CountPlace::Gudang);
         const QVariant manualE = shownCount(r, CountPlace::Etalase);
-        const QVariant selisih = manual.isNull() ? QVariant() : QVariant(manual.toDouble() - r.gudang.toDouble());
-        const QVariant selisihE = manualE.isNull() ? QVariant() : QVariant(manualE.toDouble() - r.etalase.toDouble());
+        // A waiting count shows the difference found when it was counted,
+        // the one "Proses" posts, whatever moved since.
+        const auto difference = [](const QVariant& shown, const QVariant& stock, const QVariant& waiting) {
+            if (!waiting.isNull() && waiting.toDouble() != 0) return waiting;
+            return shown.isNull() ? QVariant() : QVariant(shown.toDouble() - stock.toDouble());
+        };
+        const QVariant selisih = difference(manual, r.gudang, r.beda);
+        const QVariant selisihE = difference(manualE, r.etalase, r.bedaE);
         const QStringList cells{QString(),       r.kode,           r.nama,         r.nunit,
                                 plain(r.gudang), plain(r.etalase), plain(total),   plain(manual),
                                 plain(selisih),  QString(),        plain(manualE), plain(selisihE)};
