@@ -55,9 +55,12 @@ StockRecap recapStockTaking(Database& db, const CountGroup& group, CountPlace pl
                    r.kode = q.value(0).toString();
                    r.nama = q.value(1).toString();
                    r.satuan = q.value(2).toString();
-                   r.komputer = q.value(3).toDouble();
                    r.manual = q.value(4).toDouble();
                    r.selisih = q.value(5).toDouble();
+                   // The quantity the count was taken against, so that the
+                   // recap's count minus it is the difference it posts,
+                   // also after the stock moved.
+                   r.komputer = r.manual - r.selisih;
                    r.hpp = q.value(6).toDouble();
                    r.group = q.value(7).toString();
                    r.jumlah = q.value(8).toDouble();

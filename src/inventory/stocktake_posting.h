@@ -28,7 +28,7 @@ class Database;
 // One row of the recap, as the work table holds it.
 struct RecapRow {
     QString kode, nama, satuan;
-    double komputer = 0;  // the place's quantity at the recap
+    double komputer = 0;  // the place's quantity the count was taken against (count - difference)
     double manual = 0;    // the count
     double selisih = 0;   // the difference stored at counting time
     double hpp = 0;       // the average cost per small unit

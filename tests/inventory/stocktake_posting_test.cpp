@@ -297,10 +297,8 @@ TEST_F(StocktakePosting, AMovementBetweenRecapAndPostingKeepsTheCardRunning) {
 }
 
 // A count taken on 15 March and posted on 18 March, after a sale of 3
-// dated 17 March saved on another workstation between the recap and the
-// posting: the difference found on the 15th is posted on the 15th, the card
-// by date shows the count then and the sale after it, and its last figure is
-// the item's stock.
+// dated 17 March saved on another workstation after the count: the difference found on the 15th is posted on the 15th,
+// the card by date shows the count then and the sale after it, and its last figure is the item's stock.
 TEST_F(StocktakePosting, ACountPostedAfterALaterSaleBooksTheDifferenceOfItsDay) {
     struct Case {
         const char* typed;
@@ -320,7 +318,6 @@ TEST_F(StocktakePosting, ACountPostedAfterALaterSaleBooksTheDifferenceOfItsDay) 
         startOver();
         clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
         count("A1", c.typed);
-        const StockRecap r = recap();
         StockMovement sale;
         sale.kode = QStringLiteral("A1");
         sale.tanggal = QDate(2024, 3, 17);
@@ -329,6 +326,12 @@ TEST_F(StocktakePosting, ACountPostedAfterALaterSaleBooksTheDifferenceOfItsDay) 
         sale.quantity = 3;
         sale.price = 2000;
         moveStock(*other, sale, StockPlace::Warehouse);
+        // Recapped after the sale: the recap still shows the 10 the count
+        // was taken against, and the difference found then.
+        const StockRecap r = recap();
+        ASSERT_EQ(r.rows.size(), 1u);
+        EXPECT_DOUBLE_EQ(r.rows[0].komputer, 10);
+        EXPECT_DOUBLE_EQ(r.rows[0].selisih, QString::fromLatin1(c.typed).toDouble() - 10);
         // Said before the posting: the warehouse moved since the count, by a
         // document dated after it.
         const MovedSinceCount moved = movedSinceCount(db(), r);
