@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
+#include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "reports/report_frame.h"
@@ -35,11 +36,11 @@ QString stocktakeQuantity(const QVariant& value) {
 // "database or disk is full" on SQLite), and the progress bar moves.
 constexpr int kStocktakeChunk = 5000;
 
-// Runs `update barang set <set>` over the items of `where` (empty: every
-// item) in chunks of consecutive codes, inside the caller's transaction.
-// Returns the items changed.
-int stocktakeUpdate(Database& db, const QString& set, const QString& where, const QVariantList& params,
-                    const std::function<void(int, int)>& progress) {
+// Runs `update barang set <set>` (its values `setParams`) over the items of
+// `where` (empty: every item) in chunks of consecutive codes, inside the
+// caller's transaction. Returns the items changed.
+int stocktakeUpdate(Database& db, const QString& set, const QVariantList& setParams, const QString& where,
+                    const QVariantList& params, const std::function<void(int, int)>& progress) {
     std::vector<QString> bounds;
     int total = 0;
     QString last;
@@ -53,7 +54,7 @@ int stocktakeUpdate(Database& db, const QString& set, const QString& where, cons
     const QString joined = where.isEmpty() ? QStringLiteral(" where ") : where + QStringLiteral(" and ");
     int done = 0;
     for (size_t i = 0; i < bounds.size(); ++i) {
-        QVariantList bound = params;
+        QVariantList bound = setParams + params;
         QString range = QStringLiteral("kode <= ?");
         if (i > 0) {
             range = QStringLiteral("kode > ? and kode <= ?");
@@ -73,8 +74,8 @@ QString activeGroupWhere(const CountGroup& group) {
 }
 
 CountColumns countColumns(CountPlace place) {
-    if (place == CountPlace::Etalase) return {"manual_e", "beda_e", "jumlah_etalase", "stock_mobile_e"};
-    return {"manual", "beda", "jumlah_akhir", "stock_mobile"};
+    if (place == CountPlace::Etalase) return {"manual_e", "beda_e", "jumlah_etalase", "stock_mobile_e", "tgl_hitung_e"};
+    return {"manual", "beda", "jumlah_akhir", "stock_mobile", "tgl_hitung"};
 }
 
 std::vector<CountRow> countRows(Database& db, const CountGroup& group) {
@@ -140,8 +141,8 @@ StoredCount storeCount(Database& db, const QString& kode, CountPlace place, cons
     const QVariantList item = db.firstRow(QStringLiteral("select %1 from barang where kode = ?").arg(c.stock), {kode});
     if (item.isEmpty()) throw ValidationError(QString::fromLatin1(kCountFailure), QString());
     StoredCount stored{*count, *count - item[0].toDouble()};
-    db.run(QStringLiteral("update barang set %1 = ?, %2 = ? where kode = ?").arg(c.manual, c.beda),
-           {stored.count, stored.beda, kode});
+    db.run(QStringLiteral("update barang set %1 = ?, %2 = ?, %3 = ? where kode = ?").arg(c.manual, c.beda, c.date),
+           {stored.count, stored.beda, isoDate(clock::today()), kode});
     work.commit();
     return stored;
 }
@@ -162,6 +163,8 @@ int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountRe
             set = QStringLiteral("%1 = %4, %2 = %4 - %3, %5 = 0").arg(c.manual, c.beda, stock, mobile, c.mobile);
             break;
     }
+    // Every count keeps the day it was taken.
+    set += QStringLiteral(", %1 = ?").arg(c.date);
     UnitOfWork work(db);
     if (reset == CountReset::Mobile) {
         // The mobile stock-count app's counts become counts here: each passes
@@ -173,7 +176,8 @@ int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountRe
                                   QStringLiteral("Jumlah hitung Mobile barang %1").arg(q.value(0).toString()));
                    });
     }
-    const int done = stocktakeUpdate(db, set, activeGroupWhere(group), {group.value}, progress);
+    const int done =
+        stocktakeUpdate(db, set, {isoDate(clock::today())}, activeGroupWhere(group), {group.value}, progress);
     work.commit();
     return done;
 }
@@ -201,7 +205,7 @@ int closeStock(Database& db, const QDate& today, const std::function<void(int, i
         stocktakeUpdate(db,
                         QStringLiteral("jumlah_awal = coalesce(jumlah_akhir, 0) + coalesce(jumlah_etalase, 0), "
                                        "jumlah_beli = 0, total_beli = 0, masuk = 0, keluar = 0"),
-                        QString(), {}, progress);
+                        {}, QString(), {}, progress);
     writeSetting(db, QStringLiteral("op"), closingDateText(today));
     work.commit();
     return done;

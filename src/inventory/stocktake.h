@@ -6,8 +6,9 @@
 // Counts and resets write the item rows at once, each in one small unit of
 // work and without the save lock: two workstations counting different groups
 // do not wait for each other. A difference is fixed when it is counted
-// (count minus the quantity as stored at that moment); later movements do
-// not change it.
+// (count minus the quantity as stored at that moment) and keeps the day it
+// was counted (`tgl_hitung`, `tgl_hitung_e`); later movements do not change
+// it.
 #include "ledger/account_list.h"
 #include "platform/report_blocks.h"
 
@@ -34,13 +35,14 @@ struct CountGroup {
     QString value;
 };
 
-// The item columns of a place: the count, the difference, the quantity and
-// the mobile count.
+// The item columns of a place: the count, the difference, the quantity, the
+// mobile count and the day of the count.
 struct CountColumns {
     const char* manual;
     const char* beda;
     const char* stock;
     const char* mobile;
+    const char* date;
 };
 CountColumns countColumns(CountPlace place);
 
@@ -84,7 +86,8 @@ inline constexpr char kCountFailure[] = " Ada kesalahan proses silahkan ulangi";
 inline constexpr char kNegativeCount[] = "Jumlah hitung tidak boleh negatif !";
 
 // Stores the typed count of item `kode` at `place`: the item read afresh,
-// the count and its difference written in one unit of work. An empty text,
+// the count, its difference and the day (the clock's today) written in one
+// unit of work. An empty text,
 // a text that is no number, an empty code or an item gone: ValidationError
 // with kCountFailure (no title); a count below 0: kNegativeCount; a count
 // above 999,999,999 or with more than four decimals: the quantity check's

@@ -47,20 +47,24 @@ StockRecap recapStockTaking(Database& db, const CountGroup& group, CountPlace pl
                           "(SELECT sesi FROM scratch_runs))"),
            {userId, session});
     db.eachRow(QStringLiteral("SELECT kode, nama, nunit, %1, %2, %3, hpp, deskripsi_barang, "
-                              "coalesce(jumlah_akhir, 0) + coalesce(jumlah_etalase, 0) FROM barang")
-                       .arg(c.stock, c.manual, c.beda) +
+                              "coalesce(jumlah_akhir, 0) + coalesce(jumlah_etalase, 0), %4 FROM barang")
+                       .arg(c.stock, c.manual, c.beda, c.date) +
                    activeGroupWhere(group) + QStringLiteral(" AND %1 <> 0 ORDER BY nama, kode").arg(c.beda),
                {group.value}, [&](const QSqlQuery& q) {
                    RecapRow r;
                    r.kode = q.value(0).toString();
                    r.nama = q.value(1).toString();
                    r.satuan = q.value(2).toString();
-                   r.komputer = q.value(3).toDouble();
                    r.manual = q.value(4).toDouble();
                    r.selisih = q.value(5).toDouble();
+                   // The quantity the count was taken against, so that the
+                   // recap's count minus it is the difference it posts,
+                   // also after the stock moved.
+                   r.komputer = r.manual - r.selisih;
                    r.hpp = q.value(6).toDouble();
                    r.group = q.value(7).toString();
                    r.jumlah = q.value(8).toDouble();
+                   r.tanggal = fromIsoDate(q.value(9).toString());
                    if (r.gain())
                        r.debet = differenceValue(r);
                    else
@@ -163,6 +167,44 @@ report::DocumentPrint stockRecapPrint(Database& db, const StockRecap& recap, con
     return print;
 }
 
+MovedSinceCount movedSinceCount(Database& db, const StockRecap& recap) {
+    const CountColumns c = countColumns(recap.place);
+    MovedSinceCount moved;
+    const QString item =
+        QStringLiteral("SELECT %1, %2, %3, %4 FROM barang WHERE kode = ?").arg(c.stock, c.manual, c.beda, c.date);
+    const QString later =
+        QStringLiteral("SELECT count(DISTINCT no_ref) FROM keluar_masuk2 WHERE inv_code = ? AND tanggal > ?");
+    for (const RecapRow& r : recap.rows) {
+        const QVariantList row = db.firstRow(item, {r.kode});
+        if (row.isEmpty()) continue;  // an item gone: the posting refuses it by name
+        // The quantity the count was taken against is the count minus its
+        // difference; the place's quantity now differs when anything moved it.
+        if (!sameCount(row[0].toDouble(), row[1].toDouble() - row[2].toDouble())) moved.changedItems << r.kode;
+        const QDate day = fromIsoDate(row[3].toString());
+        if (!day.isValid()) {
+            moved.undatedItems << r.kode;
+            continue;
+        }
+        moved.laterDocuments += db.scalar(later, {r.kode, isoDate(day)}).toInt();
+    }
+    return moved;
+}
+
+QString movedSinceCountText(const MovedSinceCount& moved) {
+    QStringList lines;
+    if (!moved.changedItems.isEmpty())
+        lines << QStringLiteral("Stock barang %1 sudah berubah sejak dihitung.")
+                     .arg(moved.changedItems.join(QStringLiteral(", ")));
+    if (moved.laterDocuments > 0)
+        lines << QStringLiteral("Ada %1 dokumen bertanggal sesudah tanggal hitung.").arg(moved.laterDocuments);
+    if (!moved.undatedItems.isEmpty())
+        lines << QStringLiteral("Hitungan barang %1 tidak bertanggal, dibukukan dengan tanggal hari ini.")
+                     .arg(moved.undatedItems.join(QStringLiteral(", ")));
+    if (lines.isEmpty()) return {};
+    lines << QStringLiteral("Selisih yang dibukukan tetap selisih saat dihitung.");
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const PickAccount& chosenGain,
                                   const PickAccount& chosenLoss) {
     // What the save reads before its lock is part of the save: a connection
@@ -204,14 +246,15 @@ PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const P
         // and difference, which must still be the recap's.
         struct Item {
             QString perkiraan, deskripsi;
+            QDate tanggal;  // the day of the count
         };
         std::vector<Item> items;
         items.reserve(recap.rows.size());
         QStringList changed;
         const QString read = QStringLiteral(
-                                 "SELECT %1, %2, perkiraan_barang, deskripsi_barang FROM barang "
+                                 "SELECT %1, %2, perkiraan_barang, deskripsi_barang, %3 FROM barang "
                                  "WHERE kode = ?")
-                                 .arg(c.manual, c.beda) +
+                                 .arg(c.manual, c.beda, c.date) +
                              d.lockRowsClause();
         for (const RecapRow& r : recap.rows) {
             const QVariantList row = d.firstRow(read, {r.kode});
@@ -221,15 +264,23 @@ PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const P
                 continue;
             }
             if (!sameCount(row[0].toDouble(), r.manual) || !sameCount(row[1].toDouble(), r.selisih)) changed << r.kode;
-            items.push_back({row[2].toString(), row[3].toString()});
+            // A count that keeps no day (stored before counts kept it) is
+            // booked on the day it is posted.
+            QDate day = fromIsoDate(row[4].toString());
+            if (!day.isValid()) day = clock::today();
+            items.push_back({row[2].toString(), row[3].toString(), day});
         }
         if (!changed.isEmpty())
             throw RuleError(QStringLiteral("Jumlah hitungan barang %1 sudah berubah sejak Rekap selisih.\r\n"
                                            "Silahkan lakukan Rekap selisih lagi !")
                                 .arg(changed.join(QStringLiteral(", "))));
 
+        // The journal keeps the day of the latest count it books.
+        QDate latest;
+        for (const Item& item : items)
+            if (!latest.isValid() || item.tanggal > latest) latest = item.tanggal;
         JournalHeader header;
-        header.tanggal = clock::today();
+        header.tanggal = latest;
         header.noRef = QStringLiteral("-");
         header.keterangan = QStringLiteral("Stock Opname");
         header.kode = journal_kind::StockTaking;
@@ -249,7 +300,7 @@ PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const P
             const double amount = differenceValue(r);
             StockMovement m;
             m.kode = r.kode;
-            m.tanggal = header.tanggal;
+            m.tanggal = item.tanggal;
             m.party = QStringLiteral("Stock Opname");
             m.quantity = std::abs(r.selisih);
             m.price = r.hpp;

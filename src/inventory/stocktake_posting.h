@@ -18,6 +18,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace bx {
@@ -27,7 +28,7 @@ class Database;
 // One row of the recap, as the work table holds it.
 struct RecapRow {
     QString kode, nama, satuan;
-    double komputer = 0;  // the place's quantity at the recap
+    double komputer = 0;  // the place's quantity the count was taken against (count - difference)
     double manual = 0;    // the count
     double selisih = 0;   // the difference stored at counting time
     double hpp = 0;       // the average cost per small unit
@@ -35,6 +36,7 @@ struct RecapRow {
     double jumlah = 0;    // the item's total stock at the recap (both places)
     double debet = 0;     // a gain: hpp x selisih
     double kredit = 0;    // a loss: -(hpp x selisih)
+    QDate tanggal;        // the day of the count (invalid: a count stored before counts kept it)
     bool gain() const { return selisih > 0; }
 };
 
@@ -64,6 +66,21 @@ report::Layout lStockOpname();
 report::DocumentPrint stockRecapPrint(Database& db, const StockRecap& recap, const QString& groupText,
                                       const QDate& today);
 
+// What moved since the counts of a recap were taken, read as the items and
+// the stock card stand now: the items whose quantity at the place is no
+// longer the one the count was taken against (count minus difference), the
+// documents on the card of the recapped items dated after their count, and
+// the counts that keep no day.
+struct MovedSinceCount {
+    QStringList changedItems;
+    int laterDocuments = 0;
+    QStringList undatedItems;
+    bool empty() const { return changedItems.isEmpty() && laterDocuments == 0 && undatedItems.isEmpty(); }
+};
+MovedSinceCount movedSinceCount(Database& db, const StockRecap& recap);
+// The lines the posting's question shows for `moved` (empty when nothing moved).
+QString movedSinceCountText(const MovedSinceCount& moved);
+
 struct PostedStockTaking {
     QString nomor;  // the "py" journal
     double total = 0;
@@ -72,10 +89,14 @@ struct PostedStockTaking {
 
 // Posts `recap` under the save lock in one transaction: the "py" journal
 // "Stock Opname" (numbered from the user's "GL" counter inside the save,
-// `jumlah` the debit total), and per row the inventory and gain or loss lines,
-// the item's quantity, difference, count and period counters, and its
-// stock-card row ("StckOp" for a gain, "-" for a loss, `sisa` from the stock
-// as it stands under the lock); the recap's rows are then removed. Refusals,
+// `jumlah` the debit total, dated the day of the latest count), and per row
+// the inventory and gain or loss lines, the item's quantity, difference,
+// count and period counters, and its stock-card row ("StckOp" for a gain, "-"
+// for a loss, dated the day of its count, `sisa` from the stock as it stands
+// under the lock); the recap's rows are then removed. The difference posted
+// is the one found at the count (count minus the quantity then), whatever
+// moved since: the item ends at its count plus what moved since. A count
+// that keeps no day is booked on the clock's today. Refusals,
 // with nothing written and no number used: an empty recap
 // (kNoDifferencePosting, no title), an account missing (kAccountsMissing, no
 // title), a count that is no count (checkCount), a difference's value or a

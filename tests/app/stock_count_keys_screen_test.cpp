@@ -10,6 +10,7 @@
 #include "inventory/ui/ppenyesuaian.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "platform/ui/message_box.h"
 #include "sample_main_window.h"
 
 #include <QAbstractButton>
@@ -17,10 +18,12 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace bx;
@@ -103,11 +106,14 @@ TEST_F(StockCountKeys, TheAccountsAreChosenAndNamedBeforePostingAndTheGridShowsW
     const QString beras = QStringLiteral("BRS-001");
     const double berasBefore = stock(beras);
     ASSERT_DOUBLE_EQ(pending(beras), -3);
-    // Sold since it was counted: the posting takes 3 off the stock as it
-    // stands, no longer the count.
+    // Sold since it was counted: the posting takes the 3 found short off the
+    // stock as it stands, and books them on the day of the count.
     db().run(QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir - 5 WHERE kode = ?"), {beras});
     Penyesuaian* s = openOnGroupOf(beras);
     ASSERT_NE(s, nullptr);
+    // The grid shows the difference "Proses" posts: the 3 found short, not
+    // the count against the stock as it stands now.
+    EXPECT_EQ(cell(s, rowOf(s, beras), 8), QStringLiteral("-3"));
     QStringList faults = keylessButtons(s, QStringLiteral("Penyesuaian"));
 
     alt('s');  // "Rekap selisih"
@@ -123,16 +129,54 @@ TEST_F(StockCountKeys, TheAccountsAreChosenAndNamedBeforePostingAndTheGridShowsW
     EXPECT_EQ(text(s, "t4"), QStringLiteral("Selisih Persediaan"));
     alt('o');  // "OK"
     ASSERT_FALSE(s->findChild<QGroupBox*>(QStringLiteral("Frame3"))->isVisible()) << "OK has no key";
-    messages.clear();
-    messages.answerNext(Answer::Yes);
     const auto proses = s->findChild<QPushButton*>(QStringLiteral("Command1"));
     ASSERT_TRUE(proses->isEnabled());
+
+    // Two hurried Enters, on "Proses" and on the program's own question,
+    // post nothing: the question waits on "Tidak", and says first that
+    // Beras's stock moved since it was counted.
+    ASSERT_EQ(QApplication::focusWidget(), proses);
+    const double journals = db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal")).toDouble();
+    {
+        bx::QtMessageHandler real;
+        setMessageHandler(&real);
+        QStringList asked;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* q = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); q && q->isVisible()) {
+                asked << q->text();
+                QTest::keyClick(q, Qt::Key_Return);
+            }
+        });
+        poll.start();
+        QTest::keyClick(proses, Qt::Key_Return);
+        poll.stop();
+        setMessageHandler(&messages);
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("Stock barang BRS-001 sudah berubah sejak dihitung.")))
+            << asked[0].toStdString();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal")).toDouble(), journals);
+        EXPECT_DOUBLE_EQ(pending(beras), -3);
+        EXPECT_DOUBLE_EQ(stock(beras), berasBefore - 5);
+    }
+    // The keys back in the main window, as the desktop gives them back.
+    QApplication::setActiveWindow(s->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s->window()));
+    proses->setFocus(Qt::OtherFocusReason);
+
+    messages.clear();
+    messages.answerNext(Answer::Yes);
     pressAccessKey(QKeySequence::mnemonic(proses->text())[0].key());
     ASSERT_FALSE(messages.questions().empty());
     const QString question = messages.questions().front().text;
     for (const char* named : {"04.1203", "Pendapatan Lain-lain", "05.1103", "Selisih Persediaan"})
         EXPECT_TRUE(question.contains(QLatin1String(named))) << named << " not named in: " << question.toStdString();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Proses Selesai !"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT max(tanggal) FROM hjurnal WHERE kode = 'py' AND keterangan = "
+                                         "'Stock Opname'"))
+                  .toString(),
+              QStringLiteral("2026-12-15"));
 
     // Stored: 3 off the stock as it stood, no difference left; the grid
     // shows just that on every row.

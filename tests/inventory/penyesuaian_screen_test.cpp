@@ -8,7 +8,9 @@
 #include "inventory/ui/penyesuaian.h"
 #include "inventory_fixture.h"
 #include "ledger/ledger_fixture.h"
+#include "masterdata/stock_card.h"
 #include "platform/clock.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
 #include "support/open_windows.h"
@@ -17,10 +19,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 using namespace bx;
@@ -341,6 +345,83 @@ TEST_F(PenyesuaianPosting, ACountLeftByTabIsStoredAndPosted) {
     EXPECT_EQ(journalLines(db(), posted.nomor),
               (QStringList{kListrik + QStringLiteral(" 4500/0"), QStringLiteral("1-Per 0/4500")}));
     EXPECT_DOUBLE_EQ(v("A1", "jumlah_akhir"), 7);
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+}  // namespace
+
+namespace {
+
+// "Proses" after a sale of 3 saved on another workstation, dated the day
+// after the count: the program's real question says that the stock moved and
+// waits on "Tidak", so Enter on "Proses" and Enter on the question post
+// nothing; "Ya" then posts the shortage found at the count (7 of 10, 3 x
+// 1,500 = 4,500) on the count's day, and the warehouse ends at 10 - 3 - 3 = 4.
+TEST_F(PenyesuaianPosting, ProsesAsksWithTidakAndSaysWhatMovedSinceTheCount) {
+    auto* s = qobject_cast<Penyesuaian*>(openScreen(QStringLiteral("Penyesuaian")));
+    ASSERT_NE(s, nullptr);
+    s->findChild<QTableWidget*>(QStringLiteral("flexgrid"))->resize(900, 400);
+    QWidget* window = s->window();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QLineEdit* box = s->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("7"));
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_DOUBLE_EQ(v("A1", "beda"), -3);
+    s->findChild<QPushButton*>(QStringLiteral("Command5"))->click();  // "Rekap selisih"
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    s->findChild<QPushButton*>(QStringLiteral("Command6"))->click();  // "Perkiraan"
+    s->findChild<QLineEdit*>(QStringLiteral("t1"))->setText(kPenjualan);
+    s->findChild<QLineEdit*>(QStringLiteral("t3"))->setText(kListrik);
+    s->findChild<QPushButton*>(QStringLiteral("cmdsimpan"))->click();  // "OK": the keys on "Proses"
+    auto* proses = s->findChild<QPushButton*>(QStringLiteral("Command1"));
+    ASSERT_EQ(QApplication::focusWidget(), proses);
+
+    {
+        auto other = m_db.openSecond();
+        StockMovement sale;
+        sale.kode = QStringLiteral("A1");
+        sale.tanggal = QDate(2024, 3, 16);
+        sale.noRef = QStringLiteral("ST0324A10001");
+        sale.party = QStringLiteral("Toko Makmur");
+        sale.quantity = 3;
+        sale.price = 2000;
+        moveStock(*other, sale, StockPlace::Warehouse);
+    }
+
+    bx::QtMessageHandler real;
+    setMessageHandler(&real);
+    QStringList asked;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* q = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); q && q->isVisible()) {
+            asked << q->text();
+            QTest::keyClick(q, Qt::Key_Return);
+        }
+    });
+    poll.start();
+    QTest::keyClick(proses, Qt::Key_Return);
+    poll.stop();
+    setMessageHandler(&messages);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("Stock barang A1 sudah berubah sejak dihitung.")));
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("Ada 1 dokumen bertanggal sesudah tanggal hitung.")));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+    EXPECT_DOUBLE_EQ(v("A1", "beda"), -3);
+    EXPECT_DOUBLE_EQ(v("A1", "jumlah_akhir"), 7);
+
+    const clock::FixedClock later(QDate(2024, 3, 18));
+    messages.answerNext(Answer::Yes);
+    QTest::keyClick(proses, Qt::Key_Return);
+    ASSERT_EQ(messages.questionButtons().back(), AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Proses Selesai !"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT tanggal FROM hjurnal")).toString(), QStringLiteral("2024-03-15"));
+    EXPECT_DOUBLE_EQ(v("A1", "jumlah_akhir"), 4);
+    EXPECT_DOUBLE_EQ(v("A1", "beda"), 0);
     expectRunningTotalsMatchLines(db(), kLaba);
 }
 

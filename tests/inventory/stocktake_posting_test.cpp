@@ -13,7 +13,9 @@
 #include "support/golden_text.h"
 
 #include <gtest/gtest.h>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace bx::test {
 namespace {
@@ -292,6 +294,122 @@ TEST_F(StocktakePosting, AMovementBetweenRecapAndPostingKeepsTheCardRunning) {
     EXPECT_DOUBLE_EQ(v("A1", "jumlah_akhir"), 9);
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT sisa FROM keluar_masuk2 WHERE no_ref = 'StckOp'")).toDouble(),
                      13);
+}
+
+// A count taken on 15 March and posted on 18 March, after a sale of 3
+// dated 17 March saved on another workstation after the count: the difference found on the 15th is posted on the 15th,
+// the card by date shows the count then and the sale after it, and its last figure is the item's stock.
+TEST_F(StocktakePosting, ACountPostedAfterALaterSaleBooksTheDifferenceOfItsDay) {
+    struct Case {
+        const char* typed;
+        const char* lines[2];
+        double akhir;      // the warehouse after
+        double cardCount;  // the card's figure on the 15th (warehouse and shop window)
+    };
+    const Case cases[] = {
+        // Short: 8 - 10 = -2, 2 x 1,500 = 3,000; 10 - 3 sold - 2 = 5; 8 + 4 = 12, after the sale 9.
+        {"8", {"06.1101 3000/0", "1-Per 0/3000"}, 5, 12},
+        // Over: 12 - 10 = 2, 3,000; 10 - 3 + 2 = 9; 12 + 4 = 16, after the sale 13.
+        {"12", {"1-Per 3000/0", "04.1101 0/3000"}, 9, 16},
+    };
+    auto other = m_db.openSecond();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        startOver();
+        clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        count("A1", c.typed);
+        StockMovement sale;
+        sale.kode = QStringLiteral("A1");
+        sale.tanggal = QDate(2024, 3, 17);
+        sale.noRef = QStringLiteral("ST0324A10001");
+        sale.party = QStringLiteral("Toko Makmur");
+        sale.quantity = 3;
+        sale.price = 2000;
+        moveStock(*other, sale, StockPlace::Warehouse);
+        // Recapped after the sale: the recap still shows the 10 the count
+        // was taken against, and the difference found then.
+        const StockRecap r = recap();
+        ASSERT_EQ(r.rows.size(), 1u);
+        EXPECT_DOUBLE_EQ(r.rows[0].komputer, 10);
+        EXPECT_DOUBLE_EQ(r.rows[0].selisih, QString::fromLatin1(c.typed).toDouble() - 10);
+        // Said before the posting: the warehouse moved since the count, by a
+        // document dated after it.
+        const MovedSinceCount moved = movedSinceCount(db(), r);
+        EXPECT_EQ(moved.changedItems, QStringList{QStringLiteral("A1")});
+        EXPECT_EQ(moved.laterDocuments, 1);
+        EXPECT_TRUE(moved.undatedItems.isEmpty());
+        EXPECT_EQ(movedSinceCountText(moved),
+                  QStringLiteral("Stock barang A1 sudah berubah sejak dihitung.\r\nAda 1 dokumen bertanggal sesudah "
+                                 "tanggal hitung.\r\nSelisih yang dibukukan tetap selisih saat dihitung."));
+
+        clock::setFixed(QDateTime(QDate(2024, 3, 18), QTime(10, 0)));  // the fixture clears it
+        const PostedStockTaking posted = post(r);
+        EXPECT_EQ(linesOf(posted.nomor), (QStringList{c.lines[0], c.lines[1]}));
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT tanggal FROM hjurnal WHERE nomor = ?"), {posted.nomor}).toString(),
+                  QStringLiteral("2024-03-15"));
+        EXPECT_DOUBLE_EQ(v("A1", "jumlah_akhir"), c.akhir);
+        EXPECT_DOUBLE_EQ(v("A1", "jumlah_etalase"), 4);
+        const StockCard card = readStockCard(db(), QStringLiteral("A1"), QDate(2024, 3, 1), QDate(2024, 3, 31));
+        ASSERT_EQ(card.rows.size(), 2u);
+        EXPECT_EQ(card.rows[0].tanggal, QDate(2024, 3, 15));
+        EXPECT_DOUBLE_EQ(card.before, 14);
+        EXPECT_DOUBLE_EQ(card.rows[0].sisa, c.cardCount);
+        EXPECT_EQ(card.rows[1].no_ref, QStringLiteral("ST0324A10001"));
+        EXPECT_DOUBLE_EQ(card.rows[1].sisa, c.akhir + 4);
+        expectRunningTotalsMatchLines(db(), kLaba);
+    }
+}
+
+// Two workstations at once: a sale of 3 dated after the count saved on one
+// while the count of 8 (2 short) posts on the other. Whichever goes first,
+// the warehouse ends at 10 - 3 - 2 = 5 and the card by date at 5 + 4 = 9.
+TEST_F(StocktakePosting, ASaleOnAnotherWorkstationWhileTheCountPosts) {
+    count("A1", "8");
+    const StockRecap r = recap();
+    std::atomic<int> failures{0};
+    std::thread sale([&] {
+        try {
+            auto other = m_db.openSecond();
+            StockMovement m;
+            m.kode = QStringLiteral("A1");
+            m.tanggal = QDate(2024, 3, 16);
+            m.noRef = QStringLiteral("ST0324A10002");
+            m.party = QStringLiteral("Toko Makmur");
+            m.quantity = 3;
+            m.price = 2000;
+            moveStock(*other, m, StockPlace::Warehouse);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+            ++failures;
+        }
+    });
+    post(r);
+    sale.join();
+    ASSERT_EQ(failures.load(), 0);
+    EXPECT_DOUBLE_EQ(v("A1", "jumlah_akhir"), 5);
+    const StockCard card = readStockCard(db(), QStringLiteral("A1"), QDate(2024, 3, 1), QDate(2024, 3, 31));
+    ASSERT_EQ(card.rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(card.rows[0].sisa, 12);  // what the count found on the 15th, with the shop window's 4
+    EXPECT_DOUBLE_EQ(card.rows[1].sisa, 9);
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+// A count stored before counts kept their day is said so, and booked on the
+// day it is posted; a count nothing moved since says nothing.
+TEST_F(StocktakePosting, AnUndatedCountIsSaidAndBookedOnThePostingDay) {
+    count("A1", "8");
+    EXPECT_TRUE(movedSinceCount(db(), recap()).empty());
+    EXPECT_EQ(movedSinceCountText(movedSinceCount(db(), recap())), QString());
+    db().run(QStringLiteral("UPDATE barang SET tgl_hitung = NULL WHERE kode = 'A1'"));
+    const StockRecap r = recap();
+    const MovedSinceCount moved = movedSinceCount(db(), r);
+    EXPECT_EQ(moved.undatedItems, QStringList{QStringLiteral("A1")});
+    EXPECT_TRUE(moved.changedItems.isEmpty());
+    const clock::FixedClock later(QDate(2024, 3, 18));
+    const PostedStockTaking posted = post(r);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT tanggal FROM hjurnal WHERE nomor = ?"), {posted.nomor}).toString(),
+              QStringLiteral("2024-03-18"));
+    EXPECT_DOUBLE_EQ(v("A1", "jumlah_akhir"), 8);
 }
 
 TEST_F(StocktakePosting, RefusalsAndFailuresWriteNothing) {

@@ -1,6 +1,7 @@
 #include "inventory/stocktake.h"
 #include "core/settings.h"
 #include "inventory_fixture.h"
+#include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/report_pages.h"
 #include "support/golden_text.h"
@@ -162,10 +163,12 @@ TEST_F(StocktakeTest, ResetsWorkOnTheGroupAndPlaceShown) {
         // shop window: A1 0 - 4, A2 1 - 2, A3 0 - 0
         {"mobileEtalase", CountPlace::Etalase, CountReset::Mobile, {0, 1, 0}, {-4, -1, 0}, {0, 0, 0}},
     };
+    const clock::FixedClock day(QDate(2024, 3, 15));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         db().run(
-            QStringLiteral("UPDATE barang SET manual = 99, beda = 99, manual_e = 99, beda_e = 99, "
+            QStringLiteral("UPDATE barang SET tgl_hitung = NULL, tgl_hitung_e = NULL, "
+                           "manual = 99, beda = 99, manual_e = 99, beda_e = 99, "
                            "stock_mobile = CASE WHEN kode = 'A2' THEN 8 ELSE 0 END, "
                            "stock_mobile_e = CASE WHEN kode = 'A2' THEN 1 ELSE 0 END"));
         int last = -1;
@@ -179,6 +182,16 @@ TEST_F(StocktakeTest, ResetsWorkOnTheGroupAndPlaceShown) {
             EXPECT_DOUBLE_EQ(v(codes[i], shop ? "beda_e" : "beda"), c.beda[i]);
             EXPECT_DOUBLE_EQ(v(codes[i], shop ? "stock_mobile_e" : "stock_mobile"), c.mobile[i]);
             EXPECT_DOUBLE_EQ(v(codes[i], shop ? "manual" : "manual_e"), 99);  // the other place untouched
+            // Each count keeps the day it was taken; the other place's none.
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT %1 FROM barang WHERE kode = ?")
+                                      .arg(shop ? QStringLiteral("tgl_hitung_e") : QStringLiteral("tgl_hitung")),
+                                  {QString::fromLatin1(codes[i])})
+                          .toString(),
+                      QStringLiteral("2024-03-15"));
+            EXPECT_TRUE(db().scalar(QStringLiteral("SELECT %1 FROM barang WHERE kode = ?")
+                                        .arg(shop ? QStringLiteral("tgl_hitung") : QStringLiteral("tgl_hitung_e")),
+                                    {QString::fromLatin1(codes[i])})
+                            .isNull());
         }
         EXPECT_DOUBLE_EQ(v("B1", "manual"), 99);  // another group untouched
     }

@@ -417,8 +417,14 @@ void Penyesuaian::listGroup() {
         // shows the stock as it stands, no difference.
         const QVariant manual = shownCount(r, CountPlace::Gudang);
         const QVariant manualE = shownCount(r, CountPlace::Etalase);
-        const QVariant selisih = manual.isNull() ? QVariant() : QVariant(manual.toDouble() - r.gudang.toDouble());
-        const QVariant selisihE = manualE.isNull() ? QVariant() : QVariant(manualE.toDouble() - r.etalase.toDouble());
+        // A waiting count shows the difference found when it was counted,
+        // the one "Proses" posts, whatever moved since.
+        const auto difference = [](const QVariant& shown, const QVariant& stock, const QVariant& waiting) {
+            if (!waiting.isNull() && waiting.toDouble() != 0) return waiting;
+            return shown.isNull() ? QVariant() : QVariant(shown.toDouble() - stock.toDouble());
+        };
+        const QVariant selisih = difference(manual, r.gudang, r.beda);
+        const QVariant selisihE = difference(manualE, r.etalase, r.bedaE);
         const QStringList cells{QString(),       r.kode,           r.nama,         r.nunit,
                                 plain(r.gudang), plain(r.etalase), plain(total),   plain(manual),
                                 plain(selisih),  QString(),        plain(manualE), plain(selisihE)};
@@ -693,9 +699,15 @@ void Penyesuaian::postDifferences() {
     // mistake is seen before anything is posted.
     const QString where = QStringLiteral("\r\n\r\nSelisih lebih (pendapatan) : %1 %2\r\nSelisih kurang (biaya) : %3 %4")
                               .arg(m_t1->text(), m_t2->text(), m_t3->text(), m_t4->text());
-    if (!askYesNo(
-            QStringLiteral("Apakah Anda yakin ingin melakukan proses pengakuan selisih Jumlah Stock Opname? ") + where,
-            QStringLiteral("Konfirmasi")))
+    // What moved since the counts were taken is said before anything is
+    // posted; the question waits on "Tidak", so a hurried Enter posts nothing.
+    QString moved;
+    if (!guarded([&] { moved = movedSinceCountText(movedSinceCount(m_db, m_recap)); })) return;
+    if (!moved.isEmpty()) moved = QStringLiteral("\r\n\r\n") + moved;
+    if (!askDestructive(QStringLiteral("Apakah Anda yakin ingin melakukan proses pengakuan selisih Jumlah Stock "
+                                       "Opname? ") +
+                            where + moved,
+                        QStringLiteral("Konfirmasi")))
         return;
     const PickAccount gain{m_t1->text(), m_t2->text(), QString()};
     const PickAccount loss{m_t3->text(), m_t4->text(), QString()};
