@@ -74,6 +74,15 @@ std::optional<BankRecord> findBank(Database& db, const QString& kode) {
     return found.front();
 }
 
+std::optional<ChosenBank> bankByCode(Database& db, const QString& kode) {
+    const QVariantList row =
+        db.firstRow(QStringLiteral("SELECT b.kode, b.nama, b.perkiraan, c.deskripsi FROM bank b "
+                                   "LEFT JOIN coa c ON c.perkiraan = b.perkiraan WHERE b.kode = ?"),
+                    {kode.trimmed()});
+    if (row.isEmpty()) return std::nullopt;
+    return ChosenBank{row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString()};
+}
+
 QString bankCodeTakenText() { return QStringLiteral("Kode tersebut sudah dipakai,\n     Cari kode yang lain! "); }
 
 void addBank(Database& db, const BankRecord& bank) {

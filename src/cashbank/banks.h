@@ -45,6 +45,12 @@ std::vector<BankRecord> searchBanks(Database& db, const QString& text);
 // The bank with this code (trimmed, any case), or none.
 std::optional<BankRecord> findBank(Database& db, const QString& kode);
 
+// The bank with this code as a save reads it: its code, name and account,
+// and that account's name as the chart writes it (empty when the chart lacks
+// it); none when no bank has the code. A save takes these, never the names
+// a screen showed beside the code.
+std::optional<ChosenBank> bankByCode(Database& db, const QString& kode);
+
 // The message shown when a new bank's code is already used.
 QString bankCodeTakenText();
 

@@ -1,5 +1,7 @@
 #include "cashbank/bg_register.h"
 
+#include "cashbank/banks.h"
+
 #include "cashbank/bg_step.h"
 #include "core/action_rights.h"
 #include "core/database.h"
@@ -131,14 +133,11 @@ std::vector<BgListRow> searchBgList(Database& db, BgList list, bool byName, cons
 
 bool setIssuedBgBank(Database& db, const QString& nomor, const QString& kodeBank) {
     requireRight(db, Action::SetIssuedBgBank);
-    const QVariantList bank =
-        db.firstRow(QStringLiteral("SELECT b.kode, b.nama, b.perkiraan, c.deskripsi FROM bank b "
-                                   "LEFT JOIN coa c ON c.perkiraan = b.perkiraan WHERE b.kode = ?"),
-                    {kodeBank});
-    if (bank.isEmpty()) return false;
+    const std::optional<ChosenBank> bank = bankByCode(db, kodeBank);
+    if (!bank) return false;
     return db.execAffected(QStringLiteral("UPDATE bg SET bank = ?, nama_bank = ?, perkiraan = ?, deskripsi = ? "
                                           "WHERE nomor = ? AND Status = 'kb'"),
-                           {bank[0], bank[1], bank[2], bank[3], nomor}) == 1;
+                           {bank->kode, bank->nama, bank->perkiraan, bank->deskripsi, nomor}) == 1;
 }
 
 }  // namespace bx

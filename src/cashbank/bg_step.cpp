@@ -1,5 +1,7 @@
 #include "cashbank/bg_step.h"
 
+#include "cashbank/banks.h"
+
 #include "cashbank/bg_register.h"
 #include "core/database.h"
 #include "ledger/journal.h"
@@ -117,14 +119,17 @@ PostedBgStep postBgStep(Database& db, JournalWriter& journal, const BgDraft& dra
         if (rest != 0) journal.add({draft.restPerkiraan, draft.restDeskripsi, 0, rest});
     } else {
         const LinkedAccount hg = linkedAccount(db, QStringLiteral("hg"), QStringLiteral("Hutang Giro"));
+        // The own bank as its row holds it now, never the names the dialog showed.
+        const std::optional<ChosenBank> own = bankByCode(db, draft.bank);
+        if (!own) throw ValidationError(QStringLiteral("Bank %1 tidak ditemukan !").arg(draft.bank.trimmed()));
         posted.nomor = allocateBgNumber(db, QStringLiteral("GK"), step.userId);
         db.run(QStringLiteral("INSERT INTO bg (nomor, no_bg, no_ref, bank, nama_bank, perkiraan, deskripsi, jumlah, "
                               "tgl_terima, tgl_cair, kode_pelanggan, pelanggan, kode_pemasok, pemasok, Status) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'kb')"),
-               {posted.nomor, draft.noBg, step.noRef, textOrNull(draft.bank), textOrNull(draft.namaBank),
-                textOrNull(draft.perkiraan), textOrNull(draft.deskripsi), nilai, dateOrNull(step.tanggal),
-                dateOrNull(draft.tglCair), textOrNull(step.kodePelanggan), textOrNull(step.pelanggan),
-                textOrNull(step.kodePemasok), textOrNull(step.pemasok)});
+               {posted.nomor, draft.noBg, step.noRef, own->kode, textOrNull(own->nama), textOrNull(own->perkiraan),
+                textOrNull(own->deskripsi), nilai, dateOrNull(step.tanggal), dateOrNull(draft.tglCair),
+                textOrNull(step.kodePelanggan), textOrNull(step.pelanggan), textOrNull(step.kodePemasok),
+                textOrNull(step.pemasok)});
         journal.add({hg.perkiraan, hg.deskripsi, 0, nilai});
         if (rest != 0) journal.add({draft.restPerkiraan, draft.restDeskripsi, 0, rest});
     }

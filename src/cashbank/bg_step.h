@@ -27,9 +27,11 @@ struct BgDraft {
     QString listedNomor;     // fromList: the register number of that BG
     QString noBg;            // cheque number
     QString bank;            // received: drawer's bank as typed; issued: own bank code
-    QString namaBank;        // issued: own bank's name
-    QString perkiraan;       // issued: own bank's account
-    QString deskripsi;       // issued: that account's name
+    // Issued: the own bank's name, account and account name as the dialog
+    // shows them; the save stores them as the bank row of `bank` holds them.
+    QString namaBank;
+    QString perkiraan;
+    QString deskripsi;
     QDate tglCair;           // due date
     double nilaiBg = 0;      // "Nilai BG"
     double jumlahBayar = 0;  // "Jumlah Bayar" the dialog was opened with

@@ -123,6 +123,17 @@ MvtPlan planMvtImport(Database& db, const MvtImport& doc) {
     return plan;
 }
 
+std::vector<ControlAccount> planControlAccounts(Database& db, const MvtPlan& plan) {
+    std::vector<AccountMove> listed;
+    for (const MvtReceivableRow& r : plan.receivables)
+        listed.push_back(
+            {db.scalar(QStringLiteral("SELECT perkiraan FROM pelanggan WHERE kode = ?"), {r.kode}).toString(), r.amount,
+             0});
+    std::vector<AccountMove> lines;
+    for (const JournalLine& l : plan.lines) lines.push_back({l.perkiraan, l.debet, l.kredit});
+    return controlAccountsMoved(db, listed, lines);
+}
+
 QString alreadyImportedText(const QString& entryId) {
     return QStringLiteral("Jurnal Marivolta dengan ID %1 sudah pernah diimport !").arg(entryId.trimmed());
 }
@@ -134,6 +145,10 @@ QString mvtSetupFailureText() {
 }
 
 QStringList mvtImportProblems(Database& db, const MvtImport& doc) { return planMvtImport(db, doc).problems; }
+
+std::vector<ControlAccount> mvtImportControlAccounts(Database& db, const MvtImport& doc) {
+    return planControlAccounts(db, planMvtImport(db, doc));
+}
 
 bool mvtEntryImported(Database& db, const QString& dbName, const QString& entryId) {
     return db.scalar(QStringLiteral("SELECT count(*) FROM mvt_import WHERE dbname = ? AND entry_id = ?"),
@@ -156,6 +171,9 @@ SavedMvtImport saveMvtImport(Database& db, const MvtImport& doc) {
         // Another workstation may have imported the entry since the question.
         if (!doc.again && mvtEntryImported(work, doc.dbName, doc.entryId))
             throw ValidationError(alreadyImportedText(doc.entryId));
+        if (const std::vector<ControlAccount> control = planControlAccounts(work, plan);
+            !controlAccountsAccepted(control, doc.controlAccepted))
+            throw ValidationError(controlAccountRefusal(control, ControlDocument::Import));
         JournalHeader header;
         header.nomor = doc.shownNomor;
         header.tanggal = doc.tanggal;

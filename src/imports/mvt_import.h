@@ -13,6 +13,7 @@
 // says the user agreed (MvtImport::again); the record is checked again inside
 // the save, as another workstation may have imported it meanwhile.
 #include "imports/mvt_answer.h"
+#include "ledger/control_accounts.h"
 
 #include <QDate>
 #include <QString>
@@ -33,7 +34,9 @@ struct MvtImport {
     std::vector<MvtDetailLine> lines;
     std::vector<MvtReceivable> receivables;
     bool again = false;  // the user agreed to import an entry imported before
-    QString userId;      // empty: the logged-in user
+    // The control accounts the user agreed to move (mvtImportControlAccounts).
+    QStringList controlAccepted;
+    QString userId;  // empty: the logged-in user
 };
 
 struct SavedMvtImport {
@@ -48,6 +51,13 @@ QString mvtSetupFailureText();
 
 // Every problem of the import, in row order; empty when it may be written.
 QStringList mvtImportProblems(Database& db, const MvtImport& doc);
+
+// The control accounts (ledger/control_accounts.h) the import moves apart
+// from their lists: a customer's account moved by exactly the receivable rows
+// of its customers moves with "Daftar Piutang"; any other move of a control
+// account is asked about before the save, which refuses it unless named in
+// MvtImport::controlAccepted. Rows the checks refuse count for nothing.
+std::vector<ControlAccount> mvtImportControlAccounts(Database& db, const MvtImport& doc);
 
 // Whether the entry `entryId` of database `dbName` was imported before.
 bool mvtEntryImported(Database& db, const QString& dbName, const QString& entryId);

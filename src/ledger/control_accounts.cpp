@@ -1,6 +1,8 @@
 #include "ledger/control_accounts.h"
 
 #include "core/database.h"
+#include "platform/format.h"
+#include "platform/messages.h"
 #include "platform/values.h"
 
 #include <QSet>
@@ -23,7 +25,12 @@ QString missedList(ControlList list) {
 }
 
 QString documentWord(ControlDocument document) {
-    return document == ControlDocument::Journal ? QStringLiteral("jurnal ini") : QStringLiteral("voucher ini");
+    switch (document) {
+        case ControlDocument::Journal: return QStringLiteral("jurnal ini");
+        case ControlDocument::Voucher: return QStringLiteral("voucher ini");
+        case ControlDocument::Import: return QStringLiteral("jurnal import ini");
+    }
+    return {};
 }
 
 QString explained(const std::vector<ControlAccount>& found, ControlDocument document) {
@@ -94,6 +101,26 @@ bool controlAccountsAccepted(const std::vector<ControlAccount>& found, const QSt
     return true;
 }
 
+std::vector<ControlAccount> controlAccountsMoved(Database& db, const std::vector<AccountMove>& before,
+                                                 const std::vector<AccountMove>& after) {
+    // The change of each account's net (debit less credit).
+    QHash<QString, double> change;
+    QStringList order;
+    const auto add = [&](const std::vector<AccountMove>& lines, double sign) {
+        for (const AccountMove& line : lines) {
+            const QString key = textKey(line.perkiraan);
+            if (!change.contains(key)) order << line.perkiraan;
+            change[key] += sign * (line.debet - line.kredit);
+        }
+    };
+    add(after, 1);
+    add(before, -1);
+    QStringList moved;
+    for (const QString& account : order)
+        if (!moneyIsZero(change.value(textKey(account)))) moved << account;
+    return controlAccountsAmong(db, moved);
+}
+
 QStringList controlAccountNumbers(const std::vector<ControlAccount>& found) {
     QStringList out;
     for (const ControlAccount& a : found) out << a.perkiraan;
@@ -108,6 +135,14 @@ QString controlAccountRefusal(const std::vector<ControlAccount>& found, ControlD
     QString what = documentWord(document);
     what[0] = what[0].toUpper();
     return explained(found, document) + QStringLiteral("\r\n%1 tidak disimpan !").arg(what);
+}
+
+bool agreeToControlAccounts(const std::vector<ControlAccount>& found, ControlDocument document, QStringList& accepted) {
+    accepted.clear();
+    if (found.empty()) return true;
+    if (!askDestructive(controlAccountQuestion(found, document), QStringLiteral("Konfirmasi"))) return false;
+    accepted = controlAccountNumbers(found);
+    return true;
 }
 
 }  // namespace bx

@@ -51,17 +51,34 @@ std::vector<ControlAccount> controlAccountsAmong(Database& db, const QStringList
 // Whether the clerk agreed to exactly these accounts: `accepted` names every
 // one of `found` (without regard to case or order).
 bool controlAccountsAccepted(const std::vector<ControlAccount>& found, const QStringList& accepted);
+// One journal line's account and amounts, as a change of the journal sees it.
+struct AccountMove {
+    QString perkiraan;
+    double debet = 0;
+    double kredit = 0;
+};
+// The control accounts a change of a journal's lines from `before` to `after`
+// moves: those whose net (debits less credits) differs between the two, each
+// once, in the order first met (`after`, then `before`). Lines whose amounts
+// stay as they were move nothing.
+std::vector<ControlAccount> controlAccountsMoved(Database& db, const std::vector<AccountMove>& before,
+                                                 const std::vector<AccountMove>& after);
 // The account numbers of `found`, as a save's `controlAccepted` takes them.
 QStringList controlAccountNumbers(const std::vector<ControlAccount>& found);
 
 // The documents that may move a control account by hand.
-enum class ControlDocument { Journal, Voucher };
+enum class ControlDocument { Journal, Voucher, Import };
 
-// The question a hand journal or a voucher asks before it moves control
+// The question a hand journal, a voucher or an import asks before it moves control
 // accounts, one line per account naming the list it will not reach, then
 // "Tetap simpan ?" (asked with "Tidak" as the default); and the refusal of a
 // save that moves them unasked.
 QString controlAccountQuestion(const std::vector<ControlAccount>& found, ControlDocument document);
 QString controlAccountRefusal(const std::vector<ControlAccount>& found, ControlDocument document);
+
+// The screens' one road to that question: true without asking when `found`
+// is empty; else asks controlAccountQuestion ("Tidak" the default) and on
+// "Ya" sets `accepted` to the accounts agreed to, which the save takes.
+bool agreeToControlAccounts(const std::vector<ControlAccount>& found, ControlDocument document, QStringList& accepted);
 
 }  // namespace bx

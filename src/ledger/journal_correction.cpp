@@ -28,6 +28,29 @@ void rewriteHeader(Database& db, const QString& nomor, const QDate& tanggal, con
     if (changed != 1) journalCorrectionRefuse(journalGoneText(nomor));
 }
 
+// The stored lines of journal `nomor` as moves, keyed by line id.
+std::vector<std::pair<qint64, AccountMove>> storedMoves(Database& db, const QString& nomor) {
+    std::vector<std::pair<qint64, AccountMove>> out;
+    db.eachRow(QStringLiteral("SELECT id, perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"),
+               {nomor.trimmed()}, [&out](const QSqlQuery& q) {
+                   out.push_back({q.value(0).toLongLong(),
+                                  {q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble()}});
+               });
+    return out;
+}
+
+std::vector<AccountMove> movesOf(const std::vector<std::pair<qint64, AccountMove>>& stored) {
+    std::vector<AccountMove> out;
+    for (const auto& s : stored) out.push_back(s.second);
+    return out;
+}
+
+// A change of control accounts the clerk did not agree to is refused.
+void requireControlAgreement(const std::vector<ControlAccount>& control, const QStringList& accepted) {
+    if (!controlAccountsAccepted(control, accepted))
+        journalCorrectionRefuse(controlAccountRefusal(control, ControlDocument::Journal));
+}
+
 // Runs a locked save; a refusal by the posting rule or a storage failure
 // carries the entry screen's own failure text.
 template <typename Body>
@@ -64,7 +87,37 @@ std::optional<JournalToCorrect> journalToCorrect(Database& db, const QString& no
     return j;
 }
 
-void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
+std::vector<ControlAccount> journalCorrectionControlAccounts(Database& db, const JournalCorrection& correction) {
+    const auto stored = storedMoves(db, correction.nomor);
+    std::vector<AccountMove> after;
+    int row = 0;
+    for (const CorrectedLine& line : correction.lines) {
+        ++row;
+        for (const auto& s : stored)
+            if (s.first == line.id)
+                after.push_back({s.second.perkiraan, manualJournalAmount(line.debet, EntrySide::Debet, row),
+                                 manualJournalAmount(line.kredit, EntrySide::Kredit, row)});
+    }
+    // Only the lines shown change; a line no longer stored is refused by the save.
+    std::vector<AccountMove> before;
+    for (const CorrectedLine& line : correction.lines)
+        for (const auto& s : stored)
+            if (s.first == line.id) before.push_back(s.second);
+    return controlAccountsMoved(db, before, after);
+}
+
+std::vector<ControlAccount> journalReentryControlAccounts(Database& db, const ManualJournal& journal) {
+    std::vector<AccountMove> after;
+    int row = 0;
+    for (const EntryLine& line : journal.lines) {
+        ++row;
+        after.push_back({line.perkiraan, manualJournalAmount(line.debet, EntrySide::Debet, row),
+                         manualJournalAmount(line.kredit, EntrySide::Kredit, row)});
+    }
+    return controlAccountsMoved(db, movesOf(storedMoves(db, journal.nomor)), after);
+}
+
+void saveJournalCorrection(Database& db, const JournalCorrection& correction, const QStringList& controlAccepted) {
     requireRight(db, Action::SaveJournalCorrection);
     const QString nomor = correction.nomor.trimmed();
     checkDocumentDates(correction.tanggal, QDate(), false);
@@ -103,6 +156,8 @@ void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
                                "sebelum mengedit !")
                     .arg(nomor));
         row = 0;
+        std::vector<AccountMove> before;
+        std::vector<AccountMove> after;
         for (const Amounts& a : amounts) {
             ++row;
             const QVariantList old = w.firstRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal "
@@ -113,14 +168,18 @@ void saveJournalCorrection(Database& db, const JournalCorrection& correction) {
                     QStringLiteral("Baris %1 sudah tidak ada di jurnal %2. Tampilkan jurnal itu lagi sebelum "
                                    "mengedit !")
                         .arg(QString::number(row), nomor));
+            before.push_back({old[0].toString(), old[1].toDouble(), old[2].toDouble()});
+            after.push_back({old[0].toString(), a.debet, a.kredit});
             apply_running_balance(w, old[0].toString(), a.debet - old[1].toDouble(), a.kredit - old[2].toDouble());
             w.run(QStringLiteral("UPDATE djurnal SET debet = ?, kredit = ?, valid = ?, tanggal = ? WHERE id = ?"),
                   {a.debet, a.kredit, reconcile_mark::Open, isoDate(correction.tanggal), a.id});
         }
+        // Judged on the lines as stored under the lock: the refusal undoes it all.
+        requireControlAgreement(controlAccountsMoved(w, before, after), controlAccepted);
     });
 }
 
-void saveJournalReentry(Database& db, const ManualJournal& journal) {
+void saveJournalReentry(Database& db, const ManualJournal& journal, const QStringList& controlAccepted) {
     requireRight(db, Action::SaveJournalReentry);
     const QString nomor = journal.nomor.trimmed();
     // The date and every new line are checked before anything is written.
@@ -140,6 +199,13 @@ void saveJournalReentry(Database& db, const ManualJournal& journal) {
                   [&old](const QSqlQuery& q) {
                       old.push_back({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
                   });
+        {
+            std::vector<AccountMove> before;
+            std::vector<AccountMove> after;
+            for (const Old& line : old) before.push_back({line.perkiraan, line.debet, line.kredit});
+            for (const JournalLine& line : lines) after.push_back({line.perkiraan, line.debet, line.kredit});
+            requireControlAgreement(controlAccountsMoved(w, before, after), controlAccepted);
+        }
         try {
             // The exact opposite moves of the posting rule, then the lines go.
             for (const Old& line : old)

@@ -12,7 +12,8 @@
 //   new lines, so a re-entry that is never saved leaves the journal whole.
 //
 // Both saves run under the save lock as one unit of work, refuse a journal
-// whose debits and credits differ, rewrite the header (`tanggal`, `no_ref`,
+// whose debits and credits differ or a change that moves a control account
+// (ledger/control_accounts.h) the clerk did not agree to, rewrite the header (`tanggal`, `no_ref`,
 // `keterangan`, `jumlah` = the debit total) and date every line as the header.
 #include "ledger/journal_entry.h"
 
@@ -66,12 +67,23 @@ struct JournalCorrection {
 // the credits, a header that is gone, a line id that is not (or no longer) a
 // line of this journal, or a journal whose lines changed meanwhile. Every line
 // is written with `valid` "Belum" and the header's date.
-void saveJournalCorrection(Database& db, const JournalCorrection& correction);
+// A change of a control account's net (as stored inside the save) is refused
+// unless the account is among `controlAccepted`.
+void saveJournalCorrection(Database& db, const JournalCorrection& correction, const QStringList& controlAccepted = {});
+
+// The control accounts the correction moves against the stored lines (the
+// screen asks about them before it saves). Throws as the save does for an
+// amount that is not a number.
+std::vector<ControlAccount> journalCorrectionControlAccounts(Database& db, const JournalCorrection& correction);
 
 // The re-entry save: `journal.nomor` names the journal whose lines are
 // replaced by `journal.lines`, each checked as a new journal's lines are before
 // anything is written. No counter is raised. An empty line list removes the
-// lines and keeps the header.
-void saveJournalReentry(Database& db, const ManualJournal& journal);
+// lines and keeps the header. The control accounts whose net the new lines
+// change against the old ones must be among `controlAccepted`.
+void saveJournalReentry(Database& db, const ManualJournal& journal, const QStringList& controlAccepted = {});
+
+// The control accounts the re-entry moves: the new lines against the stored ones.
+std::vector<ControlAccount> journalReentryControlAccounts(Database& db, const ManualJournal& journal);
 
 }  // namespace bx

@@ -18,6 +18,10 @@ namespace {
 
 }  // namespace
 
+QString emptyManualJournalText() {
+    return QStringLiteral("Baris jurnal belum diisi ! Isi perkiraan dan nilai debet / kredit sebelum disimpan.");
+}
+
 QString manualJournalFailureText() { return QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!"); }
 
 double manualJournalAmount(const QString& typed, EntrySide side, int row) {
@@ -90,6 +94,8 @@ PostedJournal saveManualJournal(Database& db, const ManualJournal& journal, cons
     const Database::SaveStarting saving(db);
     requireRight(db, Action::SaveManualJournal);
     const std::vector<JournalLine> lines = checkManualJournal(db, journal);
+    // A journal moves the books by its lines: one without any is no journal.
+    if (lines.empty()) refuseEntry(emptyManualJournalText());
     // A line to a receivable, payable or stock account bypasses its list:
     // saved only when the clerk agreed to every such account.
     if (const std::vector<ControlAccount> control = manualJournalControlAccounts(db, journal);

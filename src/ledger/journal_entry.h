@@ -56,7 +56,8 @@ void checkManualJournalTotals(double debit, double credit);
 // the balance) naming the first bad row (counted from 1).
 std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& journal);
 
-// Checks the journal and that every control account it moves is among
+// Checks the journal (a journal without lines is refused with
+// emptyManualJournalText) and that every control account it moves is among
 // `controlAccepted` (the accounts the clerk agreed to when asked with
 // controlAccountQuestion), takes the save lock and posts it in one transaction:
 // header (kind "um", status "e", `jumlah` the debit total), the user's "GL"
@@ -64,6 +65,9 @@ std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& j
 // writes nothing and frees the lock, so the same journal can be saved again.
 // The stored number may differ from the one shown (PostedJournal::renumbered).
 PostedJournal saveManualJournal(Database& db, const ManualJournal& journal, const QStringList& controlAccepted = {});
+
+// The refusal of a new journal without lines.
+QString emptyManualJournalText();
 
 // The message of a save that failed in storage.
 QString manualJournalFailureText();

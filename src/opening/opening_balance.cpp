@@ -451,8 +451,12 @@ bool booksHoldOtherDocuments(Database& db) {
     // its open items), never by a number bound from it: with no opening
     // stored that number would be NULL, and "<> NULL" holds for no row.
     const auto any = [&db](const QString& sql) { return !db.firstRow(sql).isEmpty(); };
+    // A journal counts only when it moves the books: one without lines, or
+    // with lines of 0 only, leaves every balance as the opening set it.
     return any(QStringLiteral("SELECT 1 FROM hjurnal h WHERE NOT EXISTS "
-                              "(SELECT 1 FROM saldo_awal s WHERE s.nomor_jurnal = h.nomor) LIMIT 1")) ||
+                              "(SELECT 1 FROM saldo_awal s WHERE s.nomor_jurnal = h.nomor) AND EXISTS "
+                              "(SELECT 1 FROM djurnal d WHERE d.nomor = h.nomor AND "
+                              "(COALESCE(d.debet, 0) <> 0 OR COALESCE(d.kredit, 0) <> 0)) LIMIT 1")) ||
            any(QStringLiteral("SELECT 1 FROM keluar_masuk2 k WHERE k.no_ref IS NULL OR NOT EXISTS "
                               "(SELECT 1 FROM saldo_awal s WHERE s.nomor_jurnal = k.no_ref) LIMIT 1")) ||
            any(QStringLiteral("SELECT 1 FROM piutang p WHERE NOT EXISTS (SELECT 1 FROM dsaldo_awal d "

@@ -120,8 +120,8 @@ QString defaultCapitalAccount(Database& db);
 // The opening as stored, nullopt when none was saved.
 std::optional<OpeningBalance> storedOpening(Database& db);
 
-// Whether the books hold a document other than the opening (a journal, a
-// stock movement, an open item or a stock count waiting to be posted; an
+// Whether the books hold a document other than the opening (a journal with a
+// line of more or less than 0, a stock movement, an open item or a stock count waiting to be posted; an
 // order moves none of them), whether or not an opening is stored: the
 // opening is then read-only.
 bool booksHoldOtherDocuments(Database& db);

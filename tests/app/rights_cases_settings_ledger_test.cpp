@@ -320,12 +320,13 @@ std::vector<ServiceCase> settingsAndLedgerCases() {
          [](Database& db) {
              const std::optional<JournalToCorrect> j = journalToCorrect(db, QStringLiteral("GL0324XX0001"));
              ASSERT_TRUE(j && j->lines.size() == 2);
-             saveJournalCorrection(
-                 db, JournalCorrection{j->nomor,
+             const JournalCorrection c{j->nomor,
                                        j->tanggal,
                                        j->noRef,
                                        j->keterangan,
-                                       {{j->lines[0].id, "200,000.00", "0"}, {j->lines[1].id, "0", "200,000.00"}}});
+                                       {{j->lines[0].id, "200,000.00", "0"}, {j->lines[1].id, "0", "200,000.00"}}};
+             // The fixture's customer holds its receivable on Kas: agreed to.
+             saveJournalCorrection(db, c, controlAccountNumbers(journalCorrectionControlAccounts(db, c)));
          },
          kLedger,
          "GL0324XX0001|01.1101|200000.000000|0.000000|0.000000\n"
@@ -341,7 +342,7 @@ std::vector<ServiceCase> settingsAndLedgerCases() {
          [](Database& db) {
              ManualJournal j = journalOf(kDay, test::kListrik, test::kKas, "75,000.00");
              j.nomor = QStringLiteral("GL0324XX0001");
-             saveJournalReentry(db, j);
+             saveJournalReentry(db, j, controlAccountNumbers(journalReentryControlAccounts(db, j)));
          },
          kLedger,
          "GL0324XX0001|01.1101|0.000000|75000.000000|0.000000\n"
@@ -372,6 +373,7 @@ std::vector<ServiceCase> settingsAndLedgerCases() {
              sales.deskripsi = QStringLiteral("Penjualan");
              std::swap(sales.debet, sales.kredit);
              doc.lines = {kas, sales};
+             doc.controlAccepted = controlAccountNumbers(mvtImportControlAccounts(db, doc));
              saveMvtImport(db, doc);
          },
          kLedger,

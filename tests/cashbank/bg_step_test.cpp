@@ -314,6 +314,35 @@ TEST_F(BgSteps, IssuingAnOwnBgCreditsHgAndRecordsTheOwnBank) {
     EXPECT_EQ(counter(Counter::GM), 1);
 }
 
+// An issued BG stores its own bank as the bank row of its code holds it, not
+// the names the dialog still showed (a bank picked, then another code typed);
+// a code no bank has is refused and nothing is written.
+TEST_F(BgSteps, AnIssuedBgStoresTheNamesOfItsBankCode) {
+    BgDraft draft;
+    draft.confirmed = true;
+    draft.noBg = QStringLiteral("CK-502");
+    draft.bank = QStringLiteral("MDR");
+    draft.namaBank = QStringLiteral("Bank Central Asia");  // left from the bank picked before
+    draft.perkiraan = kBca;
+    draft.deskripsi = QStringLiteral("Bank BCA");
+    draft.tglCair = QDate(2024, 4, 30);
+    draft.nilaiBg = draft.jumlahBayar = 250000;
+    save(db(), BgDirection::Pay, draft, 250000);
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT bank, nama_bank, perkiraan, deskripsi FROM bg")),
+              std::vector<QString>{QStringLiteral("MDR|Bank Mandiri|%1|Bank Mandiri").arg(kMandiri)});
+
+    draft.bank = QStringLiteral("XYZ");
+    const std::vector<QString> before = databaseContents(db());
+    try {
+        save(db(), BgDirection::Pay, draft, 250000);
+        ADD_FAILURE() << "a BG of an unknown bank was stored";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Bank XYZ tidak ditemukan !"));
+    }
+    EXPECT_EQ(databaseContents(db()), before);
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
 // Receive, pass on, issue, then both clearings: the running totals of "bg",
 // "hg", the banks and cash equal a fresh replay of their journal lines, and
 // the register and the ledger agree on what is still open.

@@ -128,6 +128,13 @@ protected:
         return doc;
     }
 
+    // The import with the user's "Ya" to moving the receivable account apart
+    // from "Daftar Piutang" (its lines and receivable rows differ).
+    static MvtImport agreed(MvtImport doc) {
+        doc.controlAccepted = {kPiutang};
+        return doc;
+    }
+
     // Everything an import may write, to compare before and after a refusal.
     std::vector<QString> snapshot() {
         std::vector<QString> all;
@@ -223,12 +230,12 @@ TEST_F(MvtImportTest, LargeAmountsArePostedExactly) {
     // 16,777,217 is the first whole number single precision cannot hold;
     // 123,456,789.25 needs every digit of a double's sen.
     const SavedMvtImport saved =
-        saveMvtImport(db(), importOf(R"({"data":[
+        saveMvtImport(db(), agreed(importOf(R"({"data":[
             {"nomor":"01.1201","deskripsi":"Piutang","debet":16777217.00,"kredit":0},
             {"nomor":"01.1101","deskripsi":"Kas","debet":"123,456,789.25","kredit":0},
             {"nomor":"04.1101","deskripsi":"Penjualan","debet":0,"kredit":140234006.25}]})",
-                                     R"({"data":[{"kode":"C001","deskripsi":"A","nilai":16777217},
-                                   {"kode":"C002","deskripsi":"B","nilai":123456789.25}]})"));
+                                            R"({"data":[{"kode":"C001","deskripsi":"A","nilai":16777217},
+                                   {"kode":"C002","deskripsi":"B","nilai":123456789.25}]})")));
     EXPECT_EQ(amountsOf(db(), saved.nomor),
               (std::vector<std::pair<double, double>>{{16777217.0, 0}, {123456789.25, 0}, {0, 140234006.25}}));
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT jumlah FROM hjurnal")).toDouble(), 140234006.25);
@@ -337,14 +344,14 @@ TEST_F(MvtImportTest, ABusyLockGivesItsWarningAndWritesNothing) {
 }
 
 TEST_F(MvtImportTest, ASecondImportOfOneEntryOnlyWhenTheUserAgreed) {
-    saveMvtImport(db(), importOf(kSaleDetail));
+    saveMvtImport(db(), agreed(importOf(kSaleDetail)));
     EXPECT_TRUE(mvtEntryImported(db(), QStringLiteral("brantolex"), QStringLiteral(" 101 ")));
     EXPECT_FALSE(mvtEntryImported(db(), QStringLiteral("lain"), QStringLiteral("101")));
     const std::vector<QString> before = snapshot();
     EXPECT_THROW(saveMvtImport(db(), importOf(kSaleDetail)), ValidationError);
     EXPECT_EQ(snapshot(), before);
 
-    MvtImport again = importOf(kSaleDetail);
+    MvtImport again = agreed(importOf(kSaleDetail));
     again.again = true;
     // The screen still proposes the first number: the save takes the next one.
     const SavedMvtImport second = saveMvtImport(db(), again);
@@ -373,7 +380,7 @@ TEST_F(MvtImportTest, ImportsAmongSalesAndReceiptsKeepTheBooks) {
                                             {"nomor":"04.1101","debet":0,"kredit":123456889.25}]})",
                                 R"({"data":[{"kode":"C002","deskripsi":"MVT 2","nilai":0.25}]})");
     second.entryId = QStringLiteral("102");
-    saveMvtImport(db(), second);
+    saveMvtImport(db(), agreed(second));
 
     // 16,777,217.00 - 30,000.00 cut = 16,747,217.00 still owed on the import.
     EXPECT_DOUBLE_EQ(

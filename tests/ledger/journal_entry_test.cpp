@@ -261,10 +261,16 @@ TEST_F(JournalEntry, EdgeCasesOfTheEntry) {
     saveManualJournal(db(), journal({journalEntryLine(kKas, "500", "0"), journalEntryLine(kKas, "500.00", "0"),
                                      journalEntryLine(kModal, "0", "1000")}));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE perkiraan = ?"), {kKas}).toInt(), 2);
-    // An empty journal is a header of 0 without lines.
-    const PostedJournal empty = saveManualJournal(db(), journal({}));
-    EXPECT_DOUBLE_EQ(
-        db().scalar(QStringLiteral("SELECT jumlah FROM hjurnal WHERE nomor = ?"), {empty.nomor}).toDouble(), 0);
+    // A journal without lines is refused, naming what is missing; nothing is written.
+    const int headers = rowCount(db(), QStringLiteral("hjurnal"));
+    try {
+        saveManualJournal(db(), journal({}));
+        ADD_FAILURE() << "an empty journal was stored";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Baris jurnal belum diisi ! Isi perkiraan dan nilai debet / kredit "
+                                           "sebelum disimpan."));
+    }
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), headers);
     // A line without a name takes its account's name; a negative amount is kept.
     const PostedJournal negative =
         saveManualJournal(db(), journal({journalEntryLine(kKas, "-500", "0"), journalEntryLine(kModal, "0", "-500")}));

@@ -5,11 +5,14 @@
 // receivables, payables and stock never come in among the other balances, and
 // a hand journal or voucher to them is saved only when the clerk agreed.
 #include "cashbank/voucher.h"
+#include "core/database.h"
 #include "core/report_scratch.h"
+#include "imports/mvt_import.h"
 #include "inventory/stocktake.h"
 #include "inventory/stocktake_posting.h"
 #include "ledger/account_list.h"
 #include "ledger/control_accounts.h"
+#include "ledger/journal_correction.h"
 #include "ledger/journal_entry.h"
 #include "opening/opening_balance.h"
 #include "opening/opening_file.h"
@@ -297,6 +300,201 @@ TEST_F(OpeningGuards, AJournalOrVoucherToAControlAccountIsSavedOnlyWhenAgreed) {
     v.controlAccepted = {QStringLiteral("01.1301")};
     saveVoucher(db(), v);
     EXPECT_EQ(rowCount(db(), QStringLiteral("hkasbank")), 1);
+}
+
+// Every road that writes a journal line to a control account asks the same
+// question once; "Tidak" stores nothing, a save without the agreement is
+// refused and writes nothing, "Ya" stores it, moving Piutang Dagang by what
+// its lines say. The roads follow one another on the same books.
+TEST_F(OpeningGuards, EveryRoadToAControlAccountAsksOnceAndStoresOnlyWhenAgreed) {
+    const auto piutang = [this] {
+        return db()
+            .scalar(QStringLiteral("SELECT COALESCE(SUM(debet - kredit), 0) FROM djurnal WHERE perkiraan = ?"),
+                    {kShopPiutang})
+            .toDouble();
+    };
+    const auto stored = [this](const QString& debit, const QString& credit, const QStringList& agreed) {
+        return saveManualJournal(db(), journal(debit, credit), agreed).nomor;
+    };
+    const auto mvtLine = [](const QString& account, double debet, double kredit) {
+        MvtDetailLine l;
+        l.nomor = account;
+        l.deskripsi = QStringLiteral("Marivolta");
+        l.debet = {QString::number(debet), debet};
+        l.kredit = {QString::number(kredit), kredit};
+        return l;
+    };
+    const auto mvt = [&](std::vector<MvtReceivable> receivables) {
+        MvtImport doc;
+        doc.entryId = QStringLiteral("77");
+        doc.dbName = QStringLiteral("toko");
+        doc.shownNomor = QStringLiteral("GL-MVT");
+        doc.tanggal = kGuardDay.addDays(1);
+        doc.noRef = QStringLiteral("-");
+        doc.keterangan = QStringLiteral("Penjualan kredit");
+        doc.lines = {mvtLine(kShopPiutang, 75000, 0), mvtLine(kShopPenjualan, 0, 75000)};
+        doc.receivables = std::move(receivables);
+        return doc;
+    };
+    struct Road {
+        const char* what;
+        std::function<void(OpeningGuards&)> before;  // what the books hold first
+        std::function<std::vector<ControlAccount>(Database&)> found;
+        std::function<void(Database&, const QStringList&)> save;
+        double change;  // of Piutang Dagang, counted by hand from the lines
+    };
+    QString nomor;
+    const Road roads[] = {
+        {"new journal",
+         {},
+         [&](Database& d) { return manualJournalControlAccounts(d, journal(kShopPiutang, kShopKas)); },
+         [&](Database& d, const QStringList& a) { saveManualJournal(d, journal(kShopPiutang, kShopKas), a); },
+         100000},
+        {"re-entry after Hapus Jurnal", [&](OpeningGuards&) { nomor = stored(kShopBca, kShopKas, {}); },
+         [&](Database& d) {
+             ManualJournal j = journal(kShopPiutang, kShopKas);
+             j.nomor = nomor;
+             return journalReentryControlAccounts(d, j);
+         },
+         [&](Database& d, const QStringList& a) {
+             ManualJournal j = journal(kShopPiutang, kShopKas);
+             j.nomor = nomor;
+             saveJournalReentry(d, j, a);
+         },
+         100000},
+        {"correction by Edit Jurnal", [&](OpeningGuards&) { nomor = stored(kShopPiutang, kShopKas, {kShopPiutang}); },
+         [&](Database& d) {
+             const std::optional<JournalToCorrect> j = journalToCorrect(d, nomor);
+             JournalCorrection c{nomor,
+                                 j->tanggal,
+                                 j->noRef,
+                                 j->keterangan,
+                                 {{j->lines[0].id, QStringLiteral("90,000.00"), {}},
+                                  {j->lines[1].id, {}, QStringLiteral("90,000.00")}}};
+             return journalCorrectionControlAccounts(d, c);
+         },
+         [&](Database& d, const QStringList& a) {
+             const std::optional<JournalToCorrect> j = journalToCorrect(d, nomor);
+             saveJournalCorrection(d,
+                                   {nomor,
+                                    j->tanggal,
+                                    j->noRef,
+                                    j->keterangan,
+                                    {{j->lines[0].id, QStringLiteral("90,000.00"), {}},
+                                     {j->lines[1].id, {}, QStringLiteral("90,000.00")}}},
+                                   a);
+         },
+         -10000},
+        {"cash voucher",
+         {},
+         [&](Database& d) {
+             Voucher v;
+             v.kind = VoucherKind::CashIn;
+             v.tanggal = kGuardDay.addDays(1);
+             v.noRef = QStringLiteral("-");
+             v.keterangan = QStringLiteral("Terima dari Bu Ani");
+             v.lines = {{kShopPiutang, QString(), QStringLiteral("50,000.00")}};
+             return voucherControlAccounts(d, v);
+         },
+         [&](Database& d, const QStringList& a) {
+             Voucher v;
+             v.kind = VoucherKind::CashIn;
+             v.tanggal = kGuardDay.addDays(1);
+             v.noRef = QStringLiteral("-");
+             v.keterangan = QStringLiteral("Terima dari Bu Ani");
+             v.lines = {{kShopPiutang, QString(), QStringLiteral("50,000.00")}};
+             v.controlAccepted = a;
+             saveVoucher(d, v);
+         },
+         -50000},
+        {"online ledger import",
+         {},
+         [&](Database& d) { return mvtImportControlAccounts(d, mvt({})); },
+         [&](Database& d, const QStringList& a) {
+             MvtImport doc = mvt({});
+             doc.controlAccepted = a;
+             saveMvtImport(d, doc);
+         },
+         75000},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        if (road.before) road.before(*this);
+        const double start = piutang();
+        const std::vector<ControlAccount> found = road.found(db());
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].perkiraan, kShopPiutang);
+        const std::vector<QString> before = databaseContents(db());
+
+        // Unasked: refused, nothing written.
+        EXPECT_TRUE(guardRefusal([&] { road.save(db(), {}); }).endsWith(QStringLiteral(" tidak disimpan !")));
+        EXPECT_EQ(databaseContents(db()), before);
+
+        // Asked once, "Tidak" the default: answered so, nothing to save.
+        messages.clear();
+        QStringList accepted{QStringLiteral("stale")};
+        messages.answerNext(Answer::No);
+        EXPECT_FALSE(agreeToControlAccounts(found, ControlDocument::Journal, accepted));
+        EXPECT_TRUE(accepted.isEmpty());
+        ASSERT_EQ(messages.questions().size(), 1u);
+        EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+        EXPECT_EQ(databaseContents(db()), before);
+
+        // "Ya": stored, Piutang moved by the lines.
+        messages.answerNext(Answer::Yes);
+        ASSERT_TRUE(agreeToControlAccounts(found, ControlDocument::Journal, accepted));
+        EXPECT_EQ(accepted, QStringList{kShopPiutang});
+        road.save(db(), accepted);
+        EXPECT_DOUBLE_EQ(piutang(), start + road.change);
+    }
+
+    // The import's receivable rows of the customer carry the list with the
+    // account: nothing to ask. A correction changing only other lines' texts
+    // (the header) moves nothing either.
+    const double start = piutang();
+    MvtReceivable r;
+    r.kode = QStringLiteral("P001");
+    r.deskripsi = QStringLiteral("Nota 77");
+    r.nilai = {QStringLiteral("75000"), 75000.0};
+    MvtImport listed = mvt({r});
+    listed.entryId = QStringLiteral("78");
+    EXPECT_TRUE(mvtImportControlAccounts(db(), listed).empty());
+    saveMvtImport(db(), listed);
+    const QString piutangJournal = stored(kShopPiutang, kShopKas, {kShopPiutang});
+    const std::optional<JournalToCorrect> j = journalToCorrect(db(), piutangJournal);
+    const JournalCorrection sameAmounts{
+        piutangJournal,
+        j->tanggal,
+        QStringLiteral("REF-2"),
+        j->keterangan,
+        {{j->lines[0].id, QStringLiteral("100,000.00"), {}}, {j->lines[1].id, {}, QStringLiteral("100,000.00")}}};
+    EXPECT_TRUE(journalCorrectionControlAccounts(db(), sameAmounts).empty());
+    saveJournalCorrection(db(), sameAmounts);
+    EXPECT_DOUBLE_EQ(piutang(), start + 175000);
+}
+
+// A journal without lines is no journal: the entry refuses it, naming what is
+// missing, and a header left without lines (a re-entry that emptied it) or
+// with lines of 0 keeps the opening open.
+TEST_F(OpeningGuards, AJournalWithoutLinesIsRefusedAndNoneShutsTheOpening) {
+    ManualJournal empty = journal(kShopBca, kShopKas);
+    empty.lines.clear();
+    const std::vector<QString> before = databaseContents(db());
+    EXPECT_EQ(guardRefusal([&] { saveManualJournal(db(), empty); }), emptyManualJournalText());
+    EXPECT_EQ(databaseContents(db()), before);
+    EXPECT_FALSE(booksHoldOtherDocuments(db()));
+
+    const QString nomor = saveManualJournal(db(), journal(kShopBca, kShopKas)).nomor;
+    EXPECT_TRUE(booksHoldOtherDocuments(db()));
+    empty.nomor = nomor;
+    saveJournalReentry(db(), empty);
+    EXPECT_FALSE(booksHoldOtherDocuments(db()));
+    db().run(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
+                            "VALUES (?, ?, ?, 'Kas', 0, 0)"),
+             {nomor, QStringLiteral("2026-03-02"), kShopKas});
+    EXPECT_FALSE(booksHoldOtherDocuments(db()));
+    const SavedOpening saved = saveOpeningBalance(db(), smallGuardOpening());
+    EXPECT_DOUBLE_EQ(saved.debit, 3000000 + 40 * 62500);
 }
 
 // The default capital account does not hang on the profit link: without the

@@ -574,11 +574,7 @@ void VoucherFrame::save() {
     // A line to a receivable, payable or stock account is asked about once.
     std::vector<ControlAccount> control;
     if (!guarded([&] { control = voucherControlAccounts(m_db, v); })) return;
-    if (!control.empty()) {
-        if (!askDestructive(controlAccountQuestion(control, ControlDocument::Voucher), QStringLiteral("Konfirmasi")))
-            return;
-        v.controlAccepted = controlAccountNumbers(control);
-    }
+    if (!agreeToControlAccounts(control, ControlDocument::Voucher, v.controlAccepted)) return;
     SavedVoucher saved;
     if (!guarded([&] { saved = saveVoucher(m_db, v); })) return;
     m_saved = saved.nomor;

@@ -401,6 +401,10 @@ void SimpleClientMain::importEntry() {
                              .arg(doc.entryId),
                          QStringLiteral("Konfirmasi"), AskButtons::YesNoDefaultNo) != Answer::Yes)
         return;
+    // A control account moved apart from its list is asked about once.
+    std::vector<ControlAccount> control;
+    if (!guarded([&] { control = mvtImportControlAccounts(m_db, doc); })) return;
+    if (!agreeToControlAccounts(control, ControlDocument::Import, doc.controlAccepted)) return;
     SavedMvtImport saved;
     if (!guarded([&] { saved = saveMvtImport(m_db, doc); })) return;
     if (!saved.receivables.isEmpty()) m_nomorp->setText(saved.receivables.last());

@@ -407,17 +407,21 @@ std::optional<ManualJournal> Isijurnal::balancedJournal() {
     return journal;
 }
 
+bool Isijurnal::controlAgreed(const std::function<std::vector<ControlAccount>()>& find, QStringList& accepted) {
+    // A move of a receivable, payable or stock account is asked about once,
+    // whichever way the journal is saved; the save refuses it unagreed.
+    std::vector<ControlAccount> control;
+    if (!guarded([&] { control = find(); })) return false;
+    return agreeToControlAccounts(control, ControlDocument::Journal, accepted);
+}
+
 void Isijurnal::save() {
     const std::optional<ManualJournal> journal = balancedJournal();
     if (!journal) return;
-    // A line to a receivable, payable or stock account is asked about once.
-    std::vector<ControlAccount> control;
-    if (!guarded([&] { control = manualJournalControlAccounts(m_db, *journal); })) return;
-    if (!control.empty() &&
-        !askDestructive(controlAccountQuestion(control, ControlDocument::Journal), QStringLiteral("Konfirmasi")))
-        return;
+    QStringList accepted;
+    if (!controlAgreed([&] { return manualJournalControlAccounts(m_db, *journal); }, accepted)) return;
     PostedJournal posted;
-    if (!guarded([&] { posted = saveManualJournal(m_db, *journal, controlAccountNumbers(control)); })) return;
+    if (!guarded([&] { posted = saveManualJournal(m_db, *journal, accepted); })) return;
     m_nomor->setText(posted.nomor);
     m_grid->markSaved();
     // A disabled button keeps no focus: the keyboard goes on at "Transaksi
@@ -516,7 +520,9 @@ void Isijurnal::saveCorrection() {
         correction.lines.push_back(
             {m_lineIds[static_cast<size_t>(line - 1)], cell(line, ColDebit), cell(line, ColCredit)});
     recomputeTotals();
-    if (!guarded([&] { saveJournalCorrection(m_db, correction); })) return;
+    QStringList accepted;
+    if (!controlAgreed([&] { return journalCorrectionControlAccounts(m_db, correction); }, accepted)) return;
+    if (!guarded([&] { saveJournalCorrection(m_db, correction, accepted); })) return;
     m_grid->markSaved();
     close();
 }
@@ -525,7 +531,9 @@ void Isijurnal::saveReentry() {
     recomputeTotals();
     const std::optional<ManualJournal> journal = balancedJournal();
     if (!journal) return;
-    if (!guarded([&] { saveJournalReentry(m_db, *journal); })) return;
+    QStringList accepted;
+    if (!controlAgreed([&] { return journalReentryControlAccounts(m_db, *journal); }, accepted)) return;
+    if (!guarded([&] { saveJournalReentry(m_db, *journal, accepted); })) return;
     m_reentryOpen = false;
     m_grid->markSaved();
     if (focusWidget() == m_save2) m_new->setFocus();

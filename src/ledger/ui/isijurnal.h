@@ -18,10 +18,12 @@
 // The grid cursor (current line, count of filled lines) belongs to this
 // screen's grid; two open entry screens never write into each other's grid,
 // and a picker opened for a line writes into that line, wherever it is now.
+#include "ledger/control_accounts.h"
 #include "platform/ui/line_grid.h"
 
 #include <QHash>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -77,6 +79,9 @@ private:
     // The journal as typed, or nullopt (after the message) while the
     // difference shown is not 0.
     std::optional<ManualJournal> balancedJournal();
+    // Asks about the control accounts `find` names (none: no question);
+    // false when the clerk declined or the search failed (said already).
+    bool controlAgreed(const std::function<std::vector<ControlAccount>()>& find, QStringList& accepted);
     void save();
     void saveCorrection();
     void saveReentry();

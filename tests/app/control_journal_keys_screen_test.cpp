@@ -1,0 +1,87 @@
+// A journal line to a control account, met by keys in the main window of the
+// sample company: "Edit Jurnal" of a journal billing a customer that changes
+// what the customer owes asks once, "Tidak" (the default) storing nothing and "Ya" the
+// correction; and "Simpan" pressed at once on a new journal stores no empty
+// journal.
+#include "ledger/journal_entry.h"
+#include "ledger/ui/hjurnal.h"
+#include "ledger/ui/isijurnal.h"
+#include "sample_main_window.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+class ControlJournalKeys : public SampleMainWindowTest {
+protected:
+    void SetUp() override { openMainWindow(QSize(1366, 708)); }
+    void TearDown() override {
+        closeEveryWindow(messages);
+        closeMainWindow();
+    }
+    static void typeEnter(QLineEdit* edit, const QString& text) {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    std::vector<QString> linesOf(const QString& nomor) {
+        return queryLines(
+            db(),
+            QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = '%1' ORDER BY id").arg(nomor));
+    }
+};
+
+}  // namespace
+
+TEST_F(ControlJournalKeys, EditJurnalToPiutangAsksAndSimpanAtOnceStoresNoEmptyJournal) {
+    // The sample's hand journal billing January's delivery charges:
+    // Piutang Dagang 1,850,000 against 04.1201.
+    const QString nomor = QStringLiteral("GL0126AD0201");
+    const std::vector<QString> stored{QStringLiteral("01.1201|1850000.000000|0.000000"),
+                                      QStringLiteral("04.1201|0.000000|1850000.000000")};
+    ASSERT_EQ(linesOf(nomor), stored);
+
+    auto* list = qobject_cast<Hjurnal*>(openNamed("Hjurnal"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->showJournal(nomor));
+    QTest::mouseClick(child<QPushButton>(list, "cmdedit"), Qt::LeftButton);
+    auto* entry = qobject_cast<Isijurnal*>(openInstance(QStringLiteral("Isijurnal")));
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry->mode(), Isijurnal::Mode::Correction);
+    // 50,000 off the bill: 1,800,000 on both lines.
+    auto* debit = child(entry, "debet");
+    auto* credit = child(entry, "kredit");
+    typeEnter(debit, QStringLiteral("1800000"));
+    typeEnter(debit, QStringLiteral("0"));
+    typeEnter(credit, QStringLiteral("1800000"));
+
+    // Asked once, answered by Enter: "Tidak". Nothing stored, the screen stays.
+    messages.clear();
+    QTest::mouseClick(child<QPushButton>(entry, "Command3"), Qt::LeftButton);
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_TRUE(messages.questions()[0].text.startsWith(
+        QStringLiteral("Perkiraan 01.1201 Piutang Dagang adalah perkiraan piutang: jurnal ini tidak masuk Daftar "
+                       "Piutang")));
+    EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(linesOf(nomor), stored);
+    EXPECT_TRUE(entry->isVisible());
+
+    // "Ya": the correction is stored.
+    messages.answerNext(Answer::Yes);
+    QTest::mouseClick(child<QPushButton>(entry, "Command3"), Qt::LeftButton);
+    EXPECT_EQ(linesOf(nomor), (std::vector<QString>{QStringLiteral("01.1201|1800000.000000|0.000000"),
+                                                    QStringLiteral("04.1201|0.000000|1800000.000000")}));
+    closeEveryWindow(messages);
+
+    // "Isi Jurnal Baru" and Alt+S at once: refused, naming what is missing.
+    const int headers = rowCount(db(), QStringLiteral("hjurnal"));
+    ASSERT_NE(openNamed("Isijurnal"), nullptr);
+    messages.clear();
+    alt('s');
+    EXPECT_EQ(messages.lastText(), emptyManualJournalText());
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), headers);
+}
