@@ -325,9 +325,11 @@ void TPembelian::buildReturnFrame() {
         m_wholePick, f.frame, [this] { pickWholeReturn(); }, kept);
     m_cutPayable->setEnabled(false);
     hookAmounts(f);
+    // Keyboard order: the header, the lines, the supplier's tax invoice and
+    // the amounts, then the actions.
     chainTabs({f.nomor, f.date, f.kode, f.supplierPick, f.ket});
-    f.grid->chainTabOrder(f.ket, f.freight);
-    chainTabs({f.freight, f.vat, f.paid, f.save, f.print, f.fresh, f.quit, f.taxNo, f.taxDate});
+    f.grid->chainTabOrder(f.ket, f.taxNo);
+    chainTabs({f.taxNo, f.taxDate, f.freight, f.vat, f.paid, f.save, f.print, f.fresh, f.quit});
 }
 
 }  // namespace bx
