@@ -51,7 +51,7 @@ protected:
 // references and the due date, then into line 1, on to the supplier's tax
 // invoice and the amounts, then the buttons, and back to the top; the
 // disabled pickers ("Nomor Order", "Dari No. Transaksi"), the read-only
-// boxes and the hidden ones are passed over.
+// boxes and the hidden ones are passed over. The return frame runs so too.
 TEST_F(PurchaseKeys, TabRunsFromTheHeaderThroughTheLinesToTheButtons) {
     QWidget* screen = openNamed("TPembelian");
     ASSERT_NE(screen, nullptr);
@@ -80,6 +80,17 @@ TEST_F(PurchaseKeys, TabRunsFromTheHeaderThroughTheLinesToTheButtons) {
     QStringList rotated = expected.mid(expected.indexOf(QStringLiteral("txtkode")));
     rotated += expected.mid(0, expected.indexOf(QStringLiteral("txtkode")));
     EXPECT_EQ(back, rotated) << back.join(QLatin1Char(' ')).toStdString();
+
+    // The return frame the same way: head (the whole return's tick beside
+    // it, its picker disabled until ticked), lines, tax invoice, amounts,
+    // buttons ("Cetak" and "Potong Hutang" disabled).
+    ASSERT_TRUE(showView(screen, 2, messages));
+    const QStringList returned = tabRound(child<QComboBox>(screen, "Combo1"));
+    const QStringList returnExpected = {
+        "Combo1",  "Combo2",     "DTPicker11", "txtkode1",   "Command41",    "txtket1",       "Check1",
+        "tkode1",  "txtjumlah1", "Text11",     "beli1",      "txtnofaktur1", "txttglfaktur1", "txtbiaya1",
+        "txtppn1", "tjumlahR",   "cmdsimpan1", "Cekjumlah2", "cmdbaru1",     "cmdkeluar1",    "Command6"};
+    EXPECT_EQ(returned, returnExpected) << returned.join(QLatin1Char(' ')).toStdString();
 }
 
 // A date typed where Tab puts the keys is the date taken: the purchase's
