@@ -205,6 +205,10 @@ OrderPick readOrderForPurchase(Database& db, const QString& noPo) {
                    pick.lines.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
                                          q.value(3).toDouble(), q.value(4).toString(), q.value(5).toDouble()});
                });
+    // An order with nothing left to receive makes no purchase: it would open
+    // empty, its down payment standing as a rest below zero.
+    if (pick.lines.empty())
+        refuse(QStringLiteral("Order pembelian %1 tidak punya barang yang masih harus diterima !").arg(pick.noPo));
     return pick;
 }
 

@@ -52,8 +52,8 @@ struct OrderPick {
 };
 
 // The open order `noPo` as a purchase takes it: a line with nothing left to
-// receive is left out. An order that is gone or no longer open:
-// ValidationError.
+// receive is left out. An order that is gone or no longer open, or that
+// has no line left to receive: ValidationError.
 OrderPick readOrderForPurchase(Database& db, const QString& noPo);
 
 // ---------------------------------------------------------------- the quantity check

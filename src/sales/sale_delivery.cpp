@@ -221,6 +221,13 @@ std::optional<OrderForDelivery> orderForDelivery(Database& db, const QString& no
     return o;
 }
 
+void checkSomethingToDeliver(const OrderForDelivery& order) {
+    const bool left = std::any_of(order.lines.begin(), order.lines.end(),
+                                  [](const OrderLine& l) { return l.sisa > 0 && !moneyIsZero(l.sisa); });
+    if (!left)
+        refuse(QStringLiteral("Order penjualan %1 tidak punya barang yang masih harus dikirim !").arg(order.noSo));
+}
+
 SaleOrderQuantityCheck checkSaleOrderQuantity(Database& db, const QString& noSo, qint64 lineId, const QString& kode,
                                               double quantity, const QString& unit) {
     SaleOrderQuantityCheck result;

@@ -84,6 +84,10 @@ struct OrderForDelivery {
 // nullopt when there is no such order.
 std::optional<OrderForDelivery> orderForDelivery(Database& db, const QString& noSo);
 
+// An order with no line left to deliver makes no sale (it would open empty,
+// its advance standing as a rest below zero): ValidationError naming it.
+void checkSomethingToDeliver(const OrderForDelivery& order);
+
 // A: the unused advance of the chain the order version `noSo` belongs to.
 double unusedAdvance(Database& db, const QString& noSo);
 

@@ -132,22 +132,31 @@ TEST_F(CreditTermsKeys, TheSaleShowsTheDueDateByTheCustomersTermsAndKeepsOneChos
     QWidget* sale = openNamed("Tpenjualan");
     ASSERT_NE(sale, nullptr);
     auto* kode = shown(sale, "txtkode");
-    auto* due = shown(sale, "Text3");
     auto* dueBox = shown<DateBox>(sale, "DTPicker2");
-    ASSERT_TRUE(kode && due && dueBox);
-    EXPECT_EQ(due->text(), QStringLiteral("14/03/2026"));
+    ASSERT_TRUE(kode && dueBox);
+    // The due date as the clerk sees it in its date box, and as the sale
+    // reads it (its text, following the box unseen): the same.
+    QLineEdit* dueText = nullptr;
+    for (QLineEdit* t : sale->findChildren<QLineEdit*>(QStringLiteral("Text3")))
+        if (t->parentWidget() == dueBox->parentWidget()) dueText = t;
+    ASSERT_NE(dueText, nullptr);
+    const auto due = [&] {
+        EXPECT_EQ(dueText->text(), dueBox->text());
+        return dueBox->text();
+    };
+    EXPECT_EQ(due(), QStringLiteral("14/03/2026"));
     // The customer by code: 14 March + 30 days.
     retype(kode, QStringLiteral("P002"));
     QTest::keyClick(kode, Qt::Key_Tab);
     EXPECT_EQ(shown(sale, "txtnama")->text(), QStringLiteral("CV Berkah Abadi"));
-    EXPECT_EQ(due->text(), QStringLiteral("13/04/2026"));
+    EXPECT_EQ(due(), QStringLiteral("13/04/2026"));
     // Another customer, without terms: due on the sale's day.
     retype(kode, QStringLiteral("P001"));
     QTest::keyClick(kode, Qt::Key_Tab);
-    EXPECT_EQ(due->text(), QStringLiteral("14/03/2026"));
+    EXPECT_EQ(due(), QStringLiteral("14/03/2026"));
     retype(kode, QStringLiteral("P002"));
     QTest::keyClick(kode, Qt::Key_Tab);
-    EXPECT_EQ(due->text(), QStringLiteral("13/04/2026"));
+    EXPECT_EQ(due(), QStringLiteral("13/04/2026"));
 
     // The sale's date typed: the due date follows it by the terms.
     auto* date = shown<DateBox>(sale, "DTPicker1");
@@ -155,16 +164,16 @@ TEST_F(CreditTermsKeys, TheSaleShowsTheDueDateByTheCustomersTermsAndKeepsOneChos
     date->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(date, QStringLiteral("20/03"));
     QTest::keyClick(date, Qt::Key_Tab);
-    EXPECT_EQ(due->text(), QStringLiteral("19/04/2026"));
+    EXPECT_EQ(due(), QStringLiteral("19/04/2026"));
 
     // A due date chosen by the clerk is kept over the customer's terms.
     dueBox->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(dueBox, QStringLiteral("25/04"));
     QTest::keyClick(dueBox, Qt::Key_Tab);
-    EXPECT_EQ(due->text(), QStringLiteral("25/04/2026"));
+    EXPECT_EQ(due(), QStringLiteral("25/04/2026"));
     retype(kode, QStringLiteral("P001"));
     QTest::keyClick(kode, Qt::Key_Tab);
-    EXPECT_EQ(due->text(), QStringLiteral("25/04/2026"));
+    EXPECT_EQ(due(), QStringLiteral("25/04/2026"));
 }
 
 // A new shop's opening: P001 pays in 30 days; its invoice of 20/02/2026 is

@@ -2,7 +2,8 @@
 // in every view of a screen that has several: typed with real keys, the day
 // and Tab leave the box for the next one of the tab chain with the month and
 // the year as they were, and a date that does not exist is refused where it
-// is typed, the box keeping its date.
+// is typed, the box keeping its date; no box beside it shows its date again
+// without taking a typed one.
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
@@ -127,6 +128,14 @@ TEST_F(DateBoxSweep, EveryDateBoxIsOneTabStopAndRefusesADateThatDoesNotExist) {
                 if (done.contains(box->objectName()) || !box->isVisible() || !box->isEnabled() || box->isReadOnly())
                     continue;
                 done.insert(box->objectName());
+                // The date shown again beside its box, in a box that takes no
+                // key: the clerk types there and nothing happens (a box that
+                // shows also that there is no date is the screen's choice).
+                for (QLineEdit* shadow : box->parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+                    if (shadow->isVisible() && shadow->isReadOnly() && shadow->text() == box->text() &&
+                        !shadow->property("bxDateOrNone").toBool())
+                        faults << QStringLiteral("%1 %2: its date shown again in %3, which takes no typing")
+                                      .arg(at, box->objectName(), shadow->objectName());
                 ++swept;
                 sweep(at, screen, box, faults);
                 if (!screen) {

@@ -624,7 +624,7 @@ TEST_F(PurchaseReceiptTest, FailingReceiptLeavesEverythingAsBefore) {
 
 // The order as the purchase frame takes it: supplier, freight, the down
 // payment still held and every line's rest in its rest unit; an order no
-// longer open is not taken.
+// longer open, or with nothing left to receive, is not taken.
 TEST_F(PurchaseReceiptTest, PickReadsTheOpenOrder) {
     const std::vector<qint64> ids =
         addOrder(db(), QStringLiteral("PO0324A10001"),
@@ -643,6 +643,23 @@ TEST_F(PurchaseReceiptTest, PickReadsTheOpenOrder) {
     EXPECT_DOUBLE_EQ(pick.lines[0].harga, 2000);
     EXPECT_EQ(pick.lines[1].id, ids[1]);
     EXPECT_DOUBLE_EQ(pick.lines[1].sisa, 10);
+
+    // Still open with nothing left to receive (the lines' rests 0, or no
+    // line at all): refused by the order's number, no empty pick.
+    db().exec(QStringLiteral("UPDATE dorbeli SET sisa = 0"));
+    const auto refusal = [&] {
+        try {
+            readOrderForPurchase(db(), QStringLiteral("PO0324A10001"));
+        } catch (const ValidationError& e) {
+            return e.text();
+        }
+        return QStringLiteral("(taken)");
+    };
+    const QString nothingLeft =
+        QStringLiteral("Order pembelian PO0324A10001 tidak punya barang yang masih harus diterima !");
+    EXPECT_EQ(refusal(), nothingLeft);
+    db().exec(QStringLiteral("DELETE FROM dorbeli"));
+    EXPECT_EQ(refusal(), nothingLeft);
 
     db().exec(QStringLiteral("UPDATE horbeli SET Status = 'k'"));
     EXPECT_THROW(readOrderForPurchase(db(), QStringLiteral("PO0324A10001")), ValidationError);

@@ -242,7 +242,8 @@ TEST_F(TPembelianReceipt, FailingPickLeavesTheFrame) {
     child("txtkode")->setText(QStringLiteral("S01"));
     child("txtket")->setText(QStringLiteral("Belanja"));
     EXPECT_FALSE(screen->takePurchaseOrder(QStringLiteral("PO0324A10001")));
-    EXPECT_EQ(messages.lastText(), QStringLiteral(" Ada kesalahan proses , Silahkan ulangi ! "));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Order pembelian PO0324A10001 sudah tidak terbuka (sudah diterima atau kadaluwarsa) !"));
     EXPECT_EQ(text("txtket"), QStringLiteral("Belanja"));
     EXPECT_TRUE(text("Text5").isEmpty());
     EXPECT_EQ(screen->kind(), PurchaseKind::Direct);
@@ -435,6 +436,50 @@ TEST_F(OrderListPick, PilihTakesTheOrderIntoThePurchaseScreen) {
     other->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
     EXPECT_EQ(rowsOf(other->list(1)), QStringList{QStringLiteral("PO0324A10001")});
     delete other;
+}
+
+// "Pilih" on an open order with nothing left to receive (its lines received
+// in full, or none at all) is refused by the order's number: no purchase
+// screen opens (it showed an empty purchase, the down payment standing as
+// a rest below zero) and the list stays open.
+TEST_F(OrderListPick, PilihOnAnOrderWithNothingLeftToReceiveIsRefused) {
+    const struct {
+        const char* name;
+        const char* noPo;
+        std::vector<OrderLineSpec> lines;
+        const char* emptying;
+    } cases[] = {
+        {"lines received in full",
+         "PO0324A10001",
+         {{"B02", "Teh Celup", 3, "PCS", 2000}},
+         "UPDATE dorbeli SET sisa = 0 WHERE no_po = 'PO0324A10001'"},
+        {"no lines",
+         "PO0324A10002",
+         {{"B02", "Teh Celup", 3, "PCS", 2000}},
+         "DELETE FROM dorbeli WHERE no_po = 'PO0324A10002'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        addOrder(db(), QLatin1String(c.noPo), c.lines, 0, 2000);
+        db().exec(QLatin1String(c.emptying));
+        db().exec(QStringLiteral("UPDATE horbeli SET tgl_kirim = '2024-03-15'"));
+        QPointer<Hopembelian> list = new Hopembelian(db());
+        list->show();
+        QTreeWidget* rows = list->list(0);
+        QTreeWidgetItem* row = nullptr;
+        for (int i = 0; i < rows->topLevelItemCount(); ++i)
+            if (rows->topLevelItem(i)->text(0) == QLatin1String(c.noPo)) row = rows->topLevelItem(i);
+        ASSERT_NE(row, nullptr);
+        rows->setCurrentItem(row);
+        messages.clear();
+        QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("cmdpilih")), Qt::LeftButton);
+        EXPECT_EQ(messages.lastText(),
+                  QStringLiteral("Order pembelian %1 tidak punya barang yang masih harus diterima !").arg(c.noPo));
+        EXPECT_EQ(openInstance(QStringLiteral("TPembelian")), nullptr);
+        ASSERT_FALSE(list.isNull());
+        EXPECT_TRUE(list->isVisible());
+        delete list.data();
+    }
 }
 
 // By keyboard: Down in the reference box chooses "Dari Order" and opens the

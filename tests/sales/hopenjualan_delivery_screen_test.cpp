@@ -103,6 +103,35 @@ TEST_F(DeliveryPick, PickWithTheSalesScreenClosedOpensItWithDariOrder) {
     EXPECT_NE(openInstance(QStringLiteral("Hopenjualan")), nullptr);
 }
 
+// "Pilih" on an open order with nothing left to deliver (its lines
+// delivered in full, or none at all) is refused by the order's number: no
+// sale opens (it showed an empty sale, the advance a rest below zero) and
+// the list stays in front.
+TEST_F(DeliveryPick, AnOrderWithNothingLeftToDeliverIsRefused) {
+    const struct {
+        const char* name;
+        const char* emptying;
+    } cases[] = {
+        {"lines delivered in full", "UPDATE dorjual SET jumlah_kirim = jumlah_order, sisa = 0 WHERE no_so = ?"},
+        {"no lines", "DELETE FROM dorjual WHERE no_so = ?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString so = addOrder({{QStringLiteral("B01"), 10, PCS, 100}}, 300);
+        db().exec(QLatin1String(c.emptying), {so});
+        Hopenjualan* l = openList();
+        select(l, so);
+        messages.clear();
+        QTest::mouseClick(l->findChild<QPushButton*>(QStringLiteral("cmdpilih")), Qt::LeftButton);
+        EXPECT_EQ(messages.lastText(),
+                  QStringLiteral("Order penjualan %1 tidak punya barang yang masih harus dikirim !").arg(so));
+        EXPECT_EQ(sale(), nullptr);
+        EXPECT_TRUE(l->isVisible());
+        l->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Enter on a row picks it, as the shown "Pilih" does.
 TEST_F(DeliveryPick, EnterOnARowPicksIt) {
     const QString so = addOrder({{QStringLiteral("B01"), 10, PCS, 100}}, 0);

@@ -297,7 +297,7 @@ VoucherFrame::VoucherFrame(Database& db, bool bank, const QHash<QString, std::pa
 
     connect(m_in, &QRadioButton::clicked, this, [this] { selectKind(false); });
     connect(m_out, &QRadioButton::clicked, this, [this] { selectKind(true); });
-    connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
+    followDateUnseen(m_date, m_dateText);
     connect(m_ket, &QLineEdit::returnPressed, this, [this] {
         m_grid->showEditors();
         m_grid->focusEditor(ColAccount);

@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/column_fit.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widgets.h"
 
@@ -193,7 +194,7 @@ JRetail::JRetail(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     layout->addLayout(buttons);
     m_import->setEnabled(false);  // until a day with sales is shown
 
-    connect(m_todayPicker, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_today->setText(showDate(d)); });
+    followDateUnseen(m_todayPicker, m_today);
     connect(m_days, &QComboBox::activated, this, &JRetail::chooseDay);
     connect(m_sales, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
         if (row >= 0 && row != previous && row != m_shownRow) showSaleLines(row);

@@ -7,6 +7,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/close_guard.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/widgets.h"
@@ -215,7 +216,7 @@ SimpleClientMain::SimpleClientMain(Database& db, QWidget* parent)
     connect(m_show, &QPushButton::clicked, this, [this] { fetchEntry(); });
     connect(m_import, &QPushButton::clicked, this, [this] { importEntry(); });
     connect(m_showJson, &QPushButton::clicked, this, [this] { m_json->setVisible(m_json->isHidden()); });
-    connect(m_date, &QDateEdit::dateChanged, this, [this](QDate d) { m_dateText->setText(showDate(d)); });
+    followDateUnseen(m_date, m_dateText);
     connect(m_client, &MvtClient::ledgerAnswered, this, [this](const MvtReply& reply) { ledgerAnswered(reply); });
     connect(m_client, &MvtClient::detailAnswered, this, [this](const MvtReply& reply) { detailAnswered(reply); });
     connect(m_client, &MvtClient::receivablesAnswered, this,

@@ -6,6 +6,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
@@ -76,6 +77,8 @@ Kartubarang::Kartubarang(Database& db, QWidget* parent) : QWidget(parent), m_db(
     m_toText = box(this, "Txttgl2", true);
     itemBox->addWidget(m_to, 3, 1);
     itemBox->addWidget(m_toText, 3, 2);
+    followDateUnseen(m_from, m_fromText);
+    followDateUnseen(m_to, m_toText);
     top->addLayout(itemBox, 2);
 
     auto* closing = group(this, "Frame1", QStringLiteral("Stock Opname Terakhir"));

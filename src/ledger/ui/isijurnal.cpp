@@ -155,7 +155,7 @@ Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
         previous = b;
     }
 
-    connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
+    followDateUnseen(m_date, m_dateText);
     connect(m_ref, &QLineEdit::returnPressed, m_ket, qOverload<>(&QWidget::setFocus));
     connect(m_ket, &QLineEdit::returnPressed, this, [this] {
         m_grid->showEditors();

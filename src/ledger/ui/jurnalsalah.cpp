@@ -52,7 +52,7 @@ JurnalSalah::JurnalSalah(Database& db, QWidget* parent) : QWidget(parent), m_db(
         picker->setObjectName(QLatin1String(pickerName));
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        QObject::connect(picker, &QDateEdit::dateChanged, text, [text](const QDate& d) { text->setText(showDate(d)); });
+        followDateUnseen(picker, text);
         picker->setDate(clock::today());
         text->setText(showDate(picker->date()));
     };

@@ -65,8 +65,6 @@ Konsolidasi::Konsolidasi(Database& db, QWidget* parent) : QWidget(parent), m_db(
     grid1->addWidget(m_date, 0, 1);
     m_dateText = new QLineEdit(step1);
     m_dateText->setObjectName(QStringLiteral("Text1"));
-    m_dateText->setReadOnly(true);
-    m_dateText->setFocusPolicy(Qt::ClickFocus);
     grid1->addWidget(m_dateText, 0, 2);
     grid1->addWidget(hint(QStringLiteral("Isi dengan tanggal terakhir bulan sebelumnya"), step1), 0, 3);
     grid1->addWidget(new QLabel(QStringLiteral("Keterangan"), step1), 1, 0);
@@ -75,9 +73,7 @@ Konsolidasi::Konsolidasi(Database& db, QWidget* parent) : QWidget(parent), m_db(
     grid1->addWidget(m_remark, 1, 1, 1, 2);
     grid1->addWidget(hint(QStringLiteral("Misalnya: Konsolidasi PT ... bulan ..."), step1), 1, 3);
     layout->addWidget(step1);
-    auto showDate = [this] { m_dateText->setText(m_date->date().toString(QStringLiteral("dd/MM/yyyy"))); };
-    connect(m_date, &QDateEdit::dateChanged, this, showDate);
-    showDate();
+    followDateUnseen(m_date, m_dateText);
 
     // Step 2: the target database, chosen by file or typed (a file path or a postgresql:// address).
     auto* step2 = new QGroupBox(QStringLiteral("Langkah 2. Pilih database konsolidasi (tujuan)"), this);

@@ -206,8 +206,6 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     frame->addWidget(m_cutOff);
     m_cutOffText = new QLineEdit(m_cutOffFrame);
     m_cutOffText->setObjectName(QStringLiteral("Text2"));
-    m_cutOffText->setReadOnly(true);
-    m_cutOffText->setFocusPolicy(Qt::ClickFocus);  // Tab goes from the date to the buttons
     frame->addWidget(m_cutOffText);
     frame->addStretch();
     frame->addWidget(new QLabel(QStringLiteral("No. Jurnal"), m_cutOffFrame));
@@ -217,9 +215,7 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     m_number->setFocusPolicy(Qt::ClickFocus);
     frame->addWidget(m_number);
     layout->addWidget(m_cutOffFrame);
-    auto showCutOff = [this] { m_cutOffText->setText(m_cutOff->date().toString(QStringLiteral("dd/MM/yyyy"))); };
-    connect(m_cutOff, &QDateEdit::dateChanged, this, showCutOff);
-    showCutOff();
+    followDateUnseen(m_cutOff, m_cutOffText);
     guarded([this] { m_number->setText(docNumber(m_db, QStringLiteral("GL"))); });
 
     layout->addWidget(new QLabel(QStringLiteral("Klik tombol-tombol dibawah untuk menghapus data"), this));

@@ -50,11 +50,8 @@ Valid::Valid(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         picker->setDate(clock::today());
-        text->setText(showDate(picker->date()));
-        connect(picker, &QDateEdit::dateChanged, this, [this, text](const QDate& d) {
-            text->setText(showDate(d));
-            isi_data();
-        });
+        followDateUnseen(picker, text);
+        connect(picker, &QDateEdit::dateChanged, this, [this] { isi_data(); });
     };
     dateBox("Text1", "DTPicker2", m_fromText, m_from);
     dateBox("Text7", "DTPicker1", m_toText, m_to);

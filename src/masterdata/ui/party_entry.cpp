@@ -244,7 +244,7 @@ PartyEntryScreen::PartyEntryScreen(Database& db, PartyKind kind, QWidget* parent
     buttons->addWidget(close);
     layout->addLayout(buttons);
 
-    connect(m_picker, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_tanggal->setText(showDate(d)); });
+    followDateUnseen(m_picker, m_tanggal);
     connect(m_save, &QPushButton::clicked, this, &PartyEntryScreen::save);
     connect(m_update, &QPushButton::clicked, this, &PartyEntryScreen::update);
     connect(close, &QPushButton::clicked, this, [this] {

@@ -1,5 +1,6 @@
 #include "platform/ui/date_box.h"
 
+#include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/shop_dates.h"
 #include "platform/ui/typing.h"
@@ -54,6 +55,14 @@ bool yearFirstWhole(const QString& raw) {
 }
 
 }  // namespace
+
+void followDateUnseen(QDateEdit* box, QLineEdit* text) {
+    text->setReadOnly(true);
+    text->setFocusPolicy(Qt::NoFocus);
+    text->setVisible(false);
+    text->setText(showDate(box->date()));
+    QObject::connect(box, &QDateEdit::dateChanged, text, [text](QDate d) { text->setText(showDate(d)); });
+}
 
 DateBox::DateBox(QWidget* parent) : QDateEdit(parent) { setUp(); }
 

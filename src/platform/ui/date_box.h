@@ -30,7 +30,17 @@
 #include <QString>
 #include <optional>
 
+class QLineEdit;
+
 namespace bx {
+
+// A text that follows a date box unseen: `text` (what the saves, prints and
+// reports of a screen read) holds the box's date as dd/MM/yyyy whenever it
+// changes, and is neither shown nor a stop of the keys. The box is the one
+// date box the clerk sees: a copy of the date beside it looked like the date
+// box and took no key (a Tab landed in it, a click and the digits typed there
+// changed nothing).
+void followDateUnseen(QDateEdit* box, QLineEdit* text);
 
 class DateBox : public QDateEdit {
 public:

@@ -1,5 +1,7 @@
 #include "platform/ui/frame_blocks.h"
 
+#include "platform/ui/date_box.h"
+
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/widgets.h"
 
@@ -125,7 +127,7 @@ HeadRows addHeadRows(QWidget* body, const HeadRowNames& n) {
     h.nomor = n.nomorReadOnly ? box(body, n.nomor, true) : box(body, n.nomor);
     h.date = datePicker(body, n.date);
     h.dateText = box(body, n.dateText);
-    h.dateText->setReadOnly(true);
+    followDateUnseen(h.date, h.dateText);
     if (n.kode) {
         h.kode = n.kodeReadOnly ? box(body, n.kode, true) : box(body, n.kode);
         if (n.kodeWidth > 0) h.kode->setMaximumWidth(n.kodeWidth);
@@ -156,9 +158,7 @@ HeadRows addHeadRows(QWidget* body, const HeadRowNames& n) {
     }
     h.grid->addWidget(label(body, nullptr, QStringLiteral("Keterangan")), 2, n.ketColumn);
     h.grid->addWidget(h.ket, 2, n.ketColumn + 1, 1, n.ketColumns);
-    // Tab as the rows read: the date's text before its box, the party's
-    // picker between its code and its name.
-    QWidget::setTabOrder(h.dateText, h.date);
+    // Tab as the rows read: the party's picker between its code and its name.
     if (h.kode) {
         QWidget::setTabOrder(h.kode, h.pick);
         QWidget::setTabOrder(h.pick, h.nama);

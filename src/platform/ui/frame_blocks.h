@@ -95,14 +95,15 @@ struct CoveredBody {
 };
 CoveredBody coverFrame(QWidget* frame, const char* coverName);
 
-// The head rows of a document: number and date (the date's text beside its
-// picker), the party's code, picker button and name, and the remark.
+// The head rows of a document: number and date (one date box, typed or
+// chosen on its calendar; the date's text follows it unseen), the party's
+// code, picker button and name, and the remark.
 //
-//   Nomor      [nomor]          Tanggal [dateText][date]
+//   Nomor      [nomor]          Tanggal [date]
 //   Pemasok    [kode][pick][nama                      ]
 //   Keterangan [ket                                   ]
 //
-// The name and the date's text are read-only (as the number and the code
+// The name is read-only (as the number and the code
 // are where asked: out of the Tab order, `kodeWidth` at most when not 0);
 // the remark starts with `ketText`. The remark's caption stands in grid
 // column `ketColumn` (0, or 2 leaving columns 0 and 1 of row 2 to the

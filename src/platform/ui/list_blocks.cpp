@@ -1,6 +1,7 @@
 #include "platform/ui/list_blocks.h"
 
 #include "platform/format.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/escape_key.h"
 #include "platform/ui/widgets.h"
 
@@ -28,9 +29,8 @@ DateRangeBlock makeDateRange(QWidget* parent, const QString& caption, QWidget* e
     r.toText->setVisible(false);
     QLineEdit* fromText = r.fromText;
     QLineEdit* toText = r.toText;
-    QObject::connect(r.from, &QDateEdit::dateChanged, fromText,
-                     [fromText](QDate d) { fromText->setText(showDate(d)); });
-    QObject::connect(r.to, &QDateEdit::dateChanged, toText, [toText](QDate d) { toText->setText(showDate(d)); });
+    followDateUnseen(r.from, fromText);
+    followDateUnseen(r.to, toText);
     row->addWidget(new QLabel(QStringLiteral("Dari"), r.group));
     row->addWidget(r.from);
     row->addWidget(new QLabel(QStringLiteral("Sampai"), r.group));

@@ -85,6 +85,9 @@ IsiJob1::IsiJob1(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     const auto dateRow = [&](int row, const QString& caption, const char* boxName, const char* pickerName,
                              QLineEdit*& text, QDateEdit*& picker) {
         text = box(dates, boxName, true);
+        // Shown beside the date box on purpose: empty, the job has no such
+        // date, which the date box cannot show.
+        text->setProperty("bxDateOrNone", true);
         text->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
         picker = datePicker(dates, pickerName);
         datesGrid->addWidget(jobEntryCaption(dates, caption), row, 0);

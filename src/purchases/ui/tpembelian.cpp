@@ -200,9 +200,6 @@ void TPembelian::wireCommon(PurchaseFrameState& f, const QString& pickButton) {
     if (index == 1) next = m_ref0;
     connect(f.supplierPick, &QPushButton::clicked, this,
             [this, index, pickButton, next] { pickSupplier(m_f[index], pickButton, next); });
-    connect(f.date, &QDateEdit::dateChanged, this,
-            [this, index](const QDate& d) { m_f[index].dateText->setText(showDate(d)); });
-    f.dateText->setText(showDate(f.date->date()));
     // A code typed into the supplier box is looked up on Enter or Tab; an
     // empty box moves on to the picker button.
     f.kode->setProperty("bxOwnEnter", true);
@@ -249,7 +246,9 @@ void TPembelian::wireCommon(PurchaseFrameState& f, const QString& pickButton) {
     });
     for (QLineEdit* e : {f.ket, f.freight, f.vat, f.paid})
         if (e) selectOnFocus(e);
+    // The number is the program's: shown, never typed, so no Tab stop.
     f.nomor->setReadOnly(true);
+    f.nomor->setFocusPolicy(Qt::ClickFocus);
 }
 
 void TPembelian::applyRights() {

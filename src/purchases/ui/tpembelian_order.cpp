@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/message_box.h"
 #include "purchases/ui/purchase_print_flow.h"
 #include "purchases/ui/tpembelian.h"
@@ -222,8 +223,7 @@ void TPembelian::buildOrderFrame() {
         clear0();
         markTypedClean(this);  // a new order: only what is typed from here on asks
     });
-    connect(m_delivery, &QDateEdit::dateChanged, this,
-            [this](const QDate& d) { m_deliveryText->setText(showDate(d)); });
+    followDateUnseen(m_delivery, m_deliveryText);
     hookAmounts(f);
     chainTabs({f.nomor, f.date, f.kode, f.supplierPick, f.ket, m_ref0, m_delivery, m_validity});
     f.grid->chainTabOrder(m_validity, f.freight);

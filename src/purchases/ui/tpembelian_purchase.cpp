@@ -71,8 +71,7 @@ void TPembelian::buildPurchaseFrame() {
                              QLineEdit*& numberBox, QPushButton*& pickButton) {
         QGroupBox* g = group(f.body, frame, caption);
         auto* row = new QHBoxLayout(g);
-        numberBox = box(g, number);
-        numberBox->setReadOnly(true);
+        numberBox = box(g, number, true);  // taken from the list only: no Tab stop
         pickButton = button(g, pick, QStringLiteral("..."));
         pickButton->setMaximumWidth(32);
         row->addWidget(numberBox);
@@ -87,9 +86,8 @@ void TPembelian::buildPurchaseFrame() {
     auto* dueFrame = group(f.body, "Frame7", QStringLiteral("Hutang Jatuh Tempo"));
     auto* dueLayout = new QHBoxLayout(dueFrame);
     m_due = datePicker(dueFrame, "DTPicker2");
-    m_dueText = box(dueFrame, "Text3", showDate(m_due->date()));
-    m_dueText->setReadOnly(true);
-    dueLayout->addWidget(m_dueText);
+    m_dueText = box(dueFrame, "Text3");
+    followDateUnseen(m_due, m_dueText);
     dueLayout->addWidget(m_due);
     refs->addWidget(dueFrame, 1, 1);
     top->addLayout(refs, 2);
@@ -239,8 +237,7 @@ void TPembelian::buildPurchaseFrame() {
             if (self) QMetaObject::invokeMethod(w, "offerTransferMode", Q_ARG(QObject*, self.data()));
         });
     });
-    connect(m_due, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        m_dueText->setText(showDate(d));
+    connect(m_due, &QDateEdit::dateChanged, this, [this] {
         if (!m_settingDue) m_dueTyped = true;
     });
     // The purchase's date moves the due date by the terms, unless one was chosen.
@@ -273,11 +270,14 @@ void TPembelian::buildPurchaseFrame() {
         return true;
     });
     hookAmounts(f);
-    // Keyboard order: header, lines, amounts, actions, then the kind and references.
-    chainTabs({f.nomor, f.date, f.kode, f.supplierPick, f.ket});
-    f.grid->chainTabOrder(f.ket, f.freight);
-    chainTabs({f.freight, f.vat, f.paid, f.save, f.print, m_preview, more, f.fresh, list, f.quit, m_optBeli, m_ref,
-               m_orderPick, m_adjustPick, m_due, f.taxNo, f.taxDate, f.taxMonth, f.optKas});
+    // Keyboard order: the header as it reads (the head rows, then the kind,
+    // the references and the due date beside them), the lines, the supplier's
+    // tax invoice and the amounts, then the actions.
+    chainTabs({f.nomor, f.date, f.kode, f.supplierPick, f.ket, m_optBeli, m_optOrder, m_optAdjust, m_ref, m_orderPick,
+               m_adjustPick, m_due});
+    f.grid->chainTabOrder(m_due, f.taxNo);
+    chainTabs({f.taxNo, f.taxDate, f.taxMonth, f.freight, f.vat, f.paid, f.save, f.print, m_preview, more, f.fresh,
+               list, m_stockCheck, f.quit, fromWarehouse, f.optKas});
 }
 
 void TPembelian::takeTransferLines(const QString& asal, const QString& nomor, const QVariantList& lines) {

@@ -49,16 +49,12 @@ qint64 TPembelian::orderLineOf(int line) const {
 }
 
 bool TPembelian::takePurchaseOrder(const QString& noPo) {
+    // Everything is read first: a refusal (an order gone, no longer open or
+    // with nothing left to receive) leaves the frame as it was, unasked.
+    OrderPick order;
+    if (!guarded([&] { order = readOrderForPurchase(m_db, noPo); })) return false;
     // The frame shown goes for the order: what it holds unsaved is asked about first.
     if (!mayStartAfresh(visible().frame)) return false;
-    // Everything is read first: a failure leaves the frame as it was.
-    OrderPick order;
-    try {
-        order = readOrderForPurchase(m_db, noPo);
-    } catch (const std::exception&) {
-        showMessage(QStringLiteral(" Ada kesalahan proses , Silahkan ulangi ! "));
-        return false;
-    }
 
     PurchaseFrameState& f = m_f[0];
     if (!f.frame->isVisibleTo(this)) chooseFrame(QStringLiteral("Transaksi Pembelian"));

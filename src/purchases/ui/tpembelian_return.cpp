@@ -243,8 +243,7 @@ void TPembelian::buildReturnFrame() {
     m_wholePick = button(f.body, "Command21", QStringLiteral("..."));
     m_wholePick->setMaximumWidth(32);
     m_wholeLabel = label(f.body, "Label44", QStringLiteral("Pilih transaksi pembeliannya"));
-    m_wholeNo = box(f.body, "Text51");
-    m_wholeNo->setReadOnly(true);
+    m_wholeNo = box(f.body, "Text51", true);  // taken from the list only: no Tab stop
     m_wholeCount = box(f.body, "Text8");
     m_wholeCount->setVisible(false);
     whole->addWidget(m_wholeReturn, 0, 0, 1, 3);
@@ -325,9 +324,13 @@ void TPembelian::buildReturnFrame() {
         m_wholePick, f.frame, [this] { pickWholeReturn(); }, kept);
     m_cutPayable->setEnabled(false);
     hookAmounts(f);
-    chainTabs({f.nomor, f.date, f.kode, f.supplierPick, f.ket});
-    f.grid->chainTabOrder(f.ket, f.freight);
-    chainTabs({f.freight, f.vat, f.paid, f.save, f.print, f.fresh, f.quit, f.taxNo, f.taxDate});
+    // Keyboard order: the header as it reads (the head rows, then the whole
+    // return beside them), the lines, the supplier's tax invoice and the
+    // amounts, then the actions.
+    chainTabs({f.nomor, f.date, f.kode, f.supplierPick, f.ket, m_wholeReturn, m_wholePick});
+    f.grid->chainTabOrder(m_wholePick, f.taxNo);
+    chainTabs({f.taxNo, f.taxDate, f.freight, f.vat, f.paid, m_cutPayable, f.save, f.print, m_stockCheck2, f.fresh,
+               f.quit, m_cutAsk});
 }
 
 }  // namespace bx

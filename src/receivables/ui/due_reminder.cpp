@@ -4,6 +4,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/escape_key.h"
 #include "platform/ui/list_blocks.h"
@@ -87,7 +88,7 @@ DueDateEditor::DueDateEditor(Database& db, OpenItemSide side, const QString& nom
     m_new->setDate(clock::today());
     QLineEdit* newText = box(frame, "Text1", showDate(m_new->date()));
     newText->setVisible(false);
-    connect(m_new, &QDateEdit::dateChanged, newText, [newText](QDate d) { newText->setText(showDate(d)); });
+    followDateUnseen(m_new, newText);
     grid->addWidget(label(frame, "Label1", QStringLiteral("No. Transaksi")), 0, 0);
     grid->addWidget(m_nomor, 0, 1);
     grid->addWidget(label(frame, "Label2", QStringLiteral("Jatuh Tempo Lama")), 1, 0);
@@ -148,7 +149,7 @@ DueReminder::DueReminder(Database& db, OpenItemSide side, QWidget* parent)
     m_text1 = box(this, "Text1", showDate(m_day->date()));
     m_text1->setReadOnly(true);
     m_text1->setFocusPolicy(Qt::NoFocus);
-    connect(m_day, &QDateEdit::dateChanged, m_text1, [this](QDate d) { m_text1->setText(showDate(d)); });
+    followDateUnseen(m_day, m_text1);
     QPushButton* tampilkan = button(this, "Command2", QStringLiteral("&Tampilkan"));
     pick->addWidget(m_day);
     pick->addWidget(m_text1);

@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/report_pages.h"
 #include "platform/ui/close_guard.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/line_grid.h"
 #include "platform/ui/message_box.h"
@@ -149,8 +150,7 @@ ManualFrame::ManualFrame(Database& db, ManualFrameWording wording, Hooks hooks, 
     m_grid->chainTabOrder(m_due, m_optkas);
 
     connect(m_pick, &QPushButton::clicked, this, [this] { pickParty(); });
-    connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
-    connect(m_due, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dueText->setText(showDate(d)); });
+    followDateUnseen(m_due, m_dueText);
     connect(m_optkas, &QRadioButton::clicked, this, [this] { onKas(); });
     connect(m_optbank, &QRadioButton::clicked, this, [this] { onBank(); });
     connect(m_optbg, &QRadioButton::clicked, this, [this] { onBg(); });

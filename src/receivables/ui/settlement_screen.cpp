@@ -262,7 +262,6 @@ SettlementScreen::SettlementScreen(Database& db, SettlementScreenWording wording
     // shown: asked first.
     replacesTyped(
         m_pick, this, [this] { pickParty(); }, partyBoxes());
-    connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { onGridClick(row + 1); });
     connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_bayar->setVisible(false); });
     if (m_w.receiptExtras) {

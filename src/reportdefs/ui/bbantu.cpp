@@ -161,8 +161,8 @@ Bbantu::Bbantu(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
             setAccount(a.perkiraan, a.deskripsi);
         });
     });
-    connect(m_from, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_fromText->setText(showDate(d)); });
-    connect(m_to, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_toText->setText(showDate(d)); });
+    followDateUnseen(m_from, m_fromText);
+    followDateUnseen(m_to, m_toText);
     connect(refresh, &QPushButton::clicked, this, [this] { isi_data(); });
     // A click or an arrow key makes a row current: its journal is read once.
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this] { journalClicked(); });

@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
@@ -175,7 +176,7 @@ void ReportScreen::addDate(QGridLayout* grid, int row, const char* labelName, co
     const QString key = QString::fromLatin1(textName);
     m_dateBoxes.insert(key, {text, pick});
     setDateOf(key, pick->date());
-    connect(pick, &QDateEdit::dateChanged, this, [text](const QDate& d) { text->setText(showDate(d)); });
+    followDateUnseen(pick, text);
 }
 
 void ReportScreen::addPeriod(QGridLayout* grid, int row, const DateNames& from, const DateNames& to) {

@@ -229,7 +229,7 @@ Cekhpp::Cekhpp(Database& db, QWidget* parent) : QWidget(parent, kOnTop), m_db(db
     dateRow->addWidget(m_dateText);
     dateRow->addStretch(1);
     layout->addLayout(dateRow);
-    connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
+    followDateUnseen(m_date, m_dateText);
 
     m_grid = new QTableWidget(this);
     m_grid->setObjectName(QStringLiteral("flexgrid"));

@@ -16,7 +16,13 @@ void Hopenjualan::onPilihKirim() {
     if (!item || !item->isSelected()) return;
     const QString noSo = item->text(0);
     std::optional<OrderForDelivery> order;
-    if (!guarded([&] { order = orderForDelivery(m_db, noSo); }) || !order) return;
+    // An order with nothing left to deliver is refused before the sale opens.
+    if (!guarded([&] {
+            order = orderForDelivery(m_db, noSo);
+            if (order) checkSomethingToDeliver(*order);
+        }) ||
+        !order)
+        return;
     auto* sale = qobject_cast<Tpenjualan*>(openScreen(QStringLiteral("Tpenjualan")));
     if (!sale) return;
     if (sale->fillFromOrder(*order)) hideList();

@@ -229,8 +229,7 @@ SalesOrderFrame::SalesOrderFrame(Database& db, QWidget* parent) : QWidget(parent
                                m_nama->setText(party.nama);
                                return true;
                            });
-    connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
-    connect(m_kirim, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_kirimText->setText(showDate(d)); });
+    followDateUnseen(m_kirim, m_kirimText);
     // A delivery date chosen on the calendar moves on to the remark (typing
     // the date keeps the focus until the date is whole).
     connect(m_kirim->calendarWidget(), &QCalendarWidget::clicked, this, [this] {

@@ -214,7 +214,7 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     m_kode->setProperty("bxOwnEnter", true);
     for (QLineEdit* e : {m_biaya, m_ppn, m_jumlah}) e->setProperty("bxOwnEnter", true);
 
-    connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
+    followDateUnseen(m_date, m_dateText);
     connect(m_pickCustomer, &QPushButton::clicked, this, &SalesReturnFrame::pickCustomer);
     connect(m_check1, &QCheckBox::toggled, this, [this](bool on) {
         for (QWidget* w :

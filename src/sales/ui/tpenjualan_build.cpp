@@ -382,9 +382,8 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
         m_grid->showEditors();
         m_grid->focusEditor(ColKode);
     });
-    connect(m_date, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_dateText->setText(showDate(d)); });
-    connect(m_due, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        m_dueText->setText(showDate(d));
+    followDateUnseen(m_due, m_dueText);
+    connect(m_due, &QDateEdit::dateChanged, this, [this] {
         if (!m_settingDue) m_dueTyped = true;
     });
     // The sale's date moves the due date by the terms, unless one was chosen.
