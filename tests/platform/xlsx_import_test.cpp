@@ -260,7 +260,8 @@ TEST_F(XlsxImport, AWorkbookOfMillionsOfCellsIsRefusedQuickly) {
 }
 
 // One sheet part named eight times by the workbook is read once, under its
-// first name; the names are listed without reading a sheet.
+// first name; the names are listed without reading a sheet. More sheets than
+// the bound are refused.
 TEST_F(XlsxImport, ASheetNamedEightTimesIsReadOnce) {
     QByteArray workbook = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)";
@@ -287,6 +288,27 @@ TEST_F(XlsxImport, ASheetNamedEightTimesIsReadOnce) {
     EXPECT_EQ(sheets[0].name, QStringLiteral("Barang1"));
     EXPECT_EQ(sheets[0].cell(1, 1), QVariant(7.0));
     EXPECT_EQ(xlsxSheetNames(path("nama.xlsx")), std::vector<QString>{QStringLiteral("Barang1")});
+
+    // 256 sheets of their own parts: refused by name before any is read.
+    QByteArray many =
+        R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)";
+    QByteArray manyRelations =
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
+    for (int i = 1; i <= 256; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        many += "<sheet name=\"S" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        manyRelations += "<Relationship Id=\"rId" + n + "\" Target=\"worksheets/sheet" + n + ".xml\"/>";
+    }
+    writeZipParts(path("banyak.xlsx"),
+                  {{QStringLiteral("xl/workbook.xml"), many + "</sheets></workbook>"},
+                   {QStringLiteral("xl/_rels/workbook.xml.rels"), manyRelations + "</Relationships>"}});
+    try {
+        readXlsx(path("banyak.xlsx"));
+        ADD_FAILURE() << "read";
+    } catch (const StorageError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("File %1 tidak dibaca: lebih dari 255 sheet (batas yang dibaca program).")
+                                .arg(path("banyak.xlsx")));
+    }
 }
 
 // The reading reports its steps (thousandths, reaching 1000) and stops when
