@@ -155,12 +155,20 @@ QString richText(QXmlStreamReader& r) {
     return decodeEscapes(text);
 }
 
-std::vector<QString> sharedStrings(const QByteArray& xml) {
+// The shared texts, no more of them than the cells a workbook may have.
+std::vector<QString> sharedStrings(const QByteArray& xml, const QString& path) {
     std::vector<QString> out;
     QXmlStreamReader r(xml);
     while (!r.atEnd()) {
         r.readNext();
-        if (r.isStartElement() && r.name() == QLatin1String("si")) out.push_back(richText(r));
+        if (r.isStartElement() && r.name() == QLatin1String("si")) {
+            if (qint64(out.size()) >= kMaxWorkbookCells)
+                throw StorageError(
+                    QStringLiteral("File %1 tidak dibaca: lebih dari %2 teks (batas yang dibaca program).")
+                        .arg(path, formatWhole(kMaxWorkbookCells)),
+                    {});
+            out.push_back(richText(r));
+        }
     }
     return out;
 }
@@ -526,7 +534,7 @@ std::vector<WorkbookSheet> readXlsx(const QString& path, const WorkSteps& steps)
                                .arg(path)
                                .arg(kMaxWorkbookSheets),
                            {});
-    const std::vector<QString> strings = sharedStrings(zip.entry(QStringLiteral("xl/sharedStrings.xml"), false));
+    const std::vector<QString> strings = sharedStrings(zip.entry(QStringLiteral("xl/sharedStrings.xml"), false), path);
     const std::vector<bool> dates = dateStyles(zip.entry(QStringLiteral("xl/styles.xml"), false));
     ReadingPace pace{path, steps};
     for (const auto& [name, part] : order) pace.bytesTotal += zip.size(part);

@@ -17,7 +17,8 @@
 // beyond kMaxWorkbookPart is refused by name before it is read whole, and a
 // cell beyond row 1,048,576 or column XFD is refused by sheet and cell. A
 // workbook of more than kMaxWorkbookCells cells (counted as read, over all
-// its sheets, filled or not) or more than kMaxWorkbookSheets sheets is refused
+// its sheets, filled or not), as many shared texts, or more than
+// kMaxWorkbookSheets sheets is refused
 // by name as soon as the reading passes the bound; a part the workbook names
 // under several sheet names is read once, under the first.
 //

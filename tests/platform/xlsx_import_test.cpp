@@ -240,7 +240,7 @@ namespace {
 
 // A file of a few hundred KB of 12,500,000 cells (1,250,000 rows of ten):
 // refused by name once the reading passes 2,000,000 cells, within seconds and
-// without holding the cells.
+// without holding the cells; a file of more shared texts than that, too.
 TEST_F(XlsxImport, AWorkbookOfMillionsOfCellsIsRefusedQuickly) {
     writeWorkbookOfRepeatedRows(path("sel.xlsx"), "<row><c/><c/><c/><c/><c/><c/><c/><c/><c/><c/></row>", 1250000);
     EXPECT_LT(QFileInfo(path("sel.xlsx")).size(), 1024 * 1024);
@@ -257,6 +257,20 @@ TEST_F(XlsxImport, AWorkbookOfMillionsOfCellsIsRefusedQuickly) {
     }
     EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_LT(peakMemoryKb() - before, 300 * 1024);
+
+    // As many shared texts, each a cell's worth: refused the same way.
+    QByteArray texts;
+    texts.reserve(qsizetype(kMaxWorkbookCells + 1) * 5);
+    for (qint64 i = 0; i <= kMaxWorkbookCells; ++i) texts += "<si/>";
+    writeWorkbookParts(path("teks.xlsx"), {{QStringLiteral("Barang"), {}}}, sharedStringsXml(texts));
+    try {
+        readXlsx(path("teks.xlsx"));
+        ADD_FAILURE() << "read whole";
+    } catch (const StorageError& e) {
+        EXPECT_EQ(e.text(),
+                  QStringLiteral("File %1 tidak dibaca: lebih dari 2,000,000 teks (batas yang dibaca program).")
+                      .arg(path("teks.xlsx")));
+    }
 }
 
 // One sheet part named eight times by the workbook is read once, under its
