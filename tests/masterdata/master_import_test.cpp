@@ -83,6 +83,47 @@ QVariantList supplierRow(const QString& kode) {
     return row;
 }
 
+// PostgreSQL: another workstation, on a thread and connection of its own,
+// writes with `theirs` inside its transaction before `mine` runs here, and
+// commits once this connection waits on the key. What `mine` was refused
+// with (never the database's own text), empty when it was not.
+QString refusalWhileTheKeyIsTaken(Database& db, const std::function<void(Database&)>& theirs,
+                                  const std::function<void()>& mine) {
+    const QString location = db.location();
+    const int myPid = db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    std::promise<void> written;
+    std::future<void> writtenFuture = written.get_future();
+    std::atomic<bool> committed{false};
+    std::thread other([&] {
+        auto connection = Database::open(location);
+        auto watch = Database::open(location);
+        connection->begin();
+        theirs(*connection);
+        written.set_value();
+        for (int i = 0; i < 4000; ++i) {
+            if (watch
+                    ->scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ? AND "
+                                            "wait_event_type = 'Lock'"),
+                             {myPid})
+                    .toInt() > 0)
+                break;
+            QThread::msleep(1);
+        }
+        connection->commit();
+        committed = true;
+    });
+    writtenFuture.wait();
+    QString refused;
+    try {
+        mine();
+    } catch (const AppError& e) {
+        refused = e.text();
+    }
+    other.join();
+    EXPECT_TRUE(committed);
+    return refused;
+}
+
 class MasterImportTest : public DbTest {
 protected:
     void SetUp() override {
@@ -438,44 +479,28 @@ TEST_F(MasterImportTest, TwoImportsOfTheSameCodesRefuseTheSecondByCode) {
     const MasterImport again =
         check(workbook({itemRow(QStringLiteral("B-3")), itemRow(QStringLiteral("B-4"))}, {}, {}));
     ASSERT_EQ(again.faults, QStringList());
-    const QString location = db().location();
-    const int myPid = db().scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
-    std::promise<void> inserted;
-    std::future<void> insertedFuture = inserted.get_future();
-    std::atomic<bool> committed{false};
-    // The other workstation, on a thread of its own (a connection belongs to
-    // the thread that opened it): its B-4 written before this save looks,
-    // committed once this save's insert waits on the key.
-    std::thread otherSave([&] {
-        auto theirs = Database::open(location);
-        auto watch = Database::open(location);
-        theirs->begin();
-        addItem(*theirs, {QStringLiteral("B-4"), QStringLiteral("Dari workstation lain")});
-        inserted.set_value();
-        for (int i = 0; i < 4000; ++i) {
-            if (watch
-                    ->scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ? AND "
-                                            "wait_event_type = 'Lock'"),
-                             {myPid})
-                    .toInt() > 0)
-                break;
-            QThread::msleep(1);
-        }
-        theirs->commit();
-        committed = true;
-    });
-    insertedFuture.wait();
-    try {
-        saveMasterImport(db(), again);
-        ADD_FAILURE() << "saved twice";
-    } catch (const AppError& e) {  // never the database's own text
-        EXPECT_EQ(e.text(), QStringLiteral("Kode berikut sudah dipakai di data: B-4. Tidak ada yang disimpan."));
-    }
-    otherSave.join();
-    EXPECT_TRUE(committed);
+    EXPECT_EQ(refusalWhileTheKeyIsTaken(
+                  db(),
+                  [](Database& theirs) {
+                      addItem(theirs, {QStringLiteral("B-4"), QStringLiteral("Dari workstation lain")});
+                  },
+                  [&] { saveMasterImport(db(), again); }),
+              QStringLiteral("Kode berikut sudah dipakai di data: B-4. Tidak ada yang disimpan."));
     EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT kode, nama FROM barang ORDER BY kode")),
               (std::vector<QString>{QStringLiteral("B-1|Kopi Bubuk 200 g"), QStringLiteral("B-2|Kopi Bubuk 200 g"),
                                     QStringLiteral("B-4|Dari workstation lain")}));
+
+    // The single save of "Isi Data Barang" meets the same: its own message.
+    const NewItem one = check(workbook({itemRow(QStringLiteral("B-5"))}, {}, {})).items.at(0);
+    EXPECT_EQ(refusalWhileTheKeyIsTaken(
+                  db(),
+                  [](Database& theirs) {
+                      addItem(theirs, {QStringLiteral("B-5"), QStringLiteral("Lain")});
+                  },
+                  [&] { saveNewItem(db(), one); }),
+              duplicateCodeMessage());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT nama FROM barang WHERE kode = 'B-5'")).toString(),
+              QStringLiteral("Lain"));
 }
 
 TEST_F(MasterImportTest, TenThousandItemsAndFourHundredPartiesAreSavedWholeAndAStoppedSaveWritesNothing) {
