@@ -91,6 +91,13 @@ bool isBusy(Engine engine, const QSqlError& error) {
     return code == QLatin1String("55P03") || code == QLatin1String("40P01");  // lock timeout, deadlock
 }
 
+// A key written twice: SQLITE_CONSTRAINT_UNIQUE or _PRIMARYKEY, unique_violation.
+bool isDuplicateKey(Engine engine, const QSqlError& error) {
+    const QString code = error.nativeErrorCode();
+    if (engine == Engine::Postgres) return code == QLatin1String("23505");
+    return code == QLatin1String("2067") || code == QLatin1String("1555");
+}
+
 // What the disk refused, if it was the disk: full, read-only or failing.
 std::optional<DiskError::Kind> diskFailure(Engine engine, const QSqlError& error) {
     const QString code = error.nativeErrorCode();
@@ -272,6 +279,7 @@ void Database::fail(const QString& what, const QSqlError& error) {
         throw ConnectionLostError(false, saveUnderWay());
     }
     if (isBusy(m_engine, error)) throw BusyError(error.text());
+    if (isDuplicateKey(m_engine, error)) throw DuplicateKeyError(what, error.text());
     if (const auto disk = diskFailure(m_engine, error)) throw DiskError(*disk, saveUnderWay(), error.text());
     throw StorageError(what, error.text());
 }

@@ -34,6 +34,17 @@ public:
     explicit BusyError(QString sqlError);
 };
 
+// A key the database holds once (a code, a document number) was written
+// again: another workstation saved the same key since this one looked
+// (SQLite's unique or primary-key constraint, PostgreSQL's unique_violation).
+// Nothing of the statement's transaction was kept. The message and cause
+// are those of any refused statement: a save that knows which key it wrote
+// catches this and names the key in its own words.
+class DuplicateKeyError : public StorageError {
+public:
+    DuplicateKeyError(const QString& what, const QString& sqlError) : StorageError(what, sqlError) {}
+};
+
 // The disk under the database refused the work: it is full (SQLite's
 // SQLITE_FULL, PostgreSQL's disk_full), the database may only be read
 // (SQLITE_READONLY, a server in read-only mode) or the disk failed

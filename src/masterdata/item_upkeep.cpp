@@ -544,7 +544,14 @@ void saveNewItem(Database& db, const NewItem& typed) {
     if (itemCodeTaken(db, item.kode))
         throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"),
                               RefusedBox{QStringLiteral("Kode Barang")});
-    storeNewItem(db, item);
+    try {
+        storeNewItem(db, item);
+    } catch (const DuplicateKeyError&) {
+        // On the server another workstation's save of the code may commit
+        // between the look above and the insert: its key refuses this one.
+        throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"),
+                              RefusedBox{QStringLiteral("Kode Barang")});
+    }
     markNewItemSaved(db, item.kode);
     work.commit();
 }

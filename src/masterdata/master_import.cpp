@@ -127,6 +127,12 @@ void refuse(SheetRow& line, const AppError& e, const QStringList& captions) {
     line.fault(column, caption(column, captions), e.text().simplified());
 }
 
+bool isMasterSheet(const QString& name) {
+    for (const QString& known : {master_sheet::Items, master_sheet::Customers, master_sheet::Suppliers})
+        if (name.trimmed().compare(known, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 const WorkbookSheet* sheetNamed(const std::vector<WorkbookSheet>& sheets, const QString& name) {
     for (const WorkbookSheet& s : sheets)
         if (s.name.trimmed().compare(name, Qt::CaseInsensitive) == 0) return &s;
@@ -436,8 +442,29 @@ std::vector<SheetExport> masterTemplate(Database& db) {
 
 void writeMasterTemplate(Database& db, const QString& path) { writeXlsx(path, masterTemplate(db)); }
 
+QStringList unknownMasterSheets(const std::vector<QString>& names) {
+    QStringList faults;
+    for (const QString& name : names)
+        if (!isMasterSheet(name))
+            faults << QStringLiteral(
+                          "Sheet \"%1\" tidak dikenal: nama sheet harus \"%2\", \"%3\" atau \"%4\" "
+                          "seperti di template dari \"Buat Template\"; file tidak dibaca")
+                          .arg(name, master_sheet::Items, master_sheet::Customers, master_sheet::Suppliers);
+    return faults;
+}
+
+std::vector<WorkbookSheet> readMasterWorkbook(const QString& path, const WorkSteps& steps) {
+    const QStringList unknown = unknownMasterSheets(xlsxSheetNames(path));
+    if (!unknown.isEmpty()) throw ValidationError(sheetFaultsMessage(unknown));
+    return readXlsx(path, steps);
+}
+
 MasterImport checkMasterWorkbook(Database& db, const std::vector<WorkbookSheet>& sheets, const ImportSteps& steps) {
     MasterImport out;
+    std::vector<QString> names;
+    for (const WorkbookSheet& s : sheets) names.push_back(s.name);
+    out.faults = unknownMasterSheets(names);
+    if (!out.faults.isEmpty()) return out;
     const WorkbookSheet* items = sheetNamed(sheets, master_sheet::Items);
     const WorkbookSheet* customers = sheetNamed(sheets, master_sheet::Customers);
     const WorkbookSheet* suppliers = sheetNamed(sheets, master_sheet::Suppliers);
@@ -481,19 +508,31 @@ bool saveMasterImport(Database& db, const MasterImport& checked, const ImportSte
         for (const PartyRecord& r : records)
             if (codes.contains(folded(r.kode))) taken << r.kode;
     }
-    if (!taken.isEmpty())
-        throw ValidationError(
-            QStringLiteral("Kode berikut sudah dipakai di data: %1. Tidak ada yang disimpan.").arg(taken.join(u", ")));
+    const auto takenMessage = [](const QStringList& codes) {
+        return QStringLiteral("Kode berikut sudah dipakai di data: %1. Tidak ada yang disimpan.")
+            .arg(codes.join(u", "));
+    };
+    if (!taken.isEmpty()) throw ValidationError(takenMessage(taken));
+    // On the server another workstation's save of the same code may commit
+    // between the look above and the insert: its key refuses the insert,
+    // named by its code as above, and nothing of this save is kept.
+    const auto store = [&](const QString& code, const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const DuplicateKeyError&) {
+            throw ValidationError(takenMessage({code}));
+        }
+    };
     for (const NewItem& i : checked.items) {
-        storeNewItem(db, i);
+        store(i.kode, [&] { storeNewItem(db, i); });
         if (!stepOn(steps, ++done, total)) return false;
     }
     for (const PartyRecord& r : checked.customers) {
-        storeNewParty(db, PartyKind::Customer, r);
+        store(r.kode, [&] { storeNewParty(db, PartyKind::Customer, r); });
         if (!stepOn(steps, ++done, total)) return false;
     }
     for (const PartyRecord& r : checked.suppliers) {
-        storeNewParty(db, PartyKind::Supplier, r);
+        store(r.kode, [&] { storeNewParty(db, PartyKind::Supplier, r); });
         if (!stepOn(steps, ++done, total)) return false;
     }
     // The last code of each list and the wizard's steps, as the single saves mark them.

@@ -10,7 +10,7 @@
 // written in one transaction, or none. No quantity comes in: the stock comes
 // through the opening balance ("Saldo Awal").
 //
-//   MasterImport read = checkMasterWorkbook(db, readXlsx(path), steps);
+//   MasterImport read = checkMasterWorkbook(db, readMasterWorkbook(path, steps), steps);
 //   if (read.faults.isEmpty()) saveMasterImport(db, read, steps);
 #include "masterdata/item_upkeep.h"
 #include "masterdata/party_records.h"
@@ -56,16 +56,27 @@ struct MasterImport {
     int rows() const { return int(items.size() + customers.size() + suppliers.size()); }
 };
 
+// The faults of sheet names that are none of the three (one per name).
+QStringList unknownMasterSheets(const std::vector<QString>& names);
+
+// The workbook at `path` read for checkMasterWorkbook: a sheet of another
+// name is refused by that name (ValidationError) before any sheet is read,
+// so that a renamed sheet's rows are never passed over unnoticed; the
+// reading reports its steps and stops when asked (readXlsx).
+std::vector<WorkbookSheet> readMasterWorkbook(const QString& path, const WorkSteps& steps = {});
+
 // Reads and checks the rows of a workbook's three sheets (a sheet left out
-// of the workbook brings nothing). Writes nothing.
+// of the workbook brings nothing; a sheet of another name is a fault and no
+// row is read). Writes nothing.
 MasterImport checkMasterWorkbook(Database& db, const std::vector<WorkbookSheet>& sheets, const ImportSteps& steps = {});
 
 // Writes every checked row in one unit of work, with the rights the single
 // saves need; the codes are looked at again inside it (another workstation
 // may have saved one meanwhile: refused by name, nothing written). The last
 // codes ("br", "pl", "pm") and the wizard's steps are marked as the single
-// saves mark them. Returns false, having written nothing, when the steps
-// asked to stop.
+// saves mark them. A code another workstation's save put in meanwhile (the
+// key refusing the insert on the server) is refused by name as well. Returns false, having written nothing, when the
+// steps asked to stop.
 bool saveMasterImport(Database& db, const MasterImport& checked, const ImportSteps& steps = {});
 
 }  // namespace bx

@@ -253,6 +253,9 @@ QString saveNewParty(Database& db, PartyKind kind, const PartyEntry& typed) {
         storeNewParty(db, kind, r);
         markNewPartySaved(db, kind, r.kode);
         work.commit();
+    } catch (const DuplicateKeyError&) {
+        // Taken on the server between the look above and the insert.
+        throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"), RefusedBox{QStringLiteral("Kode")});
     } catch (const StorageError&) {
         throw RuleError(QStringLiteral("Proses penyimpanan gagal!"), pesan());
     }

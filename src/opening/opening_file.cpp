@@ -4,6 +4,7 @@
 #include "core/document_checks.h"
 #include "ledger/account_list.h"
 #include "ledger/accounts.h"
+#include "ledger/control_accounts.h"
 #include "ledger/journal.h"
 #include "ledger/linking.h"
 #include "masterdata/items.h"
@@ -16,6 +17,7 @@
 #include "platform/xlsx_import.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <cmath>
 
@@ -155,6 +157,12 @@ void readInvoices(Database& db, const WorkbookSheet& sheet, bool customers, std:
 void readAccounts(Database& db, const WorkbookSheet& sheet, std::vector<OpeningAccountLine>& out, QStringList& faults) {
     const QString number = QStringLiteral("No. Perkiraan");
     FirstRows accounts;
+    // The accounts this part takes (its picker's list): an account that
+    // stands for a list, the year's profit or a result account is named here
+    // by its sheet and row, not later by the save's line.
+    QSet<QString> takes;
+    for (const PickAccount& p : filterAccounts(db, AccountFilter::OtherBalances)) takes.insert(textKey(p.perkiraan));
+    const ControlAccounts control(db);
     for (int row : sheetRows(sheet, opening_sheet::FirstLine)) {
         SheetRow line(sheet, row, faults);
         if (line.empty({3, 4})) continue;  // a listed account without a balance
@@ -163,6 +171,18 @@ void readAccounts(Database& db, const WorkbookSheet& sheet, std::vector<OpeningA
         if (!line.failed() && !detailAccountOf(db, a.perkiraan))
             line.fault(1, number,
                        QStringLiteral("perkiraan %1 tidak ditemukan atau bukan perkiraan detail").arg(a.perkiraan));
+        if (!line.failed() && !takes.contains(textKey(a.perkiraan))) {
+            if (const ControlAccount* listed = control.find(a.perkiraan))
+                line.fault(
+                    1, number,
+                    QStringLiteral("perkiraan %1 adalah perkiraan %2: isi saldonya di sheet %3")
+                        .arg(a.perkiraan, controlListName(listed->list).toLower(), controlListName(listed->list)));
+            else
+                line.fault(1, number,
+                           QStringLiteral("perkiraan %1 bukan perkiraan neraca (AKTIVA, HUTANG atau MODAL) yang diisi "
+                                          "di sheet ini; laba tahun berjalan diisi oleh transaksi")
+                               .arg(a.perkiraan));
+        }
         a.debet = line.number(3, QStringLiteral("Debet"), amountRule(true));
         a.kredit = line.number(4, QStringLiteral("Kredit"), amountRule(true));
         if (line.failed() || (moneyIsZero(a.debet) && moneyIsZero(a.kredit))) continue;

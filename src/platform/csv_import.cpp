@@ -112,9 +112,9 @@ WorkbookSheet readCsv(const QString& path) {
     return readCsvBytes(bytes, path);
 }
 
-std::vector<WorkbookSheet> readSheetFile(const QString& path) {
+std::vector<WorkbookSheet> readSheetFile(const QString& path, const WorkSteps& steps) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("xlsx")) return readXlsx(path);
+    if (suffix == QLatin1String("xlsx")) return readXlsx(path, steps);
     if (suffix == QLatin1String("csv")) return {readCsv(path)};
     throw StorageError(
         QStringLiteral("File %1 tidak dibaca: hanya file excel (.xlsx) atau CSV (.csv) yang dapat dibaca.").arg(path),

@@ -38,7 +38,8 @@ WorkbookSheet readCsv(const QString& path);
 WorkbookSheet readCsvBytes(const QByteArray& bytes, const QString& path);
 
 // The sheets of a list the clerk gives as .xlsx (readXlsx) or .csv
-// (readCsv), by its suffix; any other file is refused (StorageError).
-std::vector<WorkbookSheet> readSheetFile(const QString& path);
+// (readCsv), by its suffix; any other file is refused (StorageError). The
+// steps follow the reading of a workbook (readXlsx).
+std::vector<WorkbookSheet> readSheetFile(const QString& path, const WorkSteps& steps = {});
 
 }  // namespace bx

@@ -7,8 +7,10 @@
 
 #include <QDir>
 #include <QHash>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace bx {
@@ -29,6 +31,7 @@ public:
         if (!m_zip) unreadable(path, QStringLiteral("bukan arsip zip"));
     }
     ~Archive() {
+        close();
         if (m_zip) unzClose(m_zip);
     }
     Archive(const Archive&) = delete;
@@ -39,30 +42,65 @@ public:
     // kMaxWorkbookPart is refused: by the size the archive states, before a
     // byte is inflated, and by the bytes inflated, as the size may lie.
     QByteArray entry(const QString& name, bool needed, const QString& what = {}) {
+        if (!open(name, needed, what)) return {};
+        QByteArray data;
+        data.reserve(qsizetype(m_stated));
+        for (QByteArray chunk = next(); !chunk.isEmpty(); chunk = next()) data.append(chunk);
+        return data;
+    }
+
+    // The part `name` read piece by piece: open() it (false when it is
+    // missing and not `needed`), then next() until it gives nothing. The
+    // same bounds as entry(), counted over the pieces.
+    bool open(const QString& name, bool needed, const QString& what = {}) {
         const QByteArray n = name.toUtf8();
         if (unzLocateFile(m_zip, n.constData(), 0) != UNZ_OK) {
             if (needed) unreadable(m_path, QStringLiteral("tidak ada %1").arg(name));
-            return {};
+            return false;
         }
         unz_file_info64 info{};
         if (unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             unreadable(m_path, QStringLiteral("%1 tidak terbaca").arg(name));
         if (info.uncompressed_size > quint64(kMaxWorkbookPart)) tooLarge(name, what);
         if (unzOpenCurrentFile(m_zip) != UNZ_OK) unreadable(m_path, QStringLiteral("%1 tidak terbaca").arg(name));
-        QByteArray data;
-        data.reserve(qsizetype(info.uncompressed_size));
-        char buffer[65536];
-        int got = 0;
-        while ((got = unzReadCurrentFile(m_zip, buffer, sizeof buffer)) > 0) {
-            if (data.size() + got > kMaxWorkbookPart) {
-                unzCloseCurrentFile(m_zip);
-                tooLarge(name, what);
+        m_name = name;
+        m_what = what;
+        m_stated = qint64(info.uncompressed_size);
+        m_read = 0;
+        m_open = true;
+        return true;
+    }
+    QByteArray next() {
+        if (!m_open) return {};
+        QByteArray chunk(65536, Qt::Uninitialized);
+        const int got = unzReadCurrentFile(m_zip, chunk.data(), int(chunk.size()));
+        if (got > 0) {
+            m_read += got;
+            if (m_read > kMaxWorkbookPart) {
+                close();
+                tooLarge(m_name, m_what);
             }
-            data.append(buffer, got);
+            chunk.truncate(got);
+            return chunk;
         }
-        const int closed = unzCloseCurrentFile(m_zip);
-        if (got < 0 || closed != UNZ_OK) unreadable(m_path, QStringLiteral("%1 rusak").arg(name));
-        return data;
+        const int closed = close();
+        if (got < 0 || closed != UNZ_OK) unreadable(m_path, QStringLiteral("%1 rusak").arg(m_name));
+        return {};
+    }
+    int close() {
+        if (!m_open) return UNZ_OK;
+        m_open = false;
+        return unzCloseCurrentFile(m_zip);
+    }
+
+    // The size the archive states for the part `name` (0 when it is missing).
+    qint64 size(const QString& name) {
+        const QByteArray n = name.toUtf8();
+        unz_file_info64 info{};
+        if (unzLocateFile(m_zip, n.constData(), 0) != UNZ_OK ||
+            unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            return 0;
+        return qint64(std::min<quint64>(info.uncompressed_size, quint64(kMaxWorkbookPart)));
     }
 
 private:
@@ -75,6 +113,9 @@ private:
 
     QString m_path;
     unzFile m_zip = nullptr;
+    bool m_open = false;
+    QString m_name, m_what;
+    qint64 m_stated = 0, m_read = 0;
 };
 
 // "_x000D_" stands for a carriage return, "_x005F_" for an underscore.
@@ -114,12 +155,20 @@ QString richText(QXmlStreamReader& r) {
     return decodeEscapes(text);
 }
 
-std::vector<QString> sharedStrings(const QByteArray& xml) {
+// The shared texts, no more of them than the cells a workbook may have.
+std::vector<QString> sharedStrings(const QByteArray& xml, const QString& path) {
     std::vector<QString> out;
     QXmlStreamReader r(xml);
     while (!r.atEnd()) {
         r.readNext();
-        if (r.isStartElement() && r.name() == QLatin1String("si")) out.push_back(richText(r));
+        if (r.isStartElement() && r.name() == QLatin1String("si")) {
+            if (qint64(out.size()) >= kMaxWorkbookCells)
+                throw StorageError(
+                    QStringLiteral("File %1 tidak dibaca: lebih dari %2 teks (batas yang dibaca program).")
+                        .arg(path, formatWhole(kMaxWorkbookCells)),
+                    {});
+            out.push_back(richText(r));
+        }
     }
     return out;
 }
@@ -230,12 +279,89 @@ QString letters(qint64 column) {
     return out;
 }
 
-void readSheet(const QByteArray& xml, const SheetStyle& book, WorkbookSheet& sheet) {
-    QXmlStreamReader r(xml);
+// Where `xml` may be cut after a whole row: just past its last "</row>"
+// (with or without a namespace prefix); 0 when it holds none at or after
+// `from` (what was searched before is not searched again).
+qsizetype endOfLastRow(const QByteArray& xml, qsizetype from) {
+    for (qsizetype at = xml.lastIndexOf("row>"); at > 0 && at >= from; at = xml.lastIndexOf("row>", at - 1)) {
+        qsizetype i = at - 1;
+        while (i >= 0 &&
+               (std::isalnum(uchar(xml[i])) || xml[i] == ':' || xml[i] == '_' || xml[i] == '-' || xml[i] == '.'))
+            --i;
+        if (i >= 1 && xml[i] == '/' && xml[i - 1] == '<' && (i == at - 1 || xml[at - 1] == ':')) return at + 4;
+    }
+    return 0;
+}
+
+// How far the reading of the workbook's sheets is: the cells read of all
+// sheets (against kMaxWorkbookCells) and the bytes of the sheet parts read
+// (against the sum of their sizes), reported every kStepCells cells.
+constexpr qint64 kStepCells = 20000;
+
+struct ReadingPace {
+    const QString& path;
+    const WorkSteps& steps;
+    qint64 cells = 0;
+    qint64 fed = 0;  // bytes of the sheets given to the XML reader
+    qint64 bytesTotal = 0;
+    void cell() {
+        if (++cells > kMaxWorkbookCells)
+            throw StorageError(QStringLiteral("File %1 tidak dibaca: lebih dari %2 sel (batas yang dibaca program).")
+                                   .arg(path, formatWhole(kMaxWorkbookCells)),
+                               {});
+        if (cells % kStepCells == 0) report();
+    }
+    void report(bool last = false) const {
+        if (!steps) return;
+        const qint64 total = std::max<qint64>(1, bytesTotal);
+        const qint64 done = last ? total : std::clamp<qint64>(fed, 0, total);
+        // Shown in thousandths so that the count fits an int.
+        if (!steps(int(done * 1000 / total), 1000)) throw ReadingStopped();
+    }
+};
+
+// The sheet from its part, open in `zip`, fed to the XML reader piece by
+// piece: a sheet beyond the bounds is refused before the rest is inflated.
+void readSheet(Archive& zip, const SheetStyle& book, WorkbookSheet& sheet, ReadingPace& pace) {
+    QXmlStreamReader r;
+    // The reader is given whole rows (up to the end of the last row inflated),
+    // so that it never runs out of text inside a cell; the rest follows with
+    // the next piece.
+    QByteArray pending;
+    bool ended = false;
+    const auto feed = [&]() {
+        while (!ended) {
+            const QByteArray chunk = zip.next();
+            if (chunk.isEmpty()) {
+                ended = true;
+                break;
+            }
+            const qsizetype searched = std::max<qsizetype>(0, pending.size() - 3);
+            pending += chunk;
+            const qsizetype cut = endOfLastRow(pending, searched);
+            if (cut > 0) {
+                r.addData(pending.left(cut));
+                pending.remove(0, cut);
+                pace.fed += cut;
+                return true;
+            }
+        }
+        if (pending.isEmpty()) return false;
+        r.addData(pending);
+        pace.fed += pending.size();
+        pending.clear();
+        return true;
+    };
+    feed();
     qint64 row = 0;
     QString rowName;  // the row's number as written, to name a cell beyond the sheet
     qint64 column = 0;
-    while (!r.atEnd()) {
+    for (;;) {
+        if (r.atEnd()) {
+            // The reader ran out of what was fed: the next rows, if any.
+            if (r.hasError() && r.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed()) continue;
+            break;
+        }
         r.readNext();
         if (!r.isStartElement()) continue;
         if (r.name() == QLatin1String("row")) {
@@ -257,6 +383,7 @@ void readSheet(const QByteArray& xml, const SheetStyle& book, WorkbookSheet& she
             continue;
         }
         if (r.name() != QLatin1String("c")) continue;
+        pace.cell();
         const QXmlStreamAttributes attributes = r.attributes();
         // A cell without its reference takes the next column of its row.
         const QString reference = attributes.value(QLatin1String("r")).toString();
@@ -341,11 +468,14 @@ bool isDateFormatCode(const QString& code) {
     return day || (month && !time);
 }
 
-std::vector<WorkbookSheet> readXlsx(const QString& path) {
-    Archive zip(path);
-    const std::vector<QString> strings = sharedStrings(zip.entry(QStringLiteral("xl/sharedStrings.xml"), false));
-    const std::vector<bool> dates = dateStyles(zip.entry(QStringLiteral("xl/styles.xml"), false));
+ReadingStopped::ReadingStopped()
+    : ValidationError(QStringLiteral("Pembacaan file dibatalkan, tidak ada yang diambil.")) {}
 
+namespace {
+
+// The sheets the workbook names, in its order: name and part. A part named
+// again under another name is left out: it is read once.
+std::vector<std::pair<QString, QString>> sheetParts(const QString& path, Archive& zip, bool& from1904) {
     // The relations: a sheet's id to its part.
     QHash<QString, QString> targets;
     {
@@ -362,10 +492,10 @@ std::vector<WorkbookSheet> readXlsx(const QString& path) {
             }
         }
     }
-    std::vector<WorkbookSheet> sheets;
     QXmlStreamReader r(zip.entry(QStringLiteral("xl/workbook.xml"), true));
     std::vector<std::pair<QString, QString>> order;  // name, part
-    bool from1904 = false;
+    QSet<QString> parts;
+    from1904 = false;
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement() && r.name() == QLatin1String("workbookPr")) {
@@ -375,17 +505,52 @@ std::vector<WorkbookSheet> readXlsx(const QString& path) {
             QString id;
             for (const QXmlStreamAttribute& a : r.attributes())
                 if (a.name() == QLatin1String("id")) id = a.value().toString();
-            order.emplace_back(r.attributes().value(QLatin1String("name")).toString(), targets.value(id));
+            const QString part = QDir::cleanPath(targets.value(id));
+            if (parts.contains(part)) continue;
+            parts.insert(part);
+            order.emplace_back(r.attributes().value(QLatin1String("name")).toString(), part);
         }
     }
     if (r.hasError()) unreadable(path, r.errorString());
+    return order;
+}
+
+}  // namespace
+
+std::vector<QString> xlsxSheetNames(const QString& path) {
+    Archive zip(path);
+    bool from1904 = false;
+    std::vector<QString> names;
+    for (const auto& [name, part] : sheetParts(path, zip, from1904)) names.push_back(name);
+    return names;
+}
+
+std::vector<WorkbookSheet> readXlsx(const QString& path, const WorkSteps& steps) {
+    Archive zip(path);
+    bool from1904 = false;
+    const std::vector<std::pair<QString, QString>> order = sheetParts(path, zip, from1904);
+    if (order.size() > size_t(kMaxWorkbookSheets))
+        throw StorageError(QStringLiteral("File %1 tidak dibaca: lebih dari %2 sheet (batas yang dibaca program).")
+                               .arg(path)
+                               .arg(kMaxWorkbookSheets),
+                           {});
+    const std::vector<QString> strings = sharedStrings(zip.entry(QStringLiteral("xl/sharedStrings.xml"), false), path);
+    const std::vector<bool> dates = dateStyles(zip.entry(QStringLiteral("xl/styles.xml"), false));
+    ReadingPace pace{path, steps};
+    for (const auto& [name, part] : order) pace.bytesTotal += zip.size(part);
+    pace.report();
     const SheetStyle book{strings, dates, from1904};
+    std::vector<WorkbookSheet> sheets;
     for (const auto& [name, part] : order) {
         WorkbookSheet sheet;
         sheet.name = name;
-        readSheet(zip.entry(part, true, QStringLiteral("sheet %1").arg(name)), book, sheet);
+        zip.open(part, true, QStringLiteral("sheet %1").arg(name));
+        readSheet(zip, book, sheet, pace);
+        zip.close();
+        pace.report();
         sheets.push_back(std::move(sheet));
     }
+    pace.report(true);
     return sheets;
 }
 

@@ -15,10 +15,21 @@
 //
 // What a file may make the reader do is bounded: a part that would inflate
 // beyond kMaxWorkbookPart is refused by name before it is read whole, and a
-// cell beyond row 1,048,576 or column XFD is refused by sheet and cell.
+// cell beyond row 1,048,576 or column XFD is refused by sheet and cell. A
+// workbook of more than kMaxWorkbookCells cells (counted as read, over all
+// its sheets, filled or not), as many shared texts, or more than
+// kMaxWorkbookSheets sheets is refused
+// by name as soon as the reading passes the bound; a part the workbook names
+// under several sheet names is read once, under the first.
+//
+// The reading reports how far it is (the bytes of the sheets read) and stops
+// when asked, throwing ReadingStopped: a progress with "Batal" stops it.
 //
 //   const std::vector<WorkbookSheet> sheets = readXlsx(path);   // StorageError when unreadable
 //   for (const WorkbookSheet& s : sheets) ... s.cell(row, column) ...
+#include "platform/errors.h"
+#include "platform/work_steps.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -32,6 +43,17 @@ inline constexpr int kSheetMaxRows = 1048576;
 inline constexpr int kSheetMaxColumns = 16384;  // XFD
 // The most one part of a workbook may hold once inflated: 200 MB.
 inline constexpr qint64 kMaxWorkbookPart = qint64(200) * 1024 * 1024;
+
+// The most cells read of one workbook (a list of 100,000 rows of 20
+// columns, the bound of a list read as text) and the most sheets.
+inline constexpr qint64 kMaxWorkbookCells = 2000000;
+inline constexpr int kMaxWorkbookSheets = 255;
+
+// The reading was stopped by its steps; nothing of the file is taken.
+class ReadingStopped : public ValidationError {
+public:
+    ReadingStopped();
+};
 
 struct WorkbookSheet {
     QString name;
@@ -47,8 +69,14 @@ struct WorkbookSheet {
 // Every sheet of the workbook, in the workbook's order. Throws StorageError
 // naming the file when it is no readable .xlsx workbook, naming the part and
 // sheet when a part inflates beyond kMaxWorkbookPart, and naming the sheet
-// and cell when a cell lies beyond the largest sheet.
-std::vector<WorkbookSheet> readXlsx(const QString& path);
+// and cell when a cell lies beyond the largest sheet, and naming the file
+// beyond kMaxWorkbookCells or kMaxWorkbookSheets; ReadingStopped when
+// `steps` (thousandths done) asks to stop.
+std::vector<WorkbookSheet> readXlsx(const QString& path, const WorkSteps& steps = {});
+
+// The names of the workbook's sheets, in its order, reading none of them
+// (StorageError as readXlsx when it is no readable workbook).
+std::vector<QString> xlsxSheetNames(const QString& path);
 
 // A date a spreadsheet keeps as a number of days: in its 1900 system (1 is
 // 1 January 1900, which counts a 29 February 1900 that never was) or, with

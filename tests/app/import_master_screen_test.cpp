@@ -162,7 +162,7 @@ void clickBatalDuring(QWidget* screen, const QString& during, std::function<void
     });
 }
 
-TEST_F(ImportMasterKeys, BatalWhileCheckingOrSavingWritesNothing) {
+TEST_F(ImportMasterKeys, BatalWhileReadingCheckingOrSavingWritesNothing) {
     StepProgress::setShowAfter(0);  // the bar and "Batal" at once
     QWidget* list = openNamed("Dbarang");
     ASSERT_NE(list, nullptr);
@@ -175,9 +175,18 @@ TEST_F(ImportMasterKeys, BatalWhileCheckingOrSavingWritesNothing) {
     auto* state = child<QLabel>(screen, "Label1");
 
     // The file as "Isi dari File" hands it on after its dialog (the dialog's
-    // keys are the test above): "Batal" clicked while the rows are checked.
+    // keys are the test above): "Batal" clicked while the file is read.
     auto* import = dynamic_cast<ImportMaster*>(screen);
     ASSERT_NE(import, nullptr);
+    clickBatalDuring(screen, QStringLiteral("Membaca"));
+    import->importFile(path);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->text().startsWith(QStringLiteral("Dibatalkan")); }))
+        << state->text().toStdString();
+    EXPECT_TRUE(messages.questions().empty());
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(count("barang"), itemsBefore);
+
+    // While the rows are checked.
     clickBatalDuring(screen, QStringLiteral("Memeriksa"));
     import->importFile(path);
     ASSERT_TRUE(QTest::qWaitFor([&] { return state->text().startsWith(QStringLiteral("Dibatalkan")); }))

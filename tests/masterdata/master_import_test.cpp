@@ -13,6 +13,10 @@
 #include "platform/xlsx_import.h"
 
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <future>
+#include <thread>
 
 using namespace bx;
 using namespace bx::test;
@@ -77,6 +81,47 @@ QVariantList supplierRow(const QString& kode) {
     row[14] = 45;
     row << QStringLiteral("09.876.543.2-109.000") << QStringLiteral("0098765432109000000002");
     return row;
+}
+
+// PostgreSQL: another workstation, on a thread and connection of its own,
+// writes with `theirs` inside its transaction before `mine` runs here, and
+// commits once this connection waits on the key. What `mine` was refused
+// with (never the database's own text), empty when it was not.
+QString refusalWhileTheKeyIsTaken(Database& db, const std::function<void(Database&)>& theirs,
+                                  const std::function<void()>& mine) {
+    const QString location = db.location();
+    const int myPid = db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    std::promise<void> written;
+    std::future<void> writtenFuture = written.get_future();
+    std::atomic<bool> committed{false};
+    std::thread other([&] {
+        auto connection = Database::open(location);
+        auto watch = Database::open(location);
+        connection->begin();
+        theirs(*connection);
+        written.set_value();
+        for (int i = 0; i < 4000; ++i) {
+            if (watch
+                    ->scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ? AND "
+                                            "wait_event_type = 'Lock'"),
+                             {myPid})
+                    .toInt() > 0)
+                break;
+            QThread::msleep(1);
+        }
+        connection->commit();
+        committed = true;
+    });
+    writtenFuture.wait();
+    QString refused;
+    try {
+        mine();
+    } catch (const AppError& e) {
+        refused = e.text();
+    }
+    other.join();
+    EXPECT_TRUE(committed);
+    return refused;
 }
 
 class MasterImportTest : public DbTest {
@@ -373,6 +418,89 @@ TEST_F(MasterImportTest, ACodeSavedByAnotherWorkstationAfterTheCheckStopsTheWhol
     }
     EXPECT_EQ(count("barang"), 1);
     EXPECT_EQ(count("pelanggan"), 0);
+}
+
+// A sheet renamed in the spreadsheet ("Customer" for "Pelanggan") is named
+// before any sheet is read: its 300 customers are never passed over behind a
+// count of none.
+TEST_F(MasterImportTest, ARenamedSheetIsNamedAndNothingIsRead) {
+    std::vector<QVariantList> customers;
+    for (int i = 1; i <= 300; ++i) customers.push_back(customerRow(QStringLiteral("C-%1").arg(i)));
+    std::vector<SheetExport> sheets = masterTemplate(db());
+    sheets[1].sheetName = QStringLiteral("Customer");
+    sheets[1].rows = customers;
+    const QString path = m_dir.filePath(QStringLiteral("ganti.xlsx"));
+    writeXlsx(path, sheets);
+    int steps = 0;
+    try {
+        readMasterWorkbook(path, [&steps](int, int) {
+            ++steps;
+            return true;
+        });
+        ADD_FAILURE() << "read";
+    } catch (const ValidationError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral(
+            "Sheet \"Customer\" tidak dikenal: nama sheet harus \"Barang\", \"Pelanggan\" atau \"Pemasok\"")))
+            << e.text().toStdString();
+    }
+    EXPECT_EQ(steps, 0) << "no sheet read";
+    // Sheets given already read meet the same rule: no row is checked.
+    const MasterImport read = checkMasterWorkbook(db(), readXlsx(path));
+    ASSERT_EQ(read.faults.size(), 1);
+    EXPECT_TRUE(read.faults[0].startsWith(QStringLiteral("Sheet \"Customer\" tidak dikenal")))
+        << read.faults[0].toStdString();
+    EXPECT_EQ(read.rows(), 0);
+}
+
+// Two workstations import the same codes: the second, checked before the
+// first saved, is refused in words naming the code, on either engine, and
+// nothing of it is written. On the server the first's save may also come
+// between the second's look inside its save and its insert (here: after the
+// second wrote its first row): the key refuses the insert, named the same.
+TEST_F(MasterImportTest, TwoImportsOfTheSameCodesRefuseTheSecondByCode) {
+    const QString path = workbook({itemRow(QStringLiteral("B-1")), itemRow(QStringLiteral("B-2"))},
+                                  {customerRow(QStringLiteral("C-1"))}, {});
+    const MasterImport mine = check(path);
+    ASSERT_EQ(mine.faults, QStringList());
+    std::unique_ptr<Database> other = m_db.openSecond();
+    const MasterImport theirs = checkMasterWorkbook(*other, readXlsx(path));
+    ASSERT_TRUE(saveMasterImport(*other, theirs));
+    const std::vector<QString> before = databaseContents(db());
+    try {
+        saveMasterImport(db(), mine);
+        ADD_FAILURE() << "saved twice";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(),
+                  QStringLiteral("Kode berikut sudah dipakai di data: B-1, B-2, C-1. Tidak ada yang disimpan."));
+    }
+    EXPECT_EQ(databaseContents(db()), before);
+
+    if (db().engine() != Engine::Postgres) return;  // SQLite's write lock keeps the other out of the save
+    const MasterImport again =
+        check(workbook({itemRow(QStringLiteral("B-3")), itemRow(QStringLiteral("B-4"))}, {}, {}));
+    ASSERT_EQ(again.faults, QStringList());
+    EXPECT_EQ(refusalWhileTheKeyIsTaken(
+                  db(),
+                  [](Database& theirs) {
+                      addItem(theirs, {QStringLiteral("B-4"), QStringLiteral("Dari workstation lain")});
+                  },
+                  [&] { saveMasterImport(db(), again); }),
+              QStringLiteral("Kode berikut sudah dipakai di data: B-4. Tidak ada yang disimpan."));
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT kode, nama FROM barang ORDER BY kode")),
+              (std::vector<QString>{QStringLiteral("B-1|Kopi Bubuk 200 g"), QStringLiteral("B-2|Kopi Bubuk 200 g"),
+                                    QStringLiteral("B-4|Dari workstation lain")}));
+
+    // The single save of "Isi Data Barang" meets the same: its own message.
+    const NewItem one = check(workbook({itemRow(QStringLiteral("B-5"))}, {}, {})).items.at(0);
+    EXPECT_EQ(refusalWhileTheKeyIsTaken(
+                  db(),
+                  [](Database& theirs) {
+                      addItem(theirs, {QStringLiteral("B-5"), QStringLiteral("Lain")});
+                  },
+                  [&] { saveNewItem(db(), one); }),
+              duplicateCodeMessage());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT nama FROM barang WHERE kode = 'B-5'")).toString(),
+              QStringLiteral("Lain"));
 }
 
 TEST_F(MasterImportTest, TenThousandItemsAndFourHundredPartiesAreSavedWholeAndAStoppedSaveWritesNothing) {

@@ -234,6 +234,26 @@ TEST_F(OpeningFile, WhatWouldDoubleOrHideABalanceIsRefusedWhenRead) {
          {},
          {{"01.1104", "Bank BCA", -3000000.0, none}},
          "Sheet Kas, Bank dan lainnya baris 3 kolom C (Debet): -3000000 kurang dari 0"},
+        // Named by the sheet's row, not by the line the opening's screen
+        // would show it on (the second line there: the first row is empty).
+        {"a control account among the other balances",
+         {},
+         {},
+         {{"01.1101", "Kas", none, none}, {"01.1104", "Bank BCA", 1.0, none}, {"01.1201", "Piutang", 250000.0, none}},
+         "Sheet Kas, Bank dan lainnya baris 5 kolom A (No. Perkiraan): perkiraan 01.1201 adalah perkiraan piutang: "
+         "isi saldonya di sheet Piutang"},
+        {"the year's profit",
+         {},
+         {},
+         {{"03.1202", "Laba Tahun Berjalan", none, 10.0}},
+         "Sheet Kas, Bank dan lainnya baris 3 kolom A (No. Perkiraan): perkiraan 03.1202 bukan perkiraan neraca "
+         "(AKTIVA, HUTANG atau MODAL) yang diisi di sheet ini; laba tahun berjalan diisi oleh transaksi"},
+        {"a result account",
+         {},
+         {},
+         {{"04.1101", "Penjualan", none, 10.0}},
+         "Sheet Kas, Bank dan lainnya baris 3 kolom A (No. Perkiraan): perkiraan 04.1101 bukan perkiraan neraca "
+         "(AKTIVA, HUTANG atau MODAL) yang diisi di sheet ini; laba tahun berjalan diisi oleh transaksi"},
     };
     for (const Case& c : cases) {
         writeXlsx(path("salah.xlsx"),

@@ -235,3 +235,120 @@ TEST_F(XlsxImport, ASheetThatLiesAboutItsSizeIsStillRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file of a few hundred KB of 12,500,000 cells (1,250,000 rows of ten):
+// refused by name once the reading passes 2,000,000 cells, within seconds and
+// without holding the cells; a file of more shared texts than that, too.
+TEST_F(XlsxImport, AWorkbookOfMillionsOfCellsIsRefusedQuickly) {
+    writeWorkbookOfRepeatedRows(path("sel.xlsx"), "<row><c/><c/><c/><c/><c/><c/><c/><c/><c/><c/></row>", 1250000);
+    EXPECT_LT(QFileInfo(path("sel.xlsx")).size(), 1024 * 1024);
+    const long before = peakMemoryKb();
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        readXlsx(path("sel.xlsx"));
+        ADD_FAILURE() << "read whole";
+    } catch (const StorageError& e) {
+        EXPECT_EQ(e.text(),
+                  QStringLiteral("File %1 tidak dibaca: lebih dari 2,000,000 sel (batas yang dibaca program).")
+                      .arg(path("sel.xlsx")));
+    }
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_LT(peakMemoryKb() - before, 300 * 1024);
+
+    // As many shared texts, each a cell's worth: refused the same way.
+    QByteArray texts;
+    texts.reserve(qsizetype(kMaxWorkbookCells + 1) * 5);
+    for (qint64 i = 0; i <= kMaxWorkbookCells; ++i) texts += "<si/>";
+    writeWorkbookParts(path("teks.xlsx"), {{QStringLiteral("Barang"), {}}}, sharedStringsXml(texts));
+    try {
+        readXlsx(path("teks.xlsx"));
+        ADD_FAILURE() << "read whole";
+    } catch (const StorageError& e) {
+        EXPECT_EQ(e.text(),
+                  QStringLiteral("File %1 tidak dibaca: lebih dari 2,000,000 teks (batas yang dibaca program).")
+                      .arg(path("teks.xlsx")));
+    }
+}
+
+// One sheet part named eight times by the workbook is read once, under its
+// first name; the names are listed without reading a sheet. More sheets than
+// the bound are refused.
+TEST_F(XlsxImport, ASheetNamedEightTimesIsReadOnce) {
+    QByteArray workbook = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)";
+    QByteArray relations = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
+    for (int i = 1; i <= 8; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        workbook += "<sheet name=\"Barang" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        relations += "<Relationship Id=\"rId" + n +
+                     "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                     "Target=\"worksheets/" +
+                     (i % 2 ? "" : "../worksheets/") + "sheet1.xml\"/>";
+    }
+    workbook += "</sheets></workbook>";
+    relations += "</Relationships>";
+    writeZipParts(
+        path("nama.xlsx"),
+        {{QStringLiteral("xl/workbook.xml"), workbook},
+         {QStringLiteral("xl/_rels/workbook.xml.rels"), relations},
+         {QStringLiteral("xl/worksheets/sheet1.xml"),
+          R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1"><v>7</v></c></row></sheetData></worksheet>)"}});
+    const std::vector<WorkbookSheet> sheets = readXlsx(path("nama.xlsx"));
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0].name, QStringLiteral("Barang1"));
+    EXPECT_EQ(sheets[0].cell(1, 1), QVariant(7.0));
+    EXPECT_EQ(xlsxSheetNames(path("nama.xlsx")), std::vector<QString>{QStringLiteral("Barang1")});
+
+    // 256 sheets of their own parts: refused by name before any is read.
+    QByteArray many =
+        R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)";
+    QByteArray manyRelations =
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
+    for (int i = 1; i <= 256; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        many += "<sheet name=\"S" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        manyRelations += "<Relationship Id=\"rId" + n + "\" Target=\"worksheets/sheet" + n + ".xml\"/>";
+    }
+    writeZipParts(path("banyak.xlsx"),
+                  {{QStringLiteral("xl/workbook.xml"), many + "</sheets></workbook>"},
+                   {QStringLiteral("xl/_rels/workbook.xml.rels"), manyRelations + "</Relationships>"}});
+    try {
+        readXlsx(path("banyak.xlsx"));
+        ADD_FAILURE() << "read";
+    } catch (const StorageError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("File %1 tidak dibaca: lebih dari 255 sheet (batas yang dibaca program).")
+                                .arg(path("banyak.xlsx")));
+    }
+}
+
+// The reading reports its steps (thousandths, reaching 1000) and stops when
+// they ask: "Batal" on the progress.
+TEST_F(XlsxImport, TheReadingReportsItsStepsAndStopsWhenAsked) {
+    writeWorkbookOfRepeatedRows(path("batal.xlsx"), "<row><c><v>1</v></c><c><v>2</v></c></row>", 30000);
+    std::vector<int> seen;
+    const std::vector<WorkbookSheet> whole = readXlsx(path("batal.xlsx"), [&seen](int done, int total) {
+        EXPECT_EQ(total, 1000);
+        seen.push_back(done);
+        return true;
+    });
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole[0].lastRow(), 30000);
+    ASSERT_GT(seen.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.back(), 1000);
+
+    int asked = 0;
+    EXPECT_THROW(readXlsx(path("batal.xlsx"),
+                          [&asked](int done, int) {
+                              ++asked;
+                              return done < 100;
+                          }),
+                 ReadingStopped);
+    EXPECT_LT(asked, int(seen.size()));
+}
+
+}  // namespace

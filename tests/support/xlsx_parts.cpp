@@ -34,7 +34,8 @@ public:
 
     // A part deflated here, piece by piece, and stored raw: the archive then
     // states whatever size it is told.
-    void addLarge(const QString& name, const QByteArray& head, qint64 fill, const QByteArray& tail, qint64 statedSize) {
+    void addLarge(const QString& name, const QByteArray& head, qint64 fill, const QByteArray& tail, qint64 statedSize,
+                  const QByteArray& unit = " ") {
         zip_fileinfo info{};
         const QByteArray n = name.toUtf8();
         check(zipOpenNewFileInZip2(m_zip, n.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
@@ -59,7 +60,10 @@ public:
             } while (stream.avail_out == 0);
         };
         feed(head.constData(), head.size(), Z_NO_FLUSH);
-        const QByteArray spaces(1 << 20, ' ');
+        QByteArray spaces;
+        spaces.reserve((1 << 20) + unit.size());
+        while (spaces.size() < (1 << 20)) spaces += unit;
+        spaces.truncate((1 << 20) / unit.size() * unit.size());
         for (qint64 left = fill; left > 0; left -= spaces.size())
             feed(spaces.constData(), std::min<qint64>(left, spaces.size()), Z_NO_FLUSH);
         feed(tail.constData(), tail.size(), Z_FINISH);
@@ -159,6 +163,12 @@ void writeWorkbookWithLargeSheet(const QString& path, const QByteArray& head, qi
     ZipWriter zip(path);
     for (const auto& [name, content] : bookParts({QStringLiteral("Besar")}, false)) zip.add(name, content);
     zip.addLarge(QStringLiteral("xl/worksheets/sheet1.xml"), kSheetHead + head, fill, tail + kSheetTail, statedSize);
+}
+
+void writeWorkbookOfRepeatedRows(const QString& path, const QByteArray& row, qint64 count) {
+    ZipWriter zip(path);
+    for (const auto& [name, content] : bookParts({QStringLiteral("Besar")}, false)) zip.add(name, content);
+    zip.addLarge(QStringLiteral("xl/worksheets/sheet1.xml"), kSheetHead, count * row.size(), kSheetTail, -1, row);
 }
 
 }  // namespace bx::test

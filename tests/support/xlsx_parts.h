@@ -37,4 +37,8 @@ void writeWorkbookParts(const QString& path, const std::vector<RawSheet>& sheets
 void writeWorkbookWithLargeSheet(const QString& path, const QByteArray& head, qint64 fill, const QByteArray& tail,
                                  qint64 statedSize = -1);
 
+// A workbook whose sheet "Besar" holds `count` times `row` (a <row> element
+// without its number); built in steps, never held whole.
+void writeWorkbookOfRepeatedRows(const QString& path, const QByteArray& row, qint64 count);
+
 }  // namespace bx::test

@@ -110,7 +110,27 @@ void ImportMaster::importFile(const QString& path) {
 
     m_state->setText(QStringLiteral("Membaca file ..."));
     std::vector<WorkbookSheet> sheets;
-    if (!guarded([&] { sheets = readXlsx(path); })) return;
+    // The reading runs under the progress too: "Batal" stops it.
+    m_steps->start();
+    bool stopped = false;
+    const bool opened = guarded([&] {
+        try {
+            sheets = readMasterWorkbook(path, [this](int done, int total) {
+                return m_steps->step(done, total, QStringLiteral("Membaca file ..."));
+            });
+        } catch (const ReadingStopped&) {
+            stopped = true;
+        }
+    });
+    m_steps->end();
+    if (stopped) {
+        m_state->setText(QStringLiteral("Dibatalkan, tidak ada yang disimpan."));
+        return;
+    }
+    if (!opened) {
+        m_state->setText(QStringLiteral("Tidak ada yang disimpan."));
+        return;
+    }
     MasterImport checked;
     m_steps->start();
     const bool read = guarded([&] {
