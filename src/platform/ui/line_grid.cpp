@@ -747,8 +747,10 @@ bool LineGrid::priceOpen(int line) {
     const quint64 key = line <= static_cast<int>(m_keys.size()) ? m_keys[static_cast<size_t>(line - 1)] : 0;
     const auto it = std::find_if(m_held.begin(), m_held.end(), [key](const auto& h) { return h.first == key; });
     if (key == 0 || it == m_held.end()) return true;
+    // A held price stands while its item and unit do, 0 included (a bonus
+    // line is given away at 0): only a cell left empty holds no price.
     const std::optional<double> price = parseTyped(cell(line, m_priceColumn));
-    if (price && !moneyIsZero(*price) && it->second == basisOf(line)) return false;
+    if (price && it->second == basisOf(line)) return false;
     // No price, or another item or unit: the rule prices the line afresh.
     m_held.erase(it);
     return true;
