@@ -15,6 +15,7 @@
 #include "core/ui/screen_registry.h"
 #include "line_sweep.h"
 #include "purchases/purchase_order.h"
+#include "sales/sale_save.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,6 +77,33 @@ QString agreedPurchaseOrder(Database& db) {
     d.subtotal = d.totals = d.sisa = QStringLiteral("300000");
     d.biayaKirim = d.uangMuka = QStringLiteral("0");
     return savePurchaseOrder(db, d).nomor;
+}
+
+// A sale paid in cash to return from: 40 PCS of SUS-001 at 12,900.00 =
+// 516,000.00 and 4 PCS more given away (price 0), no freight, no VAT.
+QString saleWithABonus(Database& db) {
+    // A line given away is below its cost: no approval is asked for it here.
+    writeSetting(db, QStringLiteral("cekharga"), QStringLiteral("n"));
+    SaleDocument d;
+    d.tanggal = clock::today();
+    d.jatuhTempo = clock::today();
+    d.kodePelanggan = QStringLiteral("P001");
+    d.namaPelanggan = QStringLiteral("Toko Sumber Rejeki");
+    d.keterangan = QStringLiteral("Beli 40 gratis 4");
+    d.noRef = QStringLiteral("-");
+    for (const double jumlah : {40.0, 4.0}) {
+        SaleLine l;
+        l.kode = QStringLiteral("SUS-001");
+        l.nama = QStringLiteral("-");
+        l.jumlah = jumlah;
+        l.satuan = QStringLiteral("PCS");
+        l.harga = l.hargaasli = jumlah == 40 ? 12900 : 0;
+        l.total = jumlah * l.harga;
+        d.lines.push_back(l);
+    }
+    d.total = d.totals = d.tjumlah = 516000;
+    d.payment = SalePayment::Cash;
+    return saveSale(db, d).nomor;
 }
 
 // The first row of the list the screen shows, clicked.
@@ -148,6 +176,22 @@ const std::vector<LoadPath>& loadPaths() {
          "satuan2, sisa, satuan3, 0, 0 FROM dorbeli WHERE id IN (SELECT min(id) FROM dorbeli GROUP BY no_po)",
          "SELECT h.total, (SELECT sum(total) FROM dorbeli WHERE no_po = h.no_po) FROM horbeli h "
          "WHERE h.no_po = (SELECT no_po FROM dorbeli WHERE id = ?)"},
+        // "Retur semua barang" ticked opens the list of sales.
+        {"SaleReturned",
+         "Tpenjualan",
+         2,
+         {{"Tpenjualan", "Check1"},
+          {"Htpenjualan", "Command1"},
+          {"Htpenjualan", kFirstRow},
+          {"Htpenjualan", "cmdpilih"}},
+         "Tpenjualan",
+         "cmdsimpanR",
+         "SELECT jumlah, harga, total FROM drjual WHERE kode = ? AND jumlah = ? AND id > ? ORDER BY id",
+         saleWithABonus,
+         "drjual",
+         "",
+         "SELECT h.total, (SELECT sum(total) FROM drjual WHERE nomor = h.nomor) FROM hrjual h "
+         "WHERE h.nomor = (SELECT nomor FROM drjual WHERE id = ?)"},
     };
     return paths;
 }
@@ -201,7 +245,7 @@ TEST_P(LineLoad, LoadedLinesKeepTheirPricesABonusLineItsZeroWhenTheirQuantitiesC
         {clock::today()});
 
     const QString prepared = path.prepare ? path.prepare(db()) : QString();
-    db().exec(QString::fromLatin1(path.bonus));
+    if (*path.bonus) db().exec(QString::fromLatin1(path.bonus));
 
     QWidget* start = openNamed(path.start);
     ASSERT_NE(start, nullptr) << path.start;
