@@ -1,14 +1,16 @@
 // Every way a screen takes the lines of a stored document, on the sample as
 // the clerk goes about it: the document is loaded by the screen's own
 // buttons and lists (a sales or purchase order corrected, an order
-// delivered or received), line 1's quantity and then its bonus line's (the
-// same item given away at price 0, the last line) are typed over, each left
+// delivered or received, a sale or a whole purchase returned), line 1's
+// quantity and then its bonus line's (the same item given away at price 0,
+// the last line) are typed over, each left
 // by Enter or by a click (on the next line, then on the save button), and
 // the document is saved. Every list and cost price of the items is raised
 // first, so a line priced again by a rule shows it: each line keeps the
 // price it was loaded with, 0 included, on the screen and in what the save
 // stores, its total the new quantity times that price, and the document's
-// total is the sum of its lines. The order corrections show
+// total is the sum of its lines. A whole purchase returned takes its lines
+// as they stand: they are saved untouched. The order corrections show
 // the hold (the quantity's rule would price them again); a delivery and a
 // receipt keep the order's price by the order's own rule and stand guard.
 #include "core/settings.h"
@@ -59,6 +61,9 @@ struct LoadPath {
     const char* bonus = "";
     // The goods total of the document of stored line ? and the sum of its lines.
     const char* sums = "";
+    // Whether the loaded quantities are typed over (a whole purchase returned
+    // takes its lines as they stand).
+    bool typed = true;
 };
 
 // An open purchase order of 10 PCS of MYK-001 at the agreed 30,000.00, its
@@ -104,6 +109,19 @@ QString saleWithABonus(Database& db) {
     d.total = d.totals = d.tjumlah = 516000;
     d.payment = SalePayment::Cash;
     return saveSale(db, d).nomor;
+}
+
+// The sample's purchase PT1226SR0003 (120 PCS of TPG-001 at 11,700.00) made
+// today, so that the list of today's purchases shows it, with 12 PCS more
+// given away (price 0) beside it.
+QString purchaseWithABonus(Database& db) {
+    const QString nomor = QStringLiteral("PT1226SR0003");
+    db.exec(QStringLiteral("UPDATE hpembelian SET tanggal = ? WHERE nomor = ?"), {clock::today(), nomor});
+    db.exec(QStringLiteral("INSERT INTO dpembelian (nomor, kode, nama, jumlah, satuan, harga, total, jml_kembali, "
+                           "sisa, satuan2, satuan3) SELECT nomor, kode, nama, 12, satuan, 0, 0, 0, 12, satuan2, "
+                           "satuan3 FROM dpembelian WHERE nomor = ?"),
+            {nomor});
+    return nomor;
 }
 
 // The first row of the list the screen shows, clicked.
@@ -192,6 +210,20 @@ const std::vector<LoadPath>& loadPaths() {
          "",
          "SELECT h.total, (SELECT sum(total) FROM drjual WHERE nomor = h.nomor) FROM hrjual h "
          "WHERE h.nomor = (SELECT nomor FROM drjual WHERE id = ?)"},
+        // "Retur semua barang" ticked opens the list of today's purchases.
+        {"PurchaseReturned",
+         "TPembelian",
+         2,
+         {{"TPembelian", "Check1"}, {"Htpembelian", kFirstRow}, {"Htpembelian", "cmdpilih"}},
+         "TPembelian",
+         "cmdsimpan1",
+         "SELECT jumlah, harga, total FROM drbeli WHERE kode = ? AND jumlah = ? AND id > ? ORDER BY id",
+         purchaseWithABonus,
+         "drbeli",
+         "",
+         "SELECT h.total, (SELECT sum(total) FROM drbeli WHERE nomor = h.nomor) FROM hrbeli h "
+         "WHERE h.nomor = (SELECT nomor FROM drbeli WHERE id = ?)",
+         false},
     };
     return paths;
 }
@@ -296,7 +328,9 @@ TEST_P(LineLoad, LoadedLinesKeepTheirPricesABonusLineItsZeroWhenTheirQuantitiesC
         const double was = parseTypedOr(grid->cell(line, quantity), 0);
         ASSERT_GT(was, 0) << "line " << line;
         lines.push_back({line, grid->cell(line, code).trimmed(), parseTypedOr(grid->cell(line, price), -1),
-                         was >= 2 ? std::floor(was / 2) : was + 1});
+                         !path.typed ? was
+                         : was >= 2  ? std::floor(was / 2)
+                                     : was + 1});
     }
     ASSERT_GT(lines[1].line, 1) << "no bonus line was loaded";
     ASSERT_GT(lines[0].loaded, 0);
@@ -305,9 +339,12 @@ TEST_P(LineLoad, LoadedLinesKeepTheirPricesABonusLineItsZeroWhenTheirQuantitiesC
 
     // Each line's quantity typed over by keys, then left.
     for (const Typed& t : lines) {
+        if (!path.typed) break;
         SCOPED_TRACE(t.line);
+        // Lines loaded with the editors hidden open by a click on the line.
+        if (!grid->editor(quantity)->isVisible()) clickCell(grid, t.line, quantity);
         clickInto(grid, t.line, quantity);
-        ASSERT_EQ(QApplication::focusWidget(), grid->editor(quantity));
+        ASSERT_EQ(QApplication::focusWidget(), grid->editor(quantity)) << messages.lastText().toStdString();
         ASSERT_EQ(grid->row(), t.line);
         grid->editor(quantity)->selectAll();
         QTest::keyClicks(grid->editor(quantity), formatQuantity(t.quantity));
