@@ -1,7 +1,9 @@
 -- Sample company: half of UD Makmur Jaya's order of sugar (SO1226SR0003, no
 -- down payment) delivered by Sari (SR) on 13 December 2026, as the sale save
 -- writes a "Dari Order" sale: 12 of the 24 PCS at 19,000 = 228,000, VAT 11 %
--- 25,080, total 253,080, nothing paid, due on 12 January 2027.
+-- 25,080, total 253,080, nothing paid, due on 12 January 2027. The order
+-- keeps no salesman: the sale and its receivable carry the customer's, Budi
+-- Santoso (SL01).
 --
 -- ST1226SR0001 (`tipe` "do"): its sales journal GL1226SR0008 draws the total
 -- on "Uang Muka Penjualan"; with no advance on the order the whole total is
@@ -15,7 +17,7 @@
 
 INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, sales, total, biaya_kirim, ppn,
                         voucher, totals, uang_muka, uang_muka2, piutang, tipe, no_ref, no_so, cara_bayar, hpp) VALUES
-    ('ST1226SR0001', '2026-12-13', 'Gula untuk hajatan', 'P003', 'UD Makmur Jaya', NULL, 228000, 0, 25080, 0, 253080,
+    ('ST1226SR0001', '2026-12-13', 'Gula untuk hajatan', 'P003', 'UD Makmur Jaya', 'Budi Santoso', 228000, 0, 25080, 0, 253080,
      0, 0, 253080, 'do', NULL, 'SO1226SR0003', 'Hutang', 198225);
 INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, satuan2, satuan3, harga, hargaasli, Disc, total,
                         jml_kembali, sisa, ppn) VALUES
@@ -50,7 +52,7 @@ UPDATE coa SET debet1 = debet1 + 198225, saldo1 = saldo1 + 198225 WHERE perkiraa
 INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, no_ref, keterangan, debet, kredit, sisa,
                      jatuh_tempo, Status, status2, sales) VALUES
     ('RN1226SR0001', '2026-12-13', 'P003', 'UD Makmur Jaya', 'ST1226SR0001', 'Gula untuk hajatan', 253080, 0, 253080,
-     '2027-01-12', 'b', NULL, NULL);
+     '2027-01-12', 'b', NULL, 'Budi Santoso');
 INSERT INTO dtrpiutang (nomor, kode_pelanggan, nama_pelanggan, tgl_tagih, no_ref, keterangan, debet, kredit,
                         tanggal) VALUES
     ('RN1226SR0001', 'P003', 'UD Makmur Jaya', NULL, 'SO1226SR0003', 'ST1226SR0001', 253080, 0, '2026-12-13');

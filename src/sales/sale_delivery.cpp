@@ -217,6 +217,7 @@ std::optional<OrderForDelivery> orderForDelivery(Database& db, const QString& no
     o.keterangan = r[5].toString();
     o.biayaKirim = r[6].toDouble();
     o.advance = unusedAdvance(db, o.noSo);
+    o.sales = orderSalesman(db, o.noSo);
     o.lines = linesOf(db, o.noSo);
     return o;
 }
@@ -226,6 +227,15 @@ void checkSomethingToDeliver(const OrderForDelivery& order) {
                                   [](const OrderLine& l) { return l.sisa > 0 && !moneyIsZero(l.sisa); });
     if (!left)
         refuse(QStringLiteral("Order penjualan %1 tidak punya barang yang masih harus dikirim !").arg(order.noSo));
+}
+
+QString orderSalesman(Database& db, const QString& noSo) {
+    return db
+        .scalar(QStringLiteral("SELECT p.nama_sales FROM horjual h JOIN pelanggan p ON p.kode = h.kode_pelanggan "
+                               "WHERE h.no_so = ?"),
+                {noSo.trimmed()})
+        .toString()
+        .trimmed();
 }
 
 SaleOrderQuantityCheck checkSaleOrderQuantity(Database& db, const QString& noSo, qint64 lineId, const QString& kode,
@@ -290,6 +300,8 @@ DeliveryPlan checkDeliveryOrder(Database& db, const SaleDocument& doc, double to
         refuse(QStringLiteral("Pelanggan %1 bukan pelanggan order %2 (%3) !")
                    .arg(doc.kodePelanggan.trimmed(), plan.noSo, order[2].toString()));
     plan.kdOrder = chainOf(db, plan.noSo);
+    // A sale of the order counts for a salesman: the one named, else the order's.
+    plan.sales = doc.sales.trimmed().isEmpty() ? orderSalesman(db, plan.noSo) : doc.sales;
     plan.totals = totals;
     plan.paid = doc.tjumlah;
     plan.advance = unusedAdvance(db, plan.noSo);
@@ -419,7 +431,7 @@ QString finishDelivery(Database& db, const SaleDocument& doc, const DeliveryPlan
     receivable.namaPelanggan = doc.namaPelanggan;
     receivable.noRefSale = saleNomor;
     receivable.noRefLine = plan.noSo;
-    receivable.sales = doc.sales;
+    receivable.sales = plan.sales;
     receivable.tanggal = doc.tanggal;
     receivable.jatuhTempo = jatuhTempo;
     receivable.keterangan = doc.keterangan;

@@ -77,8 +77,16 @@ struct OrderForDelivery {
     QString keterangan;
     double biayaKirim = 0;
     double advance = 0;            // A: the chain's unused advance
+    QString sales;                 // the order's salesman (orderSalesman())
     std::vector<OrderLine> lines;  // in `ID` order
 };
+
+// The salesman of the order version `noSo`: an order keeps none of its own,
+// so it is its customer's ("Nama Sales" of the customer); empty when the
+// order or the customer is gone. A sale made from the order carries him
+// however it is made, so that it counts for him ("Penjualan per Salesman",
+// his receivables).
+QString orderSalesman(Database& db, const QString& noSo);
 
 // The order version `noSo` with its lines and the chain's unused advance;
 // nullopt when there is no such order.
@@ -149,6 +157,7 @@ struct DeliveryPlan {
     double applied = 0;           // the advance this delivery uses: min(A, T - P)
     double rest = 0;              // the receivable: max(0, T - P - A)
     std::vector<qint64> lineIds;  // per grid row, the order line it delivers on
+    QString sales;                // the salesman the sale and its receivable carry
 };
 
 // Checks of the order and the payment, before the lines: throws

@@ -401,8 +401,9 @@ SavedSale writeSale(Database& db, const SaleDocument& doc, const CheckedSale& c)
                "INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, sales, total, "
                "biaya_kirim, ppn, totals, uang_muka, uang_muka2, piutang, tipe, no_ref, no_so, cara_bayar, hpp) "
                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-           {saved.nomor, isoDate(doc.tanggal), doc.keterangan, kodePelanggan, doc.namaPelanggan, doc.sales, c.total,
-            doc.biayaKirim, doc.ppn, c.totals, doc.tjumlah, c.delivery ? c.delivery->applied : 0.0, c.sisa, c.tipe,
+           {saved.nomor, isoDate(doc.tanggal), doc.keterangan, kodePelanggan, doc.namaPelanggan,
+            c.delivery ? c.delivery->sales : doc.sales, c.total, doc.biayaKirim, doc.ppn, c.totals, doc.tjumlah,
+            c.delivery ? c.delivery->applied : 0.0, c.sisa, c.tipe,
             doc.type == SaleType::Adjustment  ? textOrNull(doc.adjustedSale)
             : doc.type == SaleType::FromOrder ? textOrNull(QString())
                                               : textOrNull(doc.noRef),

@@ -602,16 +602,17 @@ TEST(LineGrid, APriceTypedIsHeldUntilTheLinesItemChanges) {
     GridScreen s;
     ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
     s.grid->setPriceColumn(ColCredit, {ColCode});
-    s.enterLine(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("0"));
+    s.enterLine(QStringLiteral("A"), QStringLiteral("1"), QString());
     s.enterLine(QStringLiteral("B"), QStringLiteral("1"), QStringLiteral("0"));
-    EXPECT_TRUE(s.grid->priceOpen(1));                        // a zero typed is no price
+    EXPECT_TRUE(s.grid->priceOpen(1));                        // no price typed
+    EXPECT_FALSE(s.grid->priceOpen(2));                       // a zero typed is a price: the line is given away
     s.grid->setCell(1, ColCredit, QStringLiteral("500.00"));  // written by the rule that found it open
     EXPECT_TRUE(s.grid->priceOpen(1));
 
     s.grid->setRow(1);
     s.type(ColCredit, QStringLiteral("750"));  // typed by the clerk
     EXPECT_FALSE(s.grid->priceOpen(1));
-    EXPECT_TRUE(s.grid->priceOpen(2));
+    EXPECT_FALSE(s.grid->priceOpen(2));  // its 0 stays
     s.grid->setRow(1);
     s.type(ColDebit, QStringLiteral("3"));  // another cell typed: the price stays held
     EXPECT_FALSE(s.grid->priceOpen(1));

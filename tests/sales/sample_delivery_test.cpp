@@ -1,6 +1,6 @@
 // The sample company's delivery: the SQL text of the sample writes exactly
-// what the sale save writes for the same delivery of a sales order, and the
-// books of the sample still agree afterwards.
+// what the sale save writes for the same delivery of a sales order (its
+// salesman the order's), and the books of the sample still agree afterwards.
 #include "ledger/ledger_fixture.h"
 #include "sales/sale_delivery.h"
 #include "sales/sale_save.h"
@@ -8,15 +8,12 @@
 #include "core/login_state.h"
 #include "platform/clock.h"
 
-
 using namespace bx;
 using namespace bx::test;
 
 namespace {
 
-void runBase(Database& db) {
-    runSampleScriptsBefore(db, QStringLiteral("09_delivery.sql"));
-}
+void runBase(Database& db) { runSampleScriptsBefore(db, QStringLiteral("09_delivery.sql")); }
 
 // Half of UD Makmur Jaya's order of sugar (SO1226SR0003, no down payment)
 // delivered on 13 December by Sari, nothing paid: 12 PCS at 19,000.00, VAT
@@ -114,4 +111,12 @@ TEST(SampleDelivery, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     EXPECT_EQ(
         bySample.db().scalar(QStringLiteral("SELECT Status FROM horjual WHERE no_so = 'SO1226SR0003'")).toString(),
         QStringLiteral("b"));
+    // The sale counts for the order's salesman, its customer's Budi Santoso
+    // (none was named on the screen), and so does its receivable.
+    EXPECT_EQ(
+        bySample.db().scalar(QStringLiteral("SELECT sales FROM hpenjualan WHERE nomor = 'ST1226SR0001'")).toString(),
+        QStringLiteral("Budi Santoso"));
+    EXPECT_EQ(
+        bySample.db().scalar(QStringLiteral("SELECT sales FROM piutang WHERE no_ref = 'ST1226SR0001'")).toString(),
+        QStringLiteral("Budi Santoso"));
 }

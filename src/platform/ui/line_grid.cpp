@@ -85,8 +85,14 @@ LineGrid::LineGrid(const QString& objectName, std::vector<Column> columns, QWidg
         rowHeight = std::max(rowHeight, edit->sizeHint().height());
         connect(edit, &QLineEdit::textEdited, this, [this, c] {
             m_saved = false;
-            // A price typed is the clerk's until the line's item or unit changes.
-            if (c == m_priceColumn) holdPrice(m_row);
+            // A price typed is the clerk's until the line's item or unit
+            // changes; a price emptied is none, the rules' to give.
+            if (c == m_priceColumn) {
+                if (m_editors[static_cast<size_t>(c)]->text().trimmed().isEmpty())
+                    letPriceGo(m_row);
+                else
+                    holdPrice(m_row);
+            }
         });
         connect(edit, &QLineEdit::textChanged, this, [this, c, edit](const QString& text) {
             if (m_loading) return;
@@ -575,6 +581,9 @@ void LineGrid::commitLine() {
     // a template, lines merged or approved) keeps the price it came with;
     // a line typed and entered keeps the price its rules gave it open.
     const bool filled = !std::exchange(m_typedCommit, false);
+    // A line filled without a price has none to keep: its rules price it.
+    const bool priced = m_priceColumn >= 0 && m_editors[static_cast<size_t>(m_priceColumn)] &&
+                        !m_editors[static_cast<size_t>(m_priceColumn)]->text().trimmed().isEmpty();
     m_loading = true;
     for (int c = 0; c < static_cast<int>(m_editors.size()); ++c) {
         QLineEdit* e = m_editors[static_cast<size_t>(c)];
@@ -584,7 +593,7 @@ void LineGrid::commitLine() {
     }
     m_loading = false;
     if (m_count < line && !m_fixed) m_count = line;
-    if (filled) holdPrice(line);
+    if (filled && priced) holdPrice(line);
     if (!m_fixed || m_row < m_count) ++m_row;
     ensureRows();
     loadEditors();
@@ -742,13 +751,22 @@ void LineGrid::holdPrice(int line) {
         m_held.emplace_back(key, basis);
 }
 
+void LineGrid::letPriceGo(int line) {
+    if (line < 1 || line > static_cast<int>(m_keys.size())) return;
+    const quint64 key = m_keys[static_cast<size_t>(line - 1)];
+    m_held.erase(std::remove_if(m_held.begin(), m_held.end(), [key](const auto& h) { return h.first == key; }),
+                 m_held.end());
+}
+
 bool LineGrid::priceOpen(int line) {
     if (m_priceColumn < 0 || line < 1) return true;
     const quint64 key = line <= static_cast<int>(m_keys.size()) ? m_keys[static_cast<size_t>(line - 1)] : 0;
     const auto it = std::find_if(m_held.begin(), m_held.end(), [key](const auto& h) { return h.first == key; });
     if (key == 0 || it == m_held.end()) return true;
+    // A held price stands while its item and unit do, 0 included (a bonus
+    // line is given away at 0): a price is none only while its cell is empty.
     const std::optional<double> price = parseTyped(cell(line, m_priceColumn));
-    if (price && !moneyIsZero(*price) && it->second == basisOf(line)) return false;
+    if (price && it->second == basisOf(line)) return false;
     // No price, or another item or unit: the rule prices the line afresh.
     m_held.erase(it);
     return true;

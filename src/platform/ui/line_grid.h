@@ -193,7 +193,8 @@ public:
     // typed) held on `line` as a typed one.
     void holdPrice(int line);
     // Whether a rule run for another cell may write the price of `line`: it
-    // has none, or it was not set by the clerk, or the line's item or unit
+    // has none (its box emptied, or a line filled without one; a price of 0
+    // is a price, a bonus line's), or it was not set by the clerk, or the line's item or unit
     // changed since he set it (the price he set is then let go). A line the
     // screen fills by commitLine() (a stored document loaded for a
     // correction, an order, a return's sale, a template) is held as typed:
@@ -367,6 +368,7 @@ private:
     bool m_typedCommit = false;  // the commit under way is the grid's own Enter
     void commitTyped();
     QString basisOf(int line) const;
+    void letPriceGo(int line);  // the line's price no longer held
     bool m_committing = false;
     int m_row = 1;
     int m_count = 0;

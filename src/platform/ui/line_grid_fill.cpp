@@ -28,7 +28,10 @@ void LineGrid::appendLine(const std::vector<std::pair<int, QString>>& cells) {
         writeCell(line, c, m_columns[static_cast<size_t>(c)].kind == Kind::Amount ? amountText(typed) : typed);
     }
     m_count = line;
-    holdPrice(line);
+    // A line given without a price has none to keep: its rules price it.
+    if (const QString* price = m_priceColumn >= 0 ? given(m_priceColumn) : nullptr;
+        price && !price->trimmed().isEmpty())
+        holdPrice(line);
     m_row = line + 1;
     m_shown = true;
     m_fillChanged = true;

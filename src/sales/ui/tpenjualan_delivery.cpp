@@ -48,6 +48,7 @@ bool Tpenjualan::fillFromOrder(const OrderForDelivery& order) {
     m_orderNo->setText(order.noSo);
     m_nama->setText(order.namaPelanggan);
     m_kode->setText(order.kodePelanggan);
+    m_sales->setText(order.sales);  // the sale counts for the order's salesman
     m_ket->setText(order.keterangan);
     // The customer's credit, as picking the customer shows it (not the last one's, nor 0).
     guarded([&] {
@@ -93,8 +94,8 @@ bool Tpenjualan::fillFromOrder(const OrderForDelivery& order) {
     m_units->hideList();
     m_cekJumlah->setVisible(true);
     m_shortageAccepted = false;
-    for (QLineEdit* e : {m_orderNo, m_ket, m_nama}) e->setCursorPosition(0);  // their start shows
-    m_cekJumlah->setFocus();                                                  // the next step: the stock
+    for (QLineEdit* e : {m_orderNo, m_ket, m_nama, m_sales}) e->setCursorPosition(0);  // their start shows
+    m_cekJumlah->setFocus();                                                           // the next step: the stock
     return true;
 }
 
