@@ -225,9 +225,9 @@ void writeOpeningTemplate(Database& db, const QString& path) {
                         sheetOf(opening_sheet::Payables, invoiceColumns(QStringLiteral("Pemasok"))), accounts});
 }
 
-OpeningFromFile readOpeningFile(Database& db, const QString& path) {
+OpeningFromFile readOpeningFile(Database& db, const QString& path, const WorkSteps& steps) {
     OpeningFromFile out;
-    const std::vector<WorkbookSheet> sheets = readXlsx(path);
+    const std::vector<WorkbookSheet> sheets = readXlsx(path, steps);
     const auto sheetNamed = [&](const QString& name) -> const WorkbookSheet* {
         for (const WorkbookSheet& s : sheets)
             if (sameText(s.name, name)) return &s;

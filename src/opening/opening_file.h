@@ -15,6 +15,7 @@
 // and column when the file is read, and then nothing is taken. An invoice's
 // "Jatuh Tempo" may be left empty.
 #include "opening/opening_balance.h"
+#include "platform/work_steps.h"
 
 #include <QStringList>
 
@@ -38,7 +39,8 @@ struct OpeningFromFile {
     QStringList faults;      // "Sheet Persediaan baris 5 kolom D (Jumlah): ..." one per line that does not fit
 };
 
-// Reads a filled workbook (StorageError when it is no readable workbook).
-OpeningFromFile readOpeningFile(Database& db, const QString& path);
+// Reads a filled workbook (StorageError when it is no readable workbook);
+// `steps` follow the reading (readXlsx: ReadingStopped when they say stop).
+OpeningFromFile readOpeningFile(Database& db, const QString& path, const WorkSteps& steps = {});
 
 }  // namespace bx

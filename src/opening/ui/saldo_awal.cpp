@@ -24,6 +24,7 @@
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/reading_progress.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/widgets.h"
 
@@ -603,7 +604,10 @@ void SaldoAwal::writeTemplate() {
 bool SaldoAwal::fillFromFile(const QString& path) {
     if (m_readOnly) return false;
     OpeningFromFile read;
-    if (!guarded([&] { read = readOpeningFile(m_db, path); })) return false;
+    {
+        ReadingProgress progress(this);
+        if (!guarded([&] { read = readOpeningFile(m_db, path, progress.steps()); })) return false;
+    }
     if (!read.faults.isEmpty()) {
         showMessage(sheetFaultsMessage(read.faults), pesan());
         return false;

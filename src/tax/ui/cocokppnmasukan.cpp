@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/reading_progress.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -134,7 +135,10 @@ void Cocokppnmasukan::bacaFile() {
                                             QString(), QStringLiteral("Daftar Coretax (*.xlsx *.csv);;Semua File (*)"));
     if (path.isEmpty()) return;
     std::vector<WorkbookSheet> sheets;
-    if (!guarded([&] { sheets = readSheetFile(path); })) return;
+    {
+        ReadingProgress progress(this);
+        if (!guarded([&] { sheets = readSheetFile(path, progress.steps()); })) return;
+    }
     m_sheets = std::move(sheets);
     m_file->setText(QFileInfo(path).fileName());
     match();

@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/reading_progress.h"
 #include "platform/ui/tax_number_dialog.h"
 #include "tax/ppn_tax_numbers.h"
 
@@ -39,11 +40,14 @@ bool readCoretaxTaxNumberList(QWidget* parent, Database& db) {
     if (path.isEmpty()) return false;
     std::vector<WorkbookSheet> sheets;
     std::vector<CoretaxCancellation> cancels;
-    if (!guarded([&] {
-            sheets = readSheetFile(path);
-            cancels = coretaxListCancellations(db, sheets);
-        }))
-        return false;
+    {
+        ReadingProgress progress(parent);
+        if (!guarded([&] {
+                sheets = readSheetFile(path, progress.steps());
+                cancels = coretaxListCancellations(db, sheets);
+            }))
+            return false;
+    }
     // An invoice Coretax cancelled takes its number and its export marks off
     // the sale only at the clerk's word: the sale is then exported again.
     QStringList agreed;

@@ -1,0 +1,37 @@
+#pragma once
+// A file the clerk chose, read under a small window of its own: "Membaca
+// file ...", a bar and "Batal", shown once the reading has run a while (as
+// every progress, StepProgress) and application-modal, so nothing else takes
+// the clerk's input meanwhile. For screens with no bar of their own:
+//
+//   ReadingProgress progress(this);
+//   sheets = readSheetFile(path, progress.steps());   // "Batal": ReadingStopped
+#include "platform/work_steps.h"
+
+#include <memory>
+
+class QWidget;
+class QDialog;
+
+namespace bx {
+
+class StepProgress;
+
+class ReadingProgress {
+public:
+    explicit ReadingProgress(QWidget* parent);
+    ~ReadingProgress();
+    ReadingProgress(const ReadingProgress&) = delete;
+    ReadingProgress& operator=(const ReadingProgress&) = delete;
+
+    // The steps to hand the reader: false once "Batal" was pressed.
+    WorkSteps steps();
+    // The window, once shown (tests press its "Batal").
+    QDialog* window() const { return m_window.get(); }
+
+private:
+    std::unique_ptr<QDialog> m_window;
+    std::unique_ptr<StepProgress> m_steps;
+};
+
+}  // namespace bx
