@@ -1,6 +1,7 @@
 #include "core/save_lock.h"
 #include "costing_fixture.h"
 #include "ledger/books_check.h"
+#include "platform/values.h"
 
 #include <functional>
 #include <map>
@@ -167,8 +168,8 @@ TEST_F(CostingSave, RefusalsWriteNothingAndLeaveTheLockFree) {
         std::function<void()> before;
         QString text;
     } cases[] = {
-        {"no remark", noRemark, {}, missing},
-        {"no account", noAccount, {}, missing},
+        {"no remark", noRemark, {}, emptyBoxText(QStringLiteral("Keterangan"))},
+        {"no account", noAccount, {}, emptyBoxText(QStringLiteral("Perkiraan"))},
         {"zero total", zeroTotal, {}, missing},
         {"no lines", noLines, {}, missing},
         {"foreign unit",

@@ -1,5 +1,6 @@
 #include "core/save_lock.h"
 #include "platform/format.h"
+#include "platform/values.h"
 #include "sales_order_fixture.h"
 
 #include <functional>
@@ -235,11 +236,16 @@ TEST_F(SalesOrderSave, RefusalsWriteNothing) {
     const QString incomplete = order_message::Incomplete;
     const QString pesan = QStringLiteral("Pesan");
     const Case cases[] = {
-        {"no customer code", [](SalesOrderDocument& d) { d.kodePelanggan.clear(); }, incomplete, pesan},
-        {"no customer name", [](SalesOrderDocument& d) { d.namaPelanggan = QStringLiteral("  "); }, incomplete, pesan},
-        {"no remark", [](SalesOrderDocument& d) { d.keterangan.clear(); }, incomplete, pesan},
-        {"no reference", [](SalesOrderDocument& d) { d.noRef.clear(); }, incomplete, pesan},
-        {"no validity", [](SalesOrderDocument& d) { d.masa.reset(); }, incomplete, pesan},
+        {"no customer code", [](SalesOrderDocument& d) { d.kodePelanggan.clear(); },
+         emptyBoxText(QStringLiteral("Pelanggan")), pesan},
+        {"no customer name", [](SalesOrderDocument& d) { d.namaPelanggan = QStringLiteral("  "); },
+         emptyBoxText(QStringLiteral("Pelanggan")), pesan},
+        {"no remark", [](SalesOrderDocument& d) { d.keterangan.clear(); }, emptyBoxText(QStringLiteral("Keterangan")),
+         pesan},
+        {"no reference", [](SalesOrderDocument& d) { d.noRef.clear(); }, emptyBoxText(QStringLiteral("Referensi")),
+         pesan},
+        {"no validity", [](SalesOrderDocument& d) { d.masa.reset(); }, emptyBoxText(QStringLiteral("Masa Berlaku")),
+         pesan},
         {"no lines", [](SalesOrderDocument& d) { d.lines.clear(); }, incomplete, pesan},
         {"total zero",
          [](SalesOrderDocument& d) {
