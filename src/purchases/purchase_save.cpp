@@ -86,7 +86,7 @@ CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
     if (doc.kodePemasok.trimmed().isEmpty() || doc.namaPemasok.trimmed().isEmpty())
         refuseEmptyBox(QStringLiteral("Pemasok"));
     if (doc.keterangan.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
-    if (doc.referensi.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("No.Reff"));
+    if (doc.referensi.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Referensi Beli Langsung"));
     if (doc.lines.empty() || (shownSubtotal && moneyIsZero(*shownSubtotal)))
         refuse(QStringLiteral("Masih ada data yang belum diisi!"));
     if (doc.kind == PurchaseKind::Adjustment && doc.noPembelian.trimmed().isEmpty())

@@ -375,7 +375,7 @@ TEST_F(PurchaseSaveTest, RefusalsWriteNothing) {
         {"no remark", [](PurchaseDocument& p, Database&) { p.keterangan.clear(); },
          emptyBoxText(QStringLiteral("Keterangan"))},
         {"no reference", [](PurchaseDocument& p, Database&) { p.referensi.clear(); },
-         emptyBoxText(QStringLiteral("No.Reff"))},
+         emptyBoxText(QStringLiteral("Referensi Beli Langsung"))},
         {"zero subtotal",
          [](PurchaseDocument& p, Database&) {
              p.lines = {purchaseLine("B02", "Teh Celup", 1, "PCS", 0)};
