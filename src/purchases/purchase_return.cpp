@@ -79,7 +79,7 @@ void checkHead(Database& db, const PurchaseReturnDocument& doc) {
     if (doc.lines.empty() || (shownSubtotal && moneyIsZero(*shownSubtotal)))
         refuse(QStringLiteral("Masih ada data yang belum diisi!"));
     if (doc.wholePurchase && doc.noPembelian.trimmed().isEmpty())
-        refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+        refuseEmptyBox(QStringLiteral("Pilih transaksi pembeliannya"));
 }
 
 // How much of a purchase line may still be returned, in small units, and the

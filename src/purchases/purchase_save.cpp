@@ -90,7 +90,7 @@ CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
     if (doc.lines.empty() || (shownSubtotal && moneyIsZero(*shownSubtotal)))
         refuse(QStringLiteral("Masih ada data yang belum diisi!"));
     if (doc.kind == PurchaseKind::Adjustment && doc.noPembelian.trimmed().isEmpty())
-        refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+        refuseEmptyBox(QStringLiteral("Dari No. Transaksi"));
 
     const std::optional<double> paid = amountOf(doc.jumlahBayar);
     if (paid && !moneyIsZero(*paid) && doc.payment == PurchasePayment::None)

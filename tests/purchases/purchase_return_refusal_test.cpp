@@ -32,6 +32,12 @@ TEST_F(PurchaseReturnTest, RefusalsWriteNothing) {
         {"no remark", [](auto& d) { d.keterangan = " "; }, emptyBoxText(QStringLiteral("Keterangan"))},
         {"no supplier", [](auto& d) { d.kodePemasok.clear(); }, emptyBoxText(QStringLiteral("Pemasok"))},
         {"no lines", [](auto& d) { d.lines.clear(); }, "Masih ada data yang belum diisi!"},
+        {"a whole purchase returned without its number",
+         [](auto& d) {
+             d.wholePurchase = true;
+             d.noPembelian.clear();
+         },
+         emptyBoxText(QStringLiteral("Pilih transaksi pembeliannya"))},
         {"the question unanswered", [](auto& d) { d.hutang.clear(); }, purchaseReturnQuestion()},
         {"no refund way", [](auto& d) { d.refund = ReturnRefund::None; }, "Pilih Cara Pembayaran"},
         {"no bank", [](auto& d) { d.refund = ReturnRefund::Bank; }, "Bank belum dipilih !"},
