@@ -297,8 +297,9 @@ SavedSalesOrder saveSalesOrder(Database& db, const SalesOrderDocument& doc) {
 
 SavedSalesOrder saveOrderDownPayment(Database& db, const OrderDownPayment& payment) {
     auto check = [&payment](Database& d) {
-        if (payment.chosenNoSo.trimmed().isEmpty() || payment.keterangan.isEmpty() || moneyIsZero(payment.uangMuka))
-            refuse(order_message::Incomplete);
+        if (payment.chosenNoSo.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Daftar Order"));
+        if (payment.keterangan.isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
+        if (moneyIsZero(payment.uangMuka)) refuseEmptyBox(QStringLiteral("Jumlah"));
         checkDocumentDates(payment.tanggal, QDate(), false);
         checkAmount(payment.uangMuka, QStringLiteral("Uang muka"));
         if (payment.payment == OrderPayment::None) throw ValidationError(order_message::NoPaymentWay, QString());

@@ -456,7 +456,7 @@ TEST_F(OrderScreen, AFurtherDownPaymentFromTheList) {
 
     // A zero payment is refused as missing data.
     child<QPushButton>(s, "cmdUpdateUM")->click();
-    EXPECT_EQ(messages.lastText(), order_message::Incomplete);
+    EXPECT_EQ(messages.lastText(), emptyBoxText(QStringLiteral("Jumlah")));
     type(s, "txtuangmuka1", QStringLiteral("150000"));
     EXPECT_EQ(text(s, "txtsisa1"), QStringLiteral("50,000.00"));
     EXPECT_EQ(s->focusWidget(), child<QPushButton>(s, "cmdUpdateUM"));

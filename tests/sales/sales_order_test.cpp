@@ -463,9 +463,10 @@ TEST_F(OrderChain, FurtherPaymentRefusals) {
         QString text;
     };
     const Case cases[] = {
-        {"zero payment", [](OrderDownPayment& p) { p.uangMuka = 0; }, order_message::Incomplete},
-        {"no remark", [](OrderDownPayment& p) { p.keterangan.clear(); }, order_message::Incomplete},
-        {"no order chosen", [](OrderDownPayment& p) { p.chosenNoSo.clear(); }, order_message::Incomplete},
+        {"zero payment", [](OrderDownPayment& p) { p.uangMuka = 0; }, emptyBoxText(QStringLiteral("Jumlah"))},
+        {"no remark", [](OrderDownPayment& p) { p.keterangan.clear(); }, emptyBoxText(QStringLiteral("Keterangan"))},
+        {"no order chosen", [](OrderDownPayment& p) { p.chosenNoSo.clear(); },
+         emptyBoxText(QStringLiteral("Daftar Order"))},
         {"no way", [](OrderDownPayment& p) { p.payment = OrderPayment::None; }, order_message::NoPaymentWay},
         {"bank without a bank", [](OrderDownPayment& p) { p.payment = OrderPayment::Bank; },
          QStringLiteral("Bank belum dipilih !")},
