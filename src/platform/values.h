@@ -70,6 +70,9 @@ inline QString emptyBoxText(const QString& caption) {
     throw ValidationError(emptyBoxText(caption), title, RefusedBox{caption});
 }
 
+// A document given no line: its lines' grid named by its code column, "Kode".
+[[noreturn]] inline void refuseNoLines() { refuseEmptyBox(QStringLiteral("Kode")); }
+
 // "Data harus dilengkapi !" (in the wording `text` of the screen that says
 // it) naming the boxes left empty by their captions: the message every save
 // and screen gives for boxes it still needs.

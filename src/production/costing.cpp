@@ -30,7 +30,8 @@ void checkCostingAsGiven(const Costing& doc) {
     if (doc.keterangan.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
     if (!forJob && (doc.kodePerkiraan.trimmed().isEmpty() || doc.perkiraan.trimmed().isEmpty()))
         refuseEmptyBox(QStringLiteral("Perkiraan"));
-    if (doc.lines.empty() || !std::isfinite(doc.total) || moneyIsZero(doc.total)) refuse(kCostingMissing);
+    if (doc.lines.empty()) refuseNoLines();
+    if (!std::isfinite(doc.total) || moneyIsZero(doc.total)) refuse(kCostingMissing);
     checkDocumentDates(doc.tanggal, QDate(), false);
     for (std::size_t i = 0; i < doc.lines.size(); ++i) {
         const CostingLine& line = doc.lines[i];

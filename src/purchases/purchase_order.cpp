@@ -84,8 +84,8 @@ CheckedOrder checkedPurchaseOrder(Database& db, const PurchaseOrderDocument& doc
     if (doc.referensi.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("No.Reff"));
     if (!doc.tglKirim.isValid()) refuseEmptyBox(QStringLiteral("Tanggal Kirim"));
     if (!masaOk) refuseEmptyBox(QStringLiteral("Masa Berlaku"));
-    if (!doc.tanggal.isValid() || doc.lines.empty() || (shownSubtotal && moneyIsZero(*shownSubtotal)))
-        refuse(missingText());
+    if (doc.lines.empty()) refuseNoLines();
+    if (!doc.tanggal.isValid() || (shownSubtotal && moneyIsZero(*shownSubtotal))) refuse(missingText());
     checkOrderTerms(doc.tanggal, doc.tglKirim, c.masa);
     if (purpose == Purpose::Update && doc.nomor.trimmed().isEmpty()) refuse(missingText());
 

@@ -76,8 +76,8 @@ void checkHead(Database& db, const PurchaseReturnDocument& doc) {
     if (doc.kodePemasok.trimmed().isEmpty() || doc.namaPemasok.trimmed().isEmpty())
         refuseEmptyBox(QStringLiteral("Pemasok"));
     if (doc.keterangan.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
-    if (doc.lines.empty() || (shownSubtotal && moneyIsZero(*shownSubtotal)))
-        refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+    if (doc.lines.empty()) refuseNoLines();
+    if (shownSubtotal && moneyIsZero(*shownSubtotal)) refuse(QStringLiteral("Masih ada data yang belum diisi!"));
     if (doc.wholePurchase && doc.noPembelian.trimmed().isEmpty())
         refuseEmptyBox(QStringLiteral("Pilih transaksi pembeliannya"));
 }

@@ -87,8 +87,8 @@ CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
         refuseEmptyBox(QStringLiteral("Pemasok"));
     if (doc.keterangan.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
     if (doc.referensi.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Referensi Beli Langsung"));
-    if (doc.lines.empty() || (shownSubtotal && moneyIsZero(*shownSubtotal)))
-        refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+    if (doc.lines.empty()) refuseNoLines();
+    if (shownSubtotal && moneyIsZero(*shownSubtotal)) refuse(QStringLiteral("Masih ada data yang belum diisi!"));
     if (doc.kind == PurchaseKind::Adjustment && doc.noPembelian.trimmed().isEmpty())
         refuseEmptyBox(QStringLiteral("Dari No. Transaksi"));
 

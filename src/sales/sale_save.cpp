@@ -218,7 +218,8 @@ CheckedSale checkedSale(Database& db, const SaleDocument& doc, const SaveSetting
         refuseEmptyBox(doc.type == SaleType::Adjustment  ? QStringLiteral("Dari No. Transaksi")
                        : doc.type == SaleType::FromOrder ? QStringLiteral("Nomor Order")
                                                          : QStringLiteral("No. Reff"));
-    if (doc.lines.empty() || moneyIsZero(c.total)) refuse(sale_message::Incomplete);
+    if (doc.lines.empty()) refuseNoLines();
+    if (moneyIsZero(c.total)) refuse(sale_message::Incomplete);
     checkGiven(doc, c.total, c.totals, c.sisa);
     // "Dari Order": the order and the payment; the rest is what the chain's
     // advance does not cover.

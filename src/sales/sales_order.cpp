@@ -137,7 +137,8 @@ CheckedOrder checkedSalesOrder(Database& db, const SalesOrderDocument& doc) {
     for (const SalesOrderLine& line : doc.lines) shown += line.total;
     // 1. Completeness.
     checkOrderHead(doc);
-    if (doc.lines.empty() || moneyIsZero(shown)) refuse(order_message::Incomplete);
+    if (doc.lines.empty()) refuseNoLines();
+    if (moneyIsZero(shown)) refuse(order_message::Incomplete);
     checkDocumentDates(doc.tanggal, QDate(), false);
     // 2. The way the down payment is paid.
     if (!moneyIsZero(doc.uangMuka) && doc.payment == OrderPayment::None)
@@ -374,7 +375,8 @@ void updateSalesOrder(Database& db, const SalesOrderCorrection& k) {
         double shown = 0;
         for (const SalesOrderLine& line : k.lines) shown += line.total;
         checkOrderHead(k);
-        if (k.lines.empty() || moneyIsZero(shown)) refuse(order_message::Incomplete);
+        if (k.lines.empty()) refuseNoLines();
+        if (moneyIsZero(shown)) refuse(order_message::Incomplete);
         checkDocumentDates(k.tanggal, QDate(), false);
         checkTerms(k.tanggal, k.tglKirim, k.masa);
         checkAmount(k.biayaKirim, QStringLiteral("Biaya kirim"));

@@ -171,7 +171,7 @@ TEST_F(CostingSave, RefusalsWriteNothingAndLeaveTheLockFree) {
         {"no remark", noRemark, {}, emptyBoxText(QStringLiteral("Keterangan"))},
         {"no account", noAccount, {}, emptyBoxText(QStringLiteral("Perkiraan"))},
         {"zero total", zeroTotal, {}, missing},
-        {"no lines", noLines, {}, missing},
+        {"no lines", noLines, {}, emptyBoxText(QStringLiteral("Kode"))},
         {"foreign unit",
          foreignUnit,
          {},

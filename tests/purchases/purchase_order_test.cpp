@@ -345,7 +345,8 @@ TEST_F(PurchaseOrderTest, RefusalsWriteNothing) {
         // Ordered on 14 March, to be delivered on the 13th.
         {"delivery before the order", [](PurchaseOrderDocument& d, Database&) { d.tglKirim = d.tanggal.addDays(-1); },
          QStringLiteral("Tanggal kirim tidak boleh sebelum tanggal order !")},
-        {"no lines", [](PurchaseOrderDocument& d, Database&) { d.lines.clear(); }, incomplete},
+        {"no lines", [](PurchaseOrderDocument& d, Database&) { d.lines.clear(); },
+         emptyBoxText(QStringLiteral("Kode"))},
         {"zero subtotal",
          [](PurchaseOrderDocument& d, Database&) {
              d.lines = {orderLine("B02", "Teh Celup", 1, "PCS", 0)};
@@ -611,7 +612,7 @@ TEST_F(PurchaseOrderTest, UpdateRefusals) {
                  .arg(noPo);
          }},
         {"no lines", [](PurchaseOrderDocument& o, Database&) { o.lines.clear(); },
-         [](const QString&) { return QStringLiteral("Masih ada data yang belum diisi!"); }},
+         [](const QString&) { return emptyBoxText(QStringLiteral("Kode")); }},
         {"delivery before the order", [](PurchaseOrderDocument& o, Database&) { o.tglKirim = QDate(2024, 3, 13); },
          [](const QString&) { return QStringLiteral("Tanggal kirim tidak boleh sebelum tanggal order !"); }},
         {"validity of 1000 days", [](PurchaseOrderDocument& o, Database&) { o.masa = QStringLiteral("1000"); },

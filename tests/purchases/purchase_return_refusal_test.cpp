@@ -31,7 +31,7 @@ TEST_F(PurchaseReturnTest, RefusalsWriteNothing) {
     const Case cases[] = {
         {"no remark", [](auto& d) { d.keterangan = " "; }, emptyBoxText(QStringLiteral("Keterangan"))},
         {"no supplier", [](auto& d) { d.kodePemasok.clear(); }, emptyBoxText(QStringLiteral("Pemasok"))},
-        {"no lines", [](auto& d) { d.lines.clear(); }, "Masih ada data yang belum diisi!"},
+        {"no lines", [](auto& d) { d.lines.clear(); }, emptyBoxText(QStringLiteral("Kode"))},
         {"a whole purchase returned without its number",
          [](auto& d) {
              d.wholePurchase = true;

@@ -382,7 +382,7 @@ TEST_F(PurchaseSaveTest, RefusalsWriteNothing) {
              fillTotals(p, 0, 0, 0);
          },
          incomplete},
-        {"no lines", [](PurchaseDocument& p, Database&) { p.lines.clear(); }, incomplete},
+        {"no lines", [](PurchaseDocument& p, Database&) { p.lines.clear(); }, emptyBoxText(QStringLiteral("Kode"))},
         {"adjustment without the adjusted purchase",
          [](PurchaseDocument& p, Database&) { p.kind = PurchaseKind::Adjustment; },
          emptyBoxText(QStringLiteral("Dari No. Transaksi"))},

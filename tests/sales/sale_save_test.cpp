@@ -427,7 +427,7 @@ TEST_F(SaleSave, RefusalsAndFailuresLeaveDatabaseCountersAndLockAsBefore) {
          emptyBoxText(QStringLiteral("Keterangan"))},
         {"missing reference", [](Database&, SaleDocument& d) { d.noRef.clear(); },
          emptyBoxText(QStringLiteral("No. Reff"))},
-        {"no lines", [](Database&, SaleDocument& d) { d.lines.clear(); }, sale_message::Incomplete},
+        {"no lines", [](Database&, SaleDocument& d) { d.lines.clear(); }, emptyBoxText(QStringLiteral("Kode"))},
         {"no payment way",
          [](Database&, SaleDocument& d) {
              pay(d, 1000);

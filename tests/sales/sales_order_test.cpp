@@ -246,7 +246,7 @@ TEST_F(SalesOrderSave, RefusalsWriteNothing) {
          pesan},
         {"no validity", [](SalesOrderDocument& d) { d.masa.reset(); }, emptyBoxText(QStringLiteral("Masa Berlaku")),
          pesan},
-        {"no lines", [](SalesOrderDocument& d) { d.lines.clear(); }, incomplete, pesan},
+        {"no lines", [](SalesOrderDocument& d) { d.lines.clear(); }, emptyBoxText(QStringLiteral("Kode")), pesan},
         {"total zero",
          [](SalesOrderDocument& d) {
              for (SalesOrderLine& l : d.lines) l.total = 0;

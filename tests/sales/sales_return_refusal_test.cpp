@@ -108,7 +108,7 @@ public:
             {"missing customer", [](Database&, SalesReturnDocument& d, const QString&) { d.namaPelanggan.clear(); },
              emptyBoxText(QStringLiteral("Pelanggan"))},
             {"no lines", [](Database&, SalesReturnDocument& d, const QString&) { d.lines.clear(); },
-             return_message::Incomplete},
+             emptyBoxText(QStringLiteral("Kode"))},
             {"refund above the value", [](Database&, SalesReturnDocument& d, const QString&) { d.tjumlah = 12001; },
              return_message::NegativeRest},
             {"rest not decided",

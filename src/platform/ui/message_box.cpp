@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -305,6 +306,17 @@ QWidget* captionedBox(QWidget* screen, const QString& caption) {
             if (typingBox(w) || (qobject_cast<QAbstractButton*>(w) && w->isVisible() && w->isEnabled() &&
                                  w->focusPolicy() != Qt::NoFocus))
                 return typingBox(w) ? typingBox(w) : w;
+    }
+    // A grid with a column headed with the caption: the grid, at that column.
+    for (QTableWidget* grid : screen->findChildren<QTableWidget*>()) {
+        if (!typingBox(grid)) continue;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QTableWidgetItem* head = grid->horizontalHeaderItem(c);
+            if (!head || grid->isColumnHidden(c) || bareCaption(head->text()).compare(wanted, Qt::CaseInsensitive) != 0)
+                continue;
+            if (grid->rowCount() > 0) grid->setCurrentCell(0, c);
+            return grid;
+        }
     }
     for (const auto& [box, rect] : boxes) {
         const auto* line = qobject_cast<QLineEdit*>(box);
