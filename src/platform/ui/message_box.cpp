@@ -307,15 +307,24 @@ QWidget* captionedBox(QWidget* screen, const QString& caption) {
                                  w->focusPolicy() != Qt::NoFocus))
                 return typingBox(w) ? typingBox(w) : w;
     }
-    // A grid with a column headed with the caption: the grid, at that column.
+    // A grid with a column headed with the caption: the grid's editor standing
+    // in that column (a grid that types in its own editors), else the grid,
+    // at that column of its first line.
     for (QTableWidget* grid : screen->findChildren<QTableWidget*>()) {
-        if (!typingBox(grid)) continue;
+        if (!grid->isVisible() || !grid->isEnabled()) continue;
         for (int c = 0; c < grid->columnCount(); ++c) {
             const QTableWidgetItem* head = grid->horizontalHeaderItem(c);
             if (!head || grid->isColumnHidden(c) || bareCaption(head->text()).compare(wanted, Qt::CaseInsensitive) != 0)
                 continue;
             if (grid->rowCount() > 0) grid->setCurrentCell(0, c);
-            return grid;
+            const int left = grid->columnViewportPosition(c);
+            const int right = left + grid->columnWidth(c);
+            for (QWidget* w : grid->viewport()->findChildren<QWidget*>())
+                if (QWidget* editor = typingBox(w)) {
+                    const int x = editor->mapTo(grid->viewport(), QPoint(editor->width() / 2, 0)).x();
+                    if (left <= x && x < right) return editor;
+                }
+            if (typingBox(grid)) return grid;
         }
     }
     for (const auto& [box, rect] : boxes) {

@@ -36,9 +36,9 @@ bool guarded(const std::function<void()>& action, const std::function<void(const
 // nearest box that takes typing to the right of the shown label reading
 // `caption` (its "&" and a trailing ":" aside) on the same row, else the
 // nearest below it; else the first choice or box of a frame titled with the
-// caption; else a grid with a column headed with it (its first line's cell
-// of that column made current); else a box whose own placeholder or tooltip
-// is the caption. nullptr when the screen shows no such caption.
+// caption; else a grid with a column headed with it: its line editor in that
+// column, or the grid at that column of its first line; else a box whose own
+// placeholder or tooltip is the caption. nullptr when the screen shows no such caption.
 // The one map from a refusal's caption to the widget every screen uses.
 QWidget* captionedBox(QWidget* screen, const QString& caption);
 
