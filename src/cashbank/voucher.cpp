@@ -46,8 +46,10 @@ VoucherEntry checkVoucher(Database& db, const Voucher& voucher) {
     entry.noRef = voucher.noRef;
     entry.keterangan = voucher.keterangan;
     entry.userId = voucher.userId;
-    if (!voucher.tanggal.isValid()) voucherRefuse(QStringLiteral("Tanggal transaksi belum diisi !"));
-    if (voucher.lines.empty()) voucherRefuse(QStringLiteral("Detail transaksi belum diisi !"));
+    if (!voucher.tanggal.isValid()) refuseEmptyBox(QStringLiteral("Tanggal"));
+    if (voucher.lines.empty())
+        refuseEmptyBox(isBankVoucher(voucher.kind) ? QStringLiteral("Detail Transaksi Bank")
+                                                   : QStringLiteral("Detail Transaksi Kas"));
 
     int row = 0;
     double total = 0;

@@ -29,7 +29,10 @@ UnitRefusal transferUnitRefusal() {
 void checkTransferAsGiven(const ShopTransfer& doc) {
     bool anyQuantity = false;
     for (const ShopTransferLine& line : doc.lines) anyQuantity = anyQuantity || line.jumlah > 0;
-    if (doc.ket.trimmed().isEmpty() || doc.noRef.trimmed().isEmpty() || !anyQuantity) refuse(kTransferMissing);
+    if (doc.noRef.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("No. Ref."));
+    if (doc.ket.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
+    if (doc.lines.empty()) refuseNoLines();
+    if (!anyQuantity) refuse(kTransferMissing);
     checkDocumentDates(doc.tanggal, QDate(), false);
     for (std::size_t i = 0; i < doc.lines.size(); ++i) {
         const ShopTransferLine& line = doc.lines[i];

@@ -1,4 +1,5 @@
 #include "ledger/account_entry.h"
+#include "platform/values.h"
 
 #include "core/action_rights.h"
 #include "core/database.h"
@@ -18,10 +19,11 @@ const QString kUnfilled = QStringLiteral("Masih ada data yang belum diisi!");
 }
 
 void requireFilled(const AccountEntry& e, const QString& number) {
-    if (number.isEmpty() || e.deskripsi.trimmed().isEmpty() || !e.group) accountEntryRefuse(kUnfilled);
-    if (e.level == AccountLevel::SubGroup && e.parent.trimmed().isEmpty()) accountEntryRefuse(kUnfilled);
-    if (e.level == AccountLevel::Detail && (e.parent.trimmed().isEmpty() || e.subParent.trimmed().isEmpty()))
-        accountEntryRefuse(kUnfilled);
+    if (number.isEmpty()) refuseEmptyBox(QStringLiteral("No. Perkiraan"));
+    if (e.deskripsi.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Nama Perkiraan"));
+    if (!e.group) refuseEmptyBox(QStringLiteral("Group No. Perkiraan"));
+    if (e.level != AccountLevel::Group && e.parent.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Grup"));
+    if (e.level == AccountLevel::Detail && e.subParent.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Sub Grup"));
 }
 
 // The level columns the chosen level writes; the others keep their values.
@@ -65,7 +67,7 @@ QStringList headingNames(Database& db, const AccountGroup& group, const QString&
 
 QString saveNewAccount(Database& db, const AccountEntry& e) {
     requireRight(db, Action::SaveNewAccount);
-    if (e.number.trimmed().isEmpty()) accountEntryRefuse(kUnfilled);
+    if (e.number.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("No. Perkiraan"));
     const QString perkiraan = newAccountNumber(e);
     requireFilled(e, perkiraan);
     try {

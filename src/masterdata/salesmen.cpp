@@ -7,6 +7,7 @@
 #include "core/user_checks.h"
 #include "masterdata/party_records.h"
 #include "platform/errors.h"
+#include "platform/values.h"
 
 namespace bx {
 
@@ -50,8 +51,7 @@ void saveSalesman(Database& db, const Salesman& typed) {
     requireRight(db, Action::ChangeSalesman);
     const QString code = typed.kodes.trimmed();
     if (code.isEmpty() || typed.namas.trimmed().isEmpty())
-        throw ValidationError(QStringLiteral("Masih ada data yang belum diisi!"), QStringLiteral("Pesan"),
-                              RefusedBox{code.isEmpty() ? QStringLiteral("Kode") : QStringLiteral("Nama")});
+        refuseEmptyBox(code.isEmpty() ? QStringLiteral("Kode") : QStringLiteral("Nama"));
     UnitOfWork work(db);
     if (salesmanCodeTaken(db, code))
         throw ValidationError(duplicateCodeMessage(), QStringLiteral("PESAN"), RefusedBox{QStringLiteral("Kode")});

@@ -60,6 +60,19 @@ inline double cleanMoney(double value) { return moneyIsZero(value) ? 0.0 : value
     throw ValidationError(text, title);
 }
 
+// A save's refusal of a box it needs and was given empty: "Masih ada data
+// yang belum diisi: <caption> !", naming the box by the caption the screen
+// shows beside it; the screen puts the keys there (guarded()).
+inline QString emptyBoxText(const QString& caption) {
+    return QStringLiteral("Masih ada data yang belum diisi: %1 !").arg(caption);
+}
+[[noreturn]] inline void refuseEmptyBox(const QString& caption, const QString& title = QStringLiteral("Pesan")) {
+    throw ValidationError(emptyBoxText(caption), title, RefusedBox{caption});
+}
+
+// A document given no line: its lines' grid named by its code column, "Kode".
+[[noreturn]] inline void refuseNoLines() { refuseEmptyBox(QStringLiteral("Kode")); }
+
 // "Data harus dilengkapi !" (in the wording `text` of the screen that says
 // it) naming the boxes left empty by their captions: the message every save
 // and screen gives for boxes it still needs.

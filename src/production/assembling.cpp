@@ -22,11 +22,21 @@ namespace {
 
 const QString kMissingData = QStringLiteral("Masih ada data yang belum diisi!");
 
+}  // namespace
+
+void checkAssemblingBoxes(const Assembling& doc) {
+    if (doc.noRef.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("No. Ref."));
+    if (doc.ket.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
+    if (doc.kode.trimmed().isEmpty() || doc.nama.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Kode"));
+    if (doc.satuan.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Satuan"));
+    if (doc.lines.empty()) refuseEmptyBox(QStringLiteral("Detail Bahan Baku"));
+}
+
+namespace {
+
 // What can be checked of the document as given, before any reading.
 void checkAssemblingAsGiven(const Assembling& doc) {
-    if (doc.ket.trimmed().isEmpty() || doc.noRef.trimmed().isEmpty() || doc.kode.trimmed().isEmpty() ||
-        doc.nama.trimmed().isEmpty() || doc.satuan.trimmed().isEmpty() || doc.lines.empty())
-        refuse(kMissingData);
+    checkAssemblingBoxes(doc);
     checkDocumentDates(doc.tanggal, QDate(), false);
     if (!std::isfinite(doc.jumlah) || doc.jumlah <= 0) refuse(QStringLiteral("Maaf Jumlah salah! "));
     checkQuantity(doc.jumlah, QStringLiteral("Jumlah barang jadi"));

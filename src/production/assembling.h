@@ -51,6 +51,11 @@ struct SavedAssembling {
     std::vector<AssemblingLine> lines;  // as stored (priced by the save)
 };
 
+// The boxes the document needs, each refused by its caption when empty
+// ("Masih ada data yang belum diisi: <caption> !"): "No. Ref.", "Keterangan",
+// the finished good's "Kode" and "Satuan", and "Detail Bahan Baku".
+void checkAssemblingBoxes(const Assembling& doc);
+
 // "Proses". Refused before anything is written (ValidationError): a missing
 // box, no line or a zero total ("Masih ada data yang belum diisi!"), a
 // quantity of 0 or below, the finished good among the lines, a unit that is

@@ -26,10 +26,12 @@ const QString kCostingMissing = QStringLiteral("Masih ada data yang belum diisi!
 // What can be checked of the costing as given, before any reading.
 void checkCostingAsGiven(const Costing& doc) {
     const bool forJob = !doc.job.trimmed().isEmpty();
-    if (doc.keterangan.trimmed().isEmpty() || doc.noRef.trimmed().isEmpty() || doc.lines.empty() ||
-        (!forJob && (doc.kodePerkiraan.trimmed().isEmpty() || doc.perkiraan.trimmed().isEmpty())) ||
-        !std::isfinite(doc.total) || moneyIsZero(doc.total))
-        refuse(kCostingMissing);
+    if (doc.noRef.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("No. Ref."));
+    if (doc.keterangan.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
+    if (!forJob && (doc.kodePerkiraan.trimmed().isEmpty() || doc.perkiraan.trimmed().isEmpty()))
+        refuseEmptyBox(QStringLiteral("Perkiraan"));
+    if (doc.lines.empty()) refuseNoLines();
+    if (!std::isfinite(doc.total) || moneyIsZero(doc.total)) refuse(kCostingMissing);
     checkDocumentDates(doc.tanggal, QDate(), false);
     for (std::size_t i = 0; i < doc.lines.size(); ++i) {
         const CostingLine& line = doc.lines[i];

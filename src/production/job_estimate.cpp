@@ -35,7 +35,8 @@ void checkEstimate(Database& db, const QString& job, const std::vector<JobMateri
     const Database::SaveStarting saving(db);
     if (job.trimmed().isEmpty()) refuse(QStringLiteral("Silahkan isi kode pekerjaan terlebih dahulu"), QString());
     const double total = estimateTotal(lines);
-    if (lines.empty() || !std::isfinite(total) || moneyIsZero(total)) refuse(kEstimateMissing);
+    if (lines.empty()) refuseNoLines();
+    if (!std::isfinite(total) || moneyIsZero(total)) refuse(kEstimateMissing);
     const PostingItems items(db, estimateCodes(lines), false);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const JobMaterial& line = lines[i];

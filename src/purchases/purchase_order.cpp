@@ -78,10 +78,14 @@ CheckedOrder checkedPurchaseOrder(Database& db, const PurchaseOrderDocument& doc
     bool masaOk = false;
     c.masa = doc.masa.trimmed().toInt(&masaOk);
     const std::optional<double> shownSubtotal = amountOf(doc.subtotal);
-    if (doc.kodePemasok.trimmed().isEmpty() || doc.namaPemasok.trimmed().isEmpty() ||
-        doc.referensi.trimmed().isEmpty() || doc.keterangan.trimmed().isEmpty() || !masaOk || !doc.tanggal.isValid() ||
-        !doc.tglKirim.isValid() || doc.lines.empty() || (shownSubtotal && moneyIsZero(*shownSubtotal)))
-        refuse(missingText());
+    if (doc.kodePemasok.trimmed().isEmpty() || doc.namaPemasok.trimmed().isEmpty())
+        refuseEmptyBox(QStringLiteral("Pemasok"));
+    if (doc.keterangan.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
+    if (doc.referensi.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("No.Reff"));
+    if (!doc.tglKirim.isValid()) refuseEmptyBox(QStringLiteral("Tanggal Kirim"));
+    if (!masaOk) refuseEmptyBox(QStringLiteral("Masa Berlaku"));
+    if (doc.lines.empty()) refuseNoLines();
+    if (!doc.tanggal.isValid() || (shownSubtotal && moneyIsZero(*shownSubtotal))) refuse(missingText());
     checkOrderTerms(doc.tanggal, doc.tglKirim, c.masa);
     if (purpose == Purpose::Update && doc.nomor.trimmed().isEmpty()) refuse(missingText());
 

@@ -73,11 +73,13 @@ struct CheckedReturn {
 void checkHead(Database& db, const PurchaseReturnDocument& doc) {
     requireRight(db, Action::SavePurchaseReturn, doc.userId);
     const std::optional<double> shownSubtotal = amountOf(doc.subtotal);
-    if (doc.kodePemasok.trimmed().isEmpty() || doc.namaPemasok.trimmed().isEmpty() ||
-        doc.keterangan.trimmed().isEmpty() || doc.lines.empty() || (shownSubtotal && moneyIsZero(*shownSubtotal)))
-        refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+    if (doc.kodePemasok.trimmed().isEmpty() || doc.namaPemasok.trimmed().isEmpty())
+        refuseEmptyBox(QStringLiteral("Pemasok"));
+    if (doc.keterangan.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
+    if (doc.lines.empty()) refuseNoLines();
+    if (shownSubtotal && moneyIsZero(*shownSubtotal)) refuse(QStringLiteral("Masih ada data yang belum diisi!"));
     if (doc.wholePurchase && doc.noPembelian.trimmed().isEmpty())
-        refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+        refuseEmptyBox(QStringLiteral("Pilih transaksi pembeliannya"));
 }
 
 // How much of a purchase line may still be returned, in small units, and the

@@ -83,12 +83,14 @@ CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
         refuse(QStringLiteral("Uang muka dan nomor order hanya untuk pembelian \"Dari Order\" !"));
 
     const std::optional<double> shownSubtotal = amountOf(doc.subtotal);
-    if (doc.kodePemasok.trimmed().isEmpty() || doc.namaPemasok.trimmed().isEmpty() ||
-        doc.keterangan.trimmed().isEmpty() || doc.referensi.trimmed().isEmpty() || doc.lines.empty() ||
-        (shownSubtotal && moneyIsZero(*shownSubtotal)))
-        refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+    if (doc.kodePemasok.trimmed().isEmpty() || doc.namaPemasok.trimmed().isEmpty())
+        refuseEmptyBox(QStringLiteral("Pemasok"));
+    if (doc.keterangan.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
+    if (doc.referensi.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Referensi Beli Langsung"));
+    if (doc.lines.empty()) refuseNoLines();
+    if (shownSubtotal && moneyIsZero(*shownSubtotal)) refuse(QStringLiteral("Masih ada data yang belum diisi!"));
     if (doc.kind == PurchaseKind::Adjustment && doc.noPembelian.trimmed().isEmpty())
-        refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+        refuseEmptyBox(QStringLiteral("Dari No. Transaksi"));
 
     const std::optional<double> paid = amountOf(doc.jumlahBayar);
     if (paid && !moneyIsZero(*paid) && doc.payment == PurchasePayment::None)

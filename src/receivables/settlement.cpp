@@ -103,7 +103,8 @@ CheckedSettlement checkSettlement(Database& db, const SettlementRules& r, const 
     // The checks are the save's first step: a connection failing here
     // failed a save.
     const Database::SaveStarting saving(db);
-    if (isBlank(doc.kode) || isBlank(doc.keterangan)) refuse(settlement_message::Incomplete);
+    if (isBlank(doc.kode)) refuse(settlement_message::Incomplete);
+    if (isBlank(doc.keterangan)) refuseEmptyBox(QStringLiteral("Keterangan"));
     checkDocumentDates(doc.tanggal, QDate(), false);
     CheckedSettlement c;
     c.userId = effectiveUser(doc.userId);

@@ -210,9 +210,16 @@ CheckedSale checkedSale(Database& db, const SaleDocument& doc, const SaveSetting
     const QString reference = doc.type == SaleType::Adjustment  ? doc.adjustedSale
                               : doc.type == SaleType::FromOrder ? doc.noSo
                                                                 : doc.noRef;
-    if (doc.kodePelanggan.trimmed().isEmpty() || doc.namaPelanggan.trimmed().isEmpty() || doc.keterangan.isEmpty() ||
-        doc.noRef.isEmpty() || reference.trimmed().isEmpty() || doc.lines.empty() || moneyIsZero(c.total))
-        refuse(sale_message::Incomplete);
+    if (doc.kodePelanggan.trimmed().isEmpty() || doc.namaPelanggan.trimmed().isEmpty())
+        refuseEmptyBox(QStringLiteral("Pelanggan/Sales"));
+    if (doc.keterangan.isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
+    if (doc.noRef.isEmpty()) refuseEmptyBox(QStringLiteral("No. Reff"));
+    if (reference.trimmed().isEmpty())
+        refuseEmptyBox(doc.type == SaleType::Adjustment  ? QStringLiteral("Dari No. Transaksi")
+                       : doc.type == SaleType::FromOrder ? QStringLiteral("Nomor Order")
+                                                         : QStringLiteral("No. Reff"));
+    if (doc.lines.empty()) refuseNoLines();
+    if (moneyIsZero(c.total)) refuse(sale_message::Incomplete);
     checkGiven(doc, c.total, c.totals, c.sisa);
     // "Dari Order": the order and the payment; the rest is what the chain's
     // advance does not cover.

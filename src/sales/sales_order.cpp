@@ -107,9 +107,20 @@ double checkOrderLines(Database& db, const std::vector<SalesOrderLine>& lines) {
 
 // The order's delivery date and validity (an empty validity is a box not filled).
 void checkTerms(const QDate& tanggal, const QDate& tglKirim, const std::optional<int>& masa) {
-    if (!masa) refuse(order_message::Incomplete);
-    if (!tglKirim.isValid()) refuse(QStringLiteral("Tanggal kirim belum diisi !"));
+    if (!masa) refuseEmptyBox(QStringLiteral("Masa Berlaku"));
+    if (!tglKirim.isValid()) refuseEmptyBox(QStringLiteral("Tanggal Kirim"));
     checkOrderTerms(tanggal, tglKirim, *masa);
+}
+
+// The order's head boxes (a new order's or a correction's), each refused by
+// its caption when left empty.
+template <class Head>
+void checkOrderHead(const Head& doc) {
+    if (doc.kodePelanggan.trimmed().isEmpty() || doc.namaPelanggan.trimmed().isEmpty())
+        refuseEmptyBox(QStringLiteral("Pelanggan"));
+    if (doc.keterangan.isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
+    if (doc.noRef.isEmpty()) refuseEmptyBox(QStringLiteral("Referensi"));
+    if (!doc.masa) refuseEmptyBox(QStringLiteral("Masa Berlaku"));
 }
 
 struct CheckedOrder {
@@ -125,9 +136,9 @@ CheckedOrder checkedSalesOrder(Database& db, const SalesOrderDocument& doc) {
     double shown = 0;
     for (const SalesOrderLine& line : doc.lines) shown += line.total;
     // 1. Completeness.
-    if (doc.kodePelanggan.trimmed().isEmpty() || doc.namaPelanggan.trimmed().isEmpty() || doc.keterangan.isEmpty() ||
-        doc.noRef.isEmpty() || !doc.masa || doc.lines.empty() || moneyIsZero(shown))
-        refuse(order_message::Incomplete);
+    checkOrderHead(doc);
+    if (doc.lines.empty()) refuseNoLines();
+    if (moneyIsZero(shown)) refuse(order_message::Incomplete);
     checkDocumentDates(doc.tanggal, QDate(), false);
     // 2. The way the down payment is paid.
     if (!moneyIsZero(doc.uangMuka) && doc.payment == OrderPayment::None)
@@ -287,8 +298,9 @@ SavedSalesOrder saveSalesOrder(Database& db, const SalesOrderDocument& doc) {
 
 SavedSalesOrder saveOrderDownPayment(Database& db, const OrderDownPayment& payment) {
     auto check = [&payment](Database& d) {
-        if (payment.chosenNoSo.trimmed().isEmpty() || payment.keterangan.isEmpty() || moneyIsZero(payment.uangMuka))
-            refuse(order_message::Incomplete);
+        if (payment.chosenNoSo.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Daftar Order"));
+        if (payment.keterangan.isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
+        if (moneyIsZero(payment.uangMuka)) refuseEmptyBox(QStringLiteral("Jumlah"));
         checkDocumentDates(payment.tanggal, QDate(), false);
         checkAmount(payment.uangMuka, QStringLiteral("Uang muka"));
         if (payment.payment == OrderPayment::None) throw ValidationError(order_message::NoPaymentWay, QString());
@@ -362,9 +374,9 @@ void updateSalesOrder(Database& db, const SalesOrderCorrection& k) {
                        .arg(k.noSo.trimmed()));
         double shown = 0;
         for (const SalesOrderLine& line : k.lines) shown += line.total;
-        if (k.kodePelanggan.trimmed().isEmpty() || k.namaPelanggan.trimmed().isEmpty() || k.keterangan.isEmpty() ||
-            k.noRef.isEmpty() || !k.masa || k.lines.empty() || moneyIsZero(shown))
-            refuse(order_message::Incomplete);
+        checkOrderHead(k);
+        if (k.lines.empty()) refuseNoLines();
+        if (moneyIsZero(shown)) refuse(order_message::Incomplete);
         checkDocumentDates(k.tanggal, QDate(), false);
         checkTerms(k.tanggal, k.tglKirim, k.masa);
         checkAmount(k.biayaKirim, QStringLiteral("Biaya kirim"));

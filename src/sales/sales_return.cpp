@@ -91,9 +91,12 @@ CheckedReturn checkedSalesReturn(Database& db, const SalesReturnDocument& doc, b
     c.sisa = returnRest(doc);
 
     // 1. Completeness, and a real date.
-    if (doc.kodePelanggan.trimmed().isEmpty() || doc.namaPelanggan.trimmed().isEmpty() || doc.keterangan.isEmpty() ||
-        doc.lines.empty() || (doc.namedSale && doc.noTrans.trimmed().isEmpty()))
-        refuse(return_message::Incomplete);
+    if (doc.kodePelanggan.trimmed().isEmpty() || doc.namaPelanggan.trimmed().isEmpty())
+        refuseEmptyBox(QStringLiteral("Pelanggan"));
+    if (doc.keterangan.isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
+    if (doc.namedSale && doc.noTrans.trimmed().isEmpty())
+        refuseEmptyBox(QStringLiteral("Pilih Transaksi penjualannya"));
+    if (doc.lines.empty()) refuseNoLines();
     checkDocumentDates(doc.tanggal, QDate(), false);
 
     // 2. Every line as given: a quantity above 0 and a price and total

@@ -133,7 +133,8 @@ TEST_F(TkasScreen, DeletingTheOnlyLineLeavesAZeroTotal) {
     EXPECT_EQ(screen->cashFrame()->grid()->count(), 0);
     EXPECT_EQ(text("txttotal"), QStringLiteral("0.00"));
     child<QPushButton>("cmdsimpan")->click();  // nothing to save
-    EXPECT_TRUE(messages.messages().back().text.startsWith(QStringLiteral("Penyimpanan gagal")));
+    EXPECT_EQ(messages.messages().back().text,
+              QStringLiteral("Masih ada data yang belum diisi: Detail Transaksi Kas !"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hkasbank")), 0);
 }
 

@@ -197,7 +197,7 @@ TEST_F(Vouchers, RefusalsWriteNothingAndRaiseNoCounter) {
              v.lines.clear();
              return v;
          },
-         "Detail transaksi belum diisi !"},
+         "Masih ada data yang belum diisi: Detail Transaksi Kas !"},
         {"heading account in line 2",
          [] {
              Voucher v = cashIn();
@@ -263,8 +263,15 @@ TEST_F(Vouchers, RefusalsWriteNothingAndRaiseNoCounter) {
             saveVoucher(db(), c.voucher());
             ADD_FAILURE() << "saved";
         } catch (const ValidationError& e) {
-            EXPECT_TRUE(e.text().startsWith(voucherFailureText())) << e.text().toStdString();
-            EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.cause))) << e.text().toStdString();
+            // A box left empty is named alone, the keys put in it.
+            const QString cause = QString::fromUtf8(c.cause);
+            if (cause.startsWith(QLatin1String("Masih ada data yang belum diisi: "))) {
+                EXPECT_EQ(e.text(), cause);
+                EXPECT_EQ(e.box(), QStringLiteral("Detail Transaksi Kas"));
+            } else {
+                EXPECT_TRUE(e.text().startsWith(voucherFailureText())) << e.text().toStdString();
+                EXPECT_TRUE(e.text().contains(cause)) << e.text().toStdString();
+            }
         }
         expectNothingWritten();
     }

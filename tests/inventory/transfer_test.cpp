@@ -88,9 +88,9 @@ TEST_F(TransferSave, RefusedCasesWriteNothing) {
     ShopTransfer noRef = transfer({line("G1", 1)});
     noRef.noRef.clear();
     const std::vector<Case> cases = {
-        {"no remark", noRemark, "Masih ada data yang belum diisi!"},
-        {"no reference", noRef, "Masih ada data yang belum diisi!"},
-        {"no line", transfer({}), "Masih ada data yang belum diisi!"},
+        {"no remark", noRemark, "Masih ada data yang belum diisi: Keterangan !"},
+        {"no reference", noRef, "Masih ada data yang belum diisi: No. Ref. !"},
+        {"no line", transfer({}), "Masih ada data yang belum diisi: Kode !"},
         {"a negative quantity", transfer({line("G1", 5), line("G1", -4)}), "Jumlah pada baris 2"},
         {"a quantity of 0 beside another", transfer({line("T1", 1), line("G1", 0)}), "Jumlah pada baris 2"},
         {"a foreign unit", transfer({line("G1", 1, "KG")}), "Satuan KG pada baris 1 bukan satuan barang G1"},

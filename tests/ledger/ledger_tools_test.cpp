@@ -9,6 +9,7 @@
 #include "ledger_fixture.h"
 #include "platform/errors.h"
 #include "platform/report_pages.h"
+#include "platform/values.h"
 #include "support/golden_text.h"
 
 using namespace bx;
@@ -187,6 +188,7 @@ TEST_F(LedgerTools, NewAccountsAreCheckedAtSave) {
     struct Case {
         const char* what;
         AccountEntry e;
+        QString text;
     };
     AccountEntry noNumber = e, noName = e, subNoParent = e, detailNoSub = e;
     noNumber.number = QStringLiteral("   ");
@@ -197,13 +199,17 @@ TEST_F(LedgerTools, NewAccountsAreCheckedAtSave) {
     subNoParent.parent = QString();
     detailNoSub.number = QStringLiteral("1104");
     detailNoSub.subParent = QStringLiteral(" ");
-    for (const Case& c : {Case{"no number", noNumber}, Case{"no name", noName}, Case{"sub-group", subNoParent},
-                          Case{"detail", detailNoSub}}) {
+    for (const Case& c : {Case{"no number", noNumber, emptyBoxText(QStringLiteral("No. Perkiraan"))},
+                          Case{"no name", noName, emptyBoxText(QStringLiteral("Nama Perkiraan"))},
+                          Case{"sub-group", subNoParent, emptyBoxText(QStringLiteral("Grup"))},
+                          Case{"detail", detailNoSub, emptyBoxText(QStringLiteral("Sub Grup"))}}) {
         try {
             saveNewAccount(db(), c.e);
             ADD_FAILURE() << c.what << ": saved";
         } catch (const ValidationError& err) {
-            EXPECT_EQ(err.text(), QStringLiteral("Masih ada data yang belum diisi!")) << c.what;
+            EXPECT_EQ(err.text(), c.text) << c.what;
+            if (c.text != QStringLiteral("Masih ada data yang belum diisi!"))
+                EXPECT_FALSE(err.box().isEmpty()) << c.what;
         }
     }
     EXPECT_EQ(rowCount(db(), QStringLiteral("coa")), accounts);

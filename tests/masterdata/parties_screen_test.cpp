@@ -483,7 +483,7 @@ TEST_F(PartyScreens, SalesmanEntryRefusesEmptyBoxesAndTakenCodes) {
     EXPECT_EQ(partiesChild(entry, "txtalamat")->text(), QStringLiteral("-"));
     partiesChild(entry, "txtnama")->setText(QStringLiteral("Ani"));
     entry->save();
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Masih ada data yang belum diisi!"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Masih ada data yang belum diisi: Kode !"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("salesman")), 1);
 
     // Leaving the code box with a taken code says so and comes back to it.

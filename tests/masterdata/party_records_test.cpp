@@ -501,9 +501,9 @@ TEST_F(PartyRecords, SalesmanSaveRefusesEmptyCodeOrNameAndTakenCodes) {
     saveSalesman(db(), {QStringLiteral(" S01 "), QStringLiteral("Budi"), {}, {}, {}});
     EXPECT_TRUE(setupStepDone(db(), QStringLiteral("salesman")));
     const std::vector<Case> cases{
-        {"", "Ani", QStringLiteral("Masih ada data yang belum diisi!")},
-        {"  ", "Ani", QStringLiteral("Masih ada data yang belum diisi!")},
-        {"S02", "", QStringLiteral("Masih ada data yang belum diisi!")},
+        {"", "Ani", QStringLiteral("Masih ada data yang belum diisi: Kode !")},
+        {"  ", "Ani", QStringLiteral("Masih ada data yang belum diisi: Kode !")},
+        {"S02", "", QStringLiteral("Masih ada data yang belum diisi: Nama !")},
         {"s01", "Ani", kDuplicate},
     };
     for (const Case& c : cases)

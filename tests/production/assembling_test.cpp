@@ -137,8 +137,8 @@ TEST_F(AssemblingSave, RefusalsWriteNothingAndLeaveTheLockFree) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"no remark", [](Assembling& a) { a.ket.clear(); }, {}, "Masih ada data yang belum diisi!"},
-        {"no line", [](Assembling& a) { a.lines.clear(); }, {}, "Masih ada data yang belum diisi!"},
+        {"no remark", [](Assembling& a) { a.ket.clear(); }, {}, "Masih ada data yang belum diisi: Keterangan !"},
+        {"no line", [](Assembling& a) { a.lines.clear(); }, {}, "Masih ada data yang belum diisi: Detail Bahan Baku !"},
         {"quantity 0", [](Assembling& a) { a.jumlah = 0; }, {}, "Maaf Jumlah salah! "},
         {"quantity below 0", [](Assembling& a) { a.jumlah = -2; }, {}, "Maaf Jumlah salah! "},
         {"a line of 0", [](Assembling& a) { a.lines[1].jumlah = 0; }, {}, "baris 2"},

@@ -1,6 +1,7 @@
 #include "core/save_lock.h"
 #include "costing_fixture.h"
 #include "ledger/books_check.h"
+#include "platform/values.h"
 
 #include <functional>
 #include <map>
@@ -167,10 +168,10 @@ TEST_F(CostingSave, RefusalsWriteNothingAndLeaveTheLockFree) {
         std::function<void()> before;
         QString text;
     } cases[] = {
-        {"no remark", noRemark, {}, missing},
-        {"no account", noAccount, {}, missing},
+        {"no remark", noRemark, {}, emptyBoxText(QStringLiteral("Keterangan"))},
+        {"no account", noAccount, {}, emptyBoxText(QStringLiteral("Perkiraan"))},
         {"zero total", zeroTotal, {}, missing},
-        {"no lines", noLines, {}, missing},
+        {"no lines", noLines, {}, emptyBoxText(QStringLiteral("Kode"))},
         {"foreign unit",
          foreignUnit,
          {},

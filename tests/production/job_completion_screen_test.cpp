@@ -84,7 +84,7 @@ TEST_F(JobDoneScreens, TheEstimateOpensForItsJobAndHandsTheTotalBack) {
     EXPECT_TRUE(child<QPushButton>(e, "cmd_update")->isHidden());
     EXPECT_TRUE(child<QPushButton>(e, "cmdsimpan")->isEnabled());
     child<QPushButton>(e, "cmdsimpan")->click();
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Masih ada data yang belum diisi!"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Masih ada data yang belum diisi: Kode !"));
     EXPECT_TRUE(jobMaterials(db(), QStringLiteral("J11")).empty());
 }
 

@@ -67,7 +67,7 @@ TEST_F(JobEstimate, ARefusedSaveKeepsTheStoredLines) {
         const char* message;
     };
     const std::vector<Case> cases{
-        {"no line", {}, "Masih ada data yang belum diisi!"},
+        {"no line", {}, "Masih ada data yang belum diisi: Kode !"},
         {"zero total", {line("M1", 2, "PCS", 0)}, "Masih ada data yang belum diisi!"},
         {"zero quantity", {line("M1", 0, "PCS", 2000), line("M4", 1, "PCS", 250)}, "Jumlah pada baris 1"},
         {"unknown item", {line("XX", 1, "PCS", 10)}, "Kode barang XX pada baris 1 tidak ditemukan !"},

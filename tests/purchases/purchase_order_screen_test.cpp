@@ -187,7 +187,7 @@ TEST_F(PurchaseOrderScreens, RefusedOrderLeavesTheFrame) {
     s->chooseFrame(QStringLiteral("Order Pembelian"));
     line(s, QStringLiteral("B02"), QStringLiteral("2"), QStringLiteral("PCS"), QStringLiteral("1500"));
     childOf<QPushButton>(s, "cmdsimpan0")->click();
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Masih ada data yang belum diisi!"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Masih ada data yang belum diisi: Pemasok !"));
     EXPECT_TRUE(childOf<QPushButton>(s, "cmdsimpan0")->isEnabled());
     EXPECT_FALSE(childOf<QPushButton>(s, "cmdcetak0")->isEnabled());
     EXPECT_EQ(rowCount(db(), "horbeli"), 0);

@@ -1,3 +1,4 @@
+#include "platform/values.h"
 #include "purchase_order_fixture.h"
 
 #include "core/doc_number.h"
@@ -327,21 +328,25 @@ TEST_F(PurchaseOrderTest, RefusalsWriteNothing) {
              d.exec(QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = 'A1'"), {flag});
          },
          QStringLiteral("Pembatasan hak akses")},
-        {"no supplier code", [](PurchaseOrderDocument& d, Database&) { d.kodePemasok.clear(); }, incomplete},
+        {"no supplier code", [](PurchaseOrderDocument& d, Database&) { d.kodePemasok.clear(); },
+         emptyBoxText(QStringLiteral("Pemasok"))},
         {"no supplier name", [](PurchaseOrderDocument& d, Database&) { d.namaPemasok = QStringLiteral(" "); },
-         incomplete},
-        {"no reference", [](PurchaseOrderDocument& d, Database&) { d.referensi.clear(); }, incomplete},
-        {"no remark", [](PurchaseOrderDocument& d, Database&) { d.keterangan.clear(); }, incomplete},
-        {"validity empty", masa(""), incomplete},
-        {"validity not a number", masa("x"), incomplete},
-        {"validity not whole", masa("1.5"), incomplete},
+         emptyBoxText(QStringLiteral("Pemasok"))},
+        {"no reference", [](PurchaseOrderDocument& d, Database&) { d.referensi.clear(); },
+         emptyBoxText(QStringLiteral("No.Reff"))},
+        {"no remark", [](PurchaseOrderDocument& d, Database&) { d.keterangan.clear(); },
+         emptyBoxText(QStringLiteral("Keterangan"))},
+        {"validity empty", masa(""), emptyBoxText(QStringLiteral("Masa Berlaku"))},
+        {"validity not a number", masa("x"), emptyBoxText(QStringLiteral("Masa Berlaku"))},
+        {"validity not whole", masa("1.5"), emptyBoxText(QStringLiteral("Masa Berlaku"))},
         {"validity below zero", masa("-3"), QStringLiteral("Masa berlaku tidak boleh negatif !")},
         {"validity of 1000 days", masa("1000"), QStringLiteral("Masa berlaku paling lama 999 hari !")},
         {"validity of 122026 days", masa("122026"), QStringLiteral("Masa berlaku paling lama 999 hari !")},
         // Ordered on 14 March, to be delivered on the 13th.
         {"delivery before the order", [](PurchaseOrderDocument& d, Database&) { d.tglKirim = d.tanggal.addDays(-1); },
          QStringLiteral("Tanggal kirim tidak boleh sebelum tanggal order !")},
-        {"no lines", [](PurchaseOrderDocument& d, Database&) { d.lines.clear(); }, incomplete},
+        {"no lines", [](PurchaseOrderDocument& d, Database&) { d.lines.clear(); },
+         emptyBoxText(QStringLiteral("Kode"))},
         {"zero subtotal",
          [](PurchaseOrderDocument& d, Database&) {
              d.lines = {orderLine("B02", "Teh Celup", 1, "PCS", 0)};
@@ -607,7 +612,7 @@ TEST_F(PurchaseOrderTest, UpdateRefusals) {
                  .arg(noPo);
          }},
         {"no lines", [](PurchaseOrderDocument& o, Database&) { o.lines.clear(); },
-         [](const QString&) { return QStringLiteral("Masih ada data yang belum diisi!"); }},
+         [](const QString&) { return emptyBoxText(QStringLiteral("Kode")); }},
         {"delivery before the order", [](PurchaseOrderDocument& o, Database&) { o.tglKirim = QDate(2024, 3, 13); },
          [](const QString&) { return QStringLiteral("Tanggal kirim tidak boleh sebelum tanggal order !"); }},
         {"validity of 1000 days", [](PurchaseOrderDocument& o, Database&) { o.masa = QStringLiteral("1000"); },

@@ -3,6 +3,7 @@
 // stock checks of returns and adjustments; what the save is given is checked
 // as if no screen had checked it. Expected figures are worked out by hand in
 // the comments.
+#include "platform/values.h"
 #include "purchase_return_books.h"
 
 #include "purchases/purchase_list.h"
@@ -28,9 +29,15 @@ TEST_F(PurchaseReturnTest, RefusalsWriteNothing) {
         QString text;
     };
     const Case cases[] = {
-        {"no remark", [](auto& d) { d.keterangan = " "; }, "Masih ada data yang belum diisi!"},
-        {"no supplier", [](auto& d) { d.kodePemasok.clear(); }, "Masih ada data yang belum diisi!"},
-        {"no lines", [](auto& d) { d.lines.clear(); }, "Masih ada data yang belum diisi!"},
+        {"no remark", [](auto& d) { d.keterangan = " "; }, emptyBoxText(QStringLiteral("Keterangan"))},
+        {"no supplier", [](auto& d) { d.kodePemasok.clear(); }, emptyBoxText(QStringLiteral("Pemasok"))},
+        {"no lines", [](auto& d) { d.lines.clear(); }, emptyBoxText(QStringLiteral("Kode"))},
+        {"a whole purchase returned without its number",
+         [](auto& d) {
+             d.wholePurchase = true;
+             d.noPembelian.clear();
+         },
+         emptyBoxText(QStringLiteral("Pilih transaksi pembeliannya"))},
         {"the question unanswered", [](auto& d) { d.hutang.clear(); }, purchaseReturnQuestion()},
         {"no refund way", [](auto& d) { d.refund = ReturnRefund::None; }, "Pilih Cara Pembayaran"},
         {"no bank", [](auto& d) { d.refund = ReturnRefund::Bank; }, "Bank belum dipilih !"},

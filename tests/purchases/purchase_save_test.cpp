@@ -1,3 +1,4 @@
+#include "platform/values.h"
 #include "purchase_order_fixture.h"
 
 #include "core/doc_number.h"
@@ -367,19 +368,24 @@ TEST_F(PurchaseSaveTest, RefusalsWriteNothing) {
              d.exec(QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = 'A1'"), {flag});
          },
          QStringLiteral("Pembatasan hak akses")},
-        {"no supplier code", [](PurchaseDocument& p, Database&) { p.kodePemasok.clear(); }, incomplete},
-        {"no supplier name", [](PurchaseDocument& p, Database&) { p.namaPemasok = QStringLiteral("  "); }, incomplete},
-        {"no remark", [](PurchaseDocument& p, Database&) { p.keterangan.clear(); }, incomplete},
-        {"no reference", [](PurchaseDocument& p, Database&) { p.referensi.clear(); }, incomplete},
+        {"no supplier code", [](PurchaseDocument& p, Database&) { p.kodePemasok.clear(); },
+         emptyBoxText(QStringLiteral("Pemasok"))},
+        {"no supplier name", [](PurchaseDocument& p, Database&) { p.namaPemasok = QStringLiteral("  "); },
+         emptyBoxText(QStringLiteral("Pemasok"))},
+        {"no remark", [](PurchaseDocument& p, Database&) { p.keterangan.clear(); },
+         emptyBoxText(QStringLiteral("Keterangan"))},
+        {"no reference", [](PurchaseDocument& p, Database&) { p.referensi.clear(); },
+         emptyBoxText(QStringLiteral("Referensi Beli Langsung"))},
         {"zero subtotal",
          [](PurchaseDocument& p, Database&) {
              p.lines = {purchaseLine("B02", "Teh Celup", 1, "PCS", 0)};
              fillTotals(p, 0, 0, 0);
          },
          incomplete},
-        {"no lines", [](PurchaseDocument& p, Database&) { p.lines.clear(); }, incomplete},
+        {"no lines", [](PurchaseDocument& p, Database&) { p.lines.clear(); }, emptyBoxText(QStringLiteral("Kode"))},
         {"adjustment without the adjusted purchase",
-         [](PurchaseDocument& p, Database&) { p.kind = PurchaseKind::Adjustment; }, incomplete},
+         [](PurchaseDocument& p, Database&) { p.kind = PurchaseKind::Adjustment; },
+         emptyBoxText(QStringLiteral("Dari No. Transaksi"))},
         {"paid without a payment way", [](PurchaseDocument& p, Database&) { p.payment = PurchasePayment::None; },
          QStringLiteral("Pilih Cara Pembayaran"), QString()},
         {"bank without a bank", [](PurchaseDocument& p, Database&) { p.payment = PurchasePayment::Bank; },

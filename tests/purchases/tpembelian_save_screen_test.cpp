@@ -116,7 +116,7 @@ TEST_F(TPembelianSave, SimpanSavesShowsTheNumberAndCetakPrints) {
 TEST_F(TPembelianSave, SimpanRefusedLeavesTheFrameAsItWas) {
     line(QStringLiteral("SBN01"), QStringLiteral("1"));
     child<QPushButton>("cmdsimpan")->click();
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Masih ada data yang belum diisi!"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Masih ada data yang belum diisi: Pemasok !"));
     EXPECT_TRUE(child<QPushButton>("cmdsimpan")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("cmdcetak")->isEnabled());
     EXPECT_EQ(rowCount(db(), "hpembelian"), 0);

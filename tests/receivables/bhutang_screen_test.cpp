@@ -6,6 +6,7 @@
 #include "masterdata/ui/party_pickers.h"
 #include "payment_fixture.h"
 #include "platform/ui/number_box.h"
+#include "platform/values.h"
 #include "receivables/ui/bpiutang.h"
 #include "settlement_screen_harness.h"
 #include "support/open_windows.h"
@@ -74,7 +75,7 @@ TEST_F(PaymentScreen, RefusalsOfTheFrame) {
     child<QPushButton>(s, "Command7")->click();  // Buku Bantu without a supplier
     EXPECT_EQ(messages.lastText(), payment_message::NoSupplier);
     child<QPushButton>(s, "cmdsimpan")->click();
-    EXPECT_EQ(messages.lastText(), settlement_message::Incomplete);
+    EXPECT_EQ(messages.lastText(), emptyBoxText(QStringLiteral("Pemasok")));
     pickSupplier(s);
     // BG while nothing is paid: back to "Kas".
     child<QRadioButton>(s, "optbg")->click();

@@ -4,6 +4,7 @@
 // slip and the refusals of the frame.
 #include "masterdata/ui/party_pickers.h"
 #include "platform/ui/number_box.h"
+#include "platform/values.h"
 #include "receipt_fixture.h"
 #include "receivables/ui/bpiutang.h"
 #include "settlement_screen_harness.h"
@@ -136,7 +137,7 @@ TEST_F(ReceiptScreen, RefusalsOfTheFrame) {
     child<QPushButton>(s, "Command8")->click();  // Refresh without a customer
     EXPECT_EQ(messages.lastText(), QStringLiteral("Pilih dulu kode pelanggan !"));
     child<QPushButton>(s, "cmdsimpan")->click();
-    EXPECT_EQ(messages.lastText(), receipt_message::Incomplete);
+    EXPECT_EQ(messages.lastText(), emptyBoxText(QStringLiteral("Pelanggan")));
     pickCustomer(s);
     // BG while nothing is paid: back to "Kas".
     child<QRadioButton>(s, "optbg")->click();

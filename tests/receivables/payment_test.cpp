@@ -2,6 +2,7 @@
 // before anything is written, amounts kept exact, the books agreeing after a
 // random series of purchases, returns and payments, and its two prints.
 #include "payment_fixture.h"
+#include "platform/values.h"
 
 #include "platform/report_pages.h"
 #include "receivables/receipt_print.h"
@@ -278,7 +279,7 @@ public:
              settlement_message::Incomplete},
             {"no remark",
              [](PaymentRefusal&, PaymentDocument& d, const QString&) { d.keterangan = QStringLiteral(" "); },
-             settlement_message::Incomplete},
+             emptyBoxText(QStringLiteral("Keterangan"))},
             {"nothing allocated", [](PaymentRefusal&, PaymentDocument& d, const QString&) { d.lines[0].bayar = 0; },
              payment_message::NothingPaid},
             {"more than the payable's rest",

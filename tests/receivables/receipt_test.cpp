@@ -1,6 +1,7 @@
 // The customer receipt: what it writes for each means of payment, what it
 // refuses before anything is written, amounts kept exact, and the books
 // agreeing after a random series of sales and receipts.
+#include "platform/values.h"
 #include "receipt_fixture.h"
 
 #include "platform/report_pages.h"
@@ -268,7 +269,7 @@ public:
              receipt_message::Incomplete},
             {"no remark",
              [](ReceiptRefusal&, ReceiptDocument& d, const QString&) { d.keterangan = QStringLiteral("  "); },
-             receipt_message::Incomplete},
+             emptyBoxText(QStringLiteral("Keterangan"))},
             {"nothing allocated", [](ReceiptRefusal&, ReceiptDocument& d, const QString&) { d.lines[0].bayar = 0; },
              receipt_message::NothingPaid},
             {"an amount on a row below the items",

@@ -4,6 +4,7 @@
 #include "core/save_lock.h"
 #include "platform/report_pages.h"
 #include "platform/ui/report_preview.h"
+#include "platform/values.h"
 #include "sales/sale_preview.h"
 #include "sales/ui/tpenjualan.h"
 #include "sales_screen_fixture.h"
@@ -78,7 +79,7 @@ TEST_F(SaleSaveScreen, ARefusalLeavesSimpanOnAndWritesNothing) {
     child("txtket")->clear();
     click("cmdSimpanPenj");
     ASSERT_FALSE(messages.messages().empty());
-    EXPECT_EQ(messages.messages().back().text, sale_message::Incomplete);
+    EXPECT_EQ(messages.messages().back().text, emptyBoxText(QStringLiteral("Keterangan")));
     EXPECT_TRUE(enabled("cmdSimpanPenj"));
     EXPECT_FALSE(enabled("cmdcetak"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 0);

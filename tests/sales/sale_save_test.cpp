@@ -1,5 +1,6 @@
 #include "core/save_lock.h"
 #include "platform/format.h"
+#include "platform/values.h"
 #include "sale_save_fixture.h"
 
 #include <functional>
@@ -422,9 +423,11 @@ struct Refusal {
 
 TEST_F(SaleSave, RefusalsAndFailuresLeaveDatabaseCountersAndLockAsBefore) {
     const std::vector<Refusal> cases = {
-        {"missing remark", [](Database&, SaleDocument& d) { d.keterangan.clear(); }, sale_message::Incomplete},
-        {"missing reference", [](Database&, SaleDocument& d) { d.noRef.clear(); }, sale_message::Incomplete},
-        {"no lines", [](Database&, SaleDocument& d) { d.lines.clear(); }, sale_message::Incomplete},
+        {"missing remark", [](Database&, SaleDocument& d) { d.keterangan.clear(); },
+         emptyBoxText(QStringLiteral("Keterangan"))},
+        {"missing reference", [](Database&, SaleDocument& d) { d.noRef.clear(); },
+         emptyBoxText(QStringLiteral("No. Reff"))},
+        {"no lines", [](Database&, SaleDocument& d) { d.lines.clear(); }, emptyBoxText(QStringLiteral("Kode"))},
         {"no payment way",
          [](Database&, SaleDocument& d) {
              pay(d, 1000);

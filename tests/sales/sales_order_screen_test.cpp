@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/window_host.h"
+#include "platform/values.h"
 #include "sales/ui/hopenjualan.h"
 #include "sales/ui/sales_order_frame.h"
 #include "sales/ui/sales_screens.h"
@@ -213,7 +214,7 @@ TEST_F(OrderScreen, LineAndPaymentRefusals) {
     EXPECT_TRUE(child<QRadioButton>(s, "optkas1")->isChecked());
     // Nothing saved without a customer.
     child<QPushButton>(s, "cmdsimpan1")->click();
-    EXPECT_EQ(messages.lastText(), order_message::Incomplete);
+    EXPECT_EQ(messages.lastText(), emptyBoxText(QStringLiteral("Pelanggan")));
     EXPECT_EQ(rowCount(db(), QStringLiteral("horjual")), 0);
     // The payment history needs a customer; the message has no title.
     s->orderFrame()->onHistory();
@@ -455,7 +456,7 @@ TEST_F(OrderScreen, AFurtherDownPaymentFromTheList) {
 
     // A zero payment is refused as missing data.
     child<QPushButton>(s, "cmdUpdateUM")->click();
-    EXPECT_EQ(messages.lastText(), order_message::Incomplete);
+    EXPECT_EQ(messages.lastText(), emptyBoxText(QStringLiteral("Jumlah")));
     type(s, "txtuangmuka1", QStringLiteral("150000"));
     EXPECT_EQ(text(s, "txtsisa1"), QStringLiteral("50,000.00"));
     EXPECT_EQ(s->focusWidget(), child<QPushButton>(s, "cmdUpdateUM"));

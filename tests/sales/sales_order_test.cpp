@@ -1,5 +1,6 @@
 #include "core/save_lock.h"
 #include "platform/format.h"
+#include "platform/values.h"
 #include "sales_order_fixture.h"
 
 #include <functional>
@@ -235,12 +236,17 @@ TEST_F(SalesOrderSave, RefusalsWriteNothing) {
     const QString incomplete = order_message::Incomplete;
     const QString pesan = QStringLiteral("Pesan");
     const Case cases[] = {
-        {"no customer code", [](SalesOrderDocument& d) { d.kodePelanggan.clear(); }, incomplete, pesan},
-        {"no customer name", [](SalesOrderDocument& d) { d.namaPelanggan = QStringLiteral("  "); }, incomplete, pesan},
-        {"no remark", [](SalesOrderDocument& d) { d.keterangan.clear(); }, incomplete, pesan},
-        {"no reference", [](SalesOrderDocument& d) { d.noRef.clear(); }, incomplete, pesan},
-        {"no validity", [](SalesOrderDocument& d) { d.masa.reset(); }, incomplete, pesan},
-        {"no lines", [](SalesOrderDocument& d) { d.lines.clear(); }, incomplete, pesan},
+        {"no customer code", [](SalesOrderDocument& d) { d.kodePelanggan.clear(); },
+         emptyBoxText(QStringLiteral("Pelanggan")), pesan},
+        {"no customer name", [](SalesOrderDocument& d) { d.namaPelanggan = QStringLiteral("  "); },
+         emptyBoxText(QStringLiteral("Pelanggan")), pesan},
+        {"no remark", [](SalesOrderDocument& d) { d.keterangan.clear(); }, emptyBoxText(QStringLiteral("Keterangan")),
+         pesan},
+        {"no reference", [](SalesOrderDocument& d) { d.noRef.clear(); }, emptyBoxText(QStringLiteral("Referensi")),
+         pesan},
+        {"no validity", [](SalesOrderDocument& d) { d.masa.reset(); }, emptyBoxText(QStringLiteral("Masa Berlaku")),
+         pesan},
+        {"no lines", [](SalesOrderDocument& d) { d.lines.clear(); }, emptyBoxText(QStringLiteral("Kode")), pesan},
         {"total zero",
          [](SalesOrderDocument& d) {
              for (SalesOrderLine& l : d.lines) l.total = 0;
@@ -457,9 +463,10 @@ TEST_F(OrderChain, FurtherPaymentRefusals) {
         QString text;
     };
     const Case cases[] = {
-        {"zero payment", [](OrderDownPayment& p) { p.uangMuka = 0; }, order_message::Incomplete},
-        {"no remark", [](OrderDownPayment& p) { p.keterangan.clear(); }, order_message::Incomplete},
-        {"no order chosen", [](OrderDownPayment& p) { p.chosenNoSo.clear(); }, order_message::Incomplete},
+        {"zero payment", [](OrderDownPayment& p) { p.uangMuka = 0; }, emptyBoxText(QStringLiteral("Jumlah"))},
+        {"no remark", [](OrderDownPayment& p) { p.keterangan.clear(); }, emptyBoxText(QStringLiteral("Keterangan"))},
+        {"no order chosen", [](OrderDownPayment& p) { p.chosenNoSo.clear(); },
+         emptyBoxText(QStringLiteral("Daftar Order"))},
         {"no way", [](OrderDownPayment& p) { p.payment = OrderPayment::None; }, order_message::NoPaymentWay},
         {"bank without a bank", [](OrderDownPayment& p) { p.payment = OrderPayment::Bank; },
          QStringLiteral("Bank belum dipilih !")},

@@ -4,8 +4,9 @@
 #include "core/save_lock.h"
 #include "ledger/journal.h"
 #include "platform/format.h"
-#include "tax/ppn_export.h"
+#include "platform/values.h"
 #include "sales_return_save_fixture.h"
+#include "tax/ppn_export.h"
 
 #include <algorithm>
 #include <functional>
@@ -103,11 +104,11 @@ public:
     static const std::vector<Refusal>& cases() {
         static const std::vector<Refusal> all = {
             {"missing remark", [](Database&, SalesReturnDocument& d, const QString&) { d.keterangan.clear(); },
-             return_message::Incomplete},
+             emptyBoxText(QStringLiteral("Keterangan"))},
             {"missing customer", [](Database&, SalesReturnDocument& d, const QString&) { d.namaPelanggan.clear(); },
-             return_message::Incomplete},
+             emptyBoxText(QStringLiteral("Pelanggan"))},
             {"no lines", [](Database&, SalesReturnDocument& d, const QString&) { d.lines.clear(); },
-             return_message::Incomplete},
+             emptyBoxText(QStringLiteral("Kode"))},
             {"refund above the value", [](Database&, SalesReturnDocument& d, const QString&) { d.tjumlah = 12001; },
              return_message::NegativeRest},
             {"rest not decided",

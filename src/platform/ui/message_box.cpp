@@ -2,8 +2,13 @@
 
 #include "platform/errors.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/widgets.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -11,6 +16,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +28,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -228,7 +236,114 @@ Answer QtMessageHandler::ask(const Message& message, AskButtons buttons) {
     }
 }
 
-bool guarded(const std::function<void()>& action) { return guarded(action, {}); }
+namespace {
+
+// A caption as compared: without its access key's "&", a trailing ":" and
+// the blanks around them.
+QString bareCaption(QString text) {
+    text.remove(QLatin1Char('&'));
+    text = text.simplified();
+    while (text.endsWith(QLatin1Char(':'))) text = text.chopped(1).trimmed();
+    return text;
+}
+
+// The widget that takes the keys for `w`, when `w` is a box one types into
+// or chooses in (the line of a date, number or choice box stands for it);
+// nullptr otherwise.
+QWidget* typingBox(QWidget* w) {
+    if (!w || !w->isVisible() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus) return nullptr;
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        QWidget* owner = line->parentWidget();
+        if (qobject_cast<QAbstractSpinBox*>(owner) || qobject_cast<QComboBox*>(owner)) return nullptr;
+        return w;
+    }
+    if (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+        qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w))
+        return w;
+    return nullptr;
+}
+
+void keysTo(QWidget* widget) {
+    widget->activateWindow();
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) line->selectAll();
+}
+
+}  // namespace
+
+QWidget* captionedBox(QWidget* screen, const QString& caption) {
+    if (!screen) return nullptr;
+    const QString wanted = bareCaption(caption);
+    if (wanted.isEmpty()) return nullptr;
+    std::vector<std::pair<QWidget*, QRect>> boxes;
+    for (QWidget* w : screen->findChildren<QWidget*>())
+        if (QWidget* box = typingBox(w)) boxes.emplace_back(box, QRect(box->mapTo(screen, QPoint(0, 0)), box->size()));
+    QWidget* best = nullptr;
+    long bestScore = 0;
+    for (QLabel* label : screen->findChildren<QLabel*>()) {
+        if (!label->isVisible() || bareCaption(label->text()).compare(wanted, Qt::CaseInsensitive) != 0) continue;
+        if (QWidget* buddy = typingBox(label->buddy())) return buddy;
+        const QRect at(label->mapTo(screen, QPoint(0, 0)), label->size());
+        for (const auto& [box, rect] : boxes) {
+            long score = -1;
+            const bool sameRow = rect.top() <= at.center().y() && at.center().y() <= rect.bottom();
+            if (sameRow && rect.left() >= at.center().x())
+                score = rect.left() - at.right();
+            else if (rect.top() >= at.center().y() && rect.left() <= at.right() && rect.right() >= at.left())
+                score = 100000L + (rect.top() - at.bottom());
+            if (score < 0 && sameRow) continue;
+            if (score >= 0 && (!best || score < bestScore)) {
+                best = box;
+                bestScore = score;
+            }
+        }
+    }
+    if (best) return best;
+    // A frame titled with the caption: its first choice or box.
+    for (QGroupBox* frame : screen->findChildren<QGroupBox*>()) {
+        if (!frame->isVisible() || bareCaption(frame->title()).compare(wanted, Qt::CaseInsensitive) != 0) continue;
+        for (QWidget* w : frame->findChildren<QWidget*>())
+            if (typingBox(w) || (qobject_cast<QAbstractButton*>(w) && w->isVisible() && w->isEnabled() &&
+                                 w->focusPolicy() != Qt::NoFocus))
+                return typingBox(w) ? typingBox(w) : w;
+    }
+    // A grid with a column headed with the caption: the grid's editor standing
+    // in that column (a grid that types in its own editors), else the grid,
+    // at that column of its first line.
+    for (QTableWidget* grid : screen->findChildren<QTableWidget*>()) {
+        if (!grid->isVisible() || !grid->isEnabled()) continue;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QTableWidgetItem* head = grid->horizontalHeaderItem(c);
+            if (!head || grid->isColumnHidden(c) || bareCaption(head->text()).compare(wanted, Qt::CaseInsensitive) != 0)
+                continue;
+            if (grid->rowCount() > 0) grid->setCurrentCell(0, c);
+            const int left = grid->columnViewportPosition(c);
+            const int right = left + grid->columnWidth(c);
+            for (QWidget* w : grid->viewport()->findChildren<QWidget*>())
+                if (QWidget* editor = typingBox(w)) {
+                    const int x = editor->mapTo(grid->viewport(), QPoint(editor->width() / 2, 0)).x();
+                    if (left <= x && x < right) return editor;
+                }
+            if (typingBox(grid)) return grid;
+        }
+    }
+    for (const auto& [box, rect] : boxes) {
+        const auto* line = qobject_cast<QLineEdit*>(box);
+        if ((line && bareCaption(line->placeholderText()).compare(wanted, Qt::CaseInsensitive) == 0) ||
+            bareCaption(box->toolTip()).compare(wanted, Qt::CaseInsensitive) == 0)
+            return box;
+    }
+    return nullptr;
+}
+
+bool guarded(const std::function<void()>& action) {
+    // The screen the keys are on when the action starts is the one whose
+    // box a refusal names.
+    const QPointer<QWidget> screen = screenOf(QApplication::focusWidget());
+    return guarded(action, [screen](const QString& box) {
+        if (QWidget* widget = screen ? captionedBox(screen, box) : nullptr) keysTo(widget);
+    });
+}
 
 std::function<void(const QString& box)> keysToRefusedBox(std::initializer_list<std::pair<QString, QWidget*>> boxes) {
     std::vector<std::pair<QString, QPointer<QWidget>>> held;
@@ -236,11 +351,15 @@ std::function<void(const QString& box)> keysToRefusedBox(std::initializer_list<s
     return [held](const QString& box) {
         for (const auto& [caption, widget] : held) {
             if (caption != box || !widget) continue;
-            widget->activateWindow();
-            widget->setFocus(Qt::OtherFocusReason);
-            if (auto* line = qobject_cast<QLineEdit*>(widget.data())) line->selectAll();
+            keysTo(widget);
             return;
         }
+        // A box the list leaves out is found by its caption on the screen.
+        for (const auto& [caption, widget] : held)
+            if (widget) {
+                if (QWidget* found = captionedBox(screenOf(widget), box)) keysTo(found);
+                return;
+            }
     };
 }
 

@@ -25,10 +25,22 @@ public:
 
 // Runs `action`; a typed error is shown with its own title and icon, any other
 // exception as a critical message. Returns true when the action finished.
+// After a refusal that names its box, the keys go to the box of that caption
+// on the screen that held them when the action started (captionedBox).
 bool guarded(const std::function<void()>& action);
 // The same; after a refusal that names its box (AppError::box), `refusedAt`
 // is given the box's caption, so the screen puts the keys there.
 bool guarded(const std::function<void()>& action, const std::function<void(const QString& box)>& refusedAt);
+
+// The box of `screen` a caption stands for: the label's buddy, else the
+// nearest box that takes typing to the right of the shown label reading
+// `caption` (its "&" and a trailing ":" aside) on the same row, else the
+// nearest below it; else the first choice or box of a frame titled with the
+// caption; else a grid with a column headed with it: its line editor in that
+// column, or the grid at that column of its first line; else a box whose own
+// placeholder or tooltip is the caption. nullptr when the screen shows no such caption.
+// The one map from a refusal's caption to the widget every screen uses.
+QWidget* captionedBox(QWidget* screen, const QString& caption);
 
 // A `refusedAt` for guarded(): the keys go to the box of `boxes` whose
 // caption the refusal names, its text selected (a box of the screen that

@@ -302,12 +302,13 @@ Assembling Produksi::document() const {
 void Produksi::proses() {
     if (!m_lines->grid()->commitPending()) return;
     const Assembling doc = document();
-    if (doc.ket.trimmed().isEmpty() || doc.noRef.trimmed().isEmpty() || doc.kode.trimmed().isEmpty() ||
-        doc.nama.trimmed().isEmpty() || m_jumlah->text().trimmed().isEmpty() || doc.satuan.trimmed().isEmpty() ||
-        m_hpp->text().trimmed().isEmpty() || moneyIsZero(m_lines->total())) {
-        showMessage(QStringLiteral("Masih ada data yang belum diisi!"), QStringLiteral("Pesan"));
+    if (!guarded([&] {
+            checkAssemblingBoxes(doc);
+            if (m_jumlah->text().trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Jumlah"));
+            if (m_hpp->text().trimmed().isEmpty() || moneyIsZero(m_lines->total()))
+                refuseEmptyBox(QStringLiteral("Detail Bahan Baku"));
+        }))
         return;
-    }
     if (!askYesNo(QStringLiteral(" Apakah yakin ingin melakukan proses assembling data ini ? "),
                   QStringLiteral("PESAN")))
         return;

@@ -20,6 +20,7 @@
 #include "platform/ui/report_preview.h"
 #include "platform/ui/typed_code.h"
 #include "platform/ui/widgets.h"
+#include "platform/values.h"
 #include "receivables/payment.h"
 #include "receivables/receipt.h"
 #include "receivables/receipt_print.h"
@@ -718,10 +719,11 @@ bool SettlementScreen::recompute() {
 // --- Save and prints ----------------------------------------------------------------
 
 void SettlementScreen::onSimpan() {
-    if (m_kode->text().trimmed().isEmpty() || m_ket->text().trimmed().isEmpty()) {
-        showMessage(settlement_message::Incomplete, pesan());
+    if (!guarded([&] {
+            if (m_kode->text().trimmed().isEmpty()) refuseEmptyBox(m_w.partyCaption, pesan());
+            if (m_ket->text().trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"), pesan());
+        }))
         return;
-    }
     // An amount typed without Enter counts as the row shows it: the rests
     // and totals follow it before anything is saved (a save reached without
     // leaving the editor takes it as leaving would).

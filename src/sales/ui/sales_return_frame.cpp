@@ -722,8 +722,13 @@ void SalesReturnFrame::onSimpan() {
     // lines as the screen shows them.
     if (!m_grid->commitPending()) return;
     htotalr();
-    if (m_kode->text().trimmed().isEmpty() || m_nama->text().trimmed().isEmpty() || m_ket->text().isEmpty() ||
-        moneyIsZero(number(m_total))) {
+    if (!guarded([&] {
+            if (m_kode->text().trimmed().isEmpty() || m_nama->text().trimmed().isEmpty())
+                refuseEmptyBox(QStringLiteral("Pelanggan"));
+            if (m_ket->text().isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
+        }))
+        return;
+    if (moneyIsZero(number(m_total))) {
         showMessage(return_message::Incomplete, QStringLiteral("Pesan"));
         return;
     }
