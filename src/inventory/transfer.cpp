@@ -11,6 +11,7 @@
 #include "masterdata/posting_items.h"
 #include "masterdata/stock_transfer.h"
 #include "platform/format.h"
+#include "platform/line_refusal.h"
 #include "platform/values.h"
 
 #include <QHash>
@@ -37,7 +38,8 @@ void checkTransferAsGiven(const ShopTransfer& doc) {
     for (std::size_t i = 0; i < doc.lines.size(); ++i) {
         const ShopTransferLine& line = doc.lines[i];
         const int row = int(i) + 1;
-        if (line.kode.trimmed().isEmpty() || line.satuan.trimmed().isEmpty()) refuse(kTransferMissing);
+        if (line.kode.trimmed().isEmpty()) refuseEmptyCell(QStringLiteral("Kode"), row);
+        if (line.satuan.trimmed().isEmpty()) refuseEmptyCell(QStringLiteral("Satuan"), row);
         checkQuantity(line.jumlah, QStringLiteral("Jumlah pada ") + lineLabel(row));
     }
 }

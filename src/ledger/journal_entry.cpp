@@ -8,6 +8,7 @@
 #include "core/user_checks.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/line_refusal.h"
 #include "platform/report_blocks.h"
 #include "platform/values.h"
 
@@ -56,7 +57,9 @@ std::vector<JournalLine> checkManualJournal(Database& db, const ManualJournal& j
     for (const EntryLine& line : journal.lines) {
         ++row;
         const QString account = line.perkiraan.trimmed();
-        if (account.isEmpty()) refuseEntry(QStringLiteral("Nomor perkiraan pada baris %1 belum diisi !").arg(row));
+        if (account.isEmpty())
+            throw LineCellRefusal(QStringLiteral("Nomor perkiraan pada baris %1 belum diisi !").arg(row),
+                                  QStringLiteral("No. Perkiraan"), row);
         // One statement, prepared once and reused for every line.
         const QVariantList found =
             db.firstRow(QStringLiteral("SELECT perkiraan, tingkat, deskripsi FROM coa WHERE perkiraan = ?"), {account});

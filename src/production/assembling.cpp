@@ -10,6 +10,7 @@
 #include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
 #include "platform/format.h"
+#include "platform/line_refusal.h"
 #include "platform/values.h"
 #include "production/line_pricing.h"
 
@@ -43,7 +44,8 @@ void checkAssemblingAsGiven(const Assembling& doc) {
     for (std::size_t i = 0; i < doc.lines.size(); ++i) {
         const AssemblingLine& line = doc.lines[i];
         const int row = int(i) + 1;
-        if (line.kode.trimmed().isEmpty() || line.satuan.trimmed().isEmpty()) refuse(kMissingData);
+        if (line.kode.trimmed().isEmpty()) refuseEmptyCell(QStringLiteral("Kode"), row);
+        if (line.satuan.trimmed().isEmpty()) refuseEmptyCell(QStringLiteral("Satuan"), row);
         if (sameText(line.kode, doc.kode))
             refuse(QStringLiteral("Barang jadi %1 tidak boleh menjadi bahan baku (%2) !")
                        .arg(doc.kode.trimmed(), lineLabel(row)));

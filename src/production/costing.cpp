@@ -10,6 +10,7 @@
 #include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
 #include "platform/format.h"
+#include "platform/line_refusal.h"
 #include "platform/values.h"
 #include "production/jobs.h"
 #include "production/line_pricing.h"
@@ -31,12 +32,14 @@ void checkCostingAsGiven(const Costing& doc) {
     if (!forJob && (doc.kodePerkiraan.trimmed().isEmpty() || doc.perkiraan.trimmed().isEmpty()))
         refuseEmptyBox(QStringLiteral("Perkiraan"));
     if (doc.lines.empty()) refuseNoLines();
-    if (!std::isfinite(doc.total) || moneyIsZero(doc.total)) refuse(kCostingMissing);
+    if (!std::isfinite(doc.total)) refuse(kCostingMissing);
+    if (moneyIsZero(doc.total)) refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
     checkDocumentDates(doc.tanggal, QDate(), false);
     for (std::size_t i = 0; i < doc.lines.size(); ++i) {
         const CostingLine& line = doc.lines[i];
         const int row = int(i) + 1;
-        if (line.kode.trimmed().isEmpty() || line.satuan.trimmed().isEmpty()) refuse(kCostingMissing);
+        if (line.kode.trimmed().isEmpty()) refuseEmptyCell(QStringLiteral("Kode"), row);
+        if (line.satuan.trimmed().isEmpty()) refuseEmptyCell(QStringLiteral("Satuan"), row);
         checkQuantity(line.jumlah, QStringLiteral("Jumlah pada ") + lineLabel(row));
     }
 }

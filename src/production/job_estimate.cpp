@@ -8,6 +8,7 @@
 #include "core/user_checks.h"
 #include "masterdata/posting_items.h"
 #include "platform/format.h"
+#include "platform/line_refusal.h"
 #include "platform/values.h"
 
 #include <cmath>
@@ -36,12 +37,14 @@ void checkEstimate(Database& db, const QString& job, const std::vector<JobMateri
     if (job.trimmed().isEmpty()) refuse(QStringLiteral("Silahkan isi kode pekerjaan terlebih dahulu"), QString());
     const double total = estimateTotal(lines);
     if (lines.empty()) refuseNoLines();
-    if (!std::isfinite(total) || moneyIsZero(total)) refuse(kEstimateMissing);
+    if (!std::isfinite(total)) refuse(kEstimateMissing);
+    if (moneyIsZero(total)) refuseZeroTotal(lines, QStringLiteral("Harga Satuan"));
     const PostingItems items(db, estimateCodes(lines), false);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const JobMaterial& line = lines[i];
         const int row = int(i) + 1;
-        if (line.kode.trimmed().isEmpty() || line.satuan.trimmed().isEmpty()) refuse(kEstimateMissing);
+        if (line.kode.trimmed().isEmpty()) refuseEmptyCell(QStringLiteral("Kode"), row);
+        if (line.satuan.trimmed().isEmpty()) refuseEmptyCell(QStringLiteral("Satuan"), row);
         checkQuantity(line.jumlah, QStringLiteral("Jumlah pada ") + lineLabel(row));
         checkAmount(line.harga, QStringLiteral("Harga pada ") + lineLabel(row));
         checkAmount(roundMoney(line.jumlah * line.harga), QStringLiteral("Total pada ") + lineLabel(row));

@@ -6,6 +6,7 @@
 #include "core/document_checks.h"
 #include "masterdata/posting_items.h"
 #include "platform/format.h"
+#include "platform/line_refusal.h"
 #include "platform/values.h"
 
 #include <vector>
@@ -54,7 +55,7 @@ PricedItemLines<Line> priceItemLines(const std::vector<Line>& given, const Posti
     }
     priced.total = roundMoney(priced.total);
     checkAmount(priced.total, QStringLiteral("Total"));
-    if (moneyIsZero(priced.total)) refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+    if (moneyIsZero(priced.total)) refuseZeroTotal(priced.lines, QStringLiteral("Harga Satuan"));
     return priced;
 }
 

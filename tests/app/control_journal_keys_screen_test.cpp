@@ -6,8 +6,10 @@
 #include "ledger/journal_entry.h"
 #include "ledger/ui/hjurnal.h"
 #include "ledger/ui/isijurnal.h"
+#include "platform/ui/line_grid.h"
 #include "sample_main_window.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -84,4 +86,33 @@ TEST_F(ControlJournalKeys, EditJurnalToPiutangAsksAndSimpanAtOnceStoresNoEmptyJo
     alt('s');
     EXPECT_EQ(messages.lastText(), emptyManualJournalText());
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), headers);
+}
+
+TEST_F(ControlJournalKeys, EmptyAccountOfALineTakesTheKeysToThatLinesAccountCell) {
+    // A new journal of two lines typed without their accounts, the keys then
+    // in "Keterangan": the save names the first line and the keys go to that
+    // line's account cell.
+    auto* entry = qobject_cast<Isijurnal*>(openNamed("Isijurnal"));
+    ASSERT_NE(entry, nullptr);
+    auto* grid = entry->findChild<LineGrid*>(QStringLiteral("flexgrid"));
+    ASSERT_NE(grid, nullptr);
+    const auto clickCell = [&](int line, int column) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(line - 1, column)).center());
+    };
+    // The grid's columns: "No.", "No. Perkiraan", "Nama Perkiraan", "Debet", "Kredit".
+    clickCell(1, 3);
+    QTest::keyClicks(child(entry, "debet"), QStringLiteral("500"));
+    clickCell(2, 4);
+    QTest::keyClicks(child(entry, "kredit"), QStringLiteral("500"));
+    auto* remark = child(entry, "txtket");
+    QTest::mouseClick(remark, Qt::LeftButton);
+    QTest::keyClicks(remark, QStringLiteral("Koreksi"));
+    ASSERT_EQ(grid->row(), 2);
+
+    messages.clear();
+    alt('s');
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Nomor perkiraan pada baris 1 belum diisi !"));
+    EXPECT_EQ(grid->row(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), child(entry, "tkode"));
 }

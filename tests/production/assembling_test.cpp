@@ -139,6 +139,14 @@ TEST_F(AssemblingSave, RefusalsWriteNothingAndLeaveTheLockFree) {
     const std::vector<Case> cases = {
         {"no remark", [](Assembling& a) { a.ket.clear(); }, {}, "Masih ada data yang belum diisi: Keterangan !"},
         {"no line", [](Assembling& a) { a.lines.clear(); }, {}, "Masih ada data yang belum diisi: Detail Bahan Baku !"},
+        {"a line without its code",
+         [](Assembling& a) { a.lines[1].kode.clear(); },
+         {},
+         "Masih ada data yang belum diisi: Kode !"},
+        {"a line without its unit",
+         [](Assembling& a) { a.lines[1].satuan.clear(); },
+         {},
+         "Masih ada data yang belum diisi: Satuan !"},
         {"quantity 0", [](Assembling& a) { a.jumlah = 0; }, {}, "Maaf Jumlah salah! "},
         {"quantity below 0", [](Assembling& a) { a.jumlah = -2; }, {}, "Maaf Jumlah salah! "},
         {"a line of 0", [](Assembling& a) { a.lines[1].jumlah = 0; }, {}, "baris 2"},
@@ -163,6 +171,11 @@ TEST_F(AssemblingSave, RefusalsWriteNothingAndLeaveTheLockFree) {
         {"a material sold out meanwhile", [](Assembling&) {},
          [](Database& d) { d.exec("UPDATE barang SET jumlah_akhir = 0 WHERE kode = 'M1'"); },
          "Stok Sirup (M1) di gudang tidak mencukupi"},
+        // Last: both materials cost nothing now, the total is 0; the first
+        // line's price is named.
+        {"materials of no cost", [](Assembling&) {},
+         [](Database& d) { d.exec("UPDATE barang SET hpp = 0 WHERE kode IN ('M1', 'M2')"); },
+         "Masih ada data yang belum diisi: Harga Satuan !"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -149,7 +149,6 @@ TEST_F(CostingSave, ACostChangedAfterEntryPostsAtTheCurrentCost) {
 }
 
 TEST_F(CostingSave, RefusalsWriteNothingAndLeaveTheLockFree) {
-    const QString missing = QStringLiteral("Masih ada data yang belum diisi!");
     Costing noRemark = toExpense({issued("M1", 1)});
     noRemark.keterangan = QStringLiteral("  ");
     Costing noAccount = toExpense({issued("M1", 1)});
@@ -157,6 +156,8 @@ TEST_F(CostingSave, RefusalsWriteNothingAndLeaveTheLockFree) {
     Costing zeroTotal = toExpense({issued("M1", 1)});
     zeroTotal.total = 0;
     Costing noLines = toExpense({});
+    Costing noCode = toExpense({issued("M1", 1), issued("", 1)});
+    Costing noUnit = toExpense({issued("M1", 1), issued("M4", 1, "")});
     Costing foreignUnit = toExpense({issued("M1", 1), issued("M4", 1, "BOX")});
     Costing zeroQuantity = toExpense({issued("M1", 0)});
     Costing unknownItem = toExpense({issued("XX", 1)});
@@ -170,7 +171,9 @@ TEST_F(CostingSave, RefusalsWriteNothingAndLeaveTheLockFree) {
     } cases[] = {
         {"no remark", noRemark, {}, emptyBoxText(QStringLiteral("Keterangan"))},
         {"no account", noAccount, {}, emptyBoxText(QStringLiteral("Perkiraan"))},
-        {"zero total", zeroTotal, {}, missing},
+        {"zero total", zeroTotal, {}, emptyBoxText(QStringLiteral("Harga Satuan"))},
+        {"a line without its code", noCode, {}, emptyBoxText(QStringLiteral("Kode"))},
+        {"a line without its unit", noUnit, {}, emptyBoxText(QStringLiteral("Satuan"))},
         {"no lines", noLines, {}, emptyBoxText(QStringLiteral("Kode"))},
         {"foreign unit",
          foreignUnit,

@@ -68,7 +68,14 @@ TEST_F(JobEstimate, ARefusedSaveKeepsTheStoredLines) {
     };
     const std::vector<Case> cases{
         {"no line", {}, "Masih ada data yang belum diisi: Kode !"},
-        {"zero total", {line("M1", 2, "PCS", 0)}, "Masih ada data yang belum diisi!"},
+        // The first line adding nothing is named by what it lacks: its price.
+        {"zero total", {line("M1", 2, "PCS", 0)}, "Masih ada data yang belum diisi: Harga Satuan !"},
+        {"a line without its code",
+         {line("M1", 1, "PCS", 10), line("", 1, "PCS", 10)},
+         "Masih ada data yang belum diisi: Kode !"},
+        {"a line without its unit",
+         {line("M1", 1, "PCS", 10), line("M4", 1, "", 10)},
+         "Masih ada data yang belum diisi: Satuan !"},
         {"zero quantity", {line("M1", 0, "PCS", 2000), line("M4", 1, "PCS", 250)}, "Jumlah pada baris 1"},
         {"unknown item", {line("XX", 1, "PCS", 10)}, "Kode barang XX pada baris 1 tidak ditemukan !"},
         {"foreign unit", {line("M1", 1, "PCS", 10), line("M4", 1, "KG", 10)}, "Satuan KG pada baris 2"},

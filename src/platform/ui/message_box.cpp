@@ -1,7 +1,9 @@
 #include "platform/ui/message_box.h"
 
 #include "platform/errors.h"
+#include "platform/line_refusal.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/line_grid.h"
 #include "platform/ui/widgets.h"
 
 #include <QAbstractButton>
@@ -269,9 +271,12 @@ void keysTo(QWidget* widget) {
     if (auto* line = qobject_cast<QLineEdit*>(widget)) line->selectAll();
 }
 
+// The line of the refusal being handed to a `refusedAt` (0: none).
+thread_local int refusedLine = 0;
+
 }  // namespace
 
-QWidget* captionedBox(QWidget* screen, const QString& caption) {
+QWidget* captionedBox(QWidget* screen, const QString& caption, int atLine) {
     if (!screen) return nullptr;
     const QString wanted = bareCaption(caption);
     if (wanted.isEmpty()) return nullptr;
@@ -316,7 +321,12 @@ QWidget* captionedBox(QWidget* screen, const QString& caption) {
             const QTableWidgetItem* head = grid->horizontalHeaderItem(c);
             if (!head || grid->isColumnHidden(c) || bareCaption(head->text()).compare(wanted, Qt::CaseInsensitive) != 0)
                 continue;
-            if (grid->rowCount() > 0) grid->setCurrentCell(0, c);
+            auto* lines = qobject_cast<LineGrid*>(grid);
+            if (lines && atLine > 0) {
+                lines->setRow(atLine);
+                if (QWidget* editor = typingBox(lines->editor(c))) return editor;
+            }
+            if (grid->rowCount() > 0) grid->setCurrentCell(std::clamp(atLine - 1, 0, grid->rowCount() - 1), c);
             const int left = grid->columnViewportPosition(c);
             const int right = left + grid->columnWidth(c);
             for (QWidget* w : grid->viewport()->findChildren<QWidget*>())
@@ -341,7 +351,7 @@ bool guarded(const std::function<void()>& action) {
     // box a refusal names.
     const QPointer<QWidget> screen = screenOf(QApplication::focusWidget());
     return guarded(action, [screen](const QString& box) {
-        if (QWidget* widget = screen ? captionedBox(screen, box) : nullptr) keysTo(widget);
+        if (QWidget* widget = screen ? captionedBox(screen, box, refusedLine) : nullptr) keysTo(widget);
     });
 }
 
@@ -357,7 +367,7 @@ std::function<void(const QString& box)> keysToRefusedBox(std::initializer_list<s
         // A box the list leaves out is found by its caption on the screen.
         for (const auto& [caption, widget] : held)
             if (widget) {
-                if (QWidget* found = captionedBox(screenOf(widget), box)) keysTo(found);
+                if (QWidget* found = captionedBox(screenOf(widget), box, refusedLine)) keysTo(found);
                 return;
             }
     };
@@ -381,7 +391,12 @@ bool guarded(const std::function<void()>& action, const std::function<void(const
         const QString lost = running == 1 ? takeConnectionFailure() : QString();
         if (!lost.isEmpty() && !text.contains(lost)) text += QLatin1Char('\n') + lost;
         showMessage(text, e.title(), e.icon());
-        if (refusedAt && !e.box().isEmpty()) refusedAt(e.box());
+        if (refusedAt && !e.box().isEmpty()) {
+            const auto* cell = dynamic_cast<const LineCellRefusal*>(&e);
+            refusedLine = cell ? cell->line() : 0;
+            refusedAt(e.box());
+            refusedLine = 0;
+        }
     } catch (const std::exception& e) {
         showMessage(QString::fromUtf8(e.what()), QStringLiteral("Pesan"), MessageIcon::Critical);
     }

@@ -37,10 +37,11 @@ bool guarded(const std::function<void()>& action, const std::function<void(const
 // `caption` (its "&" and a trailing ":" aside) on the same row, else the
 // nearest below it; else the first choice or box of a frame titled with the
 // caption; else a grid with a column headed with it: its line editor in that
-// column, or the grid at that column of its first line; else a box whose own
+// column, or the grid at that column of its first line (of line `line`, from
+// 1, where given: a line grid's editors go to that line); else a box whose own
 // placeholder or tooltip is the caption. nullptr when the screen shows no such caption.
 // The one map from a refusal's caption to the widget every screen uses.
-QWidget* captionedBox(QWidget* screen, const QString& caption);
+QWidget* captionedBox(QWidget* screen, const QString& caption, int line = 0);
 
 // A `refusedAt` for guarded(): the keys go to the box of `boxes` whose
 // caption the refusal names, its text selected (a box of the screen that

@@ -1,0 +1,41 @@
+#pragma once
+// A refusal of one line's cell in a line grid: the column's heading as the
+// box (AppError::box) and the line, from 1; guarded() puts the keys in that
+// line's cell (captionedBox).
+#include "platform/errors.h"
+#include "platform/values.h"
+
+#include <vector>
+
+namespace bx {
+
+class LineCellRefusal : public ValidationError {
+public:
+    LineCellRefusal(QString text, const QString& column, int line, QString title = QStringLiteral("Pesan"))
+        : ValidationError(std::move(text), std::move(title), RefusedBox{column}), m_line(line) {}
+    int line() const { return m_line; }
+
+private:
+    int m_line;
+};
+
+// A line's cell given empty: "Masih ada data yang belum diisi: <column> !",
+// the keys to that cell of line `line` (from 1).
+[[noreturn]] inline void refuseEmptyCell(const QString& column, int line) {
+    throw LineCellRefusal(emptyBoxText(column), column, line);
+}
+
+// A total of 0 over lines that are there: the first line adding nothing is
+// named by its price cell when it has no price (`priceColumn`), else by its
+// quantity, "Jumlah"; the keys go to that cell.
+template <class Line>
+[[noreturn]] void refuseZeroTotal(const std::vector<Line>& lines, const QString& priceColumn) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        if (!moneyIsZero(line.harga) && line.jumlah != 0) continue;
+        refuseEmptyCell(moneyIsZero(line.harga) ? priceColumn : QStringLiteral("Jumlah"), int(i) + 1);
+    }
+    refuseEmptyBox(priceColumn);
+}
+
+}  // namespace bx
