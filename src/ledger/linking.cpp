@@ -95,6 +95,25 @@ LinkedAccount linkedDetailOrRefuse(Database& db, const QString& kode, const QStr
     return *account;
 }
 
+QString linkRoleCaption(const QString& kode) {
+    static const std::pair<const char*, const char*> captions[] = {
+        {"bkb", "Transaksi Pembelian"},
+        {"bkj", "Transaksi Penjualan"},
+        {"pb", "Transaksi Pembelian"},
+        {"pj", "Transaksi Penjualan"},
+        {"kas", "Kas"},
+        {"umb", "Piutang Uang Muka"},
+        {"umj", "Hutang Uang Muka"},
+        {"rl", "Laba Tahun Berjalan"},
+        {"bg", "Penerimaan Pembayaran menggunakan BG"},
+        {"ag", "Administrasi Pencairan BG"},
+        {"hg", "BG keluar yang belum di cairkan"},
+    };
+    for (const auto& [key, caption] : captions)
+        if (kode == QLatin1String(key)) return QString::fromUtf8(caption);
+    return kode;
+}
+
 std::vector<QString> linkKeys(LinkTab tab) {
     switch (tab) {
         case LinkTab::BiayaKirim: return {QStringLiteral("bkb"), QStringLiteral("bkj")};
@@ -148,8 +167,7 @@ std::optional<LinkRow> linkAccount(Database& db, const QString& typed, QString* 
 void saveLinkTab(Database& db, LinkTab tab, const LinkTabValues& values) {
     requireRight(db, Action::SaveLinkTab);
     for (const LinkRow& row : values.links)
-        if (row.perkiraan.trimmed().isEmpty())
-            throw ValidationError(QStringLiteral("Masih ada data yang belum diisi!"), pesan());
+        if (row.perkiraan.trimmed().isEmpty()) refuseEmptyBox(linkRoleCaption(row.kode), pesan());
 
     std::vector<std::pair<QString, QString>> settings;
     for (const auto& [key, value] : values.settings) {
@@ -191,8 +209,7 @@ void saveLinkTab(Database& db, LinkTab tab, const LinkTabValues& values) {
             accounts.push_back(account->perkiraan);
         }
         for (const LinkRow& row : values.links)
-            if (row.deskripsi.trimmed().isEmpty())
-                throw ValidationError(QStringLiteral("Masih ada data yang belum diisi!"), pesan());
+            if (row.deskripsi.trimmed().isEmpty()) refuseEmptyBox(linkRoleCaption(row.kode), pesan());
 
         for (size_t i = 0; i < values.links.size(); ++i) {
             const LinkRow& row = values.links[i];

@@ -26,9 +26,16 @@ std::vector<QString> linkKeys(LinkTab tab);
 std::vector<QString> linkSettingKeys(LinkTab tab);
 bool isRateSetting(const QString& key);
 
+// The caption of a role's row as the screen shows it, shortest first: the
+// side it stands under ("Transaksi Pembelian", "Transaksi Penjualan" of its
+// tab) or the words of its note that name it ("Kas", "Piutang Uang Muka",
+// ...); the role's number box carries it as its tip. A refusal of an empty
+// role names it so, and the keys go to that box.
+QString linkRoleCaption(const QString& kode);
+
 struct LinkTabValues {
-    std::vector<LinkRow> links;                              // linkKeys(tab) order
-    std::vector<std::pair<QString, QString>> settings;       // key, value
+    std::vector<LinkRow> links;                         // linkKeys(tab) order
+    std::vector<std::pair<QString, QString>> settings;  // key, value
 };
 
 // What the tab shows: each role's stored account (empty texts for a missing
@@ -42,7 +49,7 @@ std::optional<LinkRow> linkAccount(Database& db, const QString& typed, QString* 
 
 // "Simpan" of a tab, one transaction. Refuses (ValidationError, nothing
 // written) an empty account number or name ("Masih ada data yang belum
-// diisi!"), a number the chart does not hold or that is no detail account
+// diisi: <linkRoleCaption> !"), a number the chart does not hold or that is no detail account
 // (every later posting through the role would fail), a rate that is not a
 // number (an empty rate is stored as "0"), and on "Rugi / Laba" an account
 // that is not a detail MODAL account. Then each role's row gets its account

@@ -23,8 +23,8 @@ protected:
         LedgerTest::SetUp();
         loginState().flag = QString(59, QLatin1Char('1'));
         const std::pair<const char*, QString> roles[] = {
-            {"bkb", kListrik}, {"bkj", kPenjualan}, {"kas", kKas},  {"umb", kKas},    {"umj", kHutang},
-            {"pb", kListrik},  {"pj", kHutang},     {"bg", kKas},   {"ag", kListrik}, {"hg", kHutang}};
+            {"bkb", kListrik}, {"bkj", kPenjualan}, {"kas", kKas}, {"umb", kKas},    {"umj", kHutang},
+            {"pb", kListrik},  {"pj", kHutang},     {"bg", kKas},  {"ag", kListrik}, {"hg", kHutang}};
         for (const auto& [kode, account] : roles)
             db().exec(QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) "
                                      "SELECT ?, perkiraan, deskripsi FROM coa WHERE perkiraan = ?"),
@@ -116,7 +116,7 @@ TEST_F(HubungScreen, TheVatTabSavesItsRolesCaptionsAndRates) {
 
     child("t18")->clear();
     child<QPushButton>("Command15")->click();
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Masih ada data yang belum diisi!"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Masih ada data yang belum diisi: Transaksi Pembelian !"));
 }
 
 TEST_F(HubungScreen, CompletenessCheckTellsItsFinding) {
@@ -214,3 +214,51 @@ TEST_F(HubungScreen, OpensOnTheFirstNumberAndTabReachesSimpanAfterTheBoxes) {
     for (const char* box : {"t1", "t2", "Text12", "Text11", "t3", "t4", "Text14", "Text13"})
         EXPECT_TRUE(visited.contains(QLatin1String(box))) << box << " " << visited.join(u' ').toStdString();
 }
+
+namespace {
+
+// Each role's number box emptied by keys and its tab's "Simpan" clicked: the
+// refusal names the role by the caption its row shows, and the keys go back
+// to that number box.
+TEST_F(HubungScreen, AnEmptyRoleIsNamedByItsRowsCaptionAndTakesTheKeys) {
+    const struct {
+        int tab;
+        const char* box;
+        const char* save;
+        const char* caption;
+    } cases[] = {
+        {0, "t1", "cmdsimpan", "Transaksi Pembelian"},
+        {0, "t3", "cmdsimpan", "Transaksi Penjualan"},
+        {1, "t5", "Command7", "Kas"},
+        {2, "t11", "Command13", "Piutang Uang Muka"},
+        {2, "t13", "Command13", "Hutang Uang Muka"},
+        {3, "t15", "Command14", "Laba Tahun Berjalan"},
+        {4, "t17", "Command15", "Transaksi Pembelian"},
+        {4, "t19", "Command15", "Transaksi Penjualan"},
+        {5, "Text1", "Command17", "Penerimaan Pembayaran menggunakan BG"},
+        {5, "Text3", "Command17", "Administrasi Pencairan BG"},
+        {5, "Text6", "Command17", "BG keluar yang belum di cairkan"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        delete screen;
+        screen = new Hubung(db());
+        screen->setAttribute(Qt::WA_DeleteOnClose, false);
+        screen->show();
+        QApplication::setActiveWindow(screen);
+        auto* tabs = child<QTabWidget>("SSTab1");
+        tabs->setCurrentIndex(c.tab);
+        QLineEdit* number = child(c.box);
+        QTest::mouseClick(number, Qt::LeftButton);
+        number->selectAll();
+        QTest::keyClick(number, Qt::Key_Backspace);
+        ASSERT_TRUE(number->text().isEmpty());
+        messages.clear();
+        QTest::mouseClick(tabs->currentWidget()->findChild<QPushButton*>(QLatin1String(c.save)), Qt::LeftButton);
+        EXPECT_EQ(messages.lastText(),
+                  QStringLiteral("Masih ada data yang belum diisi: %1 !").arg(QLatin1String(c.caption)));
+        EXPECT_EQ(QApplication::focusWidget(), number);
+    }
+}
+
+}  // namespace

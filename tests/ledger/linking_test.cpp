@@ -16,14 +16,15 @@ protected:
     void SetUp() override {
         LedgerTest::SetUp();
         const std::pair<const char*, QString> roles[] = {
-            {"bkb", kListrik}, {"bkj", kPenjualan}, {"kas", kKas},     {"umb", kKas}, {"umj", kHutang},
-            {"pb", kListrik},  {"pj", kHutang},     {"bg", kKas},      {"ag", kListrik}, {"hg", kHutang}};
+            {"bkb", kListrik}, {"bkj", kPenjualan}, {"kas", kKas}, {"umb", kKas},    {"umj", kHutang},
+            {"pb", kListrik},  {"pj", kHutang},     {"bg", kKas},  {"ag", kListrik}, {"hg", kHutang}};
         for (const auto& [kode, account] : roles)
             db().exec(QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES (?, ?, 'x')"),
                       {QString::fromLatin1(kode), account});
     }
     QString linked(const char* kode) {
-        return db().scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = ?"), {QString::fromLatin1(kode)})
+        return db()
+            .scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = ?"), {QString::fromLatin1(kode)})
             .toString();
     }
     QString kode2(const QString& account) {
@@ -61,12 +62,13 @@ TEST_F(Linking, AProfitAccountThatIsNotADetailModalAccountIsRefusedAndNothingCha
 }
 
 TEST_F(Linking, SavingATabWritesItsRolesAndValidatedRates) {
-    saveLinkTab(db(), LinkTab::Pajak,
-                {{{QStringLiteral("pb"), kHpp, QStringLiteral("HPP")}, {QStringLiteral("pj"), kHutang, QStringLiteral("PPN")}},
-                 {{QStringLiteral("p5"), QStringLiteral("PPN Masukan")},
-                  {QStringLiteral("p6"), QString()},
-                  {QStringLiteral("p7"), QString()},
-                  {QStringLiteral("p8"), QStringLiteral(" 12.5 ")}}});
+    saveLinkTab(
+        db(), LinkTab::Pajak,
+        {{{QStringLiteral("pb"), kHpp, QStringLiteral("HPP")}, {QStringLiteral("pj"), kHutang, QStringLiteral("PPN")}},
+         {{QStringLiteral("p5"), QStringLiteral("PPN Masukan")},
+          {QStringLiteral("p6"), QString()},
+          {QStringLiteral("p7"), QString()},
+          {QStringLiteral("p8"), QStringLiteral(" 12.5 ")}}});
     EXPECT_EQ(linked("pb"), kHpp);
     EXPECT_EQ(settingValue(db(), QStringLiteral("p5")), QStringLiteral("PPN Masukan"));
     EXPECT_EQ(settingValue(db(), QStringLiteral("p6")), QStringLiteral("0"));
@@ -85,13 +87,21 @@ TEST_F(Linking, RefusedSavesWriteNothing) {
         QString message;
     };
     const Case cases[] = {
-        {"empty name", LinkTab::Kas, {{{QStringLiteral("kas"), kModal, QString()}}, {}},
-         QStringLiteral("Masih ada data yang belum diisi!")},
-        {"rate not a number", LinkTab::BiayaKirim,
+        {"empty name",
+         LinkTab::Kas,
+         {{{QStringLiteral("kas"), kModal, QString()}}, {}},
+         QStringLiteral("Masih ada data yang belum diisi: Kas !")},
+        {"empty number",
+         LinkTab::UangMuka,
+         {{{QStringLiteral("umb"), kModal, QStringLiteral("M")}, {QStringLiteral("umj"), QString(), QString()}}, {}},
+         QStringLiteral("Masih ada data yang belum diisi: Hutang Uang Muka !")},
+        {"rate not a number",
+         LinkTab::BiayaKirim,
          {{{QStringLiteral("bkb"), kModal, QStringLiteral("M")}, {QStringLiteral("bkj"), kModal, QStringLiteral("M")}},
           {{QStringLiteral("p1"), QStringLiteral("Ongkir")}, {QStringLiteral("p2"), QStringLiteral("1-2")}}},
          QStringLiteral("Nilai persen harus berupa angka !")},
-        {"role row missing", LinkTab::UangMuka,
+        {"role row missing",
+         LinkTab::UangMuka,
          {{{QStringLiteral("umb"), kModal, QStringLiteral("M")}, {QStringLiteral("umx"), kModal, QStringLiteral("M")}},
           {}},
          QStringLiteral("Proses penyimpanan gagal!")},
@@ -104,7 +114,8 @@ TEST_F(Linking, RefusedSavesWriteNothing) {
         } catch (const AppError& e) {
             EXPECT_EQ(e.text(), c.message);
         }
-        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM penghubung WHERE perkiraan = ?"), {kModal}).toInt(), 0);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM penghubung WHERE perkiraan = ?"), {kModal}).toInt(),
+                  0);
         EXPECT_EQ(settingValue(db(), QStringLiteral("p1")), QStringLiteral("Biaya Kirim"));
     }
 }
@@ -144,9 +155,10 @@ TEST_F(Linking, CompletenessCheckNamesTheFirstBrokenRoleInCheckOrder) {
 
 TEST_F(Linking, LinesWithoutADateTakeTheirHeadersDate) {
     db().exec(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal) VALUES ('GL0324A10005', '2024-03-02')"));
-    db().exec(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet) VALUES "
-                             "('GL0324A10005', NULL, '01.1101', 5), ('GL0324A10005', NULL, '03.1101', 0), "
-                             "('GL0324A10005', '2024-03-01', '01.1101', 1), ('GL0324A19999', NULL, '01.1101', 2)"));
+    db().exec(
+        QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet) VALUES "
+                       "('GL0324A10005', NULL, '01.1101', 5), ('GL0324A10005', NULL, '03.1101', 0), "
+                       "('GL0324A10005', '2024-03-01', '01.1101', 1), ('GL0324A19999', NULL, '01.1101', 2)"));
     EXPECT_EQ(repairJournalLineDates(db()), 2);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE tanggal = '2024-03-02'")).toInt(), 2);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE tanggal = '2024-03-01'")).toInt(), 1);

@@ -89,6 +89,7 @@ QWidget* Hubung::roleRow(QWidget* page, const QString& kode, const char* numberB
     boxes.number = new QLineEdit(row);
     boxes.number->setObjectName(QLatin1String(numberBox));
     boxes.number->setMaximumWidth(110);
+    boxes.number->setToolTip(linkRoleCaption(kode));
     boxes.name = new QLineEdit(row);
     boxes.name->setObjectName(QLatin1String(nameBox));
     auto* q = new QPushButton(QStringLiteral("q"), row);
