@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/line_refusal.h"
 #include "platform/values.h"
 #include "sales/sale_delivery.h"
 #include "sales/sale_lines.h"
@@ -219,7 +220,7 @@ CheckedSale checkedSale(Database& db, const SaleDocument& doc, const SaveSetting
                        : doc.type == SaleType::FromOrder ? QStringLiteral("Nomor Order")
                                                          : QStringLiteral("No. Reff"));
     if (doc.lines.empty()) refuseNoLines();
-    if (moneyIsZero(c.total)) refuse(sale_message::Incomplete);
+    if (moneyIsZero(c.total)) refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
     checkGiven(doc, c.total, c.totals, c.sisa);
     // "Dari Order": the order and the payment; the rest is what the chain's
     // advance does not cover.

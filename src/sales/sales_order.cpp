@@ -15,6 +15,7 @@
 #include "masterdata/posting_items.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/line_refusal.h"
 #include "platform/values.h"
 
 #include <QHash>
@@ -138,7 +139,7 @@ CheckedOrder checkedSalesOrder(Database& db, const SalesOrderDocument& doc) {
     // 1. Completeness.
     checkOrderHead(doc);
     if (doc.lines.empty()) refuseNoLines();
-    if (moneyIsZero(shown)) refuse(order_message::Incomplete);
+    if (moneyIsZero(shown)) refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
     checkDocumentDates(doc.tanggal, QDate(), false);
     // 2. The way the down payment is paid.
     if (!moneyIsZero(doc.uangMuka) && doc.payment == OrderPayment::None)
@@ -376,7 +377,7 @@ void updateSalesOrder(Database& db, const SalesOrderCorrection& k) {
         for (const SalesOrderLine& line : k.lines) shown += line.total;
         checkOrderHead(k);
         if (k.lines.empty()) refuseNoLines();
-        if (moneyIsZero(shown)) refuse(order_message::Incomplete);
+        if (moneyIsZero(shown)) refuseZeroTotal(k.lines, QStringLiteral("Harga Satuan"));
         checkDocumentDates(k.tanggal, QDate(), false);
         checkTerms(k.tanggal, k.tglKirim, k.masa);
         checkAmount(k.biayaKirim, QStringLiteral("Biaya kirim"));

@@ -15,6 +15,7 @@
 #include "masterdata/stock_card.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/line_refusal.h"
 #include "platform/values.h"
 #include "receivables/open_items.h"
 
@@ -106,7 +107,7 @@ CheckedReturn checkedSalesReturn(Database& db, const SalesReturnDocument& doc, b
         ++at;
         checkGivenLine(line.jumlah, line.harga, line.total, at);
     }
-    if (moneyIsZero(c.total)) refuse(return_message::Incomplete);
+    if (moneyIsZero(c.total)) refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
 
     // 3. Freight, VAT, the totals and the refund: a refund is at most the
     //    total, so a total over the limit is told as the total's fault.

@@ -428,6 +428,14 @@ TEST_F(SaleSave, RefusalsAndFailuresLeaveDatabaseCountersAndLockAsBefore) {
         {"missing reference", [](Database&, SaleDocument& d) { d.noRef.clear(); },
          emptyBoxText(QStringLiteral("No. Reff"))},
         {"no lines", [](Database&, SaleDocument& d) { d.lines.clear(); }, emptyBoxText(QStringLiteral("Kode"))},
+        {"lines of no price",
+         [](Database&, SaleDocument& d) {
+             for (SaleLine& l : d.lines) {
+                 l.harga = 0;
+                 l.total = 0;
+             }
+         },
+         emptyBoxText(QStringLiteral("Harga Satuan"))},
         {"no payment way",
          [](Database&, SaleDocument& d) {
              pay(d, 1000);

@@ -233,7 +233,6 @@ TEST_F(SalesOrderSave, RefusalsWriteNothing) {
         QString text;
         QString title;
     };
-    const QString incomplete = order_message::Incomplete;
     const QString pesan = QStringLiteral("Pesan");
     const Case cases[] = {
         {"no customer code", [](SalesOrderDocument& d) { d.kodePelanggan.clear(); },
@@ -251,7 +250,15 @@ TEST_F(SalesOrderSave, RefusalsWriteNothing) {
          [](SalesOrderDocument& d) {
              for (SalesOrderLine& l : d.lines) l.total = 0;
          },
-         incomplete, pesan},
+         emptyBoxText(QStringLiteral("Harga Satuan")), pesan},
+        {"total zero, a line without its price",
+         [](SalesOrderDocument& d) {
+             for (SalesOrderLine& l : d.lines) {
+                 l.harga = 0;
+                 l.total = 0;
+             }
+         },
+         emptyBoxText(QStringLiteral("Harga Satuan")), pesan},
         {"down payment without a way",
          [](SalesOrderDocument& d) {
              d.uangMuka = 1000;
