@@ -28,12 +28,16 @@ private:
 // A total of 0 over lines that are there: the first line adding nothing is
 // named by its price cell when it has no price (`priceColumn`), else by its
 // quantity, "Jumlah"; the keys go to that cell.
+// A line's price or quantity as a number, typed text read as an amount
+// (text that is none counting as 0).
+inline double lineValue(double value) { return value; }
+inline double lineValue(const QString& typed) { return amountOf(typed).value_or(0); }
 template <class Line>
 [[noreturn]] void refuseZeroTotal(const std::vector<Line>& lines, const QString& priceColumn) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Line& line = lines[i];
-        if (!moneyIsZero(line.harga) && line.jumlah != 0) continue;
-        refuseEmptyCell(moneyIsZero(line.harga) ? priceColumn : QStringLiteral("Jumlah"), int(i) + 1);
+        const bool noPrice = moneyIsZero(lineValue(lines[i].harga));
+        if (!noPrice && lineValue(lines[i].jumlah) != 0) continue;
+        refuseEmptyCell(noPrice ? priceColumn : QStringLiteral("Jumlah"), int(i) + 1);
     }
     refuseEmptyBox(priceColumn);
 }

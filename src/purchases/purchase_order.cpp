@@ -14,6 +14,7 @@
 #include "masterdata/posting_items.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/line_refusal.h"
 #include "platform/values.h"
 #include "purchases/purchase_steps.h"
 
@@ -85,7 +86,8 @@ CheckedOrder checkedPurchaseOrder(Database& db, const PurchaseOrderDocument& doc
     if (!doc.tglKirim.isValid()) refuseEmptyBox(QStringLiteral("Tanggal Kirim"));
     if (!masaOk) refuseEmptyBox(QStringLiteral("Masa Berlaku"));
     if (doc.lines.empty()) refuseNoLines();
-    if (!doc.tanggal.isValid() || (shownSubtotal && moneyIsZero(*shownSubtotal))) refuse(missingText());
+    if (!doc.tanggal.isValid()) refuse(missingText());
+    if (shownSubtotal && moneyIsZero(*shownSubtotal)) refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
     checkOrderTerms(doc.tanggal, doc.tglKirim, c.masa);
     if (purpose == Purpose::Update && doc.nomor.trimmed().isEmpty()) refuse(missingText());
 
@@ -145,7 +147,7 @@ CheckedOrder checkedPurchaseOrder(Database& db, const PurchaseOrderDocument& doc
         refuse(
             QStringLiteral("Total order tidak sama dengan jumlah baris dan biaya kirim. "
                            "Periksa kembali transaksi Anda !"));
-    if (moneyIsZero(c.total)) refuse(missingText());
+    if (moneyIsZero(c.total)) refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
 
     if (db.firstRow(QStringLiteral("SELECT kode FROM pemasok WHERE kode = ?"), {doc.kodePemasok.trimmed()}).isEmpty())
         refuse(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(doc.kodePemasok.trimmed()));

@@ -16,6 +16,7 @@
 #include "masterdata/warehouse_needs.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/line_refusal.h"
 #include "platform/values.h"
 #include "purchases/purchase_steps.h"
 #include "purchases/supplier_tax_invoice.h"
@@ -77,7 +78,7 @@ void checkHead(Database& db, const PurchaseReturnDocument& doc) {
         refuseEmptyBox(QStringLiteral("Pemasok"));
     if (doc.keterangan.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
     if (doc.lines.empty()) refuseNoLines();
-    if (shownSubtotal && moneyIsZero(*shownSubtotal)) refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+    if (shownSubtotal && moneyIsZero(*shownSubtotal)) refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
     if (doc.wholePurchase && doc.noPembelian.trimmed().isEmpty())
         refuseEmptyBox(QStringLiteral("Pilih transaksi pembeliannya"));
 }
@@ -246,7 +247,7 @@ CheckedReturn checkedPurchaseReturn(Database& db, const PurchaseReturnDocument& 
     c.totals = cleanMoney(c.subtotal + c.biayaKirim + c.ppn);
     c.sisa = cleanMoney(c.totals - c.jumlahBayar);
     if (c.sisa == 0 && c.jumlahBayar != 0) c.jumlahBayar = c.totals;
-    if (moneyIsZero(c.subtotal)) refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+    if (moneyIsZero(c.subtotal)) refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
     checkAmount(c.subtotal, QStringLiteral("Total"));
     checkAmount(c.totals, QStringLiteral("Total Seluruhnya"));
     if (c.sisa < 0) refuse(QStringLiteral("Sisa tidak boleh negatif !"), QStringLiteral("PESAN"));

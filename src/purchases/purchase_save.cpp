@@ -15,6 +15,7 @@
 #include "masterdata/stock_card.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/line_refusal.h"
 #include "platform/values.h"
 #include "purchases/purchase_order.h"
 #include "purchases/purchase_receipt.h"
@@ -88,7 +89,7 @@ CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
     if (doc.keterangan.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
     if (doc.referensi.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Referensi Beli Langsung"));
     if (doc.lines.empty()) refuseNoLines();
-    if (shownSubtotal && moneyIsZero(*shownSubtotal)) refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+    if (shownSubtotal && moneyIsZero(*shownSubtotal)) refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
     if (doc.kind == PurchaseKind::Adjustment && doc.noPembelian.trimmed().isEmpty())
         refuseEmptyBox(QStringLiteral("Dari No. Transaksi"));
 
@@ -205,7 +206,7 @@ CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
         refuse(
             QStringLiteral("Total pembelian tidak sama dengan jumlah baris, biaya kirim dan PPN. "
                            "Periksa kembali transaksi Anda !"));
-    if (moneyIsZero(c.subtotal)) refuse(QStringLiteral("Masih ada data yang belum diisi!"));
+    if (moneyIsZero(c.subtotal)) refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
     if (supplier.isEmpty())
         refuse(QStringLiteral("Pemasok dengan kode %1 tidak ditemukan !").arg(doc.kodePemasok.trimmed()));
     // A rest owed becomes a payable, due on the day typed or by the

@@ -316,7 +316,6 @@ TEST_F(PurchaseOrderTest, RefusalsWriteNothing) {
         QString text;
         QString title = QStringLiteral("Pesan");
     };
-    const QString incomplete = QStringLiteral("Masih ada data yang belum diisi!");
     const auto masa = [](const char* text) {
         return [text](PurchaseOrderDocument& d, Database&) { d.masa = QLatin1String(text); };
     };
@@ -352,7 +351,7 @@ TEST_F(PurchaseOrderTest, RefusalsWriteNothing) {
              d.lines = {orderLine("B02", "Teh Celup", 1, "PCS", 0)};
              fillOrderTotals(d, 0, 50000);
          },
-         incomplete},
+         emptyBoxText(QStringLiteral("Harga Satuan"))},
         {"down payment without a payment way",
          [](PurchaseOrderDocument& d, Database&) { d.payment = PurchasePayment::None; },
          QStringLiteral("Pilih Cara Pembayaran"), QString()},

@@ -359,7 +359,6 @@ TEST_F(PurchaseSaveTest, RefusalsWriteNothing) {
         QString text;
         QString title = QStringLiteral("Pesan");
     };
-    const QString incomplete = QStringLiteral("Masih ada data yang belum diisi!");
     const std::vector<Case> cases = {
         {"no right to enter purchases",
          [](PurchaseDocument&, Database& d) {
@@ -381,7 +380,7 @@ TEST_F(PurchaseSaveTest, RefusalsWriteNothing) {
              p.lines = {purchaseLine("B02", "Teh Celup", 1, "PCS", 0)};
              fillTotals(p, 0, 0, 0);
          },
-         incomplete},
+         emptyBoxText(QStringLiteral("Harga Satuan"))},
         {"no lines", [](PurchaseDocument& p, Database&) { p.lines.clear(); }, emptyBoxText(QStringLiteral("Kode"))},
         {"adjustment without the adjusted purchase",
          [](PurchaseDocument& p, Database&) { p.kind = PurchaseKind::Adjustment; },

@@ -162,7 +162,7 @@ TEST_F(TPembelianReturn, AReturnWorthNothingIsMissingData) {
     ASSERT_EQ(screen->returnDocument().lines.size(), 1u);
     EXPECT_EQ(text("txttotal1"), QStringLiteral("0.00"));
     click("cmdsimpan1");
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Masih ada data yang belum diisi!"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Masih ada data yang belum diisi: Harga Satuan !"));
 }
 
 TEST_F(TPembelianReturn, TheQuestionAboutTheRest) {
