@@ -280,6 +280,25 @@ QDate fromIsoDate(const QString& text) {
     return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
+QDateTime fromIsoDateTime(const QString& text) {
+    // By hand, as fromIsoDate(): a list shows a sale's export time on every
+    // line, and Qt's parser of a format costs tens of microseconds.
+    if (text.size() != 19 || text.at(10) != QLatin1Char(' ') || text.at(13) != QLatin1Char(':') ||
+        text.at(16) != QLatin1Char(':'))
+        return {};
+    const QDate day = fromIsoDate(text.left(10));
+    int part[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        const int tens = int(text.at(11 + 3 * i).unicode()) - '0';
+        const int ones = int(text.at(12 + 3 * i).unicode()) - '0';
+        if (tens < 0 || tens > 9 || ones < 0 || ones > 9) return {};
+        part[i] = tens * 10 + ones;
+    }
+    const QTime time(part[0], part[1], part[2]);
+    if (!day.isValid() || !time.isValid()) return {};
+    return QDateTime(day, time);
+}
+
 QString showDate(const QDate& date) {
     // By hand, as isoDate(): a listing shows a date on every line.
     int y = 0, m = 0, d = 0;

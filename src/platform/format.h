@@ -3,6 +3,7 @@
 // two decimals, half away from zero, never "-0.00"; and the money comparison
 // every balance check goes through.
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <compare>
 #include <cstdint>
@@ -106,5 +107,7 @@ inline double takenOff(double amount) { return moneyIsZero(amount) ? 0.0 : -amou
 QString isoDate(const QDate& date);
 QDate fromIsoDate(const QString& text);
 QString showDate(const QDate& date);
+// A moment as stored, "yyyy-MM-dd HH:mm:ss" (local time); invalid for any other text.
+QDateTime fromIsoDateTime(const QString& text);
 
 }  // namespace bx

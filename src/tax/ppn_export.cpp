@@ -141,7 +141,6 @@ std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& f
         sql += QStringLiteral(
             " AND NOT EXISTS (SELECT 1 FROM ekspor_coretax_penjualan m WHERE m.nomor = hpenjualan.nomor)");
     sql += QStringLiteral(" ORDER BY tanggal, nomor");
-    const QHash<QString, CoretaxMark> marks = notExported ? QHash<QString, CoretaxMark>() : coretaxMarks(db);
     std::vector<PpnListRow> rows;
     QSqlQuery q = db.exec(sql, params);
     while (q.next()) {
@@ -156,12 +155,20 @@ std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& f
         r.caraBayar = text(q.value(7));
         r.keterangan = text(q.value(8));
         r.noFakturPajak = text(q.value(9));
+        rows.push_back(std::move(r));
+    }
+    if (notExported) return rows;
+    // The marks of the sales listed, and only theirs.
+    QStringList nomors;
+    nomors.reserve(qsizetype(rows.size()));
+    for (const PpnListRow& r : rows) nomors << r.nomor;
+    const QHash<QString, CoretaxMark> marks = coretaxMarks(db, nomors);
+    for (PpnListRow& r : rows) {
         if (auto m = marks.constFind(r.nomor.toUpper()); m != marks.constEnd()) {
             r.diekspor = m->waktu;
             r.eksporFile = m->file;
             r.eksporUser = m->userId;
         }
-        rows.push_back(std::move(r));
     }
     return rows;
 }
@@ -327,11 +334,15 @@ PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& li
     // A tax number the import would refuse stops the whole file: every such
     // customer is named at once.
     QStringList badNpwp;
+    QSet<QString> named;
     for (const PpnListEntry& entry : list) {
         if (!entry.ticked || !entry.sale || !entry.sale->customerFound || ppnNpwp(entry.sale->npwp)) continue;
         const QString line = QStringLiteral("- %1 %2: NPWP \"%3\"")
                                  .arg(entry.sale->kodePelanggan, entry.sale->pelanggan, entry.sale->npwp);
-        if (!badNpwp.contains(line)) badNpwp << line;
+        if (!named.contains(line)) {
+            named.insert(line);
+            badNpwp << line;
+        }
     }
     if (!badNpwp.isEmpty())
         throw ValidationError(

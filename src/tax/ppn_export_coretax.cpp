@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <cmath>
 
@@ -287,12 +288,11 @@ CoretaxExport buildCoretaxExport(Database& db, std::vector<PpnListEntry> list, c
 }
 
 void leaveOutMismatches(CoretaxExport& out) {
+    QSet<QString> mismatched;
+    for (const CoretaxMismatch& m : out.mismatches) mismatched.insert(m.nomor);
     std::vector<CoretaxInvoice> kept;
-    for (CoretaxInvoice& inv : out.invoices) {
-        bool mismatched = false;
-        for (const CoretaxMismatch& m : out.mismatches) mismatched = mismatched || m.nomor == inv.refDesc;
-        if (!mismatched) kept.push_back(std::move(inv));
-    }
+    for (CoretaxInvoice& inv : out.invoices)
+        if (!mismatched.contains(inv.refDesc)) kept.push_back(std::move(inv));
     out.invoices = std::move(kept);
     out.mismatches.clear();
 }

@@ -109,27 +109,50 @@ CoretaxFilePlan planCoretaxFiles(const QString& path, int invoices) {
     return plan;
 }
 
-QHash<QString, CoretaxMark> coretaxMarks(Database& db, const QStringList& nomors) {
+QHash<QString, CoretaxMark> coretaxMarks(Database& db, const QStringList& nomors, const WorkSteps& steps) {
+    // Read by the sales' numbers (indexed), never the whole table: a shop
+    // marks every sale it sells. A sale exported more than once keeps the
+    // latest mark, by the export's time and then its row.
+    struct Kept {
+        CoretaxMark mark;
+        QString waktu;  // as stored, "yyyy-MM-dd HH:mm:ss": it sorts as the time does
+        qint64 id = 0;
+    };
+    QHash<QString, Kept> kept;
+    const int total = int(nomors.size());
+    int done = 0;
+    bool stopped = false;
+    inListBatches(nomors, [&](const QString& marks, const QVariantList& params) {
+        if (stopped) return;
+        db.eachRow(QStringLiteral("SELECT m.nomor, e.waktu, e.file, e.user_id, e.id FROM ekspor_coretax_penjualan m "
+                                  "JOIN ekspor_coretax e ON e.kode = m.ekspor WHERE m.nomor IN (%1)")
+                       .arg(marks),
+                   params, [&](const QSqlQuery& q) {
+                       const QString nomor = q.value(0).toString();
+                       const QString waktu = q.value(1).toString();
+                       const qint64 id = q.value(4).toLongLong();
+                       Kept& k = kept[nomor.toUpper()];
+                       if (!k.mark.nomor.isEmpty() && (waktu < k.waktu || (waktu == k.waktu && id < k.id))) return;
+                       k = {{nomor, {}, q.value(2).toString(), q.value(3).toString()}, waktu, id};
+                   });
+        done += int(params.size());
+        if (steps && !steps(done, total)) stopped = true;
+    });
+    // Each sale's time read once, from the mark kept.
     QHash<QString, CoretaxMark> out;
-    QSqlQuery q =
-        db.exec(QStringLiteral("SELECT m.nomor, e.waktu, e.file, e.user_id FROM ekspor_coretax_penjualan m "
-                               "JOIN ekspor_coretax e ON e.kode = m.ekspor ORDER BY e.waktu, e.id"));
-    QSet<QString> wanted;
-    for (const QString& n : nomors) wanted.insert(n.toUpper());
-    while (q.next()) {
-        const QString nomor = q.value(0).toString();
-        if (!wanted.isEmpty() && !wanted.contains(nomor.toUpper())) continue;
-        CoretaxMark mark{nomor, QDateTime::fromString(q.value(1).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                         q.value(2).toString(), q.value(3).toString()};
-        out.insert(nomor.toUpper(), mark);  // later rows override: the latest export
+    out.reserve(kept.size());
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        it->mark.waktu = fromIsoDateTime(it->waktu);
+        out.insert(it.key(), std::move(it->mark));
     }
     return out;
 }
 
-std::vector<CoretaxMark> coretaxExportedBefore(Database& db, const CoretaxExport& out) {
+std::vector<CoretaxMark> coretaxExportedBefore(Database& db, const CoretaxExport& out, const WorkSteps& steps) {
     QStringList nomors;
+    nomors.reserve(qsizetype(out.invoices.size()));
     for (const CoretaxInvoice& inv : out.invoices) nomors << inv.refDesc;
-    const QHash<QString, CoretaxMark> marks = coretaxMarks(db, nomors);
+    const QHash<QString, CoretaxMark> marks = coretaxMarks(db, nomors, steps);
     std::vector<CoretaxMark> before;
     for (const CoretaxInvoice& inv : out.invoices) {
         auto it = marks.constFind(inv.refDesc.toUpper());
@@ -138,15 +161,46 @@ std::vector<CoretaxMark> coretaxExportedBefore(Database& db, const CoretaxExport
     return before;
 }
 
+namespace {
+
+// Sale numbers as a set to look numbers up in: a number matches whatever its case.
+QSet<QString> upperSet(const QStringList& nomors) {
+    QSet<QString> set;
+    set.reserve(nomors.size());
+    for (const QString& n : nomors) set.insert(n.toUpper());
+    return set;
+}
+
+}  // namespace
+
 void leaveOutSales(CoretaxExport& out, const QStringList& nomors) {
-    std::erase_if(out.invoices,
-                  [&](const CoretaxInvoice& inv) { return nomors.contains(inv.refDesc, Qt::CaseInsensitive); });
+    const QSet<QString> left = upperSet(nomors);
+    std::erase_if(out.invoices, [&](const CoretaxInvoice& inv) { return left.contains(inv.refDesc.toUpper()); });
 }
 
 QString coretaxMarkText(const CoretaxMark& mark) {
     return QStringLiteral("%1 (%2, %3, %4)")
         .arg(mark.nomor, mark.waktu.toString(QStringLiteral("dd/MM/yyyy HH:mm")), QFileInfo(mark.file).fileName(),
              mark.userId);
+}
+
+QString coretaxNamedSales(const QStringList& lines, qsizetype count) {
+    QStringList shown = lines.mid(0, kCoretaxSalesNamed);
+    if (count > shown.size())
+        shown << QStringLiteral("... dan %1 faktur lainnya.").arg(formatWhole(double(count - shown.size())));
+    return shown.join(QLatin1Char('\n'));
+}
+
+QString coretaxExportAgainQuestion(const std::vector<CoretaxMark>& before) {
+    // Only the sales named are put in words.
+    QStringList named;
+    for (size_t i = 0; i < before.size() && i < size_t(kCoretaxSalesNamed); ++i)
+        named << QStringLiteral("- ") + coretaxMarkText(before[i]);
+    return QStringLiteral(
+               "Faktur berikut sudah pernah diekspor ke Coretax:\n\n%1\n\n"
+               "Ya: diekspor lagi (Coretax akan membuat draft kedua).\n"
+               "Tidak: faktur tersebut tidak diikutkan.")
+        .arg(coretaxNamedSales(named, qsizetype(before.size())));
 }
 
 namespace {
@@ -343,17 +397,26 @@ QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QSt
         throw ValidationError(QStringLiteral("File berikut sudah ada dan akan diganti atau dihapus:\n%1\n"
                                              "Pilih nama file lain.")
                                   .arg(listedPaths(plan.replaced + plan.leftBeside)));
-    // The marks of the sales the clerk did not agree to export again.
-    auto notAgreed = [&] {
+    const QSet<QString> agreed = upperSet(options.exportAgain);
+    // The marks of the sales the clerk did not agree to export again: how
+    // many, and the first ones as a message names them.
+    struct NotAgreed {
         QStringList named;
-        if (options.exportAgainConfirmed) return named;
-        for (const CoretaxMark& m : coretaxExportedBefore(db, out))
-            if (!options.exportAgain.contains(m.nomor, Qt::CaseInsensitive)) named << coretaxMarkText(m);
-        return named;
+        qsizetype count = 0;
+        QString text() const { return coretaxNamedSales(named, count); }
     };
-    if (const QStringList before = notAgreed(); !before.isEmpty())
+    auto notAgreed = [&] {
+        NotAgreed found;
+        if (options.exportAgainConfirmed) return found;
+        for (const CoretaxMark& m : coretaxExportedBefore(db, out)) {
+            if (agreed.contains(m.nomor.toUpper())) continue;
+            if (++found.count <= kCoretaxSalesNamed) found.named << coretaxMarkText(m);
+        }
+        return found;
+    };
+    if (const NotAgreed before = notAgreed(); before.count > 0)
         throw ValidationError(
-            QStringLiteral("Faktur berikut sudah pernah diekspor ke Coretax:\n%1").arg(before.join(QLatin1Char('\n'))));
+            QStringLiteral("Faktur berikut sudah pernah diekspor ke Coretax:\n%1").arg(before.text()));
 
     // The files' text, each read back as written: every line must add up,
     // or Coretax refuses the invoice. Nothing is on disk yet.
@@ -455,11 +518,11 @@ QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QSt
                     QStringLiteral("SELECT nomor FROM hpenjualan WHERE nomor IN (%1)").arg(marks) + db.lockRowsClause(),
                     params);
             });
-            if (const QStringList now = notAgreed(); !now.isEmpty())
+            if (const NotAgreed now = notAgreed(); now.count > 0)
                 throw ValidationError(
                     QStringLiteral("Faktur berikut baru saja diekspor ke Coretax di komputer lain:\n%1\n"
                                    "Tidak ada file yang diubah. Tampilkan lagi daftarnya.")
-                        .arg(now.join(QLatin1Char('\n'))));
+                        .arg(now.text()));
         }
         writeMarks(db, set.kode, when, path, files, loginState().userId, nomors);
         work.commit();

@@ -5,6 +5,7 @@
 // a failure leaves the clerk's earlier files as they were. Each export that
 // is put in place marks the sales it wrote (when, which name, by whom) in
 // one transaction; a failed or cancelled export marks nothing.
+#include "platform/work_steps.h"
 #include "tax/ppn_export_coretax.h"
 
 #include <QDateTime>
@@ -42,14 +43,28 @@ struct CoretaxMark {
     QString file;  // the name chosen
     QString userId;
 };
-// The latest mark of every sale exported (of `nomors` only when given).
-QHash<QString, CoretaxMark> coretaxMarks(Database& db, const QStringList& nomors = {});
-// The sales of `out` an earlier export wrote, in the export's order.
-std::vector<CoretaxMark> coretaxExportedBefore(Database& db, const CoretaxExport& out);
+// The latest mark of each of the sales `nomors` that an export wrote, by the
+// sale's number in capitals. Only the marks of those sales are read (by
+// their numbers, a part at a time); `steps` hears of every part read, and a
+// stop there returns what was read so far.
+QHash<QString, CoretaxMark> coretaxMarks(Database& db, const QStringList& nomors, const WorkSteps& steps = {});
+// The sales of `out` an earlier export wrote, in the export's order
+// (`steps` as coretaxMarks hears them).
+std::vector<CoretaxMark> coretaxExportedBefore(Database& db, const CoretaxExport& out, const WorkSteps& steps = {});
 // The export without the sales `nomors`.
 void leaveOutSales(CoretaxExport& out, const QStringList& nomors);
 // "ST0326A0001 (12/03/2026 10:15, faktur_pajak_2026-02.xml, AD)".
 QString coretaxMarkText(const CoretaxMark& mark);
+
+// A message names at most this many sales, one a line (what fits the
+// screen beside the message's other lines); the rest are counted.
+inline constexpr int kCoretaxSalesNamed = 15;
+// `count` sales as a message names them: the first kCoretaxSalesNamed of
+// `lines` (one a sale, the first sales'), then "... dan 2,480 faktur lainnya.".
+QString coretaxNamedSales(const QStringList& lines, qsizetype count);
+// The question before the sales `before` (an earlier export wrote them) go
+// again: "Ya" exports them again, "Tidak" leaves them out.
+QString coretaxExportAgainQuestion(const std::vector<CoretaxMark>& before);
 
 struct CoretaxWriteOptions {
     // The clerk said "Ya" to replacing `replaced` and removing `leftBeside`.

@@ -311,17 +311,21 @@ TaxNumbersRead readTaxList(Database& db, const std::vector<WorkbookSheet>& sheet
     for (const TaxListRow& r : rows) standing.insert(textKey(r.reference));
     QStringList notAgreed;
     std::vector<CoretaxCancellation> cancels;
+    // Sales looked up in sets: a list may cancel thousands of invoices.
+    QSet<QString> cancelled, agreed;
+    if (cancelAgreed)
+        for (const QString& n : *cancelAgreed) agreed.insert(textKey(n));
     for (const TaxVoidRow& r : voidRows) {
         const auto sale = sales.constFind(textKey(r.reference));
         if (sale == sales.constEnd() || sale->number != r.number || standing.contains(textKey(r.reference)) ||
-            std::any_of(cancels.begin(), cancels.end(),
-                        [&](const CoretaxCancellation& c) { return textKey(c.nomor) == textKey(sale->nomor); })) {
+            cancelled.contains(textKey(sale->nomor))) {
             notTaken.emplace_back(r.row, r.notTaken);
             continue;
         }
         const CoretaxCancellation c{sale->nomor, r.number, r.status};
-        if (cancelAgreed && !cancelAgreed->contains(sale->nomor, Qt::CaseInsensitive))
+        if (cancelAgreed && !agreed.contains(textKey(sale->nomor)))
             notAgreed << QStringLiteral("- ") + coretaxCancellationText(c);
+        cancelled.insert(textKey(sale->nomor));
         cancels.push_back(c);
     }
     if (!cancelAgreed) {

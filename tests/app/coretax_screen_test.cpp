@@ -561,6 +561,88 @@ TEST_F(CoretaxKeys, TheTaxOfficesNumbersAreTypedForASaleAndReadFromTheDownloaded
     EXPECT_TRUE(list->topLevelItem(0)->text(column).isEmpty());
 }
 
+// Forty sales of 5 January 2027, thirty of them exported before: listed by
+// "Dari" that day and "Proses" clicked, the question names fifteen and
+// counts the rest ("Tidak", the default, writes the ten others in the
+// list's order); the forty exported again at "Ya" are named as fifteen and
+// twenty-five more, and written all, in order.
+TEST_F(CoretaxKeys, TheQuestionNamesFifteenSalesExportedBeforeAndCountsTheRest) {
+    const QString item = db().scalar(QStringLiteral("SELECT kode FROM barang ORDER BY kode LIMIT 1")).toString();
+    QStringList day;
+    db().begin();
+    for (int i = 1; i <= 40; ++i) {
+        const QString nomor = QStringLiteral("SJ0127X%1").arg(i, 4, 10, QLatin1Char('0'));
+        day << nomor;
+        db().exec(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, "
+                                 "total, ppn, totals, cara_bayar) VALUES (?, '2027-01-05', 'Penjualan', 'P001', "
+                                 "'Pelanggan P001', 10000, 1100, 11100, 'Kas')"),
+                  {nomor});
+        db().exec(QStringLiteral("INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, harga, hargaasli, Disc, "
+                                 "total, sisa) VALUES (?, ?, 'Barang', 2, 'PCS', 5000, 5000, '0', 10000, 2)"),
+                  {nomor, item});
+    }
+    db().commit();
+    ASSERT_EQ(listPpnSales(db(), QDate(2027, 1, 5), QDate(2027, 1, 5)).size(), 40u);
+    QTemporaryDir dir;
+    std::vector<PpnListEntry> earlier;
+    for (const QString& n : day.mid(0, 30)) earlier.push_back({n, true, std::nullopt});
+    writeCoretaxExport(db(), buildCoretaxExport(db(), earlier), dir.filePath("lama.xml"));
+    auto refDescs = [](const QString& path) {
+        QFile f(path);
+        QStringList out;
+        if (!f.open(QIODevice::ReadOnly)) return out;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.contains("<RefDesc>")) out << QString::fromUtf8(line.trimmed().mid(9, line.trimmed().size() - 19));
+        return out;
+    };
+    auto named = [](const QString& question) {
+        int count = 0;
+        for (const QString& line : question.split('\n')) count += line.startsWith("- SJ0127X") ? 1 : 0;
+        return count;
+    };
+
+    QWidget* screen = openNamed("postingppnkeluaran");
+    ASSERT_NE(screen, nullptr);
+    QTest::keyClick(keys(), Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "05012027");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "05012027");
+    alt('t');
+    auto* list = screen->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->topLevelItemCount(), 40);
+
+    // "Tidak": the ten not exported before.
+    messages.clear();
+    messages.answerNext(Answer::No);
+    messages.answerSaveFileNext(dir.filePath("tidak.xml"));
+    QTest::mouseClick(child<QPushButton>(screen, "Command9"), Qt::LeftButton);
+    ASSERT_EQ(messages.questions().size(), 1u) << messages.lastText().toStdString();
+    const QString asked = messages.questions()[0].text;
+    EXPECT_EQ(named(asked), 15) << asked.toStdString();
+    EXPECT_TRUE(asked.contains("- SJ0127X0001 (") && asked.contains("- SJ0127X0015 (") &&
+                !asked.contains("SJ0127X0016"))
+        << asked.toStdString();
+    EXPECT_TRUE(asked.contains("\n... dan 15 faktur lainnya.\n")) << asked.toStdString();
+    EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(refDescs(dir.filePath("tidak.xml")), day.mid(30));
+
+    // "Ya": all forty again, in order.
+    ASSERT_EQ(list->topLevelItemCount(), 40);
+    messages.clear();
+    messages.answerNext(Answer::Yes);
+    messages.answerSaveFileNext(dir.filePath("ya.xml"));
+    QTest::mouseClick(child<QPushButton>(screen, "Command9"), Qt::LeftButton);
+    ASSERT_EQ(messages.questions().size(), 1u) << messages.lastText().toStdString();
+    EXPECT_EQ(named(messages.questions()[0].text), 15);
+    EXPECT_TRUE(messages.questions()[0].text.contains("\n... dan 25 faktur lainnya.\n"));
+    EXPECT_EQ(refDescs(dir.filePath("ya.xml")), day);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan WHERE nomor LIKE 'SJ0127X%'"))
+                  .toInt(),
+              30 + 10 + 40);
+}
+
 // An export killed while its set was put in place (the earlier file set
 // aside, the new one not yet under its name: a folder without maret.xml) is
 // told as the screen opens from the menu: "Tidak", the default, puts the

@@ -240,3 +240,27 @@ TEST(Dates, StoredDatesReadBackAndShowDayFirstAndOtherTextsAreNoDate) {
         EXPECT_EQ(showDate(read), QString::fromLatin1(c.shown)) << c.stored;
     }
 }
+
+// A stored moment read by hand, as Qt's parser of "yyyy-MM-dd HH:mm:ss" reads it.
+TEST(Dates, AStoredMomentIsReadWholeOrNotAtAll) {
+    const struct {
+        const char* stored;
+        QDateTime moment;
+    } cases[] = {{"2026-04-03 09:30:00", QDateTime(QDate(2026, 4, 3), QTime(9, 30, 0))},
+                 {"2024-02-29 23:59:59", QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59))},
+                 {"2026-01-01 00:00:00", QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0))},
+                 {"2026-02-30 10:00:00", QDateTime()},
+                 {"2026-04-03 24:00:00", QDateTime()},
+                 {"2026-04-03 09:60:00", QDateTime()},
+                 {"2026-04-03T09:30:00", QDateTime()},
+                 {"2026-04-03 09:30", QDateTime()},
+                 {"2026-04-03 9:30:00", QDateTime()},
+                 {"2026-04-03 09:3a:00", QDateTime()},
+                 {"", QDateTime()}};
+    for (const auto& c : cases) {
+        const QString stored = QString::fromLatin1(c.stored);
+        EXPECT_EQ(fromIsoDateTime(stored), c.moment) << c.stored;
+        EXPECT_EQ(fromIsoDateTime(stored), QDateTime::fromString(stored, QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+            << c.stored;
+    }
+}

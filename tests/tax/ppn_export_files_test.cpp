@@ -121,6 +121,225 @@ TEST_F(CoretaxSet, ASecondExportLeavesTheFirstsSalesOutAndNamesOneTickedAgain) {
               (QStringList{"ST0323A0004", "ST0323A0003"}));
 }
 
+// A book of many marks: 600 sales over 30 days of May 2023, twenty a day
+// ("SM" + day + sale: SM0107 is the 7th sale of 1 May), and four exports
+//   A  01/04/2026 08:00  a.xml  days 1-10, every sale                  200
+//   B  02/04/2026 08:00  b.xml  days 6-15, every sale (6-10 again)      200
+//   C  31/03/2026 08:00  c.xml  days 1-2, odd sales (again; a clock     20
+//                               behind, written after B)
+//   D  03/04/2026 08:00  d.xml  days 21-30, even sales                  100
+// so a sale's latest mark (by time) is A on days 1-5, B on days 6-15, D on
+// the even sales of days 21-30, and none on days 16-20 and the odd sales of
+// days 21-30.
+class CoretaxManyMarks : public CoretaxSet {
+protected:
+    static QString sale(int day, int n) {
+        return QStringLiteral("SM%1%2").arg(day, 2, 10, QLatin1Char('0')).arg(n, 2, 10, QLatin1Char('0'));
+    }
+    static QStringList sales(int firstDay, int lastDay, int parity = -1) {
+        QStringList out;
+        for (int d = firstDay; d <= lastDay; ++d)
+            for (int n = 1; n <= 20; ++n)
+                if (parity < 0 || n % 2 == parity) out << sale(d, n);
+        return out;
+    }
+    void SetUp() override {
+        CoretaxSet::SetUp();
+        addPpnSales(db());
+        db().begin();
+        for (int d = 1; d <= 30; ++d)
+            for (int n = 1; n <= 20; ++n)
+                addPpnSale(db(), sale(d, n), isoDate(QDate(2023, 5, d)), "C01", "Toko Maju, CV", 1000, 110, 0, "Kas");
+        db().commit();
+        CoretaxWriteOptions again;
+        again.exportAgainConfirmed = true;
+        exportAt(QDateTime(QDate(2026, 4, 1), QTime(8, 0)), sales(1, 10), "a.xml", {});
+        exportAt(QDateTime(QDate(2026, 4, 2), QTime(8, 0)), sales(6, 15), "b.xml", again);
+        exportAt(QDateTime(QDate(2026, 3, 31), QTime(8, 0)), sales(1, 2, 1), "c.xml", again);
+        exportAt(QDateTime(QDate(2026, 4, 3), QTime(8, 0)), sales(21, 30, 0), "d.xml", {});
+        clock::setFixed(QDateTime(QDate(2026, 4, 4), QTime(9, 0)));
+        ASSERT_EQ(marks(), 520);
+    }
+    void exportAt(const QDateTime& when, const QStringList& numbers, const QString& name,
+                  const CoretaxWriteOptions& options) {
+        clock::setFixed(when);
+        writeCoretaxExport(db(), invoices(numbers), at(name), options);
+    }
+    static QStringList refDescs(const QByteArray& xml) {
+        QStringList out;
+        for (const QByteArray& line : xml.split('\n'))
+            if (line.contains("<RefDesc>")) out << QString::fromUtf8(line.trimmed().mid(9, line.trimmed().size() - 19));
+        return out;
+    }
+};
+
+TEST_F(CoretaxManyMarks, ADayListedShowsEachSalesLatestMark) {
+    struct Case {
+        int day;
+        const char* even;  // the file of the latest mark of its even sales ("" none)
+        const char* odd;
+        QTime time;
+    };
+    const Case cases[] = {
+        {1, "a.xml", "a.xml", QTime(8, 0)},
+        {2, "a.xml", "a.xml", QTime(8, 0)},
+        {5, "a.xml", "a.xml", QTime(8, 0)},
+        {6, "b.xml", "b.xml", QTime(8, 0)},
+        {10, "b.xml", "b.xml", QTime(8, 0)},
+        {11, "b.xml", "b.xml", QTime(8, 0)},
+        {15, "b.xml", "b.xml", QTime(8, 0)},
+        {16, "", "", QTime()},
+        {20, "", "", QTime()},
+        {21, "d.xml", "", QTime(8, 0)},
+        {30, "d.xml", "", QTime(8, 0)},
+    };
+    const QHash<QString, QDate> dayOf{
+        {"a.xml", QDate(2026, 4, 1)}, {"b.xml", QDate(2026, 4, 2)}, {"d.xml", QDate(2026, 4, 3)}};
+    for (const Case& c : cases) {
+        const QDate day(2023, 5, c.day);
+        const std::vector<PpnListRow> rows = listPpnSales(db(), day, day);
+        EXPECT_EQ(numbersOf(rows), sales(c.day, c.day)) << c.day;
+        for (const PpnListRow& r : rows) {
+            const QString file = QString::fromLatin1(r.nomor.right(2).toInt() % 2 == 0 ? c.even : c.odd);
+            if (file.isEmpty()) {
+                EXPECT_FALSE(r.diekspor.isValid()) << r.nomor.toStdString();
+                EXPECT_TRUE(r.eksporFile.isEmpty()) << r.nomor.toStdString();
+                continue;
+            }
+            EXPECT_EQ(r.eksporFile, at(file)) << r.nomor.toStdString();
+            EXPECT_EQ(r.diekspor, QDateTime(dayOf.value(file), c.time)) << r.nomor.toStdString();
+            EXPECT_EQ(r.eksporUser, "AD");
+        }
+        // Not yet exported: the sales of that day without a mark.
+        QStringList unmarked;
+        for (const PpnListRow& r : rows)
+            if (r.eksporFile.isEmpty()) unmarked << r.nomor;
+        std::vector<PpnListRow> notYet;
+        for (const PpnListRow& r : listPpnSales(db(), std::nullopt, std::nullopt, true))
+            if (r.tanggal == day) notYet.push_back(r);
+        EXPECT_EQ(numbersOf(notYet), unmarked) << c.day;
+    }
+    // The whole book: 605 sales, each with its latest mark.
+    QHash<QString, int> byFile;
+    for (const PpnListRow& r : listPpnSales(db())) ++byFile[QFileInfo(r.eksporFile).fileName()];
+    EXPECT_EQ(byFile, (QHash<QString, int>{{"a.xml", 100}, {"b.xml", 200}, {"d.xml", 100}, {"", 205}}));
+    EXPECT_EQ(listPpnSales(db(), std::nullopt, std::nullopt, true).size(), 205u);
+}
+
+TEST_F(CoretaxManyMarks, TheMarksReadAreThoseOfTheSalesAskedForWhateverTheirCase) {
+    // All 600 asked for at once (more than one part), in small letters.
+    QStringList asked;
+    for (const QString& n : sales(1, 30)) asked << n.toLower();
+    const QHash<QString, CoretaxMark> all = coretaxMarks(db(), asked);
+    EXPECT_EQ(all.size(), 400);
+    EXPECT_EQ(all.value("SM0305").file, at("a.xml"));
+    EXPECT_EQ(all.value("SM0301").file, at("a.xml"));  // C is older than A
+    EXPECT_EQ(all.value("SM0805").file, at("b.xml"));
+    EXPECT_EQ(all.value("SM2502").file, at("d.xml"));
+    EXPECT_FALSE(all.contains("SM2503"));
+    EXPECT_FALSE(all.contains("SM1701"));
+    EXPECT_TRUE(coretaxMarks(db(), {}).isEmpty());
+
+    // Those of an export, in its order.
+    const CoretaxExport out = invoices({sale(16, 1), sale(3, 4), sale(25, 2), sale(25, 3), sale(8, 20)});
+    const std::vector<CoretaxMark> before = coretaxExportedBefore(db(), out);
+    QStringList said;
+    for (const CoretaxMark& m : before) said << coretaxMarkText(m);
+    EXPECT_EQ(said, (QStringList{"SM0304 (01/04/2026 08:00, a.xml, AD)", "SM2502 (03/04/2026 08:00, d.xml, AD)",
+                                 "SM0820 (02/04/2026 08:00, b.xml, AD)"}));
+
+    // Read a part at a time, each part heard; a stop ends the reading.
+    std::vector<int> heard;
+    coretaxMarks(db(), asked, [&](int done, int total) {
+        heard.push_back(done);
+        EXPECT_EQ(total, 600);
+        return true;
+    });
+    EXPECT_EQ(heard, (std::vector<int>{500, 600}));
+    heard.clear();
+    const QHash<QString, CoretaxMark> first = coretaxMarks(db(), asked, [&](int done, int) {
+        heard.push_back(done);
+        return false;
+    });
+    EXPECT_EQ(heard, std::vector<int>{500});
+    EXPECT_EQ(first.size(), 350);  // days 1-15, and the even sales of days 21-25
+}
+
+// Days 19-22 exported: 80 sales, of which the 20 even ones of days 21 and 22
+// were exported before (D). The question names 15 of them and counts 5;
+// "Tidak" writes the other 60, "Ya" all 80, each in the list's order.
+TEST_F(CoretaxManyMarks, BothAnswersToTheQuestionWriteWhatTheyDidAndTheQuestionIsCapped) {
+    const QStringList days = sales(19, 22);
+    const CoretaxExport out = invoices(days);
+    const std::vector<CoretaxMark> before = coretaxExportedBefore(db(), out);
+    ASSERT_EQ(before.size(), 20u);
+    QStringList marked, unmarked;
+    for (const QString& n : days) (n.mid(2, 2).toInt() >= 21 && n.right(2).toInt() % 2 == 0 ? marked : unmarked) << n;
+    ASSERT_EQ(marked.size(), 20);
+
+    // The question: 15 sales named with their marks, the other 5 counted.
+    const QStringList lines = coretaxExportAgainQuestion(before).split('\n');
+    QStringList named;
+    for (const QString& l : lines)
+        if (l.startsWith("- ")) named << l;
+    ASSERT_EQ(named.size(), 15);
+    EXPECT_EQ(named.first(), "- SM2102 (03/04/2026 08:00, d.xml, AD)");
+    EXPECT_EQ(named.last(), "- SM2210 (03/04/2026 08:00, d.xml, AD)");
+    EXPECT_TRUE(lines.contains("... dan 5 faktur lainnya.")) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.first(), "Faktur berikut sudah pernah diekspor ke Coretax:");
+    EXPECT_EQ(lines.last(), "Tidak: faktur tersebut tidak diikutkan.");
+
+    // Unasked, the export is refused naming as many and counting the rest.
+    try {
+        writeCoretaxExport(db(), out, at("mei.xml"));
+        ADD_FAILURE() << "sales exported before went again unasked";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text().count(QStringLiteral("(03/04/2026 08:00, d.xml, AD)")), 15) << e.text().toStdString();
+        EXPECT_TRUE(e.text().endsWith("\n... dan 5 faktur lainnya.")) << e.text().toStdString();
+    }
+
+    // "Tidak": the 60 others, in order, and their marks.
+    CoretaxExport without = out;
+    QStringList beforeNumbers;
+    for (const CoretaxMark& m : before) beforeNumbers << m.nomor;
+    leaveOutSales(without, beforeNumbers);
+    clock::setFixed(QDateTime(QDate(2026, 4, 5), QTime(10, 0)));
+    writeCoretaxExport(db(), without, at("tidak.xml"));
+    EXPECT_EQ(refDescs(readAll(at("tidak.xml"))), unmarked);
+    EXPECT_EQ(marks(), 520 + 60);
+
+    // "Ya" (a new set of the same days: the 80 in order, every one marked again).
+    CoretaxWriteOptions yes;
+    yes.exportAgain = beforeNumbers + unmarked;
+    clock::setFixed(QDateTime(QDate(2026, 4, 6), QTime(10, 0)));
+    writeCoretaxExport(db(), out, at("ya.xml"), yes);
+    EXPECT_EQ(refDescs(readAll(at("ya.xml"))), days);
+    EXPECT_EQ(marks(), 520 + 60 + 80);
+    for (const PpnListRow& r : listPpnSales(db(), QDate(2023, 5, 19), QDate(2023, 5, 22)))
+        EXPECT_EQ(r.eksporFile, at("ya.xml")) << r.nomor.toStdString();
+}
+
+TEST(CoretaxNamedSales, AMessageNamesFifteenSalesAndCountsTheRest) {
+    struct Case {
+        int count;
+        const char* last;  // the message's last line
+    };
+    const Case cases[] = {
+        {1, "- S1"},
+        {15, "- S15"},
+        {16, "... dan 1 faktur lainnya."},
+        {40, "... dan 25 faktur lainnya."},
+        {2495, "... dan 2,480 faktur lainnya."},
+    };
+    for (const Case& c : cases) {
+        QStringList lines;
+        for (int i = 1; i <= std::min(c.count, 15); ++i) lines << QStringLiteral("- S%1").arg(i);
+        const QStringList said = coretaxNamedSales(lines, c.count).split('\n');
+        EXPECT_EQ(said.size(), std::min(c.count, 15) + (c.count > 15 ? 1 : 0)) << c.count;
+        EXPECT_EQ(said.last(), QString::fromLatin1(c.last)) << c.count;
+    }
+}
+
 TEST_F(CoretaxSet, TwoWorkstationsExportingOneSaleAtOnceMarkItOnce) {
     addPpnSales(db());
     std::unique_ptr<Database> other = m_db.openSecond();

@@ -459,20 +459,22 @@ void Postingppnkeluaran::prosesCoretax() {
         leaveOutMismatches(out);
     }
     // A sale an earlier export wrote goes again only at the clerk's word.
+    // The marks of the sales to be written are read with the bar moving.
     CoretaxWriteOptions options;
     std::vector<CoretaxMark> before;
-    if (!guarded([&] { before = coretaxExportedBefore(m_db, out); })) return;
+    m_steps->start();
+    const bool read = guarded([&] { before = coretaxExportedBefore(m_db, out, step); });
+    m_steps->end();
+    if (!read) return;
+    if (m_steps->cancelled()) {
+        showMessage(QStringLiteral("Ekspor dibatalkan. Tidak ada file yang dibuat."));
+        return;
+    }
     if (!before.empty()) {
-        QStringList named, nomors;
-        for (const CoretaxMark& m : before) {
-            named << QStringLiteral("- ") + coretaxMarkText(m);
-            nomors << m.nomor;
-        }
-        if (askDestructive(QStringLiteral("Faktur berikut sudah pernah diekspor ke Coretax:\n\n%1\n\n"
-                                          "Ya: diekspor lagi (Coretax akan membuat draft kedua).\n"
-                                          "Tidak: faktur tersebut tidak diikutkan.")
-                               .arg(listed(named)),
-                           QStringLiteral("Peringatan"), MessageIcon::Warning))
+        QStringList nomors;
+        nomors.reserve(qsizetype(before.size()));
+        for (const CoretaxMark& m : before) nomors << m.nomor;
+        if (askDestructive(coretaxExportAgainQuestion(before), QStringLiteral("Peringatan"), MessageIcon::Warning))
             options.exportAgain = nomors;
         else {
             leaveOutSales(out, nomors);
