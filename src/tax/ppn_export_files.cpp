@@ -138,11 +138,14 @@ QHash<QString, CoretaxMark> coretaxMarks(Database& db, const QStringList& nomors
         done += int(params.size());
         if (steps && !steps(done, total)) stopped = true;
     });
-    // Each sale's time read once, from the mark kept.
+    // The time of each export read once: an export marks up to thousands of sales.
+    QHash<QString, QDateTime> times;
     QHash<QString, CoretaxMark> out;
     out.reserve(kept.size());
     for (auto it = kept.begin(); it != kept.end(); ++it) {
-        it->mark.waktu = fromIsoDateTime(it->waktu);
+        auto time = times.constFind(it->waktu);
+        if (time == times.constEnd()) time = times.insert(it->waktu, fromIsoDateTime(it->waktu));
+        it->mark.waktu = *time;
         out.insert(it.key(), std::move(it->mark));
     }
     return out;
@@ -408,9 +411,15 @@ QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QSt
     auto notAgreed = [&] {
         NotAgreed found;
         if (options.exportAgainConfirmed) return found;
-        for (const CoretaxMark& m : coretaxExportedBefore(db, out)) {
-            if (agreed.contains(m.nomor.toUpper())) continue;
-            if (++found.count <= kCoretaxSalesNamed) found.named << coretaxMarkText(m);
+        // Only the marks of the sales not agreed to are read.
+        QStringList others;
+        for (const CoretaxInvoice& inv : out.invoices)
+            if (!agreed.contains(inv.refDesc.toUpper())) others << inv.refDesc;
+        const QHash<QString, CoretaxMark> marks = coretaxMarks(db, others);
+        for (const QString& n : others) {
+            const auto m = marks.constFind(n.toUpper());
+            if (m == marks.constEnd()) continue;
+            if (++found.count <= kCoretaxSalesNamed) found.named << coretaxMarkText(*m);
         }
         return found;
     };
