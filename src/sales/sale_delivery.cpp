@@ -218,14 +218,14 @@ std::optional<OrderForDelivery> orderForDelivery(Database& db, const QString& no
     o.biayaKirim = r[6].toDouble();
     o.advance = unusedAdvance(db, o.noSo);
     o.sales = orderSalesman(db, o.noSo);
-    o.lines = linesOf(db, o.noSo);
+    // A line delivered in full is not offered again (it entered the sale at 0).
+    for (OrderLine& l : linesOf(db, o.noSo))
+        if (l.sisa > 0 && !moneyIsZero(l.sisa)) o.lines.push_back(std::move(l));
     return o;
 }
 
 void checkSomethingToDeliver(const OrderForDelivery& order) {
-    const bool left = std::any_of(order.lines.begin(), order.lines.end(),
-                                  [](const OrderLine& l) { return l.sisa > 0 && !moneyIsZero(l.sisa); });
-    if (!left)
+    if (order.lines.empty())
         refuse(QStringLiteral("Order penjualan %1 tidak punya barang yang masih harus dikirim !").arg(order.noSo));
 }
 

@@ -78,7 +78,7 @@ struct OrderForDelivery {
     double biayaKirim = 0;
     double advance = 0;            // A: the chain's unused advance
     QString sales;                 // the order's salesman (orderSalesman())
-    std::vector<OrderLine> lines;  // in `ID` order
+    std::vector<OrderLine> lines;  // the lines with something left to deliver, in `ID` order
 };
 
 // The salesman of the order version `noSo`: an order keeps none of its own,
@@ -88,8 +88,9 @@ struct OrderForDelivery {
 // his receivables).
 QString orderSalesman(Database& db, const QString& noSo);
 
-// The order version `noSo` with its lines and the chain's unused advance;
-// nullopt when there is no such order.
+// The order version `noSo` with its lines still to deliver (a line delivered
+// in full is left out) and the chain's unused advance; nullopt when there is
+// no such order.
 std::optional<OrderForDelivery> orderForDelivery(Database& db, const QString& noSo);
 
 // An order with no line left to deliver makes no sale (it would open empty,

@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace bx;
 using namespace bx::test;
@@ -115,4 +117,63 @@ TEST_F(ControlJournalKeys, EmptyAccountOfALineTakesTheKeysToThatLinesAccountCell
     EXPECT_EQ(messages.lastText(), QStringLiteral("Nomor perkiraan pada baris 1 belum diisi !"));
     EXPECT_EQ(grid->row(), 1);
     EXPECT_EQ(QApplication::focusWidget(), child(entry, "tkode"));
+}
+
+// "Daftar Jurnal" follows the journal entry's saves while it stays open: the
+// re-entry after "Hapus Jurnal" shows its lines at once (the list kept the
+// amounts from before, and a clerk took the re-entry for lost), and a new
+// journal saved from "Isi Jurnal" is listed in its month at once.
+TEST_F(ControlJournalKeys, TheJournalListShowsWhatTheEntrySavedAtOnce) {
+    const QString nomor = QStringLiteral("GL0126AD0201");
+    auto* list = qobject_cast<Hjurnal*>(openNamed("Hjurnal"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->showJournal(nomor));
+    auto* shownDebit = child(list, "txtdebet");
+    ASSERT_EQ(shownDebit->text(), QStringLiteral("1,850,000.00"));
+
+    // "Hapus Jurnal", "Ya", and the journal typed again at 1,800,000.
+    messages.answerNext(Answer::Yes);
+    QTest::mouseClick(child<QPushButton>(list, "Command2"), Qt::LeftButton);
+    auto* entry = qobject_cast<Isijurnal*>(openInstance(QStringLiteral("Isijurnal")));
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry->mode(), Isijurnal::Mode::Reentry);
+    auto* account = child(entry, "tkode");
+    typeEnter(account, QStringLiteral("01.1201"));
+    typeEnter(child(entry, "debet"), QStringLiteral("1800000"));
+    typeEnter(account, QStringLiteral("04.1201"));
+    QTest::keyClick(child(entry, "debet"), Qt::Key_Tab);
+    typeEnter(child(entry, "kredit"), QStringLiteral("1800000"));
+    messages.clear();
+    messages.answerNext(Answer::Yes);  // the question of Piutang Dagang
+    QTest::mouseClick(child<QPushButton>(entry, "cmdsimpan2"), Qt::LeftButton);
+    ASSERT_EQ(linesOf(nomor), (std::vector<QString>{QStringLiteral("01.1201|1800000.000000|0.000000"),
+                                                    QStringLiteral("04.1201|0.000000|1800000.000000")}));
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(list->shownJournal(), nomor);
+    EXPECT_EQ(shownDebit->text(), QStringLiteral("1,800,000.00"));
+    EXPECT_EQ(child(list, "txtkredit")->text(), QStringLiteral("1,800,000.00"));
+    closeEveryWindow(messages);
+
+    // A new journal from the list's "Isi Jurnal": listed in "Semua" at once.
+    list = qobject_cast<Hjurnal*>(openNamed("Hjurnal"));
+    ASSERT_NE(list, nullptr);
+    const int listed = list->list(0)->topLevelItemCount();
+    QTest::mouseClick(child<QPushButton>(list, "Command1"), Qt::LeftButton);
+    entry = qobject_cast<Isijurnal*>(openInstance(QStringLiteral("Isijurnal")));
+    ASSERT_NE(entry, nullptr);
+    account = child(entry, "tkode");
+    typeEnter(account, QStringLiteral("01.1101"));
+    typeEnter(child(entry, "debet"), QStringLiteral("25000"));
+    typeEnter(account, QStringLiteral("04.1201"));
+    QTest::keyClick(child(entry, "debet"), Qt::Key_Tab);
+    typeEnter(child(entry, "kredit"), QStringLiteral("25000"));
+    messages.clear();
+    QTest::mouseClick(child<QPushButton>(entry, "cmdsimpan"), Qt::LeftButton);
+    ASSERT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    const QString saved = child(entry, "txtnomor")->text();
+    EXPECT_EQ(list->list(0)->topLevelItemCount(), listed + 1);
+    bool found = false;
+    for (int i = 0; i < list->list(0)->topLevelItemCount(); ++i)
+        found = found || list->list(0)->topLevelItem(i)->text(0) == saved;
+    EXPECT_TRUE(found) << saved.toStdString();
 }

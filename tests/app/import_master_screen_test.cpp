@@ -178,13 +178,23 @@ TEST_F(ImportMasterKeys, BatalWhileReadingCheckingOrSavingWritesNothing) {
     // keys are the test above): "Batal" clicked while the file is read.
     auto* import = dynamic_cast<ImportMaster*>(screen);
     ASSERT_NE(import, nullptr);
-    clickBatalDuring(screen, QStringLiteral("Membaca"));
+    // While the bar shows, the directions above it and the state line show
+    // whole (the window kept its size and the bar squeezed their lines).
+    int cut = -1;
+    clickBatalDuring(screen, QStringLiteral("Membaca"), [&] {
+        cut = 0;
+        for (const char* name : {"Label2", "Label1"}) {
+            auto* label = screen->findChild<QLabel*>(QLatin1String(name));
+            if (!label || label->height() < label->heightForWidth(label->width())) ++cut;
+        }
+    });
     import->importFile(path);
     ASSERT_TRUE(QTest::qWaitFor([&] { return state->text().startsWith(QStringLiteral("Dibatalkan")); }))
         << state->text().toStdString();
     EXPECT_TRUE(messages.questions().empty());
     EXPECT_TRUE(messages.messages().empty());
     EXPECT_EQ(count("barang"), itemsBefore);
+    EXPECT_EQ(cut, 0) << "a label cut while the bar showed";
 
     // While the rows are checked.
     clickBatalDuring(screen, QStringLiteral("Memeriksa"));

@@ -165,6 +165,40 @@ TEST_F(DateBoxKeys, ShiftTabIntoTheBoxAlsoLandsOnTheDay) {
     EXPECT_EQ(box->date(), QDate(2026, 12, 12));
 }
 
+// A click inside a part puts the cursor there with nothing selected: the
+// digits typed then type that part and go on from it (they went nowhere, the
+// box keeping its date, and the clerk saw his date lost). Clicked at each
+// place of each part of 13/12/2026.
+TEST_F(DateBoxKeys, DigitsTypedAfterAClickInsideAPartTypeThatPart) {
+    const struct {
+        int position;  // where the click leaves the cursor in "13/12/2026"
+        const char* typed;
+        QDate expected;
+    } cases[] = {
+        {0, "15122026", QDate(2026, 12, 15)}, {1, "15122026", QDate(2026, 12, 15)}, {2, "05", QDate(2026, 12, 5)},
+        {1, "7", QDate(2026, 12, 7)},         {4, "03", QDate(2026, 3, 13)},        {3, "032025", QDate(2025, 3, 13)},
+        {8, "2025", QDate(2025, 12, 13)},     {6, "2027", QDate(2027, 12, 13)},
+    };
+    QLineEdit* edit = box->findChild<QLineEdit*>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.position) + " " + c.typed);
+        box->setDate(QDate(2026, 12, 13));
+        after->setFocus();
+        // The click's place: between the characters at `position`.
+        const QFontMetrics fm(edit->font());
+        const int x = edit->contentsRect().left() + edit->textMargins().left() + 3 +
+                      fm.horizontalAdvance(edit->text().left(c.position));
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(x, edit->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        ASSERT_FALSE(edit->hasSelectedText());
+        ASSERT_EQ(edit->cursorPosition(), c.position);
+        QTest::keyClicks(box, QLatin1String(c.typed));
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(box->date(), c.expected);
+        EXPECT_EQ(QApplication::focusWidget(), after);
+    }
+}
+
 // Tab and Shift+Tab leave the box from whatever part the keys are in; the
 // parts not typed keep what the box showed.
 TEST_F(DateBoxKeys, TabAndShiftTabLeaveTheBoxWithThePartsTyped) {

@@ -132,6 +132,32 @@ TEST_F(DeliveryPick, AnOrderWithNothingLeftToDeliverIsRefused) {
     }
 }
 
+// An order of which one line went out in full by an earlier sale: "Pilih"
+// brings only the line still to deliver (the full one came in at 0), and
+// "Simpan" delivers it on its own order line, closing the order.
+TEST_F(DeliveryPick, ALineDeliveredInFullIsNotCarriedIntoTheSale) {
+    const QString so =
+        addOrder({{QStringLiteral("B01"), 10, PCS, 100}, {QStringLiteral("B02"), 4, QStringLiteral("BKS"), 250}}, 0);
+    saveSale(db(), delivery(so, {row(so, 0, 10, PCS, 100)}));
+    Hopenjualan* l = openList();
+    select(l, so);
+    QTest::mouseClick(l->findChild<QPushButton*>(QStringLiteral("cmdpilih")), Qt::LeftButton);
+    ASSERT_NE(sale(), nullptr);
+    LineGrid* grid = sale()->grid();
+    ASSERT_EQ(grid->count(), 1);
+    EXPECT_EQ(grid->cell(1, Tpenjualan::ColKode), QStringLiteral("B02"));
+    EXPECT_EQ(grid->cell(1, Tpenjualan::ColJumlah), QStringLiteral("4"));
+    EXPECT_EQ(grid->cell(1, Tpenjualan::ColTotal), QStringLiteral("1,000.00"));
+    EXPECT_EQ(sale()->orderLineIdOf(1), lineId(so, 1));
+    EXPECT_EQ(text("txttotal"), QStringLiteral("1,000.00"));
+    QTest::mouseClick(sale()->findChild<QPushButton*>(QStringLiteral("cmdSimpanPenj")), Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_DOUBLE_EQ(orderLine(lineId(so, 1))[2].toDouble(), 0);
+    EXPECT_EQ(orderHeader(so)[2].toString(), QStringLiteral("s"));
+    // Nothing was written on the line delivered before.
+    EXPECT_DOUBLE_EQ(orderLine(lineId(so, 0))[0].toDouble(), 10);
+}
+
 // Enter on a row picks it, as the shown "Pilih" does.
 TEST_F(DeliveryPick, EnterOnARowPicksIt) {
     const QString so = addOrder({{QStringLiteral("B01"), 10, PCS, 100}}, 0);

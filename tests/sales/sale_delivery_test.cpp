@@ -318,6 +318,41 @@ TEST_F(SaleDelivery, EachRowUpdatesItsOwnLineAndTheOrderClosesOnlyWhenEveryLineI
     EXPECT_EQ(orderHeader(SO1)[2].toString(), QStringLiteral("s"));
 }
 
+// The pick offers only what is left: a line delivered in full is not
+// carried into the next sale (it entered it at 0); the lines left keep
+// their own order lines, and the delivery of them closes the order.
+TEST_F(SaleDelivery, ThePickLeavesOutALineDeliveredInFull) {
+    ASSERT_EQ(addOrder({{QStringLiteral("B01"), 5, PCS, 100},
+                        {QStringLiteral("B02"), 2, QStringLiteral("KTN"), 50000},
+                        {QStringLiteral("B01"), 3, PCS, 90}},
+                       0),
+              SO1);
+    saveSale(db(), delivery(SO1, {row(SO1, 0, 5, PCS, 100), row(SO1, 2, 1, PCS, 90)}));
+    const std::optional<OrderForDelivery> order = orderForDelivery(db(), SO1);
+    ASSERT_TRUE(order);
+    ASSERT_EQ(order->lines.size(), 2u);
+    EXPECT_EQ(order->lines[0].id, lineId(SO1, 1));
+    EXPECT_DOUBLE_EQ(order->lines[0].sisa, 2);
+    EXPECT_EQ(order->lines[1].id, lineId(SO1, 2));
+    EXPECT_DOUBLE_EQ(order->lines[1].sisa, 2);
+    EXPECT_NO_THROW(checkSomethingToDeliver(*order));
+
+    // Delivered as offered: the order closes, and nothing is left to pick.
+    std::vector<SaleLine> rows;
+    for (const OrderLine& l : order->lines) {
+        SaleLine r = line(l.kode, l.sisa, l.satuan3, l.harga);
+        r.orderLineId = l.id;
+        rows.push_back(r);
+    }
+    saveSale(db(), delivery(SO1, rows));
+    EXPECT_EQ(orderHeader(SO1)[2].toString(), QStringLiteral("s"));
+    EXPECT_DOUBLE_EQ(orderHeader(SO1)[1].toDouble(), 0);
+    const std::optional<OrderForDelivery> done = orderForDelivery(db(), SO1);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(done->lines.empty());
+    EXPECT_THROW(checkSomethingToDeliver(*done), ValidationError);
+}
+
 TEST_F(SaleDelivery, RowWithoutItsLineTakesTheOrdersFirstLineOfTheItem) {
     ASSERT_EQ(
         addOrder({{QStringLiteral("B02"), 1, QStringLiteral("KTN"), 50000}, {QStringLiteral("B01"), 4, PCS, 100}}, 0),

@@ -221,6 +221,16 @@ Hjurnal::Hjurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
         if (deleteShown()) emit deleteRequested(m_shown);
     });
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
+    // A journal saved by the entry (from here or from the menu) shows at
+    // once, and the lines shown are read again: the list kept the journals
+    // and the amounts from before the save.
+    connect(&journalEntryNotifier(), &JournalEntryNotifier::journalSaved, this, [this] {
+        const QString shown = m_shown;
+        fillAll();
+        bool again = false;
+        if (!shown.isEmpty()) guarded([&] { again = showJournal(shown); });
+        if (!again) clearDetail(m_lists[static_cast<size_t>(m_tabs->currentIndex())]->topLevelItemCount());
+    });
 
     guarded([this] { fill(0); });
     readyGrid(m_lists[0]->topLevelItemCount());

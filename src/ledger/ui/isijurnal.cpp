@@ -34,6 +34,11 @@ QString isijurnalPesan() { return QStringLiteral("Pesan"); }
 
 }  // namespace
 
+JournalEntryNotifier& journalEntryNotifier() {
+    static JournalEntryNotifier notifier;
+    return notifier;
+}
+
 Isijurnal::Isijurnal(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setObjectName(QStringLiteral("Isijurnal"));
     setWindowTitle(QStringLiteral("Transaksi Jurnal"));
@@ -423,6 +428,7 @@ void Isijurnal::save() {
     PostedJournal posted;
     if (!guarded([&] { posted = saveManualJournal(m_db, *journal, accepted); })) return;
     m_nomor->setText(posted.nomor);
+    emit journalEntryNotifier().journalSaved(posted.nomor);
     m_grid->markSaved();
     // A disabled button keeps no focus: the keyboard goes on at "Transaksi
     // Baru". Done before the message, so the focus comes back there after it.
@@ -523,6 +529,7 @@ void Isijurnal::saveCorrection() {
     QStringList accepted;
     if (!controlAgreed([&] { return journalCorrectionControlAccounts(m_db, correction); }, accepted)) return;
     if (!guarded([&] { saveJournalCorrection(m_db, correction, accepted); })) return;
+    emit journalEntryNotifier().journalSaved(correction.nomor);
     m_grid->markSaved();
     close();
 }
@@ -534,6 +541,7 @@ void Isijurnal::saveReentry() {
     QStringList accepted;
     if (!controlAgreed([&] { return journalReentryControlAccounts(m_db, *journal); }, accepted)) return;
     if (!guarded([&] { saveJournalReentry(m_db, *journal, accepted); })) return;
+    emit journalEntryNotifier().journalSaved(journal->nomor);
     m_reentryOpen = false;
     m_grid->markSaved();
     if (focusWidget() == m_save2) m_new->setFocus();

@@ -39,6 +39,18 @@ struct PickAccount;
 struct ManualJournal;
 struct JournalToCorrect;
 
+// Told after the entry saved a journal: a new one, a re-entry after "Hapus
+// Jurnal" or a correction by "Edit Jurnal", whichever road opened the entry.
+// The journal list refills from it (it showed the lines before the save).
+class JournalEntryNotifier : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+signals:
+    void journalSaved(const QString& nomor);
+};
+JournalEntryNotifier& journalEntryNotifier();
+
 class Isijurnal : public QWidget {
     Q_OBJECT
 public:
@@ -97,26 +109,26 @@ private:
     Database& m_db;
     QHash<QString, std::pair<QString, QString>> m_accounts;  // upper-case number -> number, name
 
-    QLineEdit* m_nomor;      // txtnomor
-    QDateEdit* m_date;       // DTPicker1
-    QLineEdit* m_dateText;   // Text2
-    QLineEdit* m_ref;        // txtref
-    QLineEdit* m_ket;        // txtket
-    LineGrid* m_grid;        // flexgrid
-    QLineEdit* m_account;    // tkode
-    QLineEdit* m_debit;      // debet
-    QLineEdit* m_credit;     // kredit
-    QPushButton* m_remove;   // tombol
+    QLineEdit* m_nomor;        // txtnomor
+    QDateEdit* m_date;         // DTPicker1
+    QLineEdit* m_dateText;     // Text2
+    QLineEdit* m_ref;          // txtref
+    QLineEdit* m_ket;          // txtket
+    LineGrid* m_grid;          // flexgrid
+    QLineEdit* m_account;      // tkode
+    QLineEdit* m_debit;        // debet
+    QLineEdit* m_credit;       // kredit
+    QPushButton* m_remove;     // tombol
     QLineEdit* m_totalDebit;   // tdebet
     QLineEdit* m_totalCredit;  // tkredit
     QLineEdit* m_difference;   // selisih
-    QPushButton* m_save;     // cmdsimpan
-    QPushButton* m_new;      // Command2
-    QPushButton* m_update;   // Command3
-    QPushButton* m_save2;    // cmdsimpan2
-    QPushButton* m_print;    // Command1
-    QPushButton* m_quit;     // cmdkeluar
-    QGroupBox* m_note;       // Frame2
+    QPushButton* m_save;       // cmdsimpan
+    QPushButton* m_new;        // Command2
+    QPushButton* m_update;     // Command3
+    QPushButton* m_save2;      // cmdsimpan2
+    QPushButton* m_print;      // Command1
+    QPushButton* m_quit;       // cmdkeluar
+    QGroupBox* m_note;         // Frame2
 
     Mode m_mode = Mode::NewJournal;
     std::vector<qint64> m_lineIds;  // correction: the stored line of grid line i + 1

@@ -38,11 +38,15 @@ ImportMaster::ImportMaster(Database& db, QWidget* parent) : QWidget(parent), m_d
                        "3. \"Isi dari File\" memeriksa semua baris; bila ada yang salah, tidak ada yang disimpan "
                        "dan setiap kesalahan disebut sheet, baris dan kolomnya."),
         this);
+    help->setObjectName(QStringLiteral("Label2"));
     help->setWordWrap(true);
     layout->addWidget(help);
     m_state = new QLabel(this);
     m_state->setObjectName(QStringLiteral("Label1"));
     m_state->setWordWrap(true);
+    // A line for what the running step does, there from the start: the
+    // window opens tall enough for it and the bar.
+    m_state->setMinimumHeight(m_state->fontMetrics().lineSpacing());
     layout->addWidget(m_state);
 
     auto* progressRow = new QHBoxLayout;

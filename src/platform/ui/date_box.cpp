@@ -270,7 +270,14 @@ void DateBox::typeDigit(QKeyEvent* event) {
     // the year (a date just typed): the typing starts again at the day.
     const bool all = edit->hasSelectedText() && edit->selectedText() == edit->text();
     const bool atEnd = !edit->hasSelectedText() && edit->cursorPosition() >= edit->text().size();
-    if (all || (!m_typing && atEnd)) selectDay();
+    if (all || (!m_typing && atEnd)) {
+        selectDay();
+    } else if (!m_typing && !edit->hasSelectedText()) {
+        // The cursor stands inside a part, put there by a click: the digits
+        // type that part anew (Qt's date edit takes no digit into a full
+        // part, and the date typed went nowhere).
+        setSelectedSection(currentSection());
+    }
     if (!m_typing || all) {
         m_day.reset();
         m_month.reset();

@@ -20,7 +20,8 @@
 // without leaving it (Alt+S, a shortcut, a click on a button taking no keys)
 // has the typing finished first, or refused (platform/ui/typing.h).
 // With the whole text selected, or the cursor after the year, the first digit
-// starts again at the day. F4 or Alt+Down opens the calendar; in it the
+// starts again at the day; with the cursor inside a part (a click on it), the
+// digits type that part and go on from it. F4 or Alt+Down opens the calendar; in it the
 // arrows move the day, Enter takes it and Escape closes it without a change.
 // Up and Down step the part the keys are in. Enter in the box moves on as Tab.
 // The keys coming into the box by keyboard (Tab, Shift+Tab, a message box

@@ -16,6 +16,14 @@ StepProgress::StepProgress(QProgressBar* bar, QPushButton* cancel, QLabel* state
     : m_bar(bar), m_cancel(cancel), m_state(state) {
     takeInputDuringWork(m_cancel);
     QObject::connect(m_cancel, &QPushButton::clicked, m_cancel, [this] { m_cancelled = true; });
+    // Their room is kept while they are hidden: a window sized when it opens
+    // has it, and the bar showing squeezes nothing else (the lines above it
+    // were cut).
+    for (QWidget* w : {static_cast<QWidget*>(m_bar), static_cast<QWidget*>(m_cancel)}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     m_bar->hide();
     m_cancel->hide();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The progress of a long piece of work on a screen: a bar and its "Batal",
-// shown only once the work has run a while (a second), moved at every step;
+// shown only once the work has run a while (a second), moved at every step
+// (their room on the screen is kept while they are hidden);
 // between steps the bar is drawn and "Batal" is heard (the only input the
 // program takes while the work runs, see takeInputDuringWork).
 //
