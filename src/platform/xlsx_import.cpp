@@ -40,7 +40,8 @@ public:
     // The part `name`, which the user knows as `what` ("sheet Barang"); empty
     // when it is missing and not `needed`. A part that inflates beyond
     // kMaxWorkbookPart is refused: by the size the archive states, before a
-    // byte is inflated, and by the bytes inflated, as the size may lie.
+    // byte is inflated; one inflating beyond the size it states is refused
+    // as damaged at the first byte beyond it.
     QByteArray entry(const QString& name, bool needed, const QString& what = {}) {
         if (!open(name, needed, what)) return {};
         QByteArray data;
@@ -79,6 +80,12 @@ public:
             if (m_read > kMaxWorkbookPart) {
                 close();
                 tooLarge(m_name, m_what);
+            }
+            // A part inflating beyond the size the archive states for it is
+            // damaged (or made to mislead): nothing more of it is read.
+            if (m_read > m_stated) {
+                close();
+                unreadable(m_path, QStringLiteral("%1 rusak").arg(m_name));
             }
             chunk.truncate(got);
             return chunk;

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -207,30 +206,37 @@ TEST_F(XlsxImport, ASheetInflatingBeyond200MBIsRefusedBeforeItIsRead) {
     writeWorkbookWithLargeSheet(path("bom.xlsx"), R"(<row r="1"><c r="A1"><v>1</v></c></row>)", fill, {});
     EXPECT_LT(QFileInfo(path("bom.xlsx")).size(), 2 * 1024 * 1024);
     const long before = peakMemoryKb();
-    QElapsedTimer timer;
-    timer.start();
+    int furthest = 0;  // a step past 0 means the sheet was being inflated
     try {
-        readXlsx(path("bom.xlsx"));
+        readXlsx(path("bom.xlsx"), [&furthest](int done, int) {
+            furthest = std::max(furthest, done);
+            return true;
+        });
         ADD_FAILURE() << "read whole";
     } catch (const StorageError& e) {
         EXPECT_EQ(e.text(), QStringLiteral("File %1 tidak dibaca: sheet Besar (bagian xl/worksheets/sheet1.xml) lebih "
                                            "dari 200 MB setelah dibuka.")
                                 .arg(path("bom.xlsx")));
     }
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(furthest, 0);
     EXPECT_LT(peakMemoryKb() - before, 50 * 1024);  // never held whole
 }
 
 // The same part stating a size of a few KB: the archive's word is not taken;
-// the reading stops at the cap, or at the first byte beyond what it states.
+// the reading stops at the first byte beyond what it states, refusing the
+// sheet as damaged, before the 200 MB are inflated.
 TEST_F(XlsxImport, ASheetThatLiesAboutItsSizeIsStillRefused) {
     const qint64 fill = kMaxWorkbookPart + 1024 * 1024;
     writeWorkbookWithLargeSheet(path("bohong.xlsx"), R"(<row r="1"><c r="A1"><v>1</v></c></row>)", fill, {}, 4096);
     const long before = peakMemoryKb();
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_THROW(readXlsx(path("bohong.xlsx")), StorageError);
-    EXPECT_LT(timer.elapsed(), 1000);
+    try {
+        readXlsx(path("bohong.xlsx"));
+        ADD_FAILURE() << "read whole";
+    } catch (const StorageError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("File %1 tidak dapat dibaca sebagai file excel (.xlsx).\n"
+                                           "xl/worksheets/sheet1.xml rusak")
+                                .arg(path("bohong.xlsx")));
+    }
     EXPECT_LT(peakMemoryKb() - before, 50 * 1024);
 }
 
@@ -239,23 +245,28 @@ TEST_F(XlsxImport, ASheetThatLiesAboutItsSizeIsStillRefused) {
 namespace {
 
 // A file of a few hundred KB of 12,500,000 cells (1,250,000 rows of ten):
-// refused by name once the reading passes 2,000,000 cells, within seconds and
+// refused by name once the reading passes 2,000,000 cells, long before its end and
 // without holding the cells; a file of more shared texts than that, too.
-TEST_F(XlsxImport, AWorkbookOfMillionsOfCellsIsRefusedQuickly) {
+TEST_F(XlsxImport, AWorkbookOfMillionsOfCellsIsRefusedAtTheBound) {
     writeWorkbookOfRepeatedRows(path("sel.xlsx"), "<row><c/><c/><c/><c/><c/><c/><c/><c/><c/><c/></row>", 1250000);
     EXPECT_LT(QFileInfo(path("sel.xlsx")).size(), 1024 * 1024);
     const long before = peakMemoryKb();
-    QElapsedTimer timer;
-    timer.start();
+    // How far the reading had come when it was refused: 2,000,000 of the
+    // sheet's 12,500,000 cells is 160 thousandths, so a reader that goes on
+    // to the end (or refuses only then) reports past 200.
+    int furthest = 0;
     try {
-        readXlsx(path("sel.xlsx"));
+        readXlsx(path("sel.xlsx"), [&](int done, int) {
+            furthest = std::max(furthest, done);
+            return true;
+        });
         ADD_FAILURE() << "read whole";
     } catch (const StorageError& e) {
         EXPECT_EQ(e.text(),
                   QStringLiteral("File %1 tidak dibaca: lebih dari 2,000,000 sel (batas yang dibaca program).")
                       .arg(path("sel.xlsx")));
     }
-    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_LT(furthest, 200);
     EXPECT_LT(peakMemoryKb() - before, 300 * 1024);
 
     // As many shared texts, each a cell's worth: refused the same way.
