@@ -437,9 +437,9 @@ int freshRun(const QString& path) {
     const double cpuMs = cpuMsNow() - cpuBefore;
     if (!preview) return 1;
     // Paged to its end as the clerk does it (the rest read, every page laid
-    // out, the last shown), then every page as a print asks for them.
+    // out, the last shown).
     preview->goToLastPage();
-    const int pages = preview->model().pageCount();
+    const int pages = preview->pageCount();
     std::printf("%.3f %.3f %.1f %d %.1f\n", firstMs, cpuMs, bench::procStatusMb("VmHWM"), pages,
                 bench::procStatusMb("VmRSS"));
     return 0;

@@ -279,6 +279,8 @@ ReportPreview* ReportPreview::present(PageModel model, const QString& caption) {
 const PageModel& ReportPreview::model() const {
     const_cast<ReportPreview*>(this)->readRest();
     const_cast<ReportPreview*>(this)->finishPages();
+    // Every page's items, for whoever reads them (a print, a PDF).
+    const_cast<ReportPreview*>(this)->m_model.unpackAll();
     return m_model;
 }
 
@@ -390,7 +392,14 @@ void ReportPreview::startPages(std::unique_ptr<PageStream> pages, int page) {
     // with them); a long one, more bands than a moment lays out, shows its
     // first page at once and the rest follow.
     constexpr std::size_t kBandsOfAMoment = 20000;
+    m_packed = false;
+    m_unpacked = -1;
     m_stream->layOutTo(1);
+    if (m_stream->bandsLeft() > kBandsOfAMoment) {
+        // A long report keeps its pages out of view packed.
+        m_stream->packCompletePages();
+        m_packed = true;
+    }
     if (m_stream->bandsLeft() <= kBandsOfAMoment && layOutFor(40)) {
         finishPages();
     } else {
@@ -404,6 +413,8 @@ void ReportPreview::startPages(std::unique_ptr<PageStream> pages, int page) {
 }
 
 void ReportPreview::setModel(PageModel model, const QString& caption) {
+    m_packed = false;
+    m_unpacked = -1;
     m_rest = nullptr;
     m_read->stop();
     m_stream.reset();
@@ -464,6 +475,11 @@ void ReportPreview::refresh() {
         one.pages.push_back(m_stream->pageShowing(m_page, QStringLiteral("\u2026")));
         image = pageImage(one, 0, kScreenDotsPerMm * m_zoom);
     } else {
+        // The page shown unpacked, the one shown before packed again.
+        if (m_packed && m_unpacked != m_page && m_unpacked >= 0 && m_unpacked < m_model.pageCount())
+            m_model.pages[size_t(m_unpacked)].pack();
+        m_model.unpack(m_page);
+        m_unpacked = m_page;
         image = pageImage(m_model, m_page, kScreenDotsPerMm * m_zoom);
     }
     m_sheet->setPixmap(QPixmap::fromImage(image));
@@ -497,7 +513,13 @@ QString ReportPreview::suggestedPdfName() const {
     return name + QStringLiteral(".pdf");
 }
 
-void ReportPreview::savePdf(const QString& path) const { writePdf(path, model(), documentTitle()); }
+const PageModel& ReportPreview::allPages() const {
+    const_cast<ReportPreview*>(this)->readRest();
+    const_cast<ReportPreview*>(this)->finishPages();
+    return m_model;
+}
+
+void ReportPreview::savePdf(const QString& path) const { writePdf(path, allPages(), documentTitle()); }
 
 bool ReportPreview::askSavePdf() {
     const QString path = askSaveFile(QStringLiteral("Simpan PDF"), suggestedPdfName(), QStringLiteral("PDF (*.pdf)"));
@@ -507,7 +529,7 @@ bool ReportPreview::askSavePdf() {
 
 bool ReportPreview::printOn(QPrinter& printer) {
     printer.setDocName(documentTitle());
-    return guarded([&] { printPages(printer, model()); });
+    return guarded([&] { printPages(printer, allPages()); });
 }
 
 void ReportPreview::printReport() {

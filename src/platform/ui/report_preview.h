@@ -43,10 +43,13 @@ public:
     // The open preview of a layout, nullptr when none is open.
     static ReportPreview* find(const QString& layoutName);
 
-    // Every page (the rest laid out first when they are still being made).
+    // Every page (the rest laid out first when they are still being made),
+    // every page's items unpacked.
     const PageModel& model() const;
     // The pages are all made.
     bool complete() const { return !m_stream; }
+    // The pages made so far (every page once complete()).
+    int pageCount() const { return readyPages(); }
     // Every row of the report is read (its first rows only, until the rest
     // is read in the window's next turn).
     bool allRead() const { return !m_rest; }
@@ -116,6 +119,9 @@ private:
     void readRest();
     // The page turned to: the one asked for before the rest was read, else the one shown.
     int aimedPage() const;
+    // Every page made, the rest read and laid out first; a long report's
+    // pages out of view packed (what a print and a PDF paint, page by page).
+    const PageModel& allPages() const;
     // The stream given takes over at the page `page` (-1: the last).
     void startPages(std::unique_ptr<PageStream> pages, int page);
 
@@ -128,6 +134,10 @@ private:
     QTimer* m_read = nullptr;
     // The page asked for before the rest was read (-1 none; kLastPage the last).
     int m_wanted = -1;
+    // A long report: its pages out of view are kept packed (Page::pack),
+    // all but m_unpacked, the one shown last.
+    bool m_packed = false;
+    int m_unpacked = -1;
     int m_page = 0;
     double m_zoom = 1.0;
     QScrollArea* m_scroll = nullptr;
