@@ -12,18 +12,21 @@
 //   EveryPage  from OK to every page laid out (Listing and Layout together)
 //   FirstPage  from OK to the first page shown: the button "juall" clicked
 //              on the report screen (Flaporan2) with the year typed, as the
-//              clerk clicks it (its checks, the listing read, the preview
-//              window given the rows: ordered into their groups, page 1 laid
-//              out and drawn, and what the preview lays out before it shows;
-//              the rest follows in its turns)
-//   FirstPageCold  the same on the first press in a fresh process (each
-//              repetition starts this program again, which opens the file and
-//              the screen, clicks the button once, then lays out every page);
-//              its peak memory is that whole process's with every page laid
-//              out. Just before each press, another fresh process steps the
-//              plain query once (the file open, the clock started at the
-//              statement): `plain_beside_ms` and the press's ratio to it,
-//              `ratio_beside`, taken side by side in time, since this
+//              clerk clicks it (its checks, the lines of the first documents
+//              read, the preview window given them: page 1 laid out and
+//              drawn; the rest of the rows is read in the window's next turn)
+//   PageVsItsRows/n  from OK to page n shown (0: the last), the page asked
+//              for at once (the rest read, laid out up to it), beside the
+//              query of that page's rows (the listing's documents up to it;
+//              for the last page the whole query) stepped through SQLite's
+//              own calls: `rows_query_ms` and `ratio`
+//   FirstPageCold  the same as FirstPage on the first press in a fresh
+//              process (each repetition starts this program again, which
+//              opens the file and the screen, clicks the button once, then
+//              pages to the end and lays out every page); `peak_MB` is that
+//              whole process's peak, `resident_MB` what it holds at the end. Just before each press, another fresh
+//              process steps the plain query once (the file open, the clock started at the statement):
+//              `plain_beside_ms` and the press's ratio to it, `ratio_beside`, taken side by side in time, since this
 //              (virtual) machine's speed moves by half for seconds at a time
 //   Profit     the sales with their cost and profit (d12, DataReport81) of
 //              the same year, read and laid out whole
@@ -37,6 +40,8 @@
 //   a company file (the sample database), to try the listing in the program.
 //   GLIBC_TUNABLES=glibc.malloc.hugetlb=1 in the environment measures the
 //   benchmark and its fresh processes with their heap in huge pages.
+//   BX_BENCH_LOAD=n  keeps n processors busy for the whole run (the cases
+//   under load); BX_BENCH_LINES=n  writes n lines instead of 60,000.
 #include "bench_books.h"
 #include "core/database.h"
 #include "core/migrations.h"
@@ -67,7 +72,15 @@ using namespace bx;
 
 namespace {
 
-constexpr int kLines = 60000;
+// The lines of the year: 60,000, or BX_BENCH_LINES (a tiny run in the tests).
+int yearLines() {
+    static const int n = [] {
+        bool ok = false;
+        const int set = qEnvironmentVariableIntValue("BX_BENCH_LINES", &ok);
+        return ok && set > 0 ? set : 60000;
+    }();
+    return n;
+}
 
 reportdefs::SalesListingInput listingInput() {
     reportdefs::SalesListingInput in;
@@ -80,10 +93,10 @@ void writeSalesYear(Database& db) {
     {
         std::vector<QVariantList> heads;
         std::vector<QVariantList> lines;
-        heads.reserve(kLines / 2 + 1);
-        lines.reserve(kLines);
-        for (int s = 0; int(lines.size()) < kLines; ++s) {
-            const QDate day = QDate(2026, 1, 1).addDays(qint64(lines.size()) * 365 / kLines);
+        heads.reserve(size_t(yearLines()) / 2 + 1);
+        lines.reserve(size_t(yearLines()));
+        for (int s = 0; int(lines.size()) < yearLines(); ++s) {
+            const QDate day = QDate(2026, 1, 1).addDays(qint64(lines.size()) * 365 / yearLines());
             // Two workstations taking sales in turn, each numbering its own:
             // the lines come in the order entered, not in the numbers' order,
             // so the listing orders its documents as a shop's file makes it.
@@ -91,7 +104,7 @@ void writeSalesYear(Database& db) {
                                       .arg(day.toString(QStringLiteral("MMyy")))
                                       .arg(s % 2 ? QStringLiteral("DW") : QStringLiteral("AD"))
                                       .arg(s / 2 + 1, 5, 10, QLatin1Char('0'));
-            const int count = std::min(1 + (s * 5 + s / 7) % 3, kLines - int(lines.size()));
+            const int count = std::min(1 + (s * 5 + s / 7) % 3, yearLines() - int(lines.size()));
             double total = 0;
             for (int l = 0; l < count; ++l) {
                 const int item = (s * 7 + l * 13) % 2000;
@@ -282,12 +295,86 @@ void BM_FirstPage(benchmark::State& state) {
     }
 }
 
+// The documents printed on the pages up to `page` (0 first) of the whole
+// listing: each starts with its heading "No. Trans.".
+int documentsThrough(const report::PageModel& model, int page) {
+    int documents = 0;
+    for (int p = 0; p <= page && p < model.pageCount(); ++p)
+        for (const report::PageItem& item : model.pages[size_t(p)].items)
+            documents += item.text.startsWith(QLatin1String("No. Trans.")) ? 1 : 0;
+    return documents;
+}
+
+// The listing's query limited to its first `documents` documents by
+// number (the rows of the pages that print them), stepped through SQLite's
+// own calls; all of it for 0.
+QString pageRowsSql(int documents) {
+    if (documents <= 0) return QString::fromLatin1(kListingSql);
+    return QStringLiteral(
+               "SELECT h.nomor, h.tanggal, h.no_ref, h.keterangan, h.cara_bayar, h.total AS totalh, h.biaya_kirim, "
+               "h.ppn, h.totals, h.uang_muka, h.piutang, h.pelanggan, d.kode, d.nama, d.jumlah, d.satuan, d.harga, "
+               "d.total AS totald, h.tipe FROM dpenjualan d INNER JOIN hpenjualan h ON d.nomor = h.nomor WHERE "
+               "h.nomor IN (SELECT h.nomor FROM hpenjualan h WHERE h.tipe = 'jl' AND h.tanggal BETWEEN ? AND ? "
+               "ORDER BY h.nomor LIMIT %1) ORDER BY d.ID")
+        .arg(documents);
+}
+
+// Page `state.range(0)` of the listing (1 the first, 0 the last) from OK,
+// as the clerk turns to it (the button clicked, then the page asked for:
+// the rest read and laid out up to it), beside its own rows' query stepped
+// through SQLite's own calls just after it (`rows_query_ms`, the ratio of
+// the two `ratio`). A page the listing does not reach is its last.
+void BM_PageVsItsRows(benchmark::State& state) {
+    SalesBook& b = book();
+    const std::unique_ptr<Flaporan2> screen = listingScreen(*b.db);
+    int page = 0;
+    int documents = 0;
+    {
+        reportdefs::SalesPrint print = reportdefs::salesListing(*b.db, reportdefs::SalesListing::Direct, b.input());
+        const report::PageModel whole = report::paginate(print.layout, std::move(print.rows));
+        page = state.range(0) <= 0 ? whole.pageCount() - 1 : std::min(int(state.range(0)), whole.pageCount()) - 1;
+        documents = page == whole.pageCount() - 1 ? 0 : documentsThrough(whole, page);
+    }
+    sqlite3* handle = openPlain(b.path());
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(handle, pageRowsSql(documents).toUtf8().constData(), -1, &statement, nullptr);
+    double queryMs = 0;
+    double pageMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        report::ReportPreview* preview = pressListingButton(*screen);
+        if (!preview) {
+            state.SkipWithError("the button showed no preview");
+            break;
+        }
+        if (page > 0) preview->goToPage(page);
+        pageMs = double(clock.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(pageMs / 1000.0);
+        if (preview->currentPage() != page) {
+            state.SkipWithError("the page asked for is not shown");
+            break;
+        }
+        delete preview;
+        clock.restart();
+        stepPlainQuery(statement);
+        queryMs = double(clock.nsecsElapsed()) / 1e6;
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    state.counters["page"] = page + 1;
+    state.counters["documents"] = documents;
+    state.counters["rows_query_ms"] = queryMs;
+    state.counters["ratio"] = queryMs > 0 ? pageMs / queryMs : 0;
+}
+
 // The first press in a fresh process: this program started again with
 // --fresh-run on the book's file; it answers the first page's time (wall and
 // processor), its own peak memory with every page laid out and the pages.
 void BM_FirstPageCold(benchmark::State& state) {
     SalesBook& b = book();
     double peakMb = 0;
+    double residentMb = 0;
     double cpuMs = 0;
     double plainMs = 0;
     double ratio = 0;
@@ -307,7 +394,7 @@ void BM_FirstPageCold(benchmark::State& state) {
             break;
         }
         const QStringList out = QString::fromLatin1(run.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
-        if (out.size() != 4) {
+        if (out.size() != 5) {
             state.SkipWithError("the fresh process answered nothing");
             break;
         }
@@ -316,11 +403,13 @@ void BM_FirstPageCold(benchmark::State& state) {
         cpuMs = out[1].toDouble();
         peakMb = out[2].toDouble();
         pages = out[3].toInt();
+        residentMb = out[4].toDouble();
     }
     state.counters["first_page_cpu_ms"] = cpuMs;
     state.counters["plain_beside_ms"] = plainMs;
     state.counters["ratio_beside"] = ratio;
     state.counters["peak_MB"] = peakMb;
+    state.counters["resident_MB"] = residentMb;
     state.counters["pages"] = pages;
 }
 
@@ -347,9 +436,12 @@ int freshRun(const QString& path) {
     const double firstMs = double(clock.nsecsElapsed()) / 1e6;
     const double cpuMs = cpuMsNow() - cpuBefore;
     if (!preview) return 1;
-    // Every page, as the preview lays out the rest in its turns.
-    const int pages = preview->model().pageCount();
-    std::printf("%.3f %.3f %.1f %d\n", firstMs, cpuMs, bench::procStatusMb("VmHWM"), pages);
+    // Paged to its end as the clerk does it (the rest read, every page laid
+    // out, the last shown).
+    preview->goToLastPage();
+    const int pages = preview->pageCount();
+    std::printf("%.3f %.3f %.1f %d %.1f\n", firstMs, cpuMs, bench::procStatusMb("VmHWM"), pages,
+                bench::procStatusMb("VmRSS"));
     return 0;
 }
 
@@ -367,7 +459,7 @@ int freshPlain(const QString& path) {
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     sqlite3_finalize(statement);
     sqlite3_close(handle);
-    if (rows != kLines) return 1;
+    if (rows != yearLines()) return 1;
     std::printf("%.3f\n", ms);
     return 0;
 }
@@ -391,14 +483,54 @@ BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions
 BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
 BENCHMARK(BM_EveryPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
 BENCHMARK(BM_FirstPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
+BENCHMARK(BM_PageVsItsRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(100)
+    ->Arg(0);
 BENCHMARK(BM_FirstPageCold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(15);
 BENCHMARK(BM_Profit)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
 
 }  // namespace
 
+// BX_BENCH_LOAD=n: n processes that keep a processor each busy for the
+// whole run (started by their ids and ended with it).
+class Load {
+public:
+    Load() {
+        bool ok = false;
+        const int n = qEnvironmentVariableIntValue("BX_BENCH_LOAD", &ok);
+        for (int i = 0; ok && i < n; ++i) {
+            auto* spin = new QProcess;
+            spin->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--spin")});
+            m_spinners.push_back(spin);
+        }
+    }
+    ~Load() {
+        for (QProcess* spin : m_spinners) {
+            spin->kill();
+            spin->waitForFinished(5000);
+            delete spin;
+        }
+    }
+    Load(const Load&) = delete;
+    Load& operator=(const Load&) = delete;
+
+private:
+    std::vector<QProcess*> m_spinners;
+};
+
 int main(int argc, char** argv) {
     // The heap as the program sets it at its start.
     keepHeapBetweenReports();
+    if (argc == 2 && qstrcmp(argv[1], "--spin") == 0) {
+        volatile unsigned long spin = 0;
+        for (;;) spin = spin + 1;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--fresh-run") == 0) return freshRun(QString::fromLocal8Bit(argv[2]));
@@ -411,6 +543,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     benchmark::Initialize(&argc, argv);
+    const Load load;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -118,6 +118,100 @@ void ItemPool::do_deallocate(void* p, std::size_t bytes, std::size_t) {
     m_free.push_back({bytes, {p}});
 }
 
+namespace {
+
+// How a packed item's text is kept.
+enum class PackedText : std::uint8_t { Null, Latin1, Utf16, Aside };
+// An item's place, size, kind, alignment and font: its leading bytes, as they are.
+constexpr std::size_t kItemHead = offsetof(PageItem, text);
+static_assert(kItemHead == 16, "a packed item keeps its 16 leading bytes");
+
+template <typename T>
+void putBytes(std::vector<std::byte>& out, const T& value) {
+    const auto* bytes = reinterpret_cast<const std::byte*>(&value);
+    out.insert(out.end(), bytes, bytes + sizeof value);
+}
+
+template <typename T>
+T takeBytes(const std::byte*& at) {
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    at += sizeof value;
+    return value;
+}
+
+}  // namespace
+
+void Page::pack(const std::vector<int>& keepAside) {
+    if (items.empty() || isPacked()) return;
+    // Reused from page to page: a page is packed into it, then copied out at its size.
+    static thread_local std::vector<std::byte> buffer;
+    buffer.clear();
+    putBytes(buffer, static_cast<std::uint32_t>(items.size()));
+    size_t nextAside = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const PageItem& item = items[i];
+        const auto* head = reinterpret_cast<const std::byte*>(&item);
+        buffer.insert(buffer.end(), head, head + kItemHead);
+        if (nextAside < keepAside.size() && keepAside[nextAside] == int(i)) {
+            putBytes(buffer, PackedText::Aside);
+            aside.push_back(item.text);
+            ++nextAside;
+            continue;
+        }
+        if (item.text.isNull()) {
+            putBytes(buffer, PackedText::Null);
+            continue;
+        }
+        const qsizetype length = item.text.size();
+        const auto* chars = reinterpret_cast<const char16_t*>(item.text.constData());
+        const bool latin1 = std::all_of(chars, chars + length, [](char16_t c) { return c < 0x100; });
+        putBytes(buffer, latin1 ? PackedText::Latin1 : PackedText::Utf16);
+        putBytes(buffer, static_cast<std::uint32_t>(length));
+        if (latin1) {
+            for (qsizetype c = 0; c < length; ++c) buffer.push_back(static_cast<std::byte>(chars[c]));
+        } else {
+            const auto* bytes = reinterpret_cast<const std::byte*>(chars);
+            buffer.insert(buffer.end(), bytes, bytes + length * qsizetype(sizeof(char16_t)));
+        }
+    }
+    packed.assign(buffer.begin(), buffer.end());
+    // The items' blocks go back to the pool for the next pages.
+    items = std::pmr::deque<PageItem>(items.get_allocator());
+}
+
+void Page::unpack() {
+    if (!isPacked()) return;
+    const std::byte* at = packed.data();
+    const auto count = takeBytes<std::uint32_t>(at);
+    size_t nextAside = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        PageItem& item = items.emplace_back();
+        std::memcpy(reinterpret_cast<std::byte*>(&item), at, kItemHead);
+        at += kItemHead;
+        switch (takeBytes<PackedText>(at)) {
+            case PackedText::Null: break;
+            case PackedText::Aside: item.text = aside[nextAside++]; break;
+            case PackedText::Latin1: {
+                const auto length = takeBytes<std::uint32_t>(at);
+                item.text = QString::fromLatin1(reinterpret_cast<const char*>(at), qsizetype(length));
+                at += length;
+                break;
+            }
+            case PackedText::Utf16: {
+                const auto length = takeBytes<std::uint32_t>(at);
+                QString text(qsizetype(length), Qt::Uninitialized);
+                std::memcpy(text.data(), at, length * sizeof(char16_t));
+                item.text = std::move(text);
+                at += length * sizeof(char16_t);
+                break;
+            }
+        }
+    }
+    packed = {};
+    aside = {};
+}
+
 const Font& PageModel::fontOf(const PageItem& item) const {
     return item.kind != PageItem::Kind::Chart && item.font < fonts.size() ? fonts[item.font] : fonts.front();
 }
@@ -309,9 +403,16 @@ public:
     // A copy of page `index` showing `count` for the page count.
     Page pageShowing(int index, const QString& count) const {
         Page page = m_model.pages[size_t(index)];
+        page.unpack();
         for (const auto& [p, item] : m_pageCountItems)
             if (p == index) page.items[size_t(item)].text.replace(QLatin1String("%P"), count);
         return page;
+    }
+
+    // Every complete page but the first is packed from now on.
+    void packCompletePages() {
+        m_pack = true;
+        for (int p = 1; p < completePages(); ++p) packPage(p);
     }
 
 private:
@@ -407,6 +508,7 @@ private:
 
     void startPage(const Scope& scope) {
         m_model.addPage();
+        if (m_pack && m_model.pages.size() >= 3) packPage(m_model.pageCount() - 2);
         m_y = m_layout.margins.top;
         m_bodyUsed = false;
         m_lastRow = scope.row;
@@ -608,9 +710,31 @@ private:
     // (a name such as "Diskon 50%Promo") prints as it stands.
     void resolvePageCount() {
         const QString count = QString::number(m_model.pages.size());
-        for (const auto& [page, item] : m_pageCountItems)
-            m_model.pages[size_t(page)].items[size_t(item)].text.replace(QLatin1String("%P"), count);
+        // A packed page keeps the texts of its noted items aside, in order.
+        int asidePage = -1;
+        size_t aside = 0;
+        for (const auto& [page, item] : m_pageCountItems) {
+            Page& p = m_model.pages[size_t(page)];
+            if (!p.isPacked()) {
+                p.items[size_t(item)].text.replace(QLatin1String("%P"), count);
+                continue;
+            }
+            if (page != asidePage) {
+                asidePage = page;
+                aside = 0;
+            }
+            p.aside[aside++].replace(QLatin1String("%P"), count);
+        }
         m_pageCountItems = {};
+    }
+
+    // Packs page `index`, the texts still to get the page count kept aside.
+    void packPage(int index) {
+        std::vector<int> noted;
+        for (auto it = m_pageCountItems.rbegin(); it != m_pageCountItems.rend() && it->first >= index; ++it)
+            if (it->first == index) noted.push_back(it->second);
+        std::reverse(noted.begin(), noted.end());
+        m_model.pages[size_t(index)].pack(noted);
     }
 
     const Layout& m_layout;
@@ -680,6 +804,7 @@ private:
     int m_detailRow = -1;  // the next row of the Details step under way
     size_t m_bandsLeft = 0;
     bool m_done = false;
+    bool m_pack = false;  // complete pages are packed as they are made
     std::unordered_set<const Band*> m_wrappingBands;
 };
 
@@ -725,6 +850,7 @@ PageModel PageStream::take() { return m_work->paginator.take(); }
 Page PageStream::pageShowing(int page, const QString& count) const {
     return m_work->paginator.pageShowing(page, count);
 }
+void PageStream::packCompletePages() { m_work->paginator.packCompletePages(); }
 
 QString dumpText(const PageModel& model) {
     constexpr double kMmPerChar = 2.0;

@@ -82,10 +82,15 @@ private:
 struct Page {
     std::shared_ptr<ItemPool> pool;  // kept while the items live in it
     std::pmr::deque<PageItem> items;
+    // A page packed (PageModel::unpack): its items one after another in a
+    // few bytes each, a text as its characters, `items` empty meanwhile;
+    // the texts that are still to change (the page count's) kept aside.
+    std::vector<std::byte> packed;
+    std::vector<QString> aside;
 
     Page() = default;
     explicit Page(std::shared_ptr<ItemPool> from) : pool(std::move(from)), items(pool.get()) {}
-    Page(const Page& other) : items(other.items.begin(), other.items.end()) {}
+    Page(const Page& other) : items(other.items.begin(), other.items.end()), packed(other.packed), aside(other.aside) {}
     Page& operator=(const Page& other) {
         if (this != &other) *this = Page(other);
         return *this;
@@ -95,8 +100,16 @@ struct Page {
     // The items move into the memory this page already has (its own pool).
     Page& operator=(Page&& other) {
         items = std::move(other.items);
+        packed = std::move(other.packed);
+        aside = std::move(other.aside);
         return *this;
     }
+    bool isPacked() const { return !packed.empty(); }
+    // Packs the items (nothing for a page without items); the texts of the
+    // items at `keepAside` (indexes, ascending) are kept aside, in that order.
+    void pack(const std::vector<int>& keepAside = {});
+    // The items back as they were packed (nothing for a page not packed).
+    void unpack();
 };
 
 static_assert(sizeof(PageItem) <= 40, "a page item stays small: a year's listing holds a million");
@@ -120,6 +133,12 @@ struct PageModel {
     }
 
     int pageCount() const { return static_cast<int>(pages.size()); }
+    // A long report's preview keeps the pages out of view packed (Page::pack):
+    // whoever reads a page's items unpacks it first.
+    void unpack(int page) { pages[size_t(page)].unpack(); }
+    void unpackAll() {
+        for (Page& page : pages) page.unpack();
+    }
     const Font& fontOf(const PageItem& item) const;
     // The chart an item draws, null when it draws none.
     const ChartData* chartOf(const PageItem& item) const;
@@ -163,8 +182,13 @@ public:
     // The pages so far; the last one may still grow until done().
     const PageModel& model() const;
     // A copy of page `page` (0 first) with `count` where the page count
-    // will print (a page already complete shows its own count once done()).
+    // will print (a page already complete shows its own count once done()),
+    // its items unpacked.
     Page pageShowing(int page, const QString& count) const;
+    // From now on every complete page but the first is kept packed as it is
+    // made (Page::pack), so that a long report's pages hold a fraction of
+    // the memory: model() then holds them packed (PageModel::unpack).
+    void packCompletePages();
     // Every page, laying out the rest first.
     const PageModel& finished();
     // The same, handed over: the stream is spent.

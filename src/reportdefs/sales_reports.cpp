@@ -576,12 +576,37 @@ Layout dbarangrg() {
 
 // ---------------------------------------------------------------- runs
 
-SalesPrint salesListing(Database& db, SalesListing listing, const SalesListingInput& in) {
+namespace {
+
+// The documents of `rows` (by their number), counted up to `most`.
+int documentsIn(const report::RowSet& rows, int most) {
+    const int key = rows.require(QStringLiteral("nomor"));
+    QSet<QString> seen;
+    for (int r = 0; r < rows.size() && int(seen.size()) < most; ++r) seen.insert(rows.valueAt(r, key).toString());
+    return int(seen.size());
+}
+
+// A listing; with `firstDocuments` above 0, the listings of sales (grouped by
+// their number first) read only the lines of their first documents by
+// number, and `every` tells whether those were all of them. The others read
+// every row (`every` set).
+SalesPrint listingOf(Database& db, SalesListing listing, const SalesListingInput& in, int firstDocuments, bool* every) {
+    if (every) *every = true;
     const SalesPeriod& p = in.period;
     const QString party = in.partyCode.trimmed();
     auto sales = [&](const QString& filter, const QVariantList& params) {
-        report::RowSet rows = rowsOf(db, QString::fromLatin1(kSalesSelect) + filter + QStringLiteral(" ORDER BY d.ID"),
+        // The first documents by number, as the listing's groups order them
+        // (the number compares without regard to case in the table and in
+        // the report), each with every line; the lines in their own order.
+        const QString where = firstDocuments > 0 ? QStringLiteral(
+                                                       "h.nomor IN (SELECT h.nomor FROM hpenjualan h WHERE "
+                                                       "%1 ORDER BY h.nomor LIMIT %2)")
+                                                       .arg(filter)
+                                                       .arg(firstDocuments)
+                                                 : filter;
+        report::RowSet rows = rowsOf(db, QString::fromLatin1(kSalesSelect) + where + QStringLiteral(" ORDER BY d.ID"),
                                      params, documentMarks(kDocumentSums));
+        if (firstDocuments > 0 && every) *every = documentsIn(rows, firstDocuments) < firstDocuments;
         markDocumentAmounts(rows, QStringLiteral("nomor"), kDocumentSums);
         return rows;
     };
@@ -681,6 +706,19 @@ SalesPrint salesListing(Database& db, SalesListing listing, const SalesListingIn
         }
     }
     return {};
+}
+
+}  // namespace
+
+SalesPrint salesListing(Database& db, SalesListing listing, const SalesListingInput& in) {
+    return listingOf(db, listing, in, 0, nullptr);
+}
+
+SalesListingStart salesListingStart(Database& db, SalesListing listing, const SalesListingInput& in,
+                                    int firstDocuments) {
+    SalesListingStart start;
+    start.print = listingOf(db, listing, in, std::max(firstDocuments, 1), &start.every);
+    return start;
 }
 
 SalesPrint salesWithCost(Database& db, const SalesPeriod& period, bool withCost) {

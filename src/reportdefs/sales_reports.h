@@ -81,6 +81,21 @@ struct SalesListingInput {
 // ("Pilih salesman dulu !"): a ValidationError, nothing read.
 SalesPrint salesListing(Database& db, SalesListing listing, const SalesListingInput& input);
 
+// The first step of a listing shown before its whole query has run: the
+// listings of sales (direct, per customer, per salesman, adjustments) read
+// the lines of their first `firstDocuments` documents in the order the
+// listing groups them (by number), each document whole with its marks;
+// `every` tells that those were every document. The other listings read
+// every row (`every` set). The same checks and refusals as salesListing().
+struct SalesListingStart {
+    SalesPrint print;
+    bool every = true;
+};
+// Enough documents for more than two pages of any of those listings.
+inline constexpr int kFirstDocuments = 64;
+SalesListingStart salesListingStart(Database& db, SalesListing listing, const SalesListingInput& input,
+                                    int firstDocuments = kFirstDocuments);
+
 // d12, d8 and d13. `withCost` false ("Dengan HPP" "Tidak") hides every cost
 // and profit heading, field, sum and rule; the totals of `total` stay.
 SalesPrint salesWithCost(Database& db, const SalesPeriod& period, bool withCost);

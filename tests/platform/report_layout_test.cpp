@@ -788,3 +788,81 @@ TEST(ReportPages, PagesKeepTheirItemsWhenHandedOnAndACopiedPageIsItsOwn) {
     EXPECT_EQ(kept.pageCount(), 1);
     EXPECT_EQ(dumpText(moved), before);
 }
+
+// A long report's pages kept packed (as a preview keeps the pages out of
+// view) are, unpacked, the pages made at once: every item's place, size,
+// kind, font and text, texts outside Latin-1 and the page count among them;
+// a page copied from a packed one is unpacked with its count filled in.
+TEST(ReportPages, PackedPagesUnpackToThePagesMadeAtOnce) {
+    const CarriedTotals carried{.columns = {"jumlah"}, .caption = {0, 40}};
+    const Layout l = LayoutBuilder("berkemas")
+                         .paper({120, 90})
+                         .pageHeader()
+                         .row()
+                         .text("Halaman %p dari %P", {0, 60})
+                         .groupHeader(1, {"grup"})
+                         .row()
+                         .field("grup", {0, 20})
+                         .bold()
+                         .detail()
+                         .row()
+                         .field("nama", {0, 40})
+                         .wrap()
+                         .money("jumlah", amountCol(60))
+                         .groupFooter(1)
+                         .row()
+                         .line({0, 100})
+                         .sum("jumlah", amountCol(60))
+                         .carriedTotals(carried)
+                         .build();
+    RowSet rows({"grup", "nama", "jumlah"});
+    for (int i = 0; i < 300; ++i)
+        rows.addRow({QString(QChar('E' - i % 5)),
+                     i % 7 == 0    ? QString("Barang dengan nama panjang %1 Rp\u2026 \u00e9").arg(i)
+                     : i % 11 == 0 ? QString()
+                                   : QString("Barang %1").arg(i),
+                     1000.5 * i});
+    const PageModel whole = paginate(l, rows.copy());
+    ASSERT_GT(whole.pageCount(), 10);
+
+    PageStream stream(l, rows.copy());
+    stream.layOutTo(1);
+    stream.packCompletePages();
+    stream.layOutTo(5);
+    // Pages 2 to 4 are packed as they are made; the first is not.
+    EXPECT_FALSE(stream.model().pages[0].isPacked());
+    EXPECT_TRUE(stream.model().pages[2].isPacked());
+    EXPECT_TRUE(stream.model().pages[2].items.empty());
+    Page shown = stream.pageShowing(2, QStringLiteral("\u2026"));
+    QStringList expected = texts(whole.pages[2]);
+    expected.replaceInStrings(QString::number(whole.pageCount()), QStringLiteral("\u2026"));
+    EXPECT_EQ(texts(shown), expected);
+
+    PageModel made = stream.take();
+    ASSERT_EQ(made.pageCount(), whole.pageCount());
+    int packed = 0;
+    for (const Page& page : made.pages) packed += page.isPacked() ? 1 : 0;
+    EXPECT_EQ(packed, whole.pageCount() - 2);  // all but the first and the last
+    made.unpackAll();
+    EXPECT_EQ(dumpText(made), dumpText(whole));
+    for (int p = 0; p < whole.pageCount(); ++p) {
+        const Page& a = made.pages[size_t(p)];
+        const Page& b = whole.pages[size_t(p)];
+        ASSERT_EQ(a.items.size(), b.items.size());
+        for (size_t i = 0; i < a.items.size(); ++i) {
+            EXPECT_EQ(a.items[i].x, b.items[i].x);
+            EXPECT_EQ(a.items[i].y, b.items[i].y);
+            EXPECT_EQ(a.items[i].w, b.items[i].w);
+            EXPECT_EQ(double(a.items[i].h), double(b.items[i].h));
+            EXPECT_EQ(a.items[i].kind, b.items[i].kind);
+            EXPECT_EQ(a.items[i].align, b.items[i].align);
+            EXPECT_EQ(made.fontOf(a.items[i]), whole.fontOf(b.items[i]));
+            EXPECT_EQ(a.items[i].text, b.items[i].text);
+            EXPECT_EQ(a.items[i].text.isNull(), b.items[i].text.isNull());
+        }
+    }
+    // Packed again and unpacked: the same.
+    for (Page& page : made.pages) page.pack();
+    made.unpackAll();
+    EXPECT_EQ(dumpText(made), dumpText(whole));
+}

@@ -265,3 +265,99 @@ TEST_F(SalesReportTest, EveryListingMatchesItsGoldenText) {
                          dumpOf(print));
     }
 }
+
+// The first step of a listing shown before its whole query has run: the
+// first documents in the printed order, each whole; told whether they are
+// every document; the listings it does not read in steps read every row.
+TEST_F(SalesReportTest, AListingsFirstStepReadsItsFirstDocumentsWhole) {
+    struct Case {
+        const char* name;
+        SalesListing listing;
+        const char* code;
+        const char* party;
+    };
+    const std::vector<Case> cases = {
+        {"d1", SalesListing::Direct, "", ""},
+        {"d17", SalesListing::DirectOfCustomer, "P1", "Toko Satu"},
+        {"d11", SalesListing::OfCustomer, "P1", "Toko Satu"},
+        {"d19", SalesListing::OfSalesman, "S1", "Budi"},
+        {"d9", SalesListing::Adjustments, "", ""},
+        {"d2", SalesListing::FromOrders, "", ""},
+        {"d7", SalesListing::Returns, "", ""},
+    };
+    for (const Case& c : cases) {
+        const auto in = inputFor(march(), QString::fromLatin1(c.code), QString::fromLatin1(c.party));
+        const SalesPrint whole = reportdefs::salesListing(db(), c.listing, in);
+        const QStringList all = documentsOf(whole);
+        const bool inSteps = c.listing != SalesListing::FromOrders && c.listing != SalesListing::Returns;
+        for (int first = 1; first <= 5; ++first) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 documents").arg(QLatin1String(c.name)).arg(first).toStdString());
+            const reportdefs::SalesListingStart start = reportdefs::salesListingStart(db(), c.listing, in, first);
+            if (!inSteps || first > all.size()) {
+                EXPECT_TRUE(start.every);
+                EXPECT_EQ(dumpOf(start.print), dumpOf(whole));
+                continue;
+            }
+            // As many as were asked for: whether more follow is not known.
+            EXPECT_FALSE(start.every);
+            EXPECT_EQ(documentsOf(start.print), all.mid(0, first));
+            // Each document with every line of it.
+            int lines = 0;
+            for (int r = 0; r < whole.rows.size(); ++r)
+                lines += all.indexOf(whole.rows.value(r, QStringLiteral("nomor")).toString()) < first ? 1 : 0;
+            EXPECT_EQ(start.print.rows.size(), lines);
+        }
+    }
+}
+
+// A long listing shown from its first documents: the first page laid out
+// from them is the whole listing's first page, also when the numbers were
+// entered out of their order and in either case.
+TEST_F(SalesReportTest, AListingsFirstPageFromItsFirstDocumentsIsTheWholeListingsFirstPage) {
+    std::vector<QVariantList> heads;
+    std::vector<QVariantList> lines;
+    for (int s = 0; s < 150; ++s) {
+        // Entered from the last number down, every third one in small letters.
+        const int n = 150 - s;
+        const QString nomor = QStringLiteral("%1%2")
+                                  .arg(s % 3 ? QStringLiteral("ST0325Q") : QStringLiteral("st0325q"))
+                                  .arg(n, 4, 10, QLatin1Char('0'));
+        double total = 0;
+        for (int l = 0; l < 1 + s % 3; ++l) {
+            const double qty = 1 + (s + l) % 5;
+            const double price = 1500 + 250.0 * l;
+            total += qty * price;
+            lines.push_back({nomor, QStringLiteral("B%1").arg(l), QStringLiteral("Barang %1").arg(l), qty,
+                             QStringLiteral("PCS"), price, qty * price});
+        }
+        heads.push_back({nomor, QStringLiteral("2025-03-%1").arg(1 + s % 28, 2, 10, QLatin1Char('0')),
+                         QStringLiteral("-"), QStringLiteral("Penjualan"), QStringLiteral("P1"),
+                         QStringLiteral("Toko Satu"), total, 0.0, 0.0, total, total, 0.0, QStringLiteral("jl"),
+                         QStringLiteral("Tunai")});
+    }
+    db().insertRows(QStringLiteral("hpenjualan"),
+                    QStringLiteral("nomor, tanggal, no_ref, keterangan, kode_pelanggan, pelanggan, total, "
+                                   "biaya_kirim, ppn, totals, uang_muka, piutang, tipe, cara_bayar"),
+                    heads);
+    db().insertRows(QStringLiteral("dpenjualan"), QStringLiteral("nomor, kode, nama, jumlah, satuan, harga, total"),
+                    lines);
+    for (const SalesListing listing : {SalesListing::Direct, SalesListing::DirectOfCustomer}) {
+        const auto in = inputFor(march(), QStringLiteral("P1"), QStringLiteral("Toko Satu"));
+        const SalesPrint whole = reportdefs::salesListing(db(), listing, in);
+        report::PageStream wholePages(whole.layout, whole.rows.copy());
+        wholePages.layOutTo(1);
+        const reportdefs::SalesListingStart start =
+            reportdefs::salesListingStart(db(), listing, in, reportdefs::kFirstDocuments);
+        EXPECT_FALSE(start.every);
+        report::PageStream firstPages(start.print.layout, start.print.rows.copy());
+        // Laid out beyond its second page: the first stands as printed.
+        firstPages.layOutTo(2);
+        ASSERT_GE(firstPages.completePages(), 2);
+        ASSERT_FALSE(firstPages.done());
+        report::PageModel shown;
+        shown.pages.push_back(firstPages.pageShowing(0, QStringLiteral("\u2026")));
+        report::PageModel expected;
+        expected.pages.push_back(wholePages.pageShowing(0, QStringLiteral("\u2026")));
+        EXPECT_EQ(report::dumpText(shown), report::dumpText(expected));
+    }
+}

@@ -1,4 +1,6 @@
+#include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/messages.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "platform/ui/report_render.h"
@@ -37,7 +39,8 @@ protected:
     }
     void TearDown() override {
         setWindowHost({});
-        for (QWidget* w : hosted) delete w;
+        // A window closed by its test has gone already.
+        for (const QPointer<QWidget>& w : hosted) delete w.data();
     }
 
     // One run as a report button does it; `hideCount` is a caption change of this run only.
@@ -53,7 +56,7 @@ protected:
         return preview;
     }
 
-    std::vector<QWidget*> hosted;
+    std::vector<QPointer<QWidget>> hosted;
 };
 
 TEST_F(ReportPreviewScreen, RunningAgainRefreshesTheSameWindowFromTheDesignCaptions) {
@@ -345,4 +348,224 @@ TEST_F(ReportPreviewScreen, ALongReportShowsItsFirstPageWhileTheRestIsLaidOut) {
     QTRY_VERIFY_WITH_TIMEOUT(preview->complete(), 60000);
     EXPECT_EQ(label->text(), QStringLiteral("Halaman 1 dari %1").arg(count));
     EXPECT_EQ(report::dumpText(preview->model()), report::dumpText(whole));
+}
+
+namespace {
+
+// A report of 10,000 documents of four lines, its page count on every page.
+Layout longReport() {
+    return LayoutBuilder("bertahap")
+        .pageHeader()
+        .text("Halaman %p dari %P", {0, 80})
+        .groupHeader(1, {"nomor"})
+        .row()
+        .field("nomor", {0, 40})
+        .detail()
+        .row()
+        .field("nama", {10, 60})
+        .money("jumlah", report::amountCol(100))
+        .groupFooter(1)
+        .row()
+        .sum("jumlah", report::amountCol(100, true))
+        .bold()
+        .reportFooter()
+        .row()
+        .sum("jumlah", report::amountCol(100, true))
+        .build();
+}
+
+// The rows of the first `documents` documents (all when -1), entered from
+// the last document down, as a shop's two workstations leave them.
+report::RowSet longRows(int documents = -1) {
+    report::RowSet rows({"nomor", "nama", "jumlah"});
+    for (int d = 9999; d >= 0; --d) {
+        if (documents >= 0 && d >= documents) continue;
+        for (int l = 0; l < 4; ++l)
+            rows.addRow({QStringLiteral("ST%1").arg(d, 6, 10, QLatin1Char('0')), QStringLiteral("Barang %1").arg(l),
+                         1234567.5 + d * 4 + l});
+    }
+    return rows;
+}
+
+// The page shown in a preview, as an image.
+QImage sheetOf(report::ReportPreview* preview) {
+    auto* sheet = preview->findChild<QLabel*>(QStringLiteral("lembar"));
+    return sheet ? sheet->pixmap().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+// The preview's window in front with the keys, as the clerk has it; the
+// field that has them.
+QWidget* keysOn(report::ReportPreview* preview) {
+    QApplication::setActiveWindow(preview->window());
+    if (!QTest::qWaitForWindowActive(preview->window())) return nullptr;
+    return QApplication::focusWidget();
+}
+
+}  // namespace
+
+// A long report shown from its first documents: the first page shows before
+// the rest is read, with "…" for the page count; a page asked for meanwhile
+// (the keys, the last page's button) shows once the rest is read, and the
+// pages end up those of the whole report, its totals and count with them.
+TEST_F(ReportPreviewScreen, AReportShownFromItsFirstRowsEndsAsTheWholeReport) {
+    const Layout layout = longReport();
+    const report::PageModel whole = report::paginate(layout, longRows());
+    const QString count = QString::number(whole.pageCount());
+    int reads = 0;
+    const auto every = [&reads] {
+        ++reads;
+        return longRows();
+    };
+
+    std::optional<report::ReportPreview::LayoutHold> hold(std::in_place);
+    report::ReportPreview* preview =
+        showReport(layout, RowsInSteps{longRows(60), false, every}, QStringLiteral("Daftar Bertahap"));
+    ASSERT_NE(preview, nullptr);
+    auto* label = preview->findChild<QLabel*>(QStringLiteral("lblHalaman"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(preview->allRead());
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman 1 dari \u2026"));
+    // The first page is the whole report's, its count still "…".
+    report::PageStream wholeStream(layout, longRows());
+    wholeStream.layOutTo(1);
+    report::PageModel first;
+    first.fonts = wholeStream.model().fonts;
+    first.pages.push_back(wholeStream.pageShowing(0, QStringLiteral("\u2026")));
+    EXPECT_EQ(sheetOf(preview),
+              report::pageImage(first, 0, 96.0 / 25.4 * preview->zoom()).convertToFormat(QImage::Format_RGB32));
+
+    // Turned three pages on before the rest is read: shown once it is.
+    QWidget* keys = keysOn(preview);
+    ASSERT_TRUE(keys && preview->isAncestorOf(keys));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(keys, Qt::Key_PageDown);
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman 1 dari \u2026"));
+    EXPECT_EQ(preview->currentPage(), 0);
+    hold.reset();
+    QTRY_VERIFY(preview->allRead());
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(preview->currentPage(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(preview->complete(), 60000);
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman 4 dari %1").arg(count));
+    EXPECT_EQ(report::dumpText(preview->model()), report::dumpText(whole));
+
+    // The last page asked for before the rest is read.
+    hold.emplace();
+    preview = showReport(layout, RowsInSteps{longRows(60), false, every}, QStringLiteral("Daftar Bertahap"));
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman 1 dari \u2026"));
+    auto* last = preview->findChild<QPushButton*>(QStringLiteral("cmdAkhir"));
+    ASSERT_NE(last, nullptr);
+    ASSERT_TRUE(last->isEnabled());
+    QTest::mouseClick(last, Qt::LeftButton);
+    EXPECT_EQ(preview->currentPage(), 0);
+    hold.reset();
+    QTRY_VERIFY(preview->allRead());
+    EXPECT_TRUE(preview->complete());
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman %1 dari %1").arg(count));
+    EXPECT_EQ(report::dumpText(preview->model()), report::dumpText(whole));
+
+    // Printed (here: its pages asked for) before the rest is read: every page.
+    hold.emplace();
+    preview = showReport(layout, RowsInSteps{longRows(60), false, every}, QStringLiteral("Daftar Bertahap"));
+    EXPECT_FALSE(preview->allRead());
+    EXPECT_EQ(report::dumpText(preview->model()), report::dumpText(whole));
+    EXPECT_TRUE(preview->allRead());
+    hold.reset();
+}
+
+// First rows that end within the second page are not shown alone: every
+// row is read at once. First rows that are every row are all there is.
+TEST_F(ReportPreviewScreen, FirstRowsTooFewForTwoPagesAreReadWholeAtOnce) {
+    const Layout layout = longReport();
+    const QString whole = report::dumpText(report::paginate(layout, longRows()));
+    int reads = 0;
+    report::ReportPreview::LayoutHold hold;
+    report::ReportPreview* preview = showReport(layout,
+                                                RowsInSteps{longRows(3), false,
+                                                            [&reads] {
+                                                                ++reads;
+                                                                return longRows();
+                                                            }},
+                                                QStringLiteral("Daftar Bertahap"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->allRead());
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(report::dumpText(preview->model()), whole);
+
+    preview = showReport(layout,
+                         RowsInSteps{longRows(3), true,
+                                     [&reads] {
+                                         ++reads;
+                                         return longRows();
+                                     }},
+                         QStringLiteral("Daftar Bertahap"));
+    EXPECT_TRUE(preview->allRead());
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(report::dumpText(preview->model()), report::dumpText(report::paginate(layout, longRows(3))));
+
+    // A first page that prints the sum of every row waits for every row.
+    Layout summed = longReport();
+    summed.reportHeader.items.push_back(summed.reportFooter.items.front());
+    summed.reportHeader.height = summed.reportFooter.height;
+    preview = showReport(summed,
+                         RowsInSteps{longRows(60), false,
+                                     [&reads] {
+                                         ++reads;
+                                         return longRows();
+                                     }},
+                         QStringLiteral("Daftar Bertahap"));
+    EXPECT_TRUE(preview->allRead());
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(report::dumpText(preview->model()), report::dumpText(report::paginate(summed, longRows())));
+}
+
+// A report closed while its rest is still to be read: nothing is read, the
+// window goes, and the screen shows the next run as usual.
+TEST_F(ReportPreviewScreen, AReportClosedBeforeItsRestIsReadLeavesNothingBehind) {
+    const Layout layout = longReport();
+    int reads = 0;
+    const auto every = [&reads] {
+        ++reads;
+        return longRows();
+    };
+    QPointer<report::ReportPreview> preview;
+    {
+        report::ReportPreview::LayoutHold hold;
+        preview = showReport(layout, RowsInSteps{longRows(60), false, every}, QStringLiteral("Daftar Bertahap"));
+        ASSERT_FALSE(preview.isNull());
+        EXPECT_FALSE(preview->allRead());
+        QWidget* keys = keysOn(preview);
+        ASSERT_TRUE(keys && preview->isAncestorOf(keys));
+        QTest::keyClick(keys, Qt::Key_Escape);
+        QTRY_VERIFY(preview.isNull());
+    }
+    // The hold's end finds no window to read for.
+    QTest::qWait(50);
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(report::ReportPreview::find(QStringLiteral("bertahap")), nullptr);
+
+    // Shown again: read and laid out as usual.
+    preview = showReport(layout, RowsInSteps{longRows(60), false, every}, QStringLiteral("Daftar Bertahap"));
+    ASSERT_FALSE(preview.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(preview->complete(), 60000);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(report::dumpText(preview->model()), report::dumpText(report::paginate(layout, longRows())));
+}
+
+// A rest that cannot be read closes the window: a report is never left
+// shown in part as if it were whole.
+TEST_F(ReportPreviewScreen, ARestThatCannotBeReadClosesTheWindow) {
+    const Layout layout = longReport();
+    QPointer<report::ReportPreview> preview;
+    std::optional<report::ReportPreview::LayoutHold> hold(std::in_place);
+    preview = showReport(
+        layout,
+        RowsInSteps{longRows(60), false,
+                    []() -> report::RowSet { throw report::ReportError(QStringLiteral("database terputus")); }},
+        QStringLiteral("Daftar Bertahap"));
+    ASSERT_FALSE(preview.isNull());
+    MessageRecorder messages;
+    hold.reset();
+    QTRY_VERIFY(preview.isNull());
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("database terputus")));
 }

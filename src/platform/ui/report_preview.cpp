@@ -28,6 +28,8 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
 
 namespace bx::report {
 namespace {
@@ -42,6 +44,11 @@ QHash<QString, QPointer<ReportPreview>>& openPreviews() {
 
 // Whether a test holds the background layout (ReportPreview::LayoutHold).
 bool layoutHeld = false;
+
+// ReportPreview::m_wanted for the last page.
+constexpr int kLastPage = std::numeric_limits<int>::max();
+// How long the rest of a report waits for its first page to be painted.
+constexpr int kReadUnpaintedMs = 100;
 
 // The focus back on the field that asked for a preview, once the preview has
 // gone and its screen is the one in front again (a screen the user brought
@@ -133,8 +140,8 @@ ReportPreview::ReportPreview() {
     connect(print, &QPushButton::clicked, this, [this] { printReport(); });
     connect(pdf, &QPushButton::clicked, this, [this] { askSavePdf(); });
     connect(m_first, &QPushButton::clicked, this, [this] { goToPage(0); });
-    connect(m_prev, &QPushButton::clicked, this, [this] { goToPage(m_page - 1); });
-    connect(m_next, &QPushButton::clicked, this, [this] { goToPage(m_page + 1); });
+    connect(m_prev, &QPushButton::clicked, this, [this] { goToPage(aimedPage() - 1); });
+    connect(m_next, &QPushButton::clicked, this, [this] { goToPage(aimedPage() + 1); });
     connect(m_last, &QPushButton::clicked, this, [this] { goToLastPage(); });
     connect(m_zoomBox, &QComboBox::currentIndexChanged, this,
             [this](int) { setZoom(m_zoomBox->currentData().toDouble()); });
@@ -153,8 +160,8 @@ ReportPreview::ReportPreview() {
         connect(shortcut, &QShortcut::activated, this, action);
     };
     key(QKeySequence(Qt::Key_Escape), [keluar] { keluar->click(); });
-    key(QKeySequence(Qt::Key_PageDown), [this] { goToPage(m_page + 1); });
-    key(QKeySequence(Qt::Key_PageUp), [this] { goToPage(m_page - 1); });
+    key(QKeySequence(Qt::Key_PageDown), [this] { goToPage(aimedPage() + 1); });
+    key(QKeySequence(Qt::Key_PageUp), [this] { goToPage(aimedPage() - 1); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { goToPage(0); });
     key(QKeySequence(Qt::CTRL | Qt::Key_End), [this] { goToLastPage(); });
     m_scroll->setFocusPolicy(Qt::StrongFocus);
@@ -164,6 +171,20 @@ ReportPreview::ReportPreview() {
     m_more->setSingleShot(true);
     m_more->setInterval(0);
     connect(m_more, &QTimer::timeout, this, [this] { layOutMore(); });
+    // The rest of a report is read once its first page is on the screen
+    // (the sheet painted), or after a moment when the window is not painted.
+    m_read = new QTimer(this);
+    m_read->setSingleShot(true);
+    connect(m_read, &QTimer::timeout, this, [this] {
+        if (!layoutHeld) readRest();
+    });
+    m_sheet->installEventFilter(this);
+}
+
+bool ReportPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_sheet && event->type() == QEvent::Paint && m_rest && !layoutHeld)
+        m_read->start(0);  // after this paint reaches the screen
+    return QWidget::eventFilter(watched, event);
 }
 
 QSize ReportPreview::sizeHint() const {
@@ -217,6 +238,25 @@ ReportPreview* ReportPreview::present(std::unique_ptr<PageStream> pages, const Q
     return preview;
 }
 
+ReportPreview* ReportPreview::present(std::unique_ptr<PageStream> first, RestOfReport rest, const QString& caption) {
+    const QString name = first->model().layoutName;
+    QWidget* opener = QApplication::focusWidget();
+    ReportPreview* preview = find(name);
+    if (preview) {
+        preview->setPages(std::move(first), std::move(rest), caption);
+        if (opener && !preview->isAncestorOf(opener)) preview->m_opener = opener;
+        showChildWindow(preview);
+        return preview;
+    }
+    preview = new ReportPreview;
+    preview->setObjectName(name);
+    preview->setPages(std::move(first), std::move(rest), caption);
+    preview->m_opener = opener;
+    openPreviews().insert(name, preview);
+    showChildWindow(preview);
+    return preview;
+}
+
 ReportPreview* ReportPreview::present(PageModel model, const QString& caption) {
     const QString name = model.layoutName;
     QWidget* opener = QApplication::focusWidget();
@@ -237,16 +277,24 @@ ReportPreview* ReportPreview::present(PageModel model, const QString& caption) {
 }
 
 const PageModel& ReportPreview::model() const {
+    const_cast<ReportPreview*>(this)->readRest();
     const_cast<ReportPreview*>(this)->finishPages();
+    // Every page's items, for whoever reads them (a print, a PDF).
+    const_cast<ReportPreview*>(this)->m_model.unpackAll();
     return m_model;
 }
 
 const PageModel& ReportPreview::shown() const { return m_stream ? m_stream->model() : m_model; }
 
-int ReportPreview::readyPages() const { return m_stream ? m_stream->completePages() : m_model.pageCount(); }
+int ReportPreview::readyPages() const {
+    // Of the pages laid out from the first rows only the first is sure to
+    // be the report's own.
+    if (m_rest) return std::min(m_stream->completePages(), 1);
+    return m_stream ? m_stream->completePages() : m_model.pageCount();
+}
 
 void ReportPreview::finishPages() {
-    if (!m_stream) return;
+    if (!m_stream || m_rest) return;
     m_model = m_stream->take();
     m_stream.reset();
     m_more->stop();
@@ -257,8 +305,12 @@ ReportPreview::LayoutHold::LayoutHold() { layoutHeld = true; }
 
 ReportPreview::LayoutHold::~LayoutHold() {
     layoutHeld = false;
-    for (const QPointer<ReportPreview>& preview : std::as_const(openPreviews()))
-        if (preview && preview->m_stream) preview->m_more->start();
+    for (const QPointer<ReportPreview>& preview : std::as_const(openPreviews())) {
+        if (preview && preview->m_rest)
+            preview->m_read->start(0);
+        else if (preview && preview->m_stream)
+            preview->m_more->start();
+    }
 }
 
 bool ReportPreview::layOutFor(int milliseconds) {
@@ -270,7 +322,8 @@ bool ReportPreview::layOutFor(int milliseconds) {
 }
 
 void ReportPreview::layOutMore() {
-    if (!m_stream || layoutHeld) return;  // the hold's end starts the next turn
+    // The hold's end starts the next turn; the first rows' pages wait for the rest.
+    if (!m_stream || m_rest || layoutHeld) return;
     // A short turn at a time, so that the window keeps answering the keys
     // while a long report is laid out.
     if (layOutFor(30)) {
@@ -282,25 +335,88 @@ void ReportPreview::layOutMore() {
 }
 
 void ReportPreview::setPages(std::unique_ptr<PageStream> pages, const QString& caption) {
+    m_rest = nullptr;
+    m_read->stop();
+    setWindowTitle(caption.isEmpty() ? pages->model().layoutName : caption);
+    startPages(std::move(pages), 0);
+}
+
+void ReportPreview::setPages(std::unique_ptr<PageStream> first, RestOfReport rest, const QString& caption) {
+    m_more->stop();
+    m_read->stop();
+    m_rest = nullptr;
+    setWindowTitle(caption.isEmpty() ? first->model().layoutName : caption);
+    // The first page stands as the whole report prints it when the first
+    // rows reach beyond the second page: every band on it, and the one that
+    // follows it, is laid out from them.
+    first->layOutTo(2);
+    if (first->done() || first->completePages() < 2) {
+        // Read at once; what fails is the caller's to tell.
+        startPages(rest(), 0);
+        return;
+    }
+    m_stream = std::move(first);
+    m_model = PageModel();
+    m_rest = std::move(rest);
+    m_page = 0;
+    m_wanted = -1;
+    refresh();
+    if (!layoutHeld) m_read->start(kReadUnpaintedMs);
+}
+
+void ReportPreview::readRest() {
+    if (!m_rest) return;
+    m_read->stop();
+    const RestOfReport rest = std::move(m_rest);
+    m_rest = nullptr;
+    const int wanted = m_wanted < 0 ? m_page : m_wanted;
+    m_wanted = -1;
+    std::unique_ptr<PageStream> whole;
+    if (!guarded([&] { whole = rest(); }) || !whole) {
+        // What cannot be read whole is not shown in part.
+        m_stream.reset();
+        m_model = PageModel();
+        if (parentWidget()) parentWidget()->close();
+        close();
+        return;
+    }
+    startPages(std::move(whole), wanted == kLastPage ? -1 : wanted);
+}
+
+void ReportPreview::startPages(std::unique_ptr<PageStream> pages, int page) {
     m_more->stop();
     m_stream = std::move(pages);
     m_model = PageModel();
-    setWindowTitle(caption.isEmpty() ? shown().layoutName : caption);
     m_page = 0;
     // Most reports are laid out whole before they show (their page count
     // with them); a long one, more bands than a moment lays out, shows its
     // first page at once and the rest follow.
     constexpr std::size_t kBandsOfAMoment = 20000;
+    m_packed = false;
+    m_unpacked = -1;
     m_stream->layOutTo(1);
+    if (m_stream->bandsLeft() > kBandsOfAMoment) {
+        // A long report keeps its pages out of view packed.
+        m_stream->packCompletePages();
+        m_packed = true;
+    }
     if (m_stream->bandsLeft() <= kBandsOfAMoment && layOutFor(40)) {
         finishPages();
-        return;
+    } else {
+        refresh();
+        m_more->start();
     }
-    refresh();
-    m_more->start();
+    if (page < 0)
+        goToLastPage();
+    else if (page > 0)
+        goToPage(page);
 }
 
 void ReportPreview::setModel(PageModel model, const QString& caption) {
+    m_packed = false;
+    m_unpacked = -1;
+    m_rest = nullptr;
+    m_read->stop();
     m_stream.reset();
     m_more->stop();
     m_model = std::move(model);
@@ -310,6 +426,19 @@ void ReportPreview::setModel(PageModel model, const QString& caption) {
 }
 
 void ReportPreview::goToPage(int index) {
+    // A page beyond the first needs the rest of the rows: read now (under a
+    // test's hold, shown once the hold goes).
+    if (m_rest && index > 0 && !layoutHeld) readRest();
+    if (m_rest) {
+        if (index <= 0) {
+            m_wanted = -1;
+            m_page = 0;
+            refresh();
+        } else {
+            m_wanted = index;
+        }
+        return;
+    }
     // A page not made yet is laid out now; the last one needs them all.
     if (m_stream && index >= m_stream->completePages() && m_stream->layOutTo(index + 1)) finishPages();
     if (shown().pageCount() == 0) return;
@@ -317,7 +446,14 @@ void ReportPreview::goToPage(int index) {
     refresh();
 }
 
+int ReportPreview::aimedPage() const { return m_wanted >= 0 && m_wanted != kLastPage ? m_wanted : m_page; }
+
 void ReportPreview::goToLastPage() {
+    if (m_rest && !layoutHeld) readRest();
+    if (m_rest) {
+        m_wanted = kLastPage;
+        return;
+    }
     finishPages();
     goToPage(m_model.pageCount() - 1);
 }
@@ -339,6 +475,11 @@ void ReportPreview::refresh() {
         one.pages.push_back(m_stream->pageShowing(m_page, QStringLiteral("\u2026")));
         image = pageImage(one, 0, kScreenDotsPerMm * m_zoom);
     } else {
+        // The page shown unpacked, the one shown before packed again.
+        if (m_packed && m_unpacked != m_page && m_unpacked >= 0 && m_unpacked < m_model.pageCount())
+            m_model.pages[size_t(m_unpacked)].pack();
+        m_model.unpack(m_page);
+        m_unpacked = m_page;
         image = pageImage(m_model, m_page, kScreenDotsPerMm * m_zoom);
     }
     m_sheet->setPixmap(QPixmap::fromImage(image));
@@ -372,7 +513,13 @@ QString ReportPreview::suggestedPdfName() const {
     return name + QStringLiteral(".pdf");
 }
 
-void ReportPreview::savePdf(const QString& path) const { writePdf(path, model(), documentTitle()); }
+const PageModel& ReportPreview::allPages() const {
+    const_cast<ReportPreview*>(this)->readRest();
+    const_cast<ReportPreview*>(this)->finishPages();
+    return m_model;
+}
+
+void ReportPreview::savePdf(const QString& path) const { writePdf(path, allPages(), documentTitle()); }
 
 bool ReportPreview::askSavePdf() {
     const QString path = askSaveFile(QStringLiteral("Simpan PDF"), suggestedPdfName(), QStringLiteral("PDF (*.pdf)"));
@@ -382,7 +529,7 @@ bool ReportPreview::askSavePdf() {
 
 bool ReportPreview::printOn(QPrinter& printer) {
     printer.setDocName(documentTitle());
-    return guarded([&] { printPages(printer, model()); });
+    return guarded([&] { printPages(printer, allPages()); });
 }
 
 void ReportPreview::printReport() {

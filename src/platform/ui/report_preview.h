@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -27,19 +28,37 @@ public:
     // is laid out, the rest follow in the background (a page asked for
     // sooner is laid out at once), and the page count shows once known.
     static ReportPreview* present(std::unique_ptr<PageStream> pages, const QString& caption);
+    // Reads every row of a report and gives its pages (throws as the
+    // report's own reading does).
+    using RestOfReport = std::function<std::unique_ptr<PageStream>()>;
+    // A long report shown before its rows are all read: `first` is laid out
+    // from the rows of the report's first groups (whole groups, the report's
+    // first ones), `rest` reads every row in the window's next turn. The
+    // first page shows from `first` (when the first rows reach beyond its
+    // second page; else every row is read at once), the count as "…"; the
+    // whole report then takes over, a page asked for meanwhile shows once
+    // it is read, and the rest is laid out as present() does it.
+    static ReportPreview* present(std::unique_ptr<PageStream> first, RestOfReport rest, const QString& caption);
     static ReportPreview* show(PageModel model, const QString& caption) { return present(std::move(model), caption); }
     // The open preview of a layout, nullptr when none is open.
     static ReportPreview* find(const QString& layoutName);
 
-    // Every page (the rest laid out first when they are still being made).
+    // Every page (the rest laid out first when they are still being made),
+    // every page's items unpacked.
     const PageModel& model() const;
     // The pages are all made.
     bool complete() const { return !m_stream; }
+    // The pages made so far (every page once complete()).
+    int pageCount() const { return readyPages(); }
+    // Every row of the report is read (its first rows only, until the rest
+    // is read in the window's next turn).
+    bool allRead() const { return !m_rest; }
     int currentPage() const { return m_page; }  // 0-based
     double zoom() const { return m_zoom; }
 
     void setModel(PageModel model, const QString& caption);
     void setPages(std::unique_ptr<PageStream> pages, const QString& caption);
+    void setPages(std::unique_ptr<PageStream> first, RestOfReport rest, const QString& caption);
     void goToPage(int index);
     void goToLastPage();
     void setZoom(double zoom);
@@ -65,7 +84,8 @@ public:
 
     // For tests: while a LayoutHold lives, a preview lays out only the pages
     // asked for (the first, a page turned to, the last) and the rest wait,
-    // however fast the machine; when it goes, the rest follow as usual.
+    // however fast the machine, as does the reading of a report's rest
+    // (present() with a RestOfReport); when it goes, the rest follow as usual.
     class LayoutHold {
     public:
         LayoutHold();
@@ -78,6 +98,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ReportPreview();
@@ -93,11 +114,30 @@ private:
     bool layOutFor(int milliseconds);
     // A few more pages in the background, then the next turn.
     void layOutMore();
+    // Reads the rest of a report shown from its first rows and shows the
+    // whole report from it (the page asked for meanwhile, if any).
+    void readRest();
+    // The page turned to: the one asked for before the rest was read, else the one shown.
+    int aimedPage() const;
+    // Every page made, the rest read and laid out first; a long report's
+    // pages out of view packed (what a print and a PDF paint, page by page).
+    const PageModel& allPages() const;
+    // The stream given takes over at the page `page` (-1: the last).
+    void startPages(std::unique_ptr<PageStream> pages, int page);
 
     PageModel m_model;
     // The pages still being made; empty once m_model holds them all.
     std::unique_ptr<PageStream> m_stream;
     QTimer* m_more = nullptr;
+    // The reading of the report's rest, while m_stream holds its first rows' pages.
+    RestOfReport m_rest;
+    QTimer* m_read = nullptr;
+    // The page asked for before the rest was read (-1 none; kLastPage the last).
+    int m_wanted = -1;
+    // A long report: its pages out of view are kept packed (Page::pack),
+    // all but m_unpacked, the one shown last.
+    bool m_packed = false;
+    int m_unpacked = -1;
     int m_page = 0;
     double m_zoom = 1.0;
     QScrollArea* m_scroll = nullptr;

@@ -35,13 +35,25 @@ QPageLayout pageLayoutOf(const PageModel& model) {
                        QPageLayout::Millimeter);
 }
 
+// A page packed (a long report's page out of view) is painted from an
+// unpacked copy, one page at a time.
+void paintUnpacked(QPainter& painter, const PageModel& model, const Page& page, double dotsPerMm) {
+    if (!page.isPacked()) {
+        paintPage(painter, model, page, dotsPerMm);
+        return;
+    }
+    Page copy = page;
+    copy.unpack();
+    paintPage(painter, model, copy, dotsPerMm);
+}
+
 // Paints all pages on a device already set to the model's paper; `newPage`
 // moves the device to the next sheet.
 template <typename NewPage>
 void paintAll(QPainter& painter, const PageModel& model, double dotsPerMm, NewPage newPage) {
     for (size_t i = 0; i < model.pages.size(); ++i) {
         if (i > 0) newPage();
-        paintPage(painter, model, model.pages[i], dotsPerMm);
+        paintUnpacked(painter, model, model.pages[i], dotsPerMm);
     }
 }
 
@@ -267,7 +279,7 @@ QImage pageImage(const PageModel& model, int pageIndex, double dotsPerMm) {
     image.fill(Qt::white);
     if (pageIndex >= 0 && pageIndex < model.pageCount()) {
         QPainter painter(&image);
-        paintPage(painter, model, model.pages[static_cast<size_t>(pageIndex)], dotsPerMm);
+        paintUnpacked(painter, model, model.pages[static_cast<size_t>(pageIndex)], dotsPerMm);
     }
     return image;
 }

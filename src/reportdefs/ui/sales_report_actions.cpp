@@ -57,7 +57,11 @@ void registerListing(Database& db, const char* code, SalesListing listing) {
             in.freightCaption = salesBoxText(screen, "Text3");
             in.vatCaption = salesBoxText(screen, "Text4");
         }
-        showSalesPrint(reportdefs::salesListing(db, listing, in));
+        // The first documents show while the rest is read.
+        reportdefs::SalesListingStart start = reportdefs::salesListingStart(db, listing, in);
+        reports::RowsInSteps rows{std::move(start.print.rows), start.every,
+                                  [&db, listing, in] { return reportdefs::salesListing(db, listing, in).rows; }};
+        reports::showReport(start.print.layout, std::move(rows), start.print.caption);
     });
 }
 

@@ -17,4 +17,29 @@ report::ReportPreview* showReport(const report::Layout& layout, report::RowSet r
     return report::ReportPreview::present(std::move(pages), caption.isEmpty() ? layout.name : caption);
 }
 
+namespace {
+
+// Whether the first page prints a sum or count over every row: the report header's,
+// or the page header's or footer's.
+bool firstPageSumsEveryRow(const report::Layout& layout) {
+    for (const report::Band* band : {&layout.reportHeader, &layout.pageHeader, &layout.pageFooter})
+        for (const report::Item& it : band->items)
+            if (it.kind == report::ItemKind::Sum || it.kind == report::ItemKind::Count) return true;
+    return false;
+}
+
+}  // namespace
+
+report::ReportPreview* showReport(const report::Layout& layout, RowsInSteps rows, const QString& caption) {
+    if (rows.firstIsEvery || !rows.every) return showReport(layout, std::move(rows.first), caption);
+    // A first page that sums every row waits for every row.
+    if (firstPageSumsEveryRow(layout)) return showReport(layout, rows.every(), caption);
+    const QString title = caption.isEmpty() ? layout.name : caption;
+    auto first = std::make_unique<report::PageStream>(layout, std::move(rows.first));
+    report::ReportPreview::RestOfReport rest = [layout, every = std::move(rows.every)] {
+        return std::make_unique<report::PageStream>(layout, every());
+    };
+    return report::ReportPreview::present(std::move(first), std::move(rest), title);
+}
+
 }  // namespace bx::reports

@@ -12,6 +12,8 @@
 #include "platform/report_data.h"
 #include "platform/report_layout.h"
 
+#include <functional>
+
 namespace bx::report {
 class ReportPreview;
 }
@@ -21,5 +23,20 @@ namespace bx::reports {
 report::ReportPreview* showReport(const report::Layout& layout, report::RowSet rows);
 // The same under the window caption `caption` (a layout whose Label4 is not its title).
 report::ReportPreview* showReport(const report::Layout& layout, report::RowSet rows, const QString& caption);
+
+// A report read in two steps, so that a long one shows its first page before
+// its whole query has run: `first` holds the rows of the report's first
+// outermost groups, each group whole, the groups the first ones in the
+// layout's order (a query limited to them); `every` reads every row, in the
+// preview's next turn (see ReportPreview::present). `firstIsEvery` when the
+// first rows are already every row (fewer groups than were asked for):
+// nothing more is read. Totals over every row, "%P" and the later pages come
+// from every row, exactly as showReport() makes them.
+struct RowsInSteps {
+    report::RowSet first;
+    bool firstIsEvery = false;
+    std::function<report::RowSet()> every;
+};
+report::ReportPreview* showReport(const report::Layout& layout, RowsInSteps rows, const QString& caption);
 
 }  // namespace bx::reports
