@@ -2,10 +2,12 @@
 // nothing such a shop does not use there: not the PostgreSQL client (libpq,
 // and Kerberos, LDAP and TLS under it), not Qt's print support, not Qt Charts,
 // not Qt Network (the Marivolta import's, with the proxy and Kerberos
-// libraries under it), nor the program's modules that carry them (lib*.so beside the program,
-// loaded when something is first printed or charted). The dynamic loader
-// itself names every library it loads (LD_DEBUG=files) until the login window
-// has painted itself (BX_QUIT_AT_LOGIN).
+// libraries under it), nor the program's modules that carry them (lib*.so
+// beside the program, loaded when something is first printed, charted or
+// asked of Marivolta). The dynamic loader itself names every library it
+// loads (LD_DEBUG=files) until the first window has painted itself
+// (BX_QUIT_AT_LOGIN). On books kept on a server (the PostgreSQL run) the same
+// start loads Qt's PostgreSQL driver and libpq, and still none of the rest.
 #include "support/test_db.h"
 
 #include <QCoreApplication>
@@ -37,9 +39,8 @@ QStringList loadedLibraries(const QString& report) {
 
 }  // namespace
 
-TEST(ProgramLibraries, OnSqliteBooksTheLoginWindowLoadsNoServerClientPrintingOrCharts) {
-    if (qEnvironmentVariable("BX_TEST_ENGINE") == QLatin1String("postgres"))
-        GTEST_SKIP() << "the program on SQLite books: once is enough";
+TEST(ProgramLibraries, TheFirstWindowLoadsTheServerClientOnlyForAServerAndNeverPrintingOrCharts) {
+    const bool onServer = qEnvironmentVariable("BX_TEST_ENGINE") == QLatin1String("postgres");
     const QString program = builtFile(QStringLiteral("brantolex"));
     const QString sample = builtFile(QStringLiteral("brantolex.db"));
     ASSERT_TRUE(QFile::exists(program) && QFile::exists(sample))
@@ -51,10 +52,18 @@ TEST(ProgramLibraries, OnSqliteBooksTheLoginWindowLoadsNoServerClientPrintingOrC
     const QString started = dir.filePath(QStringLiteral("brantolex"));
     if (::link(QFile::encodeName(program).constData(), QFile::encodeName(started).constData()) != 0)
         ASSERT_TRUE(QFile::copy(program, started));
-    ASSERT_TRUE(QFile::copy(sample, dir.filePath(QStringLiteral("toko.db"))));
+    // The sample's copy, or on the server a database holding the sample.
+    std::unique_ptr<bx::test::TestDb> server;
     QFile lokasi(dir.filePath(QStringLiteral("Lokasi.txt")));
     ASSERT_TRUE(lokasi.open(QIODevice::WriteOnly));
-    lokasi.write("toko.db\n");
+    if (onServer) {
+        server = std::make_unique<bx::test::TestDb>();
+        bx::test::runEverySampleScript(server->db());
+        lokasi.write('"' + server->db().location().toUtf8() + "\"\n");
+    } else {
+        ASSERT_TRUE(QFile::copy(sample, dir.filePath(QStringLiteral("toko.db"))));
+        lokasi.write("toko.db\n");
+    }
     lokasi.close();
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -72,12 +81,23 @@ TEST(ProgramLibraries, OnSqliteBooksTheLoginWindowLoadsNoServerClientPrintingOrC
     ASSERT_EQ(run.exitCode(), 0) << report.right(2000).toStdString();
 
     const QStringList loaded = loadedLibraries(report);
-    // The report is real: Qt's widgets and its SQLite driver are in it.
+    // The report is real: Qt's widgets and the driver of the books are in it.
     ASSERT_FALSE(loaded.filter(QStringLiteral("libQt6Widgets.so")).isEmpty()) << report.left(2000).toStdString();
-    ASSERT_FALSE(loaded.filter(QStringLiteral("libqsqlite.so")).isEmpty()) << loaded.join(' ').toStdString();
-    for (const char* unused : {"libpq.so", "libqsqlpsql.so", "libgssapi_krb5.so", "libldap", "libgnutls.so",
-                               "libQt6PrintSupport.so", "libQt6Charts.so", "libQt6Network.so", "libproxy.so",
+    const QStringList serverClient{QStringLiteral("libpq.so"), QStringLiteral("libqsqlpsql.so")};
+    if (onServer) {
+        for (const QString& used : serverClient)
+            EXPECT_FALSE(loaded.filter(used).isEmpty()) << used.toStdString() << " not loaded for books on a server";
+    } else {
+        ASSERT_FALSE(loaded.filter(QStringLiteral("libqsqlite.so")).isEmpty()) << loaded.join(' ').toStdString();
+        const QStringList unused =
+            serverClient +
+            QStringList{QStringLiteral("libgssapi_krb5.so"), QStringLiteral("libldap"), QStringLiteral("libgnutls.so")};
+        for (const QString& name : unused)
+            EXPECT_TRUE(loaded.filter(name).isEmpty())
+                << name.toStdString() << " loaded on SQLite books: " << loaded.join(' ').toStdString();
+    }
+    for (const char* unused : {"libQt6PrintSupport.so", "libQt6Charts.so", "libQt6Network.so", "libproxy.so",
                                "libbx_print.so", "libbx_charts.so", "libbx_network.so"})
         EXPECT_TRUE(loaded.filter(QLatin1String(unused)).isEmpty())
-            << unused << " loaded at the login window: " << loaded.join(' ').toStdString();
+            << unused << " loaded at the first window: " << loaded.join(' ').toStdString();
 }
