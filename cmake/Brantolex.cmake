@@ -69,6 +69,27 @@ function(bx_library name)
   endif()
 endfunction()
 
+# bx_soname(<var> <library file>): the name the loader knows a shared library
+# by (libpq.so.5 for .../libpq.so), for a library the program loads when it
+# first calls it (platform/lazy_library.h) instead of linking it.
+function(bx_soname var file)
+  file(REAL_PATH ${file} real)
+  set(soname)
+  if(CMAKE_OBJDUMP)
+    execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${real} OUTPUT_VARIABLE dump ERROR_QUIET)
+    string(REGEX MATCH "SONAME +([^ \n]+)" found "${dump}")
+    set(soname ${CMAKE_MATCH_1})
+  endif()
+  if(NOT soname)
+    get_filename_component(name ${real} NAME)
+    string(REGEX MATCH "^lib[^.]+\\.so\\.[0-9]+" soname ${name})
+  endif()
+  if(NOT soname)
+    message(FATAL_ERROR "The name the loader knows ${file} by could not be told")
+  endif()
+  set(${var} ${soname} PARENT_SCOPE)
+endfunction()
+
 # bx_module(<name> SOURCES ... LINK ...)
 # A module of the program: a shared library lib<name>.so, built into the
 # program's folder (bin/) and loaded when first needed (platform/modules.h),

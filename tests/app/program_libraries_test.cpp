@@ -4,10 +4,12 @@
 // not Qt Network (the Marivolta import's, with the proxy and Kerberos
 // libraries under it), nor the program's modules that carry them (lib*.so
 // beside the program, loaded when something is first printed, charted or
-// asked of Marivolta). The dynamic loader itself names every library it
-// loads (LD_DEBUG=files) until the first window has painted itself
-// (BX_QUIT_AT_LOGIN). On books kept on a server (the PostgreSQL run) the same
-// start loads Qt's PostgreSQL driver and libpq, and still none of the rest.
+// asked of Marivolta), nor the spreadsheet libraries (libxlsxwriter with
+// libcrypto under it, minizip), loaded with the first workbook. The dynamic
+// loader itself names every library it loads (LD_DEBUG=files) until the
+// first window has painted itself (BX_QUIT_AT_LOGIN). On books kept on a
+// server (the PostgreSQL run) the same start loads Qt's PostgreSQL driver and
+// libpq, and still none of the rest.
 #include "support/test_db.h"
 
 #include <QCoreApplication>
@@ -90,14 +92,15 @@ TEST(ProgramLibraries, TheFirstWindowLoadsTheServerClientOnlyForAServerAndNeverP
     } else {
         ASSERT_FALSE(loaded.filter(QStringLiteral("libqsqlite.so")).isEmpty()) << loaded.join(' ').toStdString();
         const QStringList unused =
-            serverClient +
-            QStringList{QStringLiteral("libgssapi_krb5.so"), QStringLiteral("libldap"), QStringLiteral("libgnutls.so")};
+            serverClient + QStringList{QStringLiteral("libgssapi_krb5.so"), QStringLiteral("libldap"),
+                                       QStringLiteral("libgnutls.so"), QStringLiteral("libcrypto.so")};
         for (const QString& name : unused)
             EXPECT_TRUE(loaded.filter(name).isEmpty())
                 << name.toStdString() << " loaded on SQLite books: " << loaded.join(' ').toStdString();
     }
-    for (const char* unused : {"libQt6PrintSupport.so", "libQt6Charts.so", "libQt6Network.so", "libproxy.so",
-                               "libbx_print.so", "libbx_charts.so", "libbx_network.so"})
+    for (const char* unused :
+         {"libQt6PrintSupport.so", "libQt6Charts.so", "libQt6Network.so", "libproxy.so", "libbx_print.so",
+          "libbx_charts.so", "libbx_network.so", "libxlsxwriter.so", "libminizip.so"})
         EXPECT_TRUE(loaded.filter(QLatin1String(unused)).isEmpty())
             << unused << " loaded at the first window: " << loaded.join(' ').toStdString();
 }
