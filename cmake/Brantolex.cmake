@@ -50,7 +50,9 @@ function(bx_unity target)
 endfunction()
 
 # bx_library(<name> [WIDGETS] SOURCES ... LINK ...)
-# A services library links QtCore and QtSql only; WIDGETS marks a screens library.
+# A services library links QtCore and QtSql only; WIDGETS marks a screens
+# library (QtWidgets; Qt's print support and Qt Charts are the modules',
+# bx_module).
 function(bx_library name)
   cmake_parse_arguments(BX "WIDGETS" "" "SOURCES;LINK" ${ARGN})
   add_library(${name} STATIC ${BX_SOURCES})
@@ -59,12 +61,52 @@ function(bx_library name)
   target_compile_options(${name} PRIVATE ${BX_WARNINGS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   if(BX_WIDGETS)
-    target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport Qt6::Sql ${BX_LINK})
+    target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::Sql ${BX_LINK})
     bx_precompile(${name} lib_widgets pch_widgets.h)
   else()
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Sql ${BX_LINK})
     bx_precompile(${name} lib_core pch_core.h)
   endif()
+endfunction()
+
+# bx_soname(<var> <library file>): the name the loader knows a shared library
+# by (libpq.so.5 for .../libpq.so), for a library the program loads when it
+# first calls it (platform/lazy_library.h) instead of linking it.
+function(bx_soname var file)
+  file(REAL_PATH ${file} real)
+  set(soname)
+  if(CMAKE_OBJDUMP)
+    execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${real} OUTPUT_VARIABLE dump ERROR_QUIET)
+    string(REGEX MATCH "SONAME +([^ \n]+)" found "${dump}")
+    set(soname ${CMAKE_MATCH_1})
+  endif()
+  if(NOT soname)
+    get_filename_component(name ${real} NAME)
+    string(REGEX MATCH "^lib[^.]+\\.so\\.[0-9]+" soname ${name})
+  endif()
+  if(NOT soname)
+    message(FATAL_ERROR "The name the loader knows ${file} by could not be told")
+  endif()
+  set(${var} ${soname} PARENT_SCOPE)
+endfunction()
+
+# bx_module(<name> SOURCES ... LINK ...)
+# A module of the program: a shared library lib<name>.so, built into the
+# program's folder (bin/) and loaded when first needed (platform/modules.h),
+# for a part that needs a large library a shop may never use. It links Qt's
+# libraries only, never the program's own (static) ones: it is called through
+# an interface of virtual functions the program declares, and calls back only
+# through what it is handed. `<name>` is built whenever `<needed_by>` is.
+function(bx_module name)
+  cmake_parse_arguments(BX "" "NEEDED_BY" "SOURCES;LINK" ${ARGN})
+  add_library(${name} MODULE ${BX_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+                                           CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_compile_options(${name} PRIVATE ${BX_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${BX_LINK})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  add_dependencies(${BX_NEEDED_BY} ${name})
 endfunction()
 
 # Qt's test library names each test folder (build and source) in macros, which

@@ -1,11 +1,10 @@
 #include "core/database.h"
 
 #include "core/database_direct.h"
+#include "core/libpq.h"
 #include "platform/open_database_files.h"
 #include "platform/program_log.h"
 #include "platform/report_data.h"
-
-#include <libpq-fe.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -145,17 +144,6 @@ bool endedByServer(const QString& code) {
            code == QLatin1String("25P03") || code == QLatin1String("57P05");
 }
 
-// libpq's connection under Qt's driver (null when there is none).
-PGconn* libpqConnection(const QSqlDatabase& h) {
-    if (!h.isValid() || !h.driver()) return nullptr;
-    const QVariant native = h.driver()->handle();
-    // (Qt names the type by libpq's struct: "pg_conn*".)
-    if (!native.isValid() ||
-        (qstrcmp(native.typeName(), "PGconn*") != 0 && qstrcmp(native.typeName(), "pg_conn*") != 0))
-        return nullptr;
-    return *static_cast<PGconn* const*>(native.constData());
-}
-
 // libpq's connection options and the server settings every session of this
 // program starts with (they survive RESET ALL, and a reopened connection
 // gets them again).
@@ -288,8 +276,8 @@ bool Database::serverConnectionBroken(const QSqlError& error) const {
     if (m_lost) return true;
     const QString code = error.nativeErrorCode();
     if (code.startsWith(QLatin1String("08")) || endedByServer(code)) return true;
-    PGconn* connection = libpqConnection(handle());
-    return connection && PQstatus(connection) == CONNECTION_BAD;
+    PGconn* connection = libpq::connectionOf(handle());
+    return connection && libpq::status(connection) == CONNECTION_BAD;
 }
 
 void Database::beforeStatement() {
@@ -312,24 +300,24 @@ void Database::reopenIfLost(bool probe) {
         // A server that restarted or ended this session has closed the
         // socket (often after a last message): read what is there without
         // waiting, and libpq marks the connection broken.
-        PGconn* connection = libpqConnection(handle());
-        bool closed = !connection || PQstatus(connection) == CONNECTION_BAD;
+        PGconn* connection = libpq::connectionOf(handle());
+        bool closed = !connection || libpq::status(connection) == CONNECTION_BAD;
 #ifdef Q_OS_UNIX
         // (The server's last message and the end of the stream are read one
         // after the other.)
         for (int read = 0; !closed && read < 4; ++read) {
-            pollfd socket{PQsocket(connection), POLLIN, 0};
+            pollfd socket{libpq::socket(connection), POLLIN, 0};
             if (socket.fd < 0) {
                 closed = true;
             } else if (::poll(&socket, 1, 0) > 0) {
-                closed = PQconsumeInput(connection) == 0 || PQstatus(connection) == CONNECTION_BAD;
+                closed = libpq::consumeInput(connection) == 0 || libpq::status(connection) == CONNECTION_BAD;
             } else {
                 break;
             }
         }
 #endif
         if (closed) {
-            foundClosed = connection ? QString::fromLocal8Bit(PQerrorMessage(connection)).trimmed() : QString();
+            foundClosed = connection ? QString::fromLocal8Bit(libpq::errorMessage(connection)).trimmed() : QString();
             if (foundClosed.isEmpty()) foundClosed = QStringLiteral("closed");
             m_lost = true;
         }

@@ -2,6 +2,7 @@
 
 #include "core/action_rights.h"
 #include "core/database.h"
+#include "core/libpq.h"
 #include "core/login_state.h"
 #include "core/rights.h"
 #include "core/user_checks.h"
@@ -9,7 +10,6 @@
 #include "platform/errors.h"
 #include "platform/waiting.h"
 
-#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <QAbstractEventDispatcher>
@@ -149,8 +149,7 @@ bool connectionIdle(const QSqlDatabase& h) {
     if (!native.isValid()) return false;
     if (qstrcmp(native.typeName(), "sqlite3*") == 0)
         return sqlite3_get_autocommit(*static_cast<sqlite3* const*>(native.constData())) != 0;
-    if (qstrcmp(native.typeName(), "PGconn*") == 0 || qstrcmp(native.typeName(), "pg_conn*") == 0)
-        return PQtransactionStatus(*static_cast<PGconn* const*>(native.constData())) == PQTRANS_IDLE;
+    if (PGconn* connection = libpq::connectionOf(h)) return libpq::transactionStatus(connection) == PQTRANS_IDLE;
     return false;
 }
 

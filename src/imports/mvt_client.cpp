@@ -1,12 +1,7 @@
 #include "imports/mvt_client.h"
 
+#include "imports/http_get.h"
 #include "platform/errors.h"
-
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 
 namespace bx {
 namespace {
@@ -22,9 +17,6 @@ const char* mvtPath(MvtRequest request) {
 
 QString mvtEncoded(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value.trimmed())); }
 
-const char* const kTimedOut = "bxMvtTimedOut";
-const char* const kTooLarge = "bxMvtTooLarge";
-
 QString mvtTimeoutText(int ms) {
     if (ms % 1000 == 0) return QStringLiteral("Server Marivolta tidak menjawab dalam %1 detik.").arg(ms / 1000);
     return QStringLiteral("Server Marivolta tidak menjawab dalam %1 milidetik.").arg(ms);
@@ -32,30 +24,18 @@ QString mvtTimeoutText(int ms) {
 
 // A network failure in the program's words, followed by Qt's own
 // description with the request's query (which holds the key) taken out.
-QString mvtNetworkFailure(QNetworkReply* reply, const QString& key) {
+QString mvtNetworkFailure(const http::Answer& answer, const QString& key) {
     QString what;
-    switch (reply->error()) {
-        case QNetworkReply::ConnectionRefusedError: what = QStringLiteral("Server Marivolta menolak sambungan."); break;
-        case QNetworkReply::HostNotFoundError:
+    switch (answer.failure) {
+        case http::Failure::Refused: what = QStringLiteral("Server Marivolta menolak sambungan."); break;
+        case http::Failure::HostNotFound:
             what = QStringLiteral("Server Marivolta tidak ditemukan, periksa alamat server.");
             break;
-        case QNetworkReply::SslHandshakeFailedError:
-            what = QStringLiteral("Sambungan aman (TLS) ke server Marivolta gagal.");
-            break;
-        case QNetworkReply::RemoteHostClosedError:
-        case QNetworkReply::TemporaryNetworkFailureError:
-        case QNetworkReply::NetworkSessionFailedError:
-            what = QStringLiteral("Sambungan ke server Marivolta terputus.");
-            break;
+        case http::Failure::Tls: what = QStringLiteral("Sambungan aman (TLS) ke server Marivolta gagal."); break;
+        case http::Failure::Closed: what = QStringLiteral("Sambungan ke server Marivolta terputus."); break;
         default: what = QStringLiteral("Gagal menghubungi server Marivolta."); break;
     }
-    QString detail = reply->errorString();
-    QUrl bare = reply->url();
-    bare.setQuery(QString());
-    const QUrl full = reply->url();
-    for (const QString& form : {full.toString(QUrl::FullyEncoded), full.toString(), full.toDisplayString()})
-        if (!form.isEmpty()) detail.replace(form, bare.toString());
-    detail = hideMvtKey(detail, key);
+    const QString detail = hideMvtKey(answer.detail, key);
     return detail.isEmpty() ? what : what + QStringLiteral("\r\n(") + detail + QLatin1Char(')');
 }
 
@@ -94,8 +74,7 @@ bool mvtAddressInTheClear(const QString& baseAddress) {
     if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0) return false;
     const QString host = url.host().toLower();
     if (host == QLatin1String("localhost")) return false;
-    const QHostAddress address(host);
-    return address.isNull() || !address.isLoopback();
+    return !http::module().isLoopback(host);
 }
 
 QString mvtInTheClearQuestion(const QString& baseAddress) {
@@ -106,45 +85,24 @@ QString mvtInTheClearQuestion(const QString& baseAddress) {
         .arg(baseAddress.trimmed());
 }
 
-MvtClient::MvtClient(QObject* parent) : QObject(parent), m_manager(new QNetworkAccessManager(this)) {}
+MvtClient::MvtClient(QObject* parent) : QObject(parent) {}
 
+// Requests still running are dropped without an answer.
 MvtClient::~MvtClient() {
-    // Requests still running are dropped without an answer.
-    for (QNetworkReply* reply : m_manager->findChildren<QNetworkReply*>()) {
-        reply->disconnect(this);
-        reply->abort();
-    }
+    if (m_sent) http::module().dropAll(this);
 }
 
-QNetworkReply* MvtClient::send(const QUrl& url) {
-    QNetworkReply* reply = m_manager->get(QNetworkRequest(url));
-    auto* timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, reply, [reply] {
-        reply->setProperty(kTimedOut, true);
-        reply->abort();
-    });
-    timer->start(m_timeoutMs);
-    // An answer announced or arriving beyond the limit is given up at once.
-    const auto giveUpWhenTooLarge = [reply](qint64 received, qint64 total) {
-        if (received <= kMaxAnswerBytes && total <= kMaxAnswerBytes && reply->bytesAvailable() <= kMaxAnswerBytes)
-            return;
-        reply->setProperty(kTooLarge, true);
-        reply->abort();
-    };
-    connect(reply, &QNetworkReply::downloadProgress, reply, giveUpWhenTooLarge);
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, giveUpWhenTooLarge] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid()) giveUpWhenTooLarge(0, length.toLongLong());
-    });
-    return reply;
+void MvtClient::send(const QUrl& url, MvtRequest request, int entryRequest, const QString& key) {
+    m_sent = true;
+    http::module().get(this, url, m_timeoutMs, kMaxAnswerBytes,
+                       [this, request, entryRequest, key](const http::Answer& answer) {
+                           finished(answer, request, entryRequest, key);
+                       });
 }
 
 void MvtClient::fetchLedger(const MvtAccess& access) {
     const QUrl url = mvtRequestUrl(access, MvtRequest::Ledger);
-    const QString key = access.key.trimmed();
-    QNetworkReply* reply = send(url);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, key] { finished(reply, MvtRequest::Ledger, 0, key); });
+    send(url, MvtRequest::Ledger, 0, access.key.trimmed());
 }
 
 void MvtClient::fetchEntry(const MvtAccess& access, const QString& id, const QString& tanggal) {
@@ -152,30 +110,24 @@ void MvtClient::fetchEntry(const MvtAccess& access, const QString& id, const QSt
     const QUrl receivables = mvtRequestUrl(access, MvtRequest::Receivables, tanggal);
     const int entry = ++m_entryRequest;
     const QString key = access.key.trimmed();
-    QNetworkReply* first = send(detail);
-    connect(first, &QNetworkReply::finished, this,
-            [this, first, entry, key] { finished(first, MvtRequest::Detail, entry, key); });
-    QNetworkReply* second = send(receivables);
-    connect(second, &QNetworkReply::finished, this,
-            [this, second, entry, key] { finished(second, MvtRequest::Receivables, entry, key); });
+    send(detail, MvtRequest::Detail, entry, key);
+    send(receivables, MvtRequest::Receivables, entry, key);
 }
 
-void MvtClient::finished(QNetworkReply* reply, MvtRequest request, int entryRequest, const QString& key) {
-    reply->deleteLater();
+void MvtClient::finished(const http::Answer& answer, MvtRequest request, int entryRequest, const QString& key) {
     // An answer for an entry no longer chosen is dropped.
     if (request != MvtRequest::Ledger && entryRequest != m_entryRequest) return;
     MvtReply out;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (reply->property(kTooLarge).toBool() || reply->bytesAvailable() > kMaxAnswerBytes) {
+    if (answer.failure == http::Failure::TooLarge) {
         out.failure = tooLargeText();
-    } else if (reply->property(kTimedOut).toBool()) {
+    } else if (answer.failure == http::Failure::TimedOut) {
         out.failure = mvtTimeoutText(m_timeoutMs);
-    } else if (status.isValid() && status.toInt() > 0) {
-        out.status = status.toInt();
-        out.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        out.body = reply->readAll();
+    } else if (answer.status > 0) {
+        out.status = answer.status;
+        out.reason = answer.reason;
+        out.body = answer.body;
     } else {
-        out.failure = mvtNetworkFailure(reply, key);
+        out.failure = mvtNetworkFailure(answer, key);
     }
     switch (request) {
         case MvtRequest::Ledger: emit ledgerAnswered(out); break;

@@ -1,7 +1,7 @@
 #pragma once
 // The client of the Marivolta online service: three asynchronous GET requests
-// over QNetworkAccessManager, answered through signals on the thread that
-// made them.
+// (imports/http_get.h: Qt Network, loaded with the first), answered through
+// signals on the thread that made them.
 //
 //   GET <base>/rest-api/api/ledger?MVT-KEY=<key>&dbname=<name>
 //   GET <base>/rest-api/api/dledger?MVT-KEY=<key>&dbname=<name>&id=<entry Id>
@@ -20,10 +20,11 @@
 #include <QString>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace bx {
+
+namespace http {
+struct Answer;
+}
 
 // What a request is sent with: the base address (setting "c3"), the access
 // key ("API Key") and the database name ("DB Name").
@@ -77,10 +78,11 @@ signals:
     void receivablesAnswered(const bx::MvtReply& reply);
 
 private:
-    QNetworkReply* send(const QUrl& url);
-    void finished(QNetworkReply* reply, MvtRequest request, int entryRequest, const QString& key);
+    void send(const QUrl& url, MvtRequest request, int entryRequest, const QString& key);
+    void finished(const http::Answer& answer, MvtRequest request, int entryRequest, const QString& key);
 
-    QNetworkAccessManager* m_manager;
+    // A request was sent (Qt Network is loaded).
+    bool m_sent = false;
     int m_timeoutMs = kTimeoutMs;
     int m_entryRequest = 0;
 };

@@ -4,6 +4,8 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/launch.h"
+#include "platform/lazy_library.h"
+#include "platform/lazy_names.h"
 #include "platform/messages.h"
 #include "platform/report_data.h"
 
@@ -26,6 +28,9 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// A function of libxlsxwriter, loaded with the first call (platform/lazy_library.h).
+#define BX_XLSX(function) BX_LAZY(BX_XLSXWRITER_SONAME, function)
 
 namespace bx {
 
@@ -51,22 +56,22 @@ struct Formats {
 
 Formats makeFormats(lxw_workbook* wb, bool autoFormat) {
     Formats f;
-    f.title = workbook_add_format(wb);
-    format_set_bold(f.title);
-    format_set_font_size(f.title, 14);
-    f.heading = workbook_add_format(wb);
-    format_set_bold(f.heading);
-    f.text = autoFormat ? workbook_add_format(wb) : nullptr;
-    f.standard = workbook_add_format(wb);
-    format_set_num_format(f.standard, "#,##0.00");
-    f.whole = workbook_add_format(wb);
-    format_set_num_format(f.whole, "#,##0");
-    f.date = workbook_add_format(wb);
-    format_set_num_format(f.date, "dd/mm/yyyy");
+    f.title = BX_XLSX(workbook_add_format)(wb);
+    BX_XLSX(format_set_bold)(f.title);
+    BX_XLSX(format_set_font_size)(f.title, 14);
+    f.heading = BX_XLSX(workbook_add_format)(wb);
+    BX_XLSX(format_set_bold)(f.heading);
+    f.text = autoFormat ? BX_XLSX(workbook_add_format)(wb) : nullptr;
+    f.standard = BX_XLSX(workbook_add_format)(wb);
+    BX_XLSX(format_set_num_format)(f.standard, "#,##0.00");
+    f.whole = BX_XLSX(workbook_add_format)(wb);
+    BX_XLSX(format_set_num_format)(f.whole, "#,##0");
+    f.date = BX_XLSX(workbook_add_format)(wb);
+    BX_XLSX(format_set_num_format)(f.date, "dd/mm/yyyy");
     if (autoFormat) {
-        format_set_bg_color(f.heading, 0xD9E1F2);
+        BX_XLSX(format_set_bg_color)(f.heading, 0xD9E1F2);
         for (lxw_format* cell : {f.heading, f.text, f.standard, f.whole, f.date})
-            format_set_border(cell, LXW_BORDER_THIN);
+            BX_XLSX(format_set_border)(cell, LXW_BORDER_THIN);
     }
     return f;
 }
@@ -86,29 +91,30 @@ int writeCell(lxw_worksheet* ws, int row, int col, const QVariant& value, CellTy
     auto r = static_cast<lxw_row_t>(row);
     auto c = static_cast<lxw_col_t>(col);
     if (value.isNull() || !value.isValid()) {
-        if (f.text) worksheet_write_blank(ws, r, c, f.text);
+        if (f.text) BX_XLSX(worksheet_write_blank)(ws, r, c, f.text);
         return 0;
     }
     if (type == CellType::Standard || type == CellType::Whole) {
         std::optional<double> n = asNumber(value);
         if (!n) n = parseStandard(value.toString());
         if (n) {
-            worksheet_write_number(ws, r, c, *n, type == CellType::Standard ? f.standard : f.whole);
+            BX_XLSX(worksheet_write_number)
+            (ws, r, c, *n, type == CellType::Standard ? f.standard : f.whole);
             return static_cast<int>((type == CellType::Standard ? formatStandard(*n) : formatWhole(*n)).size());
         }
     } else if (type == CellType::Date) {
         QDate d = asDate(value);
         if (d.isValid()) {
             lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0};
-            worksheet_write_datetime(ws, r, c, &dt, f.date);
+            BX_XLSX(worksheet_write_datetime)(ws, r, c, &dt, f.date);
             return 10;
         }
     } else if (std::optional<double> n = asNumber(value)) {
-        worksheet_write_number(ws, r, c, *n, f.text);
+        BX_XLSX(worksheet_write_number)(ws, r, c, *n, f.text);
         return static_cast<int>(value.toString().size());
     }
     const QByteArray text = value.toString().toUtf8();
-    worksheet_write_string(ws, r, c, text.constData(), f.text);
+    BX_XLSX(worksheet_write_string)(ws, r, c, text.constData(), f.text);
     return static_cast<int>(value.toString().size());
 }
 
@@ -118,7 +124,7 @@ namespace {
 
 void writeSheet(lxw_workbook* wb, const SheetExport& sheet) {
     const QByteArray sheetName = sheet.sheetName.toUtf8();
-    lxw_worksheet* ws = workbook_add_worksheet(wb, sheetName.constData());
+    lxw_worksheet* ws = BX_XLSX(workbook_add_worksheet)(wb, sheetName.constData());
     const Formats f = makeFormats(wb, sheet.autoFormat);
 
     std::vector<int> widths(sheet.columns.size(), 0);
@@ -129,16 +135,18 @@ void writeSheet(lxw_workbook* wb, const SheetExport& sheet) {
     int row = 0;
     if (!sheet.titleFont.isEmpty()) {
         const QByteArray font = sheet.titleFont.toUtf8();
-        format_set_font_name(f.title, font.constData());
+        BX_XLSX(format_set_font_name)(f.title, font.constData());
     }
     if (!sheet.title.isEmpty()) {
         const QByteArray t = sheet.title.toUtf8();
-        worksheet_write_string(ws, 0, static_cast<lxw_col_t>(sheet.titleColumn), t.constData(), f.title);
+        BX_XLSX(worksheet_write_string)
+        (ws, 0, static_cast<lxw_col_t>(sheet.titleColumn), t.constData(), f.title);
     }
     ++row;
     for (const auto& [label, value] : sheet.notes) {
         const QByteArray l = label.toUtf8();
-        worksheet_write_string(ws, static_cast<lxw_row_t>(row), 0, l.constData(), nullptr);
+        BX_XLSX(worksheet_write_string)
+        (ws, static_cast<lxw_row_t>(row), 0, l.constData(), nullptr);
         note(0, static_cast<int>(label.size()));
         bool numeric = asNumber(value).has_value();
         note(1, writeCell(ws, row, 1, value, numeric ? CellType::Standard : CellType::Text, f));
@@ -148,7 +156,8 @@ void writeSheet(lxw_workbook* wb, const SheetExport& sheet) {
     for (size_t c = 0; c < sheet.columns.size(); ++c) {
         if (sheet.columns[c].heading.isEmpty()) continue;
         const QByteArray h = sheet.columns[c].heading.toUtf8();
-        worksheet_write_string(ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(c), h.constData(), f.heading);
+        BX_XLSX(worksheet_write_string)
+        (ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(c), h.constData(), f.heading);
         note(c, static_cast<int>(sheet.columns[c].heading.size()));
     }
     ++row;
@@ -159,15 +168,16 @@ void writeSheet(lxw_workbook* wb, const SheetExport& sheet) {
     auto subtotalRow = [&](const QString& label, int from, int to, Money value, lxw_row_t at) {
         const SheetSubtotals& st = *sheet.subtotals;
         const QByteArray l = label.toUtf8();
-        worksheet_write_string(ws, at, static_cast<lxw_col_t>(st.groupColumn), l.constData(), f.heading);
+        BX_XLSX(worksheet_write_string)
+        (ws, at, static_cast<lxw_col_t>(st.groupColumn), l.constData(), f.heading);
         const QString col = columnName(st.sumColumn);
         const QByteArray formula = QStringLiteral("=SUBTOTAL(9,%1%2:%3%4)")
                                        .arg(col, QString::number(from + 1), col, QString::number(to + 1))
                                        .toUtf8();
-        worksheet_write_formula_num(ws, at, static_cast<lxw_col_t>(st.sumColumn), formula.constData(), f.standard,
-                                    value.amount());
+        BX_XLSX(worksheet_write_formula_num)
+        (ws, at, static_cast<lxw_col_t>(st.sumColumn), formula.constData(), f.standard, value.amount());
         lxw_row_col_options level{0, 1, 0};
-        worksheet_set_row_opt(ws, at, LXW_DEF_ROW_HEIGHT, nullptr, &level);
+        BX_XLSX(worksheet_set_row_opt)(ws, at, LXW_DEF_ROW_HEIGHT, nullptr, &level);
     };
     int dataRowsWritten = 0;
     for (size_t i = 0; i < sheet.rows.size(); ++i) {
@@ -177,7 +187,8 @@ void writeSheet(lxw_workbook* wb, const SheetExport& sheet) {
                               sheet.columns[c].type, f));
         if (sheet.subtotals) {
             lxw_row_col_options level{0, 2, 0};
-            worksheet_set_row_opt(ws, static_cast<lxw_row_t>(row), LXW_DEF_ROW_HEIGHT, nullptr, &level);
+            BX_XLSX(worksheet_set_row_opt)
+            (ws, static_cast<lxw_row_t>(row), LXW_DEF_ROW_HEIGHT, nullptr, &level);
             const QVariant amount = values.value(sheet.subtotals->sumColumn);
             const double n = asNumber(amount).value_or(parseStandard(amount.toString()).value_or(0.0));
             runSum += n;
@@ -203,15 +214,15 @@ void writeSheet(lxw_workbook* wb, const SheetExport& sheet) {
     for (const SheetCell& cell : sheet.cells) {
         Formats own = f;
         if (cell.bold || !cell.font.isEmpty()) {
-            lxw_format* shaped = workbook_add_format(wb);
-            if (cell.bold) format_set_bold(shaped);
+            lxw_format* shaped = BX_XLSX(workbook_add_format)(wb);
+            if (cell.bold) BX_XLSX(format_set_bold)(shaped);
             if (!cell.font.isEmpty()) {
                 const QByteArray font = cell.font.toUtf8();
-                format_set_font_name(shaped, font.constData());
+                BX_XLSX(format_set_font_name)(shaped, font.constData());
             }
-            if (cell.type == CellType::Standard) format_set_num_format(shaped, "#,##0.00");
-            if (cell.type == CellType::Whole) format_set_num_format(shaped, "#,##0");
-            if (cell.type == CellType::Date) format_set_num_format(shaped, "dd/mm/yyyy");
+            if (cell.type == CellType::Standard) BX_XLSX(format_set_num_format)(shaped, "#,##0.00");
+            if (cell.type == CellType::Whole) BX_XLSX(format_set_num_format)(shaped, "#,##0");
+            if (cell.type == CellType::Date) BX_XLSX(format_set_num_format)(shaped, "dd/mm/yyyy");
             own.text = own.standard = own.whole = own.date = shaped;
         }
         note(static_cast<size_t>(cell.col), writeCell(ws, cell.row, cell.col, cell.value, cell.type, own));
@@ -219,7 +230,8 @@ void writeSheet(lxw_workbook* wb, const SheetExport& sheet) {
     for (size_t c = 0; c < sheet.columns.size(); ++c) {
         double width = sheet.columns[c].width;
         if (width <= 0 && sheet.autoFormat) width = std::min(60, widths[c] + 2);
-        if (width > 0) worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width, nullptr);
+        if (width > 0) BX_XLSX(worksheet_set_column)
+        (ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width, nullptr);
     }
 }
 
@@ -229,13 +241,13 @@ void writeXlsx(const QString& path, const SheetExport& sheet) { writeXlsx(path, 
 
 void writeXlsx(const QString& path, const std::vector<SheetExport>& sheets) {
     const QByteArray file = QDir::toNativeSeparators(path).toLocal8Bit();
-    lxw_workbook* wb = workbook_new(file.constData());
+    lxw_workbook* wb = BX_XLSX(workbook_new)(file.constData());
     if (!wb) throw StorageError(QStringLiteral("File excel tidak bisa dibuat : ") + path, {});
     for (const SheetExport& sheet : sheets) writeSheet(wb, sheet);
-    lxw_error err = workbook_close(wb);
+    lxw_error err = BX_XLSX(workbook_close)(wb);
     if (err != LXW_NO_ERROR)
         throw StorageError(QStringLiteral("File excel tidak bisa dibuat : ") + path,
-                           QString::fromUtf8(lxw_strerror(err)));
+                           QString::fromUtf8(BX_XLSX(lxw_strerror)(err)));
 }
 
 namespace {
@@ -415,3 +427,5 @@ QString exportToSpreadsheet(const SheetExport& sheet, const QString& baseName) {
 }
 
 }  // namespace bx
+
+#undef BX_XLSX

@@ -2,6 +2,8 @@
 
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/lazy_library.h"
+#include "platform/lazy_names.h"
 
 #include <minizip/unzip.h>
 
@@ -12,6 +14,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+
+// A function of minizip, loaded with the first call (platform/lazy_library.h).
+#define BX_UNZIP(function) BX_LAZY(BX_MINIZIP_SONAME, function)
 
 namespace bx {
 
@@ -27,12 +32,12 @@ class Archive {
 public:
     explicit Archive(const QString& path) : m_path(path) {
         const QByteArray file = QDir::toNativeSeparators(path).toLocal8Bit();
-        m_zip = unzOpen64(file.constData());
+        m_zip = BX_UNZIP(unzOpen64)(file.constData());
         if (!m_zip) unreadable(path, QStringLiteral("bukan arsip zip"));
     }
     ~Archive() {
         close();
-        if (m_zip) unzClose(m_zip);
+        if (m_zip) BX_UNZIP(unzClose)(m_zip);
     }
     Archive(const Archive&) = delete;
     Archive& operator=(const Archive&) = delete;
@@ -55,15 +60,16 @@ public:
     // same bounds as entry(), counted over the pieces.
     bool open(const QString& name, bool needed, const QString& what = {}) {
         const QByteArray n = name.toUtf8();
-        if (unzLocateFile(m_zip, n.constData(), 0) != UNZ_OK) {
+        if (BX_UNZIP(unzLocateFile)(m_zip, n.constData(), 0) != UNZ_OK) {
             if (needed) unreadable(m_path, QStringLiteral("tidak ada %1").arg(name));
             return false;
         }
         unz_file_info64 info{};
-        if (unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        if (BX_UNZIP(unzGetCurrentFileInfo64)(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             unreadable(m_path, QStringLiteral("%1 tidak terbaca").arg(name));
         if (info.uncompressed_size > quint64(kMaxWorkbookPart)) tooLarge(name, what);
-        if (unzOpenCurrentFile(m_zip) != UNZ_OK) unreadable(m_path, QStringLiteral("%1 tidak terbaca").arg(name));
+        if (BX_UNZIP(unzOpenCurrentFile)(m_zip) != UNZ_OK)
+            unreadable(m_path, QStringLiteral("%1 tidak terbaca").arg(name));
         m_name = name;
         m_what = what;
         m_stated = qint64(info.uncompressed_size);
@@ -74,7 +80,7 @@ public:
     QByteArray next() {
         if (!m_open) return {};
         QByteArray chunk(65536, Qt::Uninitialized);
-        const int got = unzReadCurrentFile(m_zip, chunk.data(), int(chunk.size()));
+        const int got = BX_UNZIP(unzReadCurrentFile)(m_zip, chunk.data(), int(chunk.size()));
         if (got > 0) {
             m_read += got;
             if (m_read > kMaxWorkbookPart) {
@@ -97,15 +103,15 @@ public:
     int close() {
         if (!m_open) return UNZ_OK;
         m_open = false;
-        return unzCloseCurrentFile(m_zip);
+        return BX_UNZIP(unzCloseCurrentFile)(m_zip);
     }
 
     // The size the archive states for the part `name` (0 when it is missing).
     qint64 size(const QString& name) {
         const QByteArray n = name.toUtf8();
         unz_file_info64 info{};
-        if (unzLocateFile(m_zip, n.constData(), 0) != UNZ_OK ||
-            unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        if (BX_UNZIP(unzLocateFile)(m_zip, n.constData(), 0) != UNZ_OK ||
+            BX_UNZIP(unzGetCurrentFileInfo64)(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             return 0;
         return qint64(std::min<quint64>(info.uncompressed_size, quint64(kMaxWorkbookPart)));
     }
@@ -562,3 +568,5 @@ std::vector<WorkbookSheet> readXlsx(const QString& path, const WorkSteps& steps)
 }
 
 }  // namespace bx
+
+#undef BX_UNZIP

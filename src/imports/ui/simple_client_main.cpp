@@ -246,7 +246,10 @@ void SimpleClientMain::showBusy() {
 // the user agreed, once per opening of the screen and address.
 bool SimpleClientMain::sendAllowed(const QString& baseAddress) {
     const QString address = baseAddress.trimmed();
-    if (!mvtAddressInTheClear(address) || address == m_clearAddressAllowed) return true;
+    // (Weighing the address loads the network module, which may be missing.)
+    bool inTheClear = false;
+    if (!guarded([&] { inTheClear = mvtAddressInTheClear(address); })) return false;
+    if (!inTheClear || address == m_clearAddressAllowed) return true;
     if (ask(mvtInTheClearQuestion(address), QStringLiteral("Peringatan"), AskButtons::YesNoDefaultNo,
             MessageIcon::Warning) != Answer::Yes)
         return false;

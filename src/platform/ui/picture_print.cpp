@@ -1,8 +1,10 @@
 #include "platform/ui/picture_print.h"
 
+#include "platform/ui/printing.h"
+
 #include <QMdiSubWindow>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QWidget>
 
 namespace bx {
@@ -39,10 +41,10 @@ PicturePrintRecorder::PicturePrintRecorder() : m_previous(g_picturePrintRecorder
 
 PicturePrintRecorder::~PicturePrintRecorder() { g_picturePrintRecorder = m_previous; }
 
-bool printImageFitted(QPrinter& printer, const QImage& picture) {
+bool printImageFitted(QPagedPaintDevice& printer, const QImage& picture) {
     if (picture.isNull()) return false;
     printer.setPageOrientation(orientationFor(QSizeF(picture.size())));
-    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRectF area = printer.pageLayout().paintRectPixels(printing::module().resolution(printer));
     const QRectF target = fittedRect(QSizeF(picture.size()), area.size());
     if (g_picturePrintRecorder) {
         g_picturePrintRecorder->record({picture.size(), printer.pageLayout().orientation(), area.size(), target});

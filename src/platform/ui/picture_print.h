@@ -9,7 +9,7 @@
 #include <QSizeF>
 #include <vector>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace bx {
@@ -28,8 +28,9 @@ QRectF fittedRect(const QSizeF& picture, const QSizeF& page);
 
 // Sets the printer's orientation from the picture's shape and paints the
 // picture fitted on one page; the painting ends the print job. False when
-// there is no picture or the printer does not start.
-bool printImageFitted(QPrinter& printer, const QImage& picture);
+// there is no picture or the printer does not start. `printer` is a QPrinter
+// (platform/ui/printing.h).
+bool printImageFitted(QPagedPaintDevice& printer, const QImage& picture);
 
 // One picture printed: its size, the page's orientation and where on the
 // printable area (of size `area`) it was drawn.

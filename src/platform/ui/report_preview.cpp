@@ -3,13 +3,14 @@
 #include "platform/messages.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/printing.h"
 #include "platform/ui/report_render.h"
 #include "platform/ui/widgets.h"
 #include "platform/ui/window_host.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHash>
@@ -17,9 +18,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPagedPaintDevice>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -63,38 +63,23 @@ void returnFocusTo(QWidget* opener) {
     opener->setFocus(Qt::OtherFocusReason);
 }
 
-// Qt's print dialog, which never lets Qt touch an output file that is a
-// database file open now: Qt checks the file it is to print to as the dialog
-// is accepted by opening it (to see whether it may write there), and closing
-// it drops every lock SQLite holds on the file. Before that the name is held
-// to the save question's rule, refused with the reason and the dialog left
-// open.
-class PrintDialog : public QPrintDialog {
-public:
-    PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
-        for (auto* buttons : findChildren<QDialogButtonBox*>())
-            if (disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields())))
-                connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-                    if (mayPrintToFile()) QMetaObject::invokeMethod(this, "_q_checkFields");
-                });
-    }
-    void accept() override {
-        if (mayPrintToFile()) QPrintDialog::accept();
-    }
-
-private:
-    bool mayPrintToFile() {
-        // The output file box of Qt's dialog, enabled when printing to a file.
-        auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
-        if (!file || !file->isEnabled() || file->text().trimmed().isEmpty() ||
-            maySaveTo(file->text().trimmed(), QStringLiteral("Cetak")))
-            return true;
-        // The name refused is where the keys are, to be typed over.
-        file->setFocus(Qt::OtherFocusReason);
-        file->selectAll();
-        return false;
-    }
-};
+// Whether Qt's print dialog may be accepted: it never lets Qt touch an output
+// file that is a database file open now. Qt checks the file it is to print to
+// as the dialog is accepted by opening it (to see whether it may write
+// there), and closing it drops every lock SQLite holds on the file. Before
+// that the name is held to the save question's rule, refused with the reason
+// and the dialog left open.
+bool mayPrintToFile(QDialog& dialog) {
+    // The output file box of Qt's dialog, enabled when printing to a file.
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!file || !file->isEnabled() || file->text().trimmed().isEmpty() ||
+        maySaveTo(file->text().trimmed(), QStringLiteral("Cetak")))
+        return true;
+    // The name refused is where the keys are, to be typed over.
+    file->setFocus(Qt::OtherFocusReason);
+    file->selectAll();
+    return false;
+}
 
 }  // namespace
 
@@ -527,23 +512,32 @@ bool ReportPreview::askSavePdf() {
     return guarded([&] { savePdf(path); });
 }
 
-bool ReportPreview::printOn(QPrinter& printer) {
-    printer.setDocName(documentTitle());
-    return guarded([&] { printPages(printer, allPages()); });
+bool ReportPreview::printOn(QPagedPaintDevice& printer) {
+    return guarded([&] {
+        printing::module().setDocName(printer, documentTitle());
+        printPages(printer, allPages());
+    });
 }
 
 void ReportPreview::printReport() {
-    QPrinter printer(QPrinter::HighResolution);
-    // Named before the dialog, which offers "<name>.pdf" when printing to a file.
-    printer.setDocName(documentTitle());
-    for (;;) {
-        PrintDialog dialog(&printer, this);
-        if (dialog.exec() != QDialog::Accepted) return;
-        // Printed to a file the clerk named: never over the open books (the
-        // rule of every save question), asked again instead.
-        if (printer.outputFileName().isEmpty() || maySaveTo(printer.outputFileName(), QStringLiteral("Cetak"))) break;
-    }
-    printOn(printer);
+    std::unique_ptr<QPagedPaintDevice> printer;
+    const bool asked = guarded([&] {
+        printing::Module& printing = printing::module();
+        printer = printing.newPrinter(true);
+        // Named before the dialog, which offers "<name>.pdf" when printing to a file.
+        printing.setDocName(*printer, documentTitle());
+        for (;;) {
+            if (!printing.ask(*printer, this, mayPrintToFile)) {
+                printer.reset();
+                return;
+            }
+            // Printed to a file the clerk named: never over the open books (the
+            // rule of every save question), asked again instead.
+            const QString file = printing.outputFileName(*printer);
+            if (file.isEmpty() || maySaveTo(file, QStringLiteral("Cetak"))) break;
+        }
+    });
+    if (asked && printer) printOn(*printer);
 }
 
 }  // namespace bx::report

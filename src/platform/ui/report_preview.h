@@ -14,7 +14,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QComboBox;
-class QPrinter;
+class QPagedPaintDevice;
 class QTimer;
 
 namespace bx::report {
@@ -74,9 +74,10 @@ public:
     // "Simpan PDF": asks for the file (platform seam) and writes it; a failure
     // is shown. False when cancelled or failed.
     bool askSavePdf();
-    // Prints every page on `printer`; a printer that does not start is shown
-    // as a message. False when nothing was printed.
-    bool printOn(QPrinter& printer);
+    // Prints every page on `printer` (a QPrinter, platform/ui/printing.h); a
+    // printer that does not start is shown as a message. False when nothing
+    // was printed.
+    bool printOn(QPagedPaintDevice& printer);
 
     // Wide enough for a whole page at the current zoom (as far as the screen
     // allows), so a host that sizes its windows by their hint shows the sheet.

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/ui/printing.h"
 
 #include <QFile>
 #include <QFont>
@@ -10,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
@@ -57,10 +57,8 @@ void paintAll(QPainter& painter, const PageModel& model, double dotsPerMm, NewPa
     }
 }
 
-QString printerFailed(const QPrinter& printer) {
-    QString name = printer.printerName();
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        name = printer.outputFileName();
+QString printerFailed(const QPagedPaintDevice& printer) {
+    const QString name = printing::module().shownName(printer);
     const QString text = name.isEmpty() ? QStringLiteral("Printer tidak bisa mulai mencetak.")
                                         : QStringLiteral("Printer %1 tidak bisa mulai mencetak.").arg(name);
     return text + QStringLiteral("\nPeriksa printernya (menyala, tersambung, ada kertas), lalu cetak lagi.");
@@ -284,16 +282,16 @@ QImage pageImage(const PageModel& model, int pageIndex, double dotsPerMm) {
     return image;
 }
 
-void printPages(QPrinter& printer, const PageModel& model) {
-    printer.setFullPage(true);
+void printPages(QPagedPaintDevice& printer, const PageModel& model) {
+    printing::Module& printing = printing::module();
+    printing.setFullPage(printer);
     printer.setPageLayout(pageLayoutOf(model));
     QPainter painter;
     if (!painter.begin(&printer)) throw AppError(printerFailed(printer), QStringLiteral("Pesan"), MessageIcon::Warning);
-    const double dotsPerMm = printer.resolution() / 25.4;
+    const double dotsPerMm = printing.resolution(printer) / 25.4;
     paintAll(painter, model, dotsPerMm, [&] { printer.newPage(); });
     painter.end();
-    if (printer.printerState() == QPrinter::Error)
-        throw AppError(printerFailed(printer), QStringLiteral("Pesan"), MessageIcon::Warning);
+    if (printing.failed(printer)) throw AppError(printerFailed(printer), QStringLiteral("Pesan"), MessageIcon::Warning);
 }
 
 void writePdf(const QString& path, const PageModel& model, const QString& title) {

@@ -6,7 +6,7 @@
 #include <QImage>
 
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace bx::report {
 
@@ -24,9 +24,10 @@ void paintChart(QPainter& painter, const QRectF& rect, const ChartData& chart, d
 // unpacked copy of it, one page at a time.
 QImage pageImage(const PageModel& model, int pageIndex, double dotsPerMm);
 
-// Prints every page on `printer` (paper size and orientation from the model).
+// Prints every page on `printer` (paper size and orientation from the model;
+// a QPrinter, platform/ui/printing.h).
 // A printer that cannot start or fails the job is an AppError saying so.
-void printPages(QPrinter& printer, const PageModel& model);
+void printPages(QPagedPaintDevice& printer, const PageModel& model);
 
 // Writes every page to a PDF file whose metadata carry `title` (the layout's
 // name when empty); throws StorageError when it cannot.

@@ -9,14 +9,11 @@
 #include "platform/report_layout.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/picture_print.h"
+#include "platform/ui/printing.h"
 #include "platform/ui/widgets.h"
 #include "reports/report_catalogue.h"
+#include "reports/ui/chart_view.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -24,14 +21,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
+#include <QPagedPaintDevice>
 #include <QPointer>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 namespace bx {
 
@@ -110,12 +105,17 @@ GrafikJual::GrafikJual(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     title->setFont(bold);
     layout->addWidget(title);
-    m_view = new QChartView(new QChart, this);
-    m_view->setObjectName(QStringLiteral("MSChart1"));
-    m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->chart()->legend()->hide();
-    m_view->setMinimumHeight(300);
-    layout->addWidget(m_view, 1);
+    // Qt Charts is loaded here, the first time the screen opens; without it
+    // the screen shows the rest and says so.
+    QWidget* chart = nullptr;
+    guarded([&] {
+        m_view = charts::module().newView(this);
+        chart = charts::module().widgetOf(m_view);
+    });
+    if (!chart) chart = new QWidget(this);
+    chart->setObjectName(QStringLiteral("MSChart1"));
+    chart->setMinimumHeight(300);
+    layout->addWidget(chart, 1);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(label(this, "Label4", QStringLiteral("Total : Rp")));
@@ -203,60 +203,28 @@ void GrafikJual::draw() {
 
 void GrafikJual::clearChart() {
     m_drawn = {};
-    QChart* chart = m_view->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
+    if (m_view) charts::module().clear(m_view);
     m_total->setText(formatStandard(0));
 }
 
 void GrafikJual::showChart() {
-    QChart* chart = m_view->chart();
     QStringList labels;
-    double top = 0;
+    std::vector<double> values;
     for (const reports::SalesChartCategory& c : m_drawn.categories) {
         labels << c.label;
-        top = std::max(top, c.value);
+        values.push_back(c.value);
     }
-    QAbstractSeries* series = nullptr;
-    if (m_bar->isChecked()) {
-        auto* set = new QBarSet(QStringLiteral("Penjualan"));
-        for (const reports::SalesChartCategory& c : m_drawn.categories) *set << c.value;
-        auto* bars = new QBarSeries;
-        bars->append(set);
-        series = bars;
-    } else {
-        auto* line = new QLineSeries;
-        line->setName(QStringLiteral("Penjualan"));
-        for (size_t i = 0; i < m_drawn.categories.size(); ++i)
-            line->append(static_cast<double>(i), m_drawn.categories[i].value);
-        series = line;
-    }
-    chart->addSeries(series);
-    auto* categories = new QBarCategoryAxis;
-    categories->setObjectName(QStringLiteral("categories"));
-    categories->append(labels);
-    // Every day's number shows whole, never cut to "...".
-    categories->setTruncateLabels(false);
-    QFont small = categories->labelsFont();
-    small.setPointSizeF(std::max(6.0, small.pointSizeF() - 1));
-    categories->setLabelsFont(small);
-    chart->addAxis(categories, Qt::AlignBottom);
-    series->attachAxis(categories);
-    auto* values = new QValueAxis;
-    values->setRange(0, top > 0 ? top * 1.1 : 1);
-    values->setLabelFormat(QStringLiteral("%.2f"));
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(values);
+    if (m_view)
+        charts::module().draw(m_view, m_bar->isChecked() ? charts::ChartShape::Bars : charts::ChartShape::Line,
+                              QStringLiteral("Penjualan"), labels, values);
     m_total->setText(formatStandard(m_drawn.total));
 }
 
 void GrafikJual::print() {
     const QImage picture = grabFormImage(this);
-    QPrinter printer;
-    if (!printImageFitted(printer, picture))
+    std::unique_ptr<QPagedPaintDevice> printer;
+    if (!guarded([&] { printer = printing::module().newPrinter(false); })) return;
+    if (!printImageFitted(*printer, picture))
         showMessage(QStringLiteral("Printer tidak bisa dipakai, grafik tidak tercetak."), pesan(),
                     MessageIcon::Warning);
 }

@@ -36,6 +36,7 @@ public:
     void print();
     // What is drawn now (empty before the first drawing and after a failure).
     const reports::SalesChart& drawn() const { return m_drawn; }
+    // The chart (Qt Charts' view; null when the module could not be loaded).
     QChartView* chartView() const { return m_view; }
 
 private:
@@ -59,7 +60,7 @@ private:
     QComboBox* m_users;
     QLineEdit* m_customerCode;
     QLineEdit* m_userId;
-    QChartView* m_view;
+    QChartView* m_view = nullptr;
     QLineEdit* m_total;
     QProgressBar* m_progress;
     reports::SalesChart m_drawn;
