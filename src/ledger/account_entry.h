@@ -51,8 +51,11 @@ void updateAccount(Database& db, const AccountEntry& entry);
 
 // The six captions from `psak`, in group order (AKTIVA ... BIAYA).
 std::array<QString, 6> readGroupCaptions(Database& db);
+// The six groups as the caption screen names their boxes ("Aktiva" ... "Biaya").
+const std::array<QString, 6>& groupCaptionBoxes();
 // Writes the six captions into `psak`, `coa.sak` and `coakelompok.sak` in one
-// unit of work. An empty caption: "Masih ada data yang belum diisi!".
+// unit of work. An empty caption is refused naming its group's box
+// ("Masih ada data yang belum diisi: Modal !").
 void saveGroupCaptions(Database& db, const std::array<QString, 6>& captions);
 
 // The budget of `perkiraan` for `tahun`: twelve months, all 0 when the stored
