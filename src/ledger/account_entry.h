@@ -37,8 +37,8 @@ bool accountNumberTaken(Database& db, const QString& perkiraan);
 // lists, in number order.
 QStringList headingNames(Database& db, const AccountGroup& group, const QString& tingkat);
 
-// Adds the account and returns its number. Refuses with "Masih ada data yang
-// belum diisi!" an empty number, name or parent, and with the number-taken
+// Adds the account and returns its number. Refuses an empty number, name or
+// parent naming its box ("Masih ada data yang belum diisi: <box> !"), and with the number-taken
 // message a number already in use (checked again inside the save; the unique
 // index is the last guard). A storage failure: "Proses penyimpanan gagal!".
 QString saveNewAccount(Database& db, const AccountEntry& entry);
