@@ -9,13 +9,20 @@
 #include "ledger/journal.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/line_refusal.h"
 #include "platform/values.h"
 
 namespace bx {
 namespace {
 
-[[noreturn]] void voucherRefuse(const QString& cause) {
-    throw ValidationError(voucherFailureText() + QLatin1Char('\n') + cause, QStringLiteral("Pesan"));
+// The voucher's own refusal with its cause; `box` the caption of the box
+// refused, where one is, the keys going there.
+[[noreturn]] void voucherRefuse(const QString& cause, const QString& box = {}) {
+    throw ValidationError(voucherFailureText() + QLatin1Char('\n') + cause, QStringLiteral("Pesan"), RefusedBox{box});
+}
+// The same for a line's cell: the keys go to that cell of line `row`.
+[[noreturn]] void voucherLineRefuse(const QString& cause, const QString& column, int row) {
+    throw LineCellRefusal(voucherFailureText() + QLatin1Char('\n') + cause, column, row);
 }
 
 }  // namespace
@@ -56,33 +63,43 @@ VoucherEntry checkVoucher(Database& db, const Voucher& voucher) {
     for (const VoucherLine& line : voucher.lines) {
         ++row;
         const QString account = line.perkiraan.trimmed();
-        if (account.isEmpty()) voucherRefuse(QStringLiteral("Nomor perkiraan pada baris %1 belum diisi !").arg(row));
+        const QString accountColumn = QStringLiteral("No. Perkiraan");
+        if (account.isEmpty())
+            voucherLineRefuse(QStringLiteral("Nomor perkiraan pada baris %1 belum diisi !").arg(row), accountColumn,
+                              row);
         const QVariantList found =
             db.firstRow(QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {account});
         if (found.isEmpty())
-            voucherRefuse(QStringLiteral("Nomor perkiraan %1 pada baris %2 tidak ditemukan !")
-                              .arg(account, QString::number(row)));
+            voucherLineRefuse(
+                QStringLiteral("Nomor perkiraan %1 pada baris %2 tidak ditemukan !").arg(account, QString::number(row)),
+                accountColumn, row);
         if (found[2].toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
-            voucherRefuse(QStringLiteral("Perkiraan %1 pada baris %2 bukan perkiraan detail !")
-                              .arg(found[0].toString(), QString::number(row)));
-        if (readsTwoWays(line.jumlah)) voucherRefuse(twoReadingsRefusal(line.jumlah.trimmed()));
+            voucherLineRefuse(QStringLiteral("Perkiraan %1 pada baris %2 bukan perkiraan detail !")
+                                  .arg(found[0].toString(), QString::number(row)),
+                              accountColumn, row);
+        const QString amountColumn = QStringLiteral("Jumlah");
+        if (readsTwoWays(line.jumlah)) voucherLineRefuse(twoReadingsRefusal(line.jumlah.trimmed()), amountColumn, row);
         const std::optional<double> amount = parseStandard(line.jumlah);
-        if (!amount) voucherRefuse(QStringLiteral("Jumlah pada baris %1 bukan angka !").arg(row));
-        if (moneyIsZero(*amount)) voucherRefuse(QStringLiteral("Jumlah pada baris %1 tidak boleh 0 !").arg(row));
+        if (!amount)
+            voucherLineRefuse(QStringLiteral("Jumlah pada baris %1 bukan angka !").arg(row), amountColumn, row);
+        if (moneyIsZero(*amount))
+            voucherLineRefuse(QStringLiteral("Jumlah pada baris %1 tidak boleh 0 !").arg(row), amountColumn, row);
         // The account's own name, never the text a screen showed beside it.
         entry.lines.push_back({found[0].toString(), found[1].toString(), *amount});
         total += *amount;
     }
-    if (moneyIsZero(total)) voucherRefuse(QStringLiteral("Total transaksi tidak boleh 0 !"));
+    if (moneyIsZero(total))
+        voucherLineRefuse(QStringLiteral("Total transaksi tidak boleh 0 !"), QStringLiteral("Jumlah"), 1);
 
     if (isBankVoucher(voucher.kind)) {
         const QString code = voucher.kodeBank.trimmed();
-        if (code.isEmpty()) voucherRefuse(QStringLiteral("Bank belum dipilih !"));
+        if (code.isEmpty()) voucherRefuse(QStringLiteral("Bank belum dipilih !"), QStringLiteral("Nama Bank"));
         const QVariantList bank =
             db.firstRow(QStringLiteral("SELECT b.kode, b.nama, c.perkiraan, c.deskripsi, c.tingkat FROM bank b "
                                        "LEFT JOIN coa c ON c.perkiraan = b.perkiraan WHERE b.kode = ?"),
                         {code});
-        if (bank.isEmpty()) voucherRefuse(QStringLiteral("Bank %1 tidak ditemukan !").arg(code));
+        if (bank.isEmpty())
+            voucherRefuse(QStringLiteral("Bank %1 tidak ditemukan !").arg(code), QStringLiteral("Nama Bank"));
         if (bank[2].isNull() || bank[4].toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
             voucherRefuse(QStringLiteral("Perkiraan bank %1 bukan perkiraan detail !").arg(bank[0].toString()));
         entry.kodeBank = bank[0].toString();
@@ -101,7 +118,7 @@ VoucherEntry checkVoucher(Database& db, const Voucher& voucher) {
 
     if (voucher.chargeJob && isPayment(voucher.kind)) {
         const QString code = voucher.kodeJob.trimmed();
-        if (code.isEmpty()) voucherRefuse(QStringLiteral("Job belum dipilih !"));
+        if (code.isEmpty()) voucherRefuse(QStringLiteral("Job belum dipilih !"), QStringLiteral("Job Costing"));
         entry.job = findJobToCharge(db, code, voucher.jobCostNomor);
         if (!entry.job) voucherRefuse(QStringLiteral("Job %1 tidak ditemukan !").arg(code));
     }

@@ -78,7 +78,10 @@ void checkSum(double shown, double computed, const QString& what) {
 }
 
 void checkDocumentDates(const QDate& date, const QDate& due, bool dueNeeded) {
-    if (!date.isValid()) throw ValidationError(QStringLiteral("Tanggal transaksi tidak valid !"));
+    // The document's date box, captioned "Tanggal", takes the keys.
+    if (!date.isValid())
+        throw ValidationError(QStringLiteral("Tanggal transaksi tidak valid !"), QStringLiteral("Pesan"),
+                              RefusedBox{QStringLiteral("Tanggal")});
     if (dueNeeded && !due.isValid()) throw ValidationError(QStringLiteral("Tanggal jatuh tempo tidak valid !"));
     checkShopDate(QStringLiteral("Tanggal transaksi"), date);
     checkShopDate(QStringLiteral("Tanggal jatuh tempo"), due);

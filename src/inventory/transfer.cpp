@@ -21,8 +21,6 @@
 namespace bx {
 namespace {
 
-const QString kTransferMissing = QStringLiteral("Masih ada data yang belum diisi!");
-
 UnitRefusal transferUnitRefusal() {
     return {QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 atau %5) !"), true};
 }
@@ -33,7 +31,8 @@ void checkTransferAsGiven(const ShopTransfer& doc) {
     if (doc.noRef.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("No. Ref."));
     if (doc.ket.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
     if (doc.lines.empty()) refuseNoLines();
-    if (!anyQuantity) refuse(kTransferMissing);
+    // No line moves anything: the first line's quantity is named, the keys go there.
+    if (!anyQuantity) refuseEmptyCell(QStringLiteral("Jumlah"), 1);
     checkDocumentDates(doc.tanggal, QDate(), false);
     for (std::size_t i = 0; i < doc.lines.size(); ++i) {
         const ShopTransferLine& line = doc.lines[i];

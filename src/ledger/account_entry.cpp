@@ -12,8 +12,6 @@
 namespace bx {
 namespace {
 
-const QString kUnfilled = QStringLiteral("Masih ada data yang belum diisi!");
-
 [[noreturn]] void accountEntryRefuse(const QString& text, const QString& title = QStringLiteral("Pesan")) {
     throw ValidationError(text, title);
 }
@@ -126,10 +124,17 @@ std::array<QString, 6> readGroupCaptions(Database& db) {
     return out;
 }
 
+const std::array<QString, 6>& groupCaptionBoxes() {
+    static const std::array<QString, 6> boxes = {QStringLiteral("Aktiva"), QStringLiteral("Hutang"),
+                                                 QStringLiteral("Modal"),  QStringLiteral("Pendapatan"),
+                                                 QStringLiteral("HPP"),    QStringLiteral("Biaya")};
+    return boxes;
+}
+
 void saveGroupCaptions(Database& db, const std::array<QString, 6>& captions) {
     requireRight(db, Action::SaveGroupCaptions);
-    for (const QString& caption : captions)
-        if (caption.isEmpty()) accountEntryRefuse(kUnfilled);
+    for (size_t i = 0; i < captions.size(); ++i)
+        if (captions[i].isEmpty()) refuseEmptyBox(groupCaptionBoxes()[i]);
     try {
         UnitOfWork work(db);
         for (size_t i = 0; i < captions.size(); ++i) {

@@ -37,8 +37,8 @@ bool accountNumberTaken(Database& db, const QString& perkiraan);
 // lists, in number order.
 QStringList headingNames(Database& db, const AccountGroup& group, const QString& tingkat);
 
-// Adds the account and returns its number. Refuses with "Masih ada data yang
-// belum diisi!" an empty number, name or parent, and with the number-taken
+// Adds the account and returns its number. Refuses an empty number, name or
+// parent naming its box ("Masih ada data yang belum diisi: <box> !"), and with the number-taken
 // message a number already in use (checked again inside the save; the unique
 // index is the last guard). A storage failure: "Proses penyimpanan gagal!".
 QString saveNewAccount(Database& db, const AccountEntry& entry);
@@ -51,8 +51,11 @@ void updateAccount(Database& db, const AccountEntry& entry);
 
 // The six captions from `psak`, in group order (AKTIVA ... BIAYA).
 std::array<QString, 6> readGroupCaptions(Database& db);
+// The six groups as the caption screen names their boxes ("Aktiva" ... "Biaya").
+const std::array<QString, 6>& groupCaptionBoxes();
 // Writes the six captions into `psak`, `coa.sak` and `coakelompok.sak` in one
-// unit of work. An empty caption: "Masih ada data yang belum diisi!".
+// unit of work. An empty caption is refused naming its group's box
+// ("Masih ada data yang belum diisi: Modal !").
 void saveGroupCaptions(Database& db, const std::array<QString, 6>& captions);
 
 // The budget of `perkiraan` for `tahun`: twelve months, all 0 when the stored

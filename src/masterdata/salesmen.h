@@ -31,8 +31,8 @@ inline const QString kSalesmanBox = QStringLiteral("Data Salesman");
 // list, or the name that is not that code's.
 void requireSalesman(Database& db, const QString& code, const QString& name);
 
-// "Simpan" of the salesman entry: an empty code or name is refused with
-// "Masih ada data yang belum diisi!", a code taken (also meanwhile) with the
+// "Simpan" of the salesman entry: an empty code or name is refused naming
+// its box ("Masih ada data yang belum diisi: Kode !"), a code taken (also meanwhile) with the
 // duplicate message; the row and the wizard step "salesman" are written in
 // one unit of work. The code is stored without surrounding blanks.
 void saveSalesman(Database& db, const Salesman& typed);

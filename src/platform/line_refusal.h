@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/values.h"
 
+#include <cmath>
 #include <vector>
 
 namespace bx {
@@ -38,6 +39,22 @@ template <class Line>
         const bool noPrice = moneyIsZero(lineValue(lines[i].harga));
         if (!noPrice && lineValue(lines[i].jumlah) != 0) continue;
         refuseEmptyCell(noPrice ? priceColumn : QStringLiteral("Jumlah"), int(i) + 1);
+    }
+    refuseEmptyBox(priceColumn);
+}
+
+// A total that is no number (a quantity times a price beyond what the books
+// can hold): the first line whose own total is none is named, by its
+// quantity, "Jumlah", when that is none, else by its price cell; the keys go
+// to that cell: "<column> pada baris <n> terlalu besar !".
+template <class Line>
+[[noreturn]] void refuseUnreadableTotal(const std::vector<Line>& lines, const QString& priceColumn) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double quantity = lineValue(lines[i].jumlah);
+        if (std::isfinite(quantity * lineValue(lines[i].harga))) continue;
+        const QString column = std::isfinite(quantity) ? priceColumn : QStringLiteral("Jumlah");
+        throw LineCellRefusal(QStringLiteral("%1 pada baris %2 terlalu besar !").arg(column).arg(i + 1), column,
+                              int(i) + 1);
     }
     refuseEmptyBox(priceColumn);
 }

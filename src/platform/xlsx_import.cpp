@@ -168,9 +168,49 @@ QString richText(QXmlStreamReader& r) {
     return decodeEscapes(text);
 }
 
-// The shared texts, no more of them than the cells a workbook may have.
-std::vector<QString> sharedStrings(const QByteArray& xml, const QString& path) {
+// How far the reading of the workbook is: the cells read of all sheets
+// (against kMaxWorkbookCells) and the bytes read of the shared texts and the
+// sheet parts (against the sum of their sizes), reported from the moment the
+// file is open: while the shared texts inflate (every piece) and are read
+// (every kStepTexts texts), and every kStepCells cells of the sheets.
+constexpr qint64 kStepCells = 20000;
+constexpr qint64 kStepTexts = 2000;
+
+struct ReadingPace {
+    const QString& path;
+    const WorkSteps& steps;
+    qint64 cells = 0;
+    qint64 fed = 0;  // bytes of the shared texts and the sheets read
+    qint64 bytesTotal = 0;
+    void cell() {
+        if (++cells > kMaxWorkbookCells)
+            throw StorageError(QStringLiteral("File %1 tidak dibaca: lebih dari %2 sel (batas yang dibaca program).")
+                                   .arg(path, formatWhole(kMaxWorkbookCells)),
+                               {});
+        if (cells % kStepCells == 0) report();
+    }
+    void report(bool last = false) const {
+        if (!steps) return;
+        const qint64 total = std::max<qint64>(1, bytesTotal);
+        const qint64 done = last ? total : std::clamp<qint64>(fed, 0, total);
+        // Shown in thousandths so that the count fits an int.
+        if (!steps(int(done * 1000 / total), 1000)) throw ReadingStopped();
+    }
+};
+
+// The shared texts, no more of them than the cells a workbook may have,
+// read under `pace`: "Batal" is heard while the part inflates and while its
+// texts are read; its bytes count half as they inflate, half as they are read.
+std::vector<QString> sharedStrings(Archive& zip, const QString& path, ReadingPace& pace) {
     std::vector<QString> out;
+    const qint64 before = pace.fed;
+    QByteArray xml;
+    if (zip.open(QStringLiteral("xl/sharedStrings.xml"), false))
+        for (QByteArray chunk = zip.next(); !chunk.isEmpty(); chunk = zip.next()) {
+            xml.append(chunk);
+            pace.fed = before + std::min<qint64>(xml.size(), pace.bytesTotal) / 2;
+            pace.report();
+        }
     QXmlStreamReader r(xml);
     while (!r.atEnd()) {
         r.readNext();
@@ -181,8 +221,13 @@ std::vector<QString> sharedStrings(const QByteArray& xml, const QString& path) {
                         .arg(path, formatWhole(kMaxWorkbookCells)),
                     {});
             out.push_back(richText(r));
+            if (qint64(out.size()) % kStepTexts == 0) {
+                pace.fed = before + (xml.size() + std::min<qint64>(r.characterOffset(), xml.size())) / 2;
+                pace.report();
+            }
         }
     }
+    pace.fed = before + xml.size();
     return out;
 }
 
@@ -305,33 +350,6 @@ qsizetype endOfLastRow(const QByteArray& xml, qsizetype from) {
     }
     return 0;
 }
-
-// How far the reading of the workbook's sheets is: the cells read of all
-// sheets (against kMaxWorkbookCells) and the bytes of the sheet parts read
-// (against the sum of their sizes), reported every kStepCells cells.
-constexpr qint64 kStepCells = 20000;
-
-struct ReadingPace {
-    const QString& path;
-    const WorkSteps& steps;
-    qint64 cells = 0;
-    qint64 fed = 0;  // bytes of the sheets given to the XML reader
-    qint64 bytesTotal = 0;
-    void cell() {
-        if (++cells > kMaxWorkbookCells)
-            throw StorageError(QStringLiteral("File %1 tidak dibaca: lebih dari %2 sel (batas yang dibaca program).")
-                                   .arg(path, formatWhole(kMaxWorkbookCells)),
-                               {});
-        if (cells % kStepCells == 0) report();
-    }
-    void report(bool last = false) const {
-        if (!steps) return;
-        const qint64 total = std::max<qint64>(1, bytesTotal);
-        const qint64 done = last ? total : std::clamp<qint64>(fed, 0, total);
-        // Shown in thousandths so that the count fits an int.
-        if (!steps(int(done * 1000 / total), 1000)) throw ReadingStopped();
-    }
-};
 
 // The sheet from its part, open in `zip`, fed to the XML reader piece by
 // piece: a sheet beyond the bounds is refused before the rest is inflated.
@@ -547,11 +565,14 @@ std::vector<WorkbookSheet> readXlsx(const QString& path, const WorkSteps& steps)
                                .arg(path)
                                .arg(kMaxWorkbookSheets),
                            {});
-    const std::vector<QString> strings = sharedStrings(zip.entry(QStringLiteral("xl/sharedStrings.xml"), false), path);
-    const std::vector<bool> dates = dateStyles(zip.entry(QStringLiteral("xl/styles.xml"), false));
+    // The progress starts with the file open: the shared texts, often the
+    // most of a list's bytes, are read under it too.
     ReadingPace pace{path, steps};
+    pace.bytesTotal = zip.size(QStringLiteral("xl/sharedStrings.xml"));
     for (const auto& [name, part] : order) pace.bytesTotal += zip.size(part);
     pace.report();
+    const std::vector<QString> strings = sharedStrings(zip, path, pace);
+    const std::vector<bool> dates = dateStyles(zip.entry(QStringLiteral("xl/styles.xml"), false));
     const SheetStyle book{strings, dates, from1904};
     std::vector<WorkbookSheet> sheets;
     for (const auto& [name, part] : order) {

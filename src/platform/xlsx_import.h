@@ -22,8 +22,10 @@
 // by name as soon as the reading passes the bound; a part the workbook names
 // under several sheet names is read once, under the first.
 //
-// The reading reports how far it is (the bytes of the sheets read) and stops
-// when asked, throwing ReadingStopped: a progress with "Batal" stops it.
+// The reading reports how far it is (the bytes of the shared texts and the
+// sheets read), from the moment the file is open, and stops when asked,
+// throwing ReadingStopped: a progress with "Batal" stops it, also while the
+// shared texts are still being read.
 //
 //   const std::vector<WorkbookSheet> sheets = readXlsx(path);   // StorageError when unreadable
 //   for (const WorkbookSheet& s : sheets) ... s.cell(row, column) ...

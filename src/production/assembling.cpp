@@ -19,11 +19,6 @@
 #include <cmath>
 
 namespace bx {
-namespace {
-
-const QString kMissingData = QStringLiteral("Masih ada data yang belum diisi!");
-
-}  // namespace
 
 void checkAssemblingBoxes(const Assembling& doc) {
     if (doc.noRef.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("No. Ref."));

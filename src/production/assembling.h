@@ -57,7 +57,7 @@ struct SavedAssembling {
 void checkAssemblingBoxes(const Assembling& doc);
 
 // "Proses". Refused before anything is written (ValidationError): a missing
-// box, no line or a zero total ("Masih ada data yang belum diisi!"), a
+// box or no line (named as checkAssemblingBoxes names them), a
 // quantity of 0 or below, the finished good among the lines, a unit that is
 // not the item's, an item not on file, a finished good whose stock would be 0
 // (" Assembling menghasilkan barang jadi dengan jumlah akhir = 0, silahkan

@@ -22,8 +22,6 @@
 namespace bx {
 namespace {
 
-const QString kCostingMissing = QStringLiteral("Masih ada data yang belum diisi!");
-
 // What can be checked of the costing as given, before any reading.
 void checkCostingAsGiven(const Costing& doc) {
     const bool forJob = !doc.job.trimmed().isEmpty();
@@ -32,7 +30,7 @@ void checkCostingAsGiven(const Costing& doc) {
     if (!forJob && (doc.kodePerkiraan.trimmed().isEmpty() || doc.perkiraan.trimmed().isEmpty()))
         refuseEmptyBox(QStringLiteral("Perkiraan"));
     if (doc.lines.empty()) refuseNoLines();
-    if (!std::isfinite(doc.total)) refuse(kCostingMissing);
+    if (!std::isfinite(doc.total)) refuseUnreadableTotal(doc.lines, QStringLiteral("Harga Satuan"));
     if (moneyIsZero(doc.total)) refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
     checkDocumentDates(doc.tanggal, QDate(), false);
     for (std::size_t i = 0; i < doc.lines.size(); ++i) {

@@ -55,8 +55,9 @@ struct SavedCosting {
 };
 
 // "Simpan". Refused before anything is written (ValidationError): no remark,
-// no reference, no account on a costing not for a job, no line or a zero
-// total ("Masih ada data yang belum diisi!"); a quantity of 0 or below; an
+// no reference, no account on a costing not for a job, no line, each named
+// by its box; a zero total or one beyond a number, named by the first line's
+// cell that makes it (refuseZeroTotal, refuseUnreadableTotal); a quantity of 0 or below; an
 // item not on file; a unit that is not the item's; a job no longer active.
 // Any failure under the lock rolls everything back and frees the lock; it is
 // shown under "Tulis pesan dibawah ini !!".

@@ -16,8 +16,6 @@
 namespace bx {
 namespace {
 
-const QString kEstimateMissing = QStringLiteral("Masih ada data yang belum diisi!");
-
 UnitRefusal estimateUnitRefusal() {
     return {QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 atau %5) !"), true};
 }
@@ -37,7 +35,7 @@ void checkEstimate(Database& db, const QString& job, const std::vector<JobMateri
     if (job.trimmed().isEmpty()) refuse(QStringLiteral("Silahkan isi kode pekerjaan terlebih dahulu"), QString());
     const double total = estimateTotal(lines);
     if (lines.empty()) refuseNoLines();
-    if (!std::isfinite(total)) refuse(kEstimateMissing);
+    if (!std::isfinite(total)) refuseUnreadableTotal(lines, QStringLiteral("Harga Satuan"));
     if (moneyIsZero(total)) refuseZeroTotal(lines, QStringLiteral("Harga Satuan"));
     const PostingItems items(db, estimateCodes(lines), false);
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -12,8 +12,9 @@ class Database;
 
 // "Simpan" and "Update" alike: the job's stored lines are replaced by
 // `lines`, in the order given, in one unit of work under the save lock.
-// Refused before anything is touched (ValidationError): no line or a zero
-// total ("Masih ada data yang belum diisi!"), a quantity of 0 or below, a
+// Refused before anything is touched (ValidationError): no line, a zero
+// total or one beyond a number, each named by its line's cell
+// (refuseZeroTotal, refuseUnreadableTotal), a quantity of 0 or below, a
 // price the books cannot hold, an item not on file, a unit that is not the
 // item's. A refused or failing save leaves the stored lines as they were.
 // Returns the estimate's total (the sum of quantity x price, to the sen).

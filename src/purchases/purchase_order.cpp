@@ -34,8 +34,6 @@ SaveFailure orderFailure() {
         QStringLiteral("Ada masalah dalam proses , coba periksa transaksi Anda dan Anda restart program Anda!!"), true);
 }
 
-QString missingText() { return QStringLiteral("Masih ada data yang belum diisi!"); }
-
 using Account = LinkedAccount;
 
 Account advanceAccount(Database& db) {
@@ -86,10 +84,9 @@ CheckedOrder checkedPurchaseOrder(Database& db, const PurchaseOrderDocument& doc
     if (!doc.tglKirim.isValid()) refuseEmptyBox(QStringLiteral("Tanggal Kirim"));
     if (!masaOk) refuseEmptyBox(QStringLiteral("Masa Berlaku"));
     if (doc.lines.empty()) refuseNoLines();
-    if (!doc.tanggal.isValid()) refuse(missingText());
     if (shownSubtotal && moneyIsZero(*shownSubtotal)) refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
     checkOrderTerms(doc.tanggal, doc.tglKirim, c.masa);
-    if (purpose == Purpose::Update && doc.nomor.trimmed().isEmpty()) refuse(missingText());
+    if (purpose == Purpose::Update && doc.nomor.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Nomor"));
 
     const std::pair<const QString*, const char*> boxes[] = {{&doc.subtotal, "Sub Total"},
                                                             {&doc.biayaKirim, "Biaya Kirim"},

@@ -246,7 +246,7 @@ report::DocumentPrint settlementRecap(Database& db, const SettlementSelection& s
 
 SettledReceivables settleReceivables(Database& db, const SettlementSelection& selection, const PickAccount& account) {
     requireRight(db, Action::SettleReceivables);
-    if (isBlank(account.perkiraan) || isBlank(account.deskripsi)) refuse(receipt_message::Incomplete);
+    if (isBlank(account.perkiraan) || isBlank(account.deskripsi)) refuseEmptyBox(QStringLiteral("Perkiraan"));
     if (selection.items.empty()) refuse(settlement_message::NoData, QString());
     checkDocumentDates(selection.tanggal, QDate(), false);
     const QString userId = effectiveUser(selection.userId);

@@ -25,7 +25,6 @@ namespace bx {
 class Database;
 
 namespace receipt_message {
-inline const QString Incomplete = settlement_message::Incomplete;
 inline const QString NoMeans = settlement_message::NoMeans;
 inline const QString Failure = settlement_message::Failure;
 inline const QString Saved = settlement_message::Saved;

@@ -103,7 +103,7 @@ CheckedSettlement checkSettlement(Database& db, const SettlementRules& r, const 
     // The checks are the save's first step: a connection failing here
     // failed a save.
     const Database::SaveStarting saving(db);
-    if (isBlank(doc.kode)) refuse(settlement_message::Incomplete);
+    if (isBlank(doc.kode)) refuseEmptyBox(r.partyWord);
     if (isBlank(doc.keterangan)) refuseEmptyBox(QStringLiteral("Keterangan"));
     checkDocumentDates(doc.tanggal, QDate(), false);
     CheckedSettlement c;

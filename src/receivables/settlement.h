@@ -31,7 +31,6 @@ class Database;
 
 // The messages both screens and both saves share.
 namespace settlement_message {
-inline const QString Incomplete = QStringLiteral("Masih ada data yang belum diisi!");
 inline const QString NoMeans = QStringLiteral("Pilih Cara Pembayaran");
 inline const QString Failure = QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!");
 inline const QString Saved = QStringLiteral("Data sudah disimpan !");

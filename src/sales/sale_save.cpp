@@ -511,7 +511,12 @@ SaleCheck checkSale(Database& db, const SaleDocument& doc) {
 }
 
 SavedSale saveSale(Database& db, const SaleCheck& check) {
-    if (!check.m_state) refuse(sale_message::Incomplete);
+    // Given no checked sale: the checks of an empty one name the first box
+    // the sale needs.
+    if (!check.m_state) {
+        (void)checkSale(db, check.document());
+        refuseNoLines();
+    }
     const SaleCheck::State& state = *check.m_state;
     CheckedSale checked = state.checked;  // every refusal came before the lock: nothing written
     SavedSale saved;

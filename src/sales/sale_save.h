@@ -119,7 +119,6 @@ struct SavedSale {
 
 // The messages of the save's refusals, as the screen shows them (title "Pesan").
 namespace sale_message {
-inline const QString Incomplete = QStringLiteral("Masih ada data yang belum diisi!");
 inline const QString NoPaymentWay = QStringLiteral("Pilih Cara Pembayaran");
 // %1 the oldest overdue invoice, %2 its due date.
 inline const QString Overdue = QStringLiteral(

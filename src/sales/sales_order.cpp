@@ -306,7 +306,8 @@ SavedSalesOrder saveOrderDownPayment(Database& db, const OrderDownPayment& payme
         checkAmount(payment.uangMuka, QStringLiteral("Uang muka"));
         if (payment.payment == OrderPayment::None) throw ValidationError(order_message::NoPaymentWay, QString());
         const SalesOrderHeader chosen = openVersion(d, payment.chosenNoSo);
-        if (moneyIsZero(chosen.total)) refuse(order_message::Incomplete);
+        // An order of 0 takes no down payment: the order chosen is named.
+        if (moneyIsZero(chosen.total)) refuseEmptyBox(QStringLiteral("Daftar Order"));
         const CheckedPayment accounts = checkPayment(d, payment.uangMuka, payment.payment, payment.bank, payment.bg);
         checkRight(d, effectiveUser(payment.userId));
         return std::make_pair(chosen, accounts);

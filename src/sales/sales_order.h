@@ -154,7 +154,6 @@ struct SalesOrderLineRow {
 
 // The messages of the order saves (title "Pesan" unless said otherwise).
 namespace order_message {
-inline const QString Incomplete = QStringLiteral("Masih ada data yang belum diisi!");
 inline const QString NoPaymentWay = QStringLiteral("Pilih Cara Pembayaran");  // no title
 inline const QString Saved = QStringLiteral("Data sudah disimpan !");
 inline const QString Failure =

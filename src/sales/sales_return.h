@@ -99,7 +99,6 @@ struct SavedSalesReturn {
 };
 
 namespace return_message {
-inline const QString Incomplete = QStringLiteral("Masih ada data yang belum diisi!");
 inline const QString NegativeRest = QStringLiteral("Sisa tidak boleh negatif !");
 // The question asked when a rest remains and no receivable was chosen
 // (title "PESAN", Yes keeps the rest as a negative receivable).

@@ -3,11 +3,18 @@
 // the box by the caption the screen shows beside it, and the keys stand in
 // that box once the message is read. None says only "Masih ada data yang
 // belum diisi!" or "Penyimpanan gagal atau ...".
+// Then the refusals that need something typed first (a transfer whose lines
+// move nothing, a group caption emptied, a bank voucher without its bank or
+// with a line of 0): each names its box or line cell, the keys go there.
+#include "inventory/ui/mutasi.h"
+#include "masterdata/ui/item_line_grid.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
+#include "platform/ui/line_grid.h"
 #include "sample_main_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -132,6 +139,128 @@ TEST_F(RefusalsNameBox, EverySaveNamesTheEmptyBoxAndPutsTheKeysThere) {
     // The sweep reached the document saves and each of them named its box.
     EXPECT_GE(named.size(), 10) << "named: " << named.join(QStringLiteral(", ")).toStdString()
                                 << "\nswept: " << swept.join(QStringLiteral(", ")).toStdString();
+}
+
+// The keys stand in the box of `caption`, or in the cell of line `line` of
+// the grid column headed `caption`; what is wrong is said otherwise.
+QString keysAt(QWidget* screen, const QString& caption, int line) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !screen->isAncestorOf(focus)) return QStringLiteral("the keys are not on the screen");
+    if (line > 0) {
+        for (LineGrid* grid : screen->findChildren<LineGrid*>())
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (grid->editor(c) == focus) {
+                    const QString heading = grid->horizontalHeaderItem(c) ? grid->horizontalHeaderItem(c)->text() : "";
+                    if (bare(heading) != caption || grid->row() != line)
+                        return QStringLiteral("the keys are in \"%1\" of line %2").arg(heading).arg(grid->row());
+                    return {};
+                }
+        return QStringLiteral("the keys are in %1, no line's cell").arg(focus->objectName());
+    }
+    for (QWidget* w = focus; w && w != screen; w = w->parentWidget())
+        if (standsAtCaption(screen, w, caption)) return {};
+    return QStringLiteral("the keys are in %1").arg(focus->objectName());
+}
+
+// Keys typed into `box` (its text first selected by the keys), then Enter.
+void typeInto(QLineEdit* box, const QString& text, bool enter = true) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+    if (enter) QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+TEST_F(RefusalsNameBox, WhatIsTypedButStillMissingIsNamedAndTheKeysGoThere) {
+    const QString item =
+        db().scalar(QStringLiteral("SELECT kode FROM barang WHERE Status = 'Aktif' ORDER BY kode")).toString();
+    const QString expense = db().scalar(QStringLiteral("SELECT perkiraan FROM coa WHERE tingkat = 'D' AND grup = "
+                                                       "'BIAYA' ORDER BY perkiraan"))
+                                .toString();
+    const QString bank = db().scalar(QStringLiteral("SELECT kode FROM bank ORDER BY kode")).toString();
+    ASSERT_FALSE(item.isEmpty());
+    ASSERT_FALSE(expense.isEmpty());
+    ASSERT_FALSE(bank.isEmpty());
+    struct Case {
+        const char* name;
+        const char* screen;
+        std::function<void(QWidget*)> type;  // the keys, then the save clicked
+        QString said;                        // the message, or its last line
+        QString caption;
+        int line;
+        const char* table;  // stays as it was
+    };
+    const auto click = [](QWidget* screen, const char* name) {
+        QTest::mouseClick(screen->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    // A bank voucher's line: account, Enter, amount, Enter.
+    const auto voucherLine = [&](QWidget* s, const QString& amount) {
+        auto* views = s->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        views->setFocus();
+        QTest::keyClick(views, Qt::Key_Down);
+        QApplication::processEvents();
+        typeInto(s->findChild<QLineEdit*>(QStringLiteral("txtketb")), QStringLiteral("Bayar listrik"), false);
+        typeInto(s->findChild<QLineEdit*>(QStringLiteral("tkodeb")), expense);
+        typeInto(s->findChild<QLineEdit*>(QStringLiteral("txtjumlahb")), amount);
+    };
+    const std::vector<Case> cases = {
+        {"a transfer whose one line moves nothing", "Mutasi",
+         [&](QWidget* s) {
+             typeInto(s->findChild<QLineEdit*>(QStringLiteral("txtket")), QStringLiteral("Ke etalase"));
+             auto* grid = static_cast<Mutasi*>(s)->lines()->grid();
+             grid->focusEditor(ItemLineGrid::ColKode);
+             QTest::keyClicks(grid->editor(ItemLineGrid::ColKode), item);
+             QTest::keyClick(grid->editor(ItemLineGrid::ColKode), Qt::Key_Return);
+             QLineEdit* qty = grid->editor(ItemLineGrid::ColJumlah);
+             QTest::keyClick(qty, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(qty, QStringLiteral("0"));
+             QTest::keyClick(qty, Qt::Key_Return);
+             QTest::keyClick(grid->editor(ItemLineGrid::ColSatuan), Qt::Key_Return);
+             QTest::keyClick(grid->editor(ItemLineGrid::ColHarga), Qt::Key_Return);
+             QApplication::processEvents();
+             click(s, "cmdsimpan");
+         },
+         QStringLiteral("Masih ada data yang belum diisi: Jumlah !"), QStringLiteral("Jumlah"), 1, "hmutasi"},
+        {"a group caption emptied", "sak",
+         [&](QWidget* s) {
+             typeInto(s->findChild<QLineEdit*>(QStringLiteral("Text3")), QString(), false);
+             click(s, "CmdUpdate");
+         },
+         QStringLiteral("Masih ada data yang belum diisi: Modal !"), QStringLiteral("Modal"), 0, "psak"},
+        {"a bank voucher without its bank", "Tkas",
+         [&](QWidget* s) {
+             voucherLine(s, QStringLiteral("100"));
+             click(s, "cmdsimpanb");
+         },
+         QStringLiteral("Bank belum dipilih !"), QStringLiteral("Nama Bank"), 0, "hbank"},
+        {"a bank voucher's line of 0", "Tkas",
+         [&](QWidget* s) {
+             typeInto(s->findChild<QLineEdit*>(QStringLiteral("txtkodeb")), bank);
+             voucherLine(s, QStringLiteral("0.0"));
+             click(s, "cmdsimpanb");
+         },
+         QStringLiteral("Jumlah pada baris 1 tidak boleh 0 !"), QStringLiteral("Jumlah"), 1, "hbank"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        closeEveryWindow(messages);
+        const int before = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(c.table))).toInt();
+        QPointer<QWidget> screen(openNamed(c.screen));
+        ASSERT_TRUE(screen);
+        c.type(screen);
+        ASSERT_TRUE(screen);
+        ASSERT_FALSE(messages.messages().empty());
+        const QString said = messages.lastText();
+        EXPECT_TRUE(said == c.said || said.endsWith(QLatin1Char('\n') + c.said)) << said.toStdString();
+        EXPECT_FALSE(said == QStringLiteral("Masih ada data yang belum diisi!"));
+        const QString wrong = keysAt(screen, c.caption, c.line);
+        EXPECT_TRUE(wrong.isEmpty()) << c.caption.toStdString() << ": " << wrong.toStdString();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(c.table))).toInt(), before);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "cashbank/ui/bg_list.h"
 #include "cashbank/ui/dbank.h"
 #include "platform/ui/number_box.h"
+#include "support/real_questions.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -125,6 +126,23 @@ TEST_F(BgListScreen, OutgoingClearingAsksClearsAndRefusesABgWithoutAccount) {
     EXPECT_EQ(total("Text4"), QStringLiteral("300,000.00"));
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT kredit FROM hbank")).toDouble(), 300000);
     expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+// The clearing question asked by the real message box: a hurried Enter
+// answers "Tidak" and clears nothing; "Ya" by a click clears the BG.
+TEST_F(BgListScreen, EnterOnTheClearingQuestionClearsNothing) {
+    QTreeWidget* kb = screen->grid(BgList::KeluarBelumCair);
+    kb->setCurrentItem(kb->topLevelItem(0));
+    const std::vector<QString> before = databaseContents(db());
+    QStringList asked = answerRealQuestions([&] { button("Command2")->click(); }, RealAnswer::Enter);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].endsWith(QStringLiteral("dicairkan?"))) << asked[0].toStdString();
+    EXPECT_TRUE(databaseContents(db()) == before) << "Enter cleared the BG";
+    kb->setCurrentItem(kb->topLevelItem(0));
+    asked = answerRealQuestions([&] { button("Command2")->click(); }, RealAnswer::ClickYa);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hbank")), 1);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT kredit FROM hbank")).toDouble(), 300000);
 }
 
 // The bank picker of a BG use shows only the button the caller asked for,

@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 
 using namespace bx;
 using namespace bx::test;
@@ -357,6 +358,57 @@ TEST_F(XlsxImport, TheReadingReportsItsStepsAndStopsWhenAsked) {
                           [&asked](int done, int) {
                               ++asked;
                               return done < 100;
+                          }),
+                 ReadingStopped);
+    EXPECT_LT(asked, int(seen.size()));
+}
+
+// A list of long texts keeps most of its bytes in the shared texts: the
+// reading reports its steps while they are read, from the moment the file is
+// open, and "Batal" stops it there, before the sheet is read.
+TEST_F(XlsxImport, TheSharedTextsAreReadUnderTheProgressToo) {
+    const int rows = 20000;
+    QByteArray texts, cells;
+    const QByteArray padding(200, 'x');
+    for (int i = 0; i < rows; ++i) {
+        texts += "<si><t>Barang " + QByteArray::number(i) + ' ' + padding + "</t></si>";
+        cells += "<row r=\"" + QByteArray::number(i + 1) + "\"><c r=\"A" + QByteArray::number(i + 1) +
+                 "\" t=\"s\"><v>" + QByteArray::number(i) + "</v></c></row>";
+    }
+    // About 4.3 MB of texts against 0.9 MB of sheet.
+    writeWorkbookParts(path("teks.xlsx"), {{QStringLiteral("Barang"), cells}}, sharedStringsXml(texts));
+
+    std::vector<int> seen;
+    const std::vector<WorkbookSheet> whole = readXlsx(path("teks.xlsx"), [&seen](int done, int) {
+        seen.push_back(done);
+        return true;
+    });
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole[0].cell(rows, 1).toString(), QStringLiteral("Barang %1 ").arg(rows - 1) + QString(padding));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 0);  // the first step comes with the file open
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.back(), 1000);
+    // Steps while the texts are read: the texts are 4.3 of the 5.2 MB, so
+    // more than one step falls below 700 thousandths besides the first.
+    const auto duringTexts = std::count_if(seen.begin(), seen.end(), [](int d) { return d > 0 && d < 700; });
+    EXPECT_GE(duringTexts, 3) << "steps seen: " << seen.size();
+
+    // "Batal" at the first step: nothing further is read.
+    int asked = 0;
+    EXPECT_THROW(readXlsx(path("teks.xlsx"),
+                          [&asked](int, int) {
+                              ++asked;
+                              return false;
+                          }),
+                 ReadingStopped);
+    EXPECT_EQ(asked, 1);
+    // "Batal" while the texts are read.
+    asked = 0;
+    EXPECT_THROW(readXlsx(path("teks.xlsx"),
+                          [&asked](int done, int) {
+                              ++asked;
+                              return done < 200;
                           }),
                  ReadingStopped);
     EXPECT_LT(asked, int(seen.size()));

@@ -4,6 +4,7 @@
 #include "platform/values.h"
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <random>
 
@@ -156,6 +157,9 @@ TEST_F(CostingSave, RefusalsWriteNothingAndLeaveTheLockFree) {
     Costing zeroTotal = toExpense({issued("M1", 1)});
     zeroTotal.total = 0;
     Costing noLines = toExpense({});
+    // A quantity times a price beyond any number: the line's price is named.
+    Costing beyond = toExpense({issued("M1", 1), issued("M4", 1e200, "PCS", 1e200)});
+    beyond.total = std::numeric_limits<double>::infinity();
     Costing noCode = toExpense({issued("M1", 1), issued("", 1)});
     Costing noUnit = toExpense({issued("M1", 1), issued("M4", 1, "")});
     Costing foreignUnit = toExpense({issued("M1", 1), issued("M4", 1, "BOX")});
@@ -175,6 +179,7 @@ TEST_F(CostingSave, RefusalsWriteNothingAndLeaveTheLockFree) {
         {"a line without its code", noCode, {}, emptyBoxText(QStringLiteral("Kode"))},
         {"a line without its unit", noUnit, {}, emptyBoxText(QStringLiteral("Satuan"))},
         {"no lines", noLines, {}, emptyBoxText(QStringLiteral("Kode"))},
+        {"a total beyond a number", beyond, {}, QStringLiteral("Harga Satuan pada baris 2 terlalu besar !")},
         {"foreign unit",
          foreignUnit,
          {},

@@ -346,6 +346,8 @@ TEST_F(PurchaseOrderTest, RefusalsWriteNothing) {
          QStringLiteral("Tanggal kirim tidak boleh sebelum tanggal order !")},
         {"no lines", [](PurchaseOrderDocument& d, Database&) { d.lines.clear(); },
          emptyBoxText(QStringLiteral("Kode"))},
+        {"no order date", [](PurchaseOrderDocument& d, Database&) { d.tanggal = QDate(); },
+         QStringLiteral("Tanggal transaksi tidak valid !")},
         {"zero subtotal",
          [](PurchaseOrderDocument& d, Database&) {
              d.lines = {orderLine("B02", "Teh Celup", 1, "PCS", 0)};
@@ -569,6 +571,8 @@ TEST_F(PurchaseOrderTest, UpdateRefusals) {
         std::function<QString(const QString&)> text;
     };
     const std::vector<Case> cases = {
+        {"no number", [](PurchaseOrderDocument& o, Database&) { o.nomor.clear(); },
+         [](const QString&) { return emptyBoxText(QStringLiteral("Nomor")); }},
         {"order deleted on another workstation",
          [](PurchaseOrderDocument& o, Database& d) {
              d.exec(QStringLiteral("DELETE FROM dorbeli WHERE no_po = ?"), {o.nomor});

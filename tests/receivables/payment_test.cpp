@@ -276,7 +276,7 @@ public:
     static const std::vector<Refusal>& cases() {
         static const std::vector<Refusal> all = {
             {"no supplier", [](PaymentRefusal&, PaymentDocument& d, const QString&) { d.kode.clear(); },
-             settlement_message::Incomplete},
+             emptyBoxText(QStringLiteral("Pemasok"))},
             {"no remark",
              [](PaymentRefusal&, PaymentDocument& d, const QString&) { d.keterangan = QStringLiteral(" "); },
              emptyBoxText(QStringLiteral("Keterangan"))},

@@ -7,6 +7,7 @@
 #include "receivables/bulk_settlement.h"
 #include "receivables/ui/postingpiutang.h"
 #include "support/open_windows.h"
+#include "support/real_questions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,7 +67,7 @@ TEST_F(SettlementScreen, RecapUntickedRowsStayOpenThenPost) {
     EXPECT_FALSE(child<QCheckBox>(s, "Check1")->isEnabled());
 
     posting->click();  // no account yet
-    EXPECT_EQ(messages.lastText(), receipt_message::Incomplete);
+    EXPECT_EQ(messages.lastText(), emptyBoxText(QStringLiteral("Perkiraan")));
     child<QPushButton>(s, "Command4")->click();
     auto pickers = openWindows<Dperkiraan_sok>();
     ASSERT_EQ(pickers.size(), 1u);
@@ -75,6 +76,14 @@ TEST_F(SettlementScreen, RecapUntickedRowsStayOpenThenPost) {
         if (accounts->topLevelItem(i)->text(0) == kKas) accounts->setCurrentItem(accounts->topLevelItem(i));
     QTest::keyClick(accounts, Qt::Key_Return);
     EXPECT_EQ(child<QLineEdit>(s, "txtkode")->text(), kKas);
+
+    // On the real message box a hurried Enter answers "Tidak": nothing posted.
+    const std::vector<QString> unposted = databaseContents(db());
+    const QStringList asked =
+        answerRealQuestions([&] { QTest::mouseClick(posting, Qt::LeftButton); }, RealAnswer::Enter);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], settlement_message::Confirm);
+    EXPECT_TRUE(databaseContents(db()) == unposted) << "Enter posted the settlement";
 
     messages.answerNext(Answer::Yes);
     posting->click();

@@ -266,7 +266,7 @@ public:
     static const std::vector<Refusal>& cases() {
         static const std::vector<Refusal> all = {
             {"no customer", [](ReceiptRefusal&, ReceiptDocument& d, const QString&) { d.kodePelanggan.clear(); },
-             receipt_message::Incomplete},
+             emptyBoxText(QStringLiteral("Pelanggan"))},
             {"no remark",
              [](ReceiptRefusal&, ReceiptDocument& d, const QString&) { d.keterangan = QStringLiteral("  "); },
              emptyBoxText(QStringLiteral("Keterangan"))},

@@ -5,6 +5,7 @@
 // make no empty cost-of-sales journal.
 #include "core/save_lock.h"
 #include "platform/errors.h"
+#include "platform/values.h"
 #include "sale_delivery_fixture.h"
 #include "sales/below_cost.h"
 
@@ -232,6 +233,20 @@ TEST_F(GivenChecks, BadSalesWriteNothingWhateverTheirType) {
         EXPECT_NO_THROW(saveSale(db(), saleOf(type)));
     }
     expectSalesBooksAgree(db(), opening);
+}
+
+// A save handed no checked sale names the first box a sale needs, as the
+// checks of an empty sale do; nothing is written.
+TEST_F(GivenChecks, ASaveGivenNoCheckNamesTheFirstBoxItNeeds) {
+    const std::vector<QString> before = databaseContents(db());
+    try {
+        saveSale(db(), SaleCheck());
+        ADD_FAILURE() << "saved";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(), emptyBoxText(QStringLiteral("Pelanggan/Sales")));
+        EXPECT_EQ(e.box(), QStringLiteral("Pelanggan/Sales"));
+    }
+    EXPECT_TRUE(databaseContents(db()) == before);
 }
 
 TEST_F(GivenChecks, EveryKindOfSaleWithoutADueDateFallsDueByTheCustomersTerms) {

@@ -490,6 +490,17 @@ TEST_F(OrderChain, FurtherPaymentRefusals) {
         }
         EXPECT_EQ(orderSnapshot(), before);
     }
+    // An order of 0 chosen takes no down payment: the order list is named.
+    db().exec(QStringLiteral("UPDATE horjual SET total = 0 WHERE no_so = ?"), {v1.nomor});
+    const QString zero = orderSnapshot();
+    try {
+        saveOrderDownPayment(db(), further(v1.nomor, 5000));
+        ADD_FAILURE() << "saved";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(), emptyBoxText(QStringLiteral("Daftar Order")));
+        EXPECT_EQ(e.box(), QStringLiteral("Daftar Order"));
+    }
+    EXPECT_EQ(orderSnapshot(), zero);
 }
 
 // A failure just before the chosen version is marked "p" leaves the chain as

@@ -8,6 +8,7 @@
 #include "sales/ui/sales_return_frame.h"
 #include "sales/ui/tpenjualan.h"
 #include "sales_return_fixture.h"
+#include "support/real_questions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -212,6 +213,13 @@ TEST_F(ReturnScreen, PickedSaleOffersItsLinesAndTheRestIsAskedAbout) {
     EXPECT_EQ(messages.questions()[0].text, return_message::RestQuestion);
     EXPECT_EQ(messages.questions()[0].title, QStringLiteral("PESAN"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hrjual")), 0);
+    // On the real message box a hurried Enter answers "Tidak": nothing saved.
+    const std::vector<QString> unsaved = databaseContents(db());
+    const QStringList asked = answerRealQuestions(
+        [&] { QTest::mouseClick(child<QPushButton>(s, "cmdsimpanR"), Qt::LeftButton); }, RealAnswer::Enter);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], return_message::RestQuestion);
+    EXPECT_TRUE(databaseContents(db()) == unsaved) << "Enter saved the return";
     messages.answerNext(Answer::Yes);
     child<QPushButton>(s, "cmdsimpanR")->click();
     EXPECT_EQ(messages.lastText(), return_message::Saved);

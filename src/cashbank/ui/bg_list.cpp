@@ -302,8 +302,8 @@ void BG::openClearing() {
 void BG::cairkanKeluar() {
     QTreeWidgetItem* item = m_grids[2]->currentItem();
     if (!item) return;  // no BG selected: nothing happens
-    if (!askYesNo(QStringLiteral("BG No : %1 senilai : %2 dicairkan?").arg(item->text(1), item->text(8)),
-                  QStringLiteral("KONFIRMASI")))
+    if (!askDestructive(QStringLiteral("BG No : %1 senilai : %2 dicairkan?").arg(item->text(1), item->text(8)),
+                        QStringLiteral("KONFIRMASI")))
         return;
     const QString nomor = item->text(0);
     if (!guarded([&] { clearOutgoingBg(m_db, nomor, m_listDate); })) return;

@@ -213,8 +213,8 @@ void DSaldo::closeEvent(QCloseEvent* event) {
 
 void DSaldo::recompute() {
     if (m_running) return;
-    if (ask(QStringLiteral("Apakah Anda yakin ingin menghitung ulang saldo ?"), QStringLiteral("Konfirmasi")) !=
-        Answer::Yes)
+    if (!askDestructive(QStringLiteral("Apakah Anda yakin ingin menghitung ulang saldo ?"),
+                        QStringLiteral("Konfirmasi")))
         return;
     const bool perLine = ask(QStringLiteral("Pilih Yes (Y) untuk menghitung ulang saldo per akun per transaksi \n"
                                             "Pilih No  (N) untuk menghitung ulang total saldo akhir per akun saja "),

@@ -397,8 +397,8 @@ Optimasi3::StepOutcome Optimasi3::runPurgeStep(int number, bool chained) {
 
 void Optimasi3::recompute() {
     if (m_running) return;
-    if (ask(QStringLiteral("Apakah Anda yakin ingin menghitung ulang saldo ?"), QStringLiteral("Konfirmasi")) !=
-        Answer::Yes)
+    if (!askDestructive(QStringLiteral("Apakah Anda yakin ingin menghitung ulang saldo ?"),
+                        QStringLiteral("Konfirmasi")))
         return;
     ReplayOutcome outcome = ReplayOutcome::NoLines;
     m_bar->setValue(0);

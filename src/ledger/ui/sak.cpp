@@ -21,13 +21,12 @@ Sak::Sak(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    const char* labels[] = {"Aktiva", "Hutang", "Modal", "Pendapatan", "HPP", "Biaya"};
     for (int i = 0; i < 6; ++i) {
         auto* box = new QLineEdit(QStringLiteral("-"), this);
         box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         // Wide enough for a caption such as "HARGA POKOK PENJUALAN" to show whole.
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("HARGA POKOK PENJUALAN  ")) + 16);
-        grid->addWidget(new QLabel(QLatin1String(labels[i]), this), i, 0);
+        grid->addWidget(new QLabel(groupCaptionBoxes()[static_cast<size_t>(i)], this), i, 0);
         grid->addWidget(box, i, 1);
         m_boxes[static_cast<size_t>(i)] = box;
     }

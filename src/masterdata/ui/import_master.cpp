@@ -55,6 +55,12 @@ ImportMaster::ImportMaster(Database& db, QWidget* parent) : QWidget(parent), m_d
     m_cancel = button(this, "cmdbatal", QStringLiteral("&Batal"));
     // The import's own way out: the only input the program takes while it saves.
     m_steps = std::make_unique<StepProgress>(m_bar, m_cancel, m_state);
+    // The row keeps its room while hidden: the bar showing takes none from the help.
+    for (QWidget* w : {static_cast<QWidget*>(m_bar), static_cast<QWidget*>(m_cancel)}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     progressRow->addWidget(m_bar, 1);
     progressRow->addWidget(m_cancel);
     layout->addLayout(progressRow);
@@ -158,7 +164,7 @@ void ImportMaster::importFile(const QString& path) {
                                .arg(checked.customers.size())
                                .arg(checked.suppliers.size());
     m_state->setText(QStringLiteral("Semua baris sudah diperiksa: %1.").arg(counts));
-    if (!askYesNo(QStringLiteral("Semua baris sudah diperiksa: %1.\nSimpan sekarang?").arg(counts), kTitle)) {
+    if (!askDestructive(QStringLiteral("Semua baris sudah diperiksa: %1.\nSimpan sekarang?").arg(counts), kTitle)) {
         m_state->setText(QStringLiteral("Tidak disimpan."));
         return;
     }

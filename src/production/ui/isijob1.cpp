@@ -537,8 +537,8 @@ void IsiJob1::selesai() {
         showMessage(QStringLiteral("Pilih hasil barang terlebih dahulu"));
         return;
     }
-    if (!askYesNo(QStringLiteral("Project : ") + m_nama->text() + QStringLiteral(" Selesai ?"),
-                  QStringLiteral("Konfirmasi"))) {
+    if (!askDestructive(QStringLiteral("Project : ") + m_nama->text() + QStringLiteral(" Selesai ?"),
+                        QStringLiteral("Konfirmasi"))) {
         markClean();
         close();
         return;

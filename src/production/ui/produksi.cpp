@@ -309,8 +309,8 @@ void Produksi::proses() {
                 refuseEmptyBox(QStringLiteral("Detail Bahan Baku"));
         }))
         return;
-    if (!askYesNo(QStringLiteral(" Apakah yakin ingin melakukan proses assembling data ini ? "),
-                  QStringLiteral("PESAN")))
+    if (!askDestructive(QStringLiteral(" Apakah yakin ingin melakukan proses assembling data ini ? "),
+                        QStringLiteral("PESAN")))
         return;
     SavedAssembling saved;
     if (!guarded([&] { saved = saveAssembling(m_db, doc); })) return;

@@ -85,7 +85,7 @@ void TPembelian::saveReturn() {
     bool asks = false;
     if (!guarded([&] { asks = purchaseReturnAsks(m_db, doc); }, tpb::keysToTaxInvoice(f))) return;
     if (asks) {
-        if (!askYesNo(restQuestion(f), QStringLiteral("PESAN"))) return;
+        if (!askDestructive(restQuestion(f), QStringLiteral("PESAN"))) return;
         m_payableNo->setText(QStringLiteral("t"));
         doc.hutang = m_payableNo->text();
     }

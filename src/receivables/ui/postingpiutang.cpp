@@ -415,11 +415,17 @@ void Postingpiutang::cetakRekap() {
 }
 
 void Postingpiutang::posting() {
-    if (m_kode->text().trimmed().isEmpty() || m_nama->text().trimmed().isEmpty()) {
-        showMessage(receipt_message::Incomplete, pesan());
+    // No account chosen: named, the keys to its picker (the boxes only show
+    // what is picked).
+    auto* pickAccount = findChild<QPushButton*>(QStringLiteral("Command4"));
+    if (!guarded(
+            [&] {
+                if (m_kode->text().trimmed().isEmpty() || m_nama->text().trimmed().isEmpty())
+                    refuseEmptyBox(QStringLiteral("Perkiraan"));
+            },
+            keysToRefusedBox({{QStringLiteral("Perkiraan"), pickAccount}})))
         return;
-    }
-    if (!askYesNo(settlement_message::Confirm, QStringLiteral("PESAN"))) return;
+    if (!askDestructive(settlement_message::Confirm, QStringLiteral("PESAN"))) return;
     m_progress->setVisible(true);
     m_progress->setMaximum(0);  // busy while the one save runs
     SettledReceivables done;

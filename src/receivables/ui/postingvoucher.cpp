@@ -285,8 +285,8 @@ void Postingvoucher::post() {
                     QStringLiteral("Pesan"));
         return;
     }
-    if (!askYesNo(QStringLiteral(" Apakah yakin ingin melakukan posting penambahan voucher ? "),
-                  QStringLiteral("PESAN")))
+    if (!askDestructive(QStringLiteral(" Apakah yakin ingin melakukan posting penambahan voucher ? "),
+                        QStringLiteral("PESAN")))
         return;
     std::vector<VoucherCustomer> customers;
     for (const VoucherListRow& r : m_recapped) customers.push_back({r.kode, r.nama});

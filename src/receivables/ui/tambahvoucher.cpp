@@ -91,8 +91,8 @@ Tambahvoucher::Tambahvoucher(Database& db, QWidget* parent) : QWidget(parent), m
 
 void Tambahvoucher::topUp() {
     if (!numberBoxAccepts(m_amount)) return;
-    if (!askYesNo(QStringLiteral("Apakah Anda akan menambahkan nilai ini kedalam Voucher pelanggan ini?"),
-                  QStringLiteral("Konfirmasi")))
+    if (!askDestructive(QStringLiteral("Apakah Anda akan menambahkan nilai ini kedalam Voucher pelanggan ini?"),
+                        QStringLiteral("Konfirmasi")))
         return;
     const std::optional<double> amount = parseAmount(m_amount->text().trimmed());
     if (!amount) {

@@ -12,6 +12,7 @@
 #include "masterdata/ui/party_pickers.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "platform/line_refusal.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
 #include "platform/ui/close_guard.h"
@@ -726,14 +727,16 @@ void SalesReturnFrame::onSimpan() {
             if (m_kode->text().trimmed().isEmpty() || m_nama->text().trimmed().isEmpty())
                 refuseEmptyBox(QStringLiteral("Pelanggan"));
             if (m_ket->text().isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
+            // Nothing returned: the first line adding nothing is named.
+            if (moneyIsZero(number(m_total))) {
+                const SalesReturnDocument doc = document();
+                if (doc.lines.empty()) refuseNoLines();
+                refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
+            }
         }))
         return;
-    if (moneyIsZero(number(m_total))) {
-        showMessage(return_message::Incomplete, QStringLiteral("Pesan"));
-        return;
-    }
     if (!moneyIsZero(number(m_sisa)) && m_piutang->text().trimmed().isEmpty()) {
-        if (ask(return_message::RestQuestion, returnPesan()) != Answer::Yes) return;
+        if (!askDestructive(return_message::RestQuestion, returnPesan())) return;
         m_piutang->setText(QStringLiteral("t"));
     }
     const SalesReturnDocument doc = document();

@@ -1,0 +1,51 @@
+#pragma once
+// The program's real message boxes for the length of one action: each
+// question it asks is answered as a clerk answers it, by Enter (whatever the
+// box takes it for) or by a click on "Ya"; its messages are read and closed
+// by Enter. For tests of what a question's default does.
+//
+//   const QStringList asked = answerRealQuestions([&] { click(save); }, RealAnswer::Enter);
+#include "platform/messages.h"
+#include "platform/ui/message_box.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace bx::test {
+
+enum class RealAnswer { Enter, ClickYa };
+
+// Runs `action` under the real message boxes; the first question is
+// answered `first`, any later one by Enter. The questions' texts, in order.
+inline QStringList answerRealQuestions(const std::function<void()>& action, RealAnswer first) {
+    MessageHandler* before = messageHandler();
+    QtMessageHandler real;
+    setMessageHandler(&real);
+    QStringList asked;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        QAbstractButton* ya = box->button(QMessageBox::Yes);
+        const bool question = ya != nullptr;
+        if (question) asked << box->text();
+        if (question && asked.size() == 1 && first == RealAnswer::ClickYa)
+            QTest::mouseClick(ya, Qt::LeftButton);
+        else
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll.start();
+    action();
+    poll.stop();
+    setMessageHandler(before);
+    return asked;
+}
+
+}  // namespace bx::test
