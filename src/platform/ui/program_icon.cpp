@@ -1,6 +1,8 @@
 #include "platform/ui/program_icon.h"
 
 #include <QFont>
+#include <QHash>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -52,14 +54,29 @@ QPixmap drawIcon(int size) {
     return pixmap;
 }
 
+// Each size is drawn when first asked for (a window manager asks for a few;
+// drawing all of them up front cost the start a few dozen milliseconds).
+class ProgramIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        auto found = m_drawn.constFind(side);
+        if (found == m_drawn.constEnd()) found = m_drawn.insert(side, drawIcon(side));
+        return *found;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+
+private:
+    QHash<int, QPixmap> m_drawn;
+};
+
 }  // namespace
 
 QIcon programIcon() {
-    static const QIcon icon = [] {
-        QIcon i;
-        for (int size : {16, 24, 32, 48, 64, 128, 256}) i.addPixmap(drawIcon(size));
-        return i;
-    }();
+    static const QIcon icon(new ProgramIconEngine);
     return icon;
 }
 
