@@ -2,4 +2,6 @@
 // headers and GoogleTest, which every test file includes.
 #pragma once
 #include <gtest/gtest.h>
+#include <QtCore/QTemporaryDir>
+#include <random>
 #include "pch_core.h"

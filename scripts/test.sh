@@ -11,6 +11,9 @@ chmod 755 "$pgdir"
 trap 'bash scripts/pg-cluster.sh stop "$pgdir"' EXIT
 BX_TEST_PG=$(bash scripts/pg-cluster.sh start "$pgdir")
 export BX_TEST_PG
+# The test binaries of this run share one migrated template database on the
+# server (each would otherwise migrate its own).
+export BX_TEST_RUN="run$$"
 
 # One entry per test binary and engine; BX_JOBS caps the binaries run at once.
 # Each test's SQLite file is thrown away afterwards, so nothing is gained by

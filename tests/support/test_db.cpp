@@ -6,15 +6,16 @@
 #include "platform/errors.h"
 #include "sample_history.h"
 
+#include <sqlite3.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
 #include <QUuid>
-#include <sqlite3.h>
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -120,7 +121,12 @@ public:
             // (Not STRATEGY FILE_COPY: its checkpoints make it slower while
             // other tests write.)
             admin().exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, m_pgTemplate));
-            return withDatabase(pgUri(), name);
+            const QString location = withDatabase(pgUri(), name);
+            if (m_resetSql.isEmpty()) {
+                connection = Database::open(location);
+                describeCopy(*connection);
+            }
+            return location;
         } catch (const StorageError&) {
             m_pgUsable = false;
             dropTemplate();
@@ -155,7 +161,12 @@ public:
             connection.reset();
             dropPostgres(name);
         }
-        if (!m_pgTemplate.isEmpty()) dropPostgres(std::exchange(m_pgTemplate, QString()));
+        // (A template the run shares is left to the run's throw-away server.)
+        if (!m_pgTemplate.isEmpty() && !m_pgTemplateShared) dropPostgres(std::exchange(m_pgTemplate, QString()));
+        m_pgTemplate.clear();
+        m_pgTemplateShared = false;
+        m_resetSql.clear();
+        m_signature.clear();
         m_untouched.clear();
         m_admin.reset();
         m_sqliteDir.reset();
@@ -214,35 +225,83 @@ private:
         " UNION ALL SELECT 'n:' || nspname FROM pg_namespace WHERE nspname NOT LIKE 'pg_temp%'"
         "   AND nspname NOT LIKE 'pg_toast_temp%') s");
 
-    // Migrates the template, keeps what the migrations wrote in bx_seed and
-    // forms the statement that empties a copy back to that state.
+    // Migrates the template and keeps what the migrations wrote in bx_seed.
+    // A test run that names itself in BX_TEST_RUN (scripts/test.sh) migrates
+    // one template for all its test binaries: the first binary to need it
+    // makes it under a lock of the server's, the others wait for it and copy
+    // it (every binary of one run is the same build, with the same
+    // migrations). Without a run's name each binary migrates its own.
     void makeTemplate() {
-        const QString name = uniqueName(QStringLiteral("tpl_"));
-        admin().exec(QStringLiteral("CREATE DATABASE %1").arg(name));
+        const QString run = qEnvironmentVariable("BX_TEST_RUN");
+        static const QRegularExpression kRunName(QStringLiteral("^[A-Za-z0-9_]{1,40}$"));
+        if (!run.contains(kRunName)) {
+            m_pgTemplate = migratedTemplate(uniqueName(QStringLiteral("tpl_")));
+            return;
+        }
+        const QString name = QStringLiteral("tpl_run_") + run.toLower();
+        Database& server = admin();
+        server.scalar(QStringLiteral("SELECT pg_advisory_lock(hashtext(?))"), {name});
+        try {
+            if (server.scalar(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"), {name}).toInt() ==
+                0) {
+                // Made under another name and renamed once whole, so that no
+                // binary ever copies a template halfway migrated.
+                const QString making = migratedTemplate(uniqueName(QStringLiteral("tpl_")));
+                server.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(making, name));
+            }
+        } catch (const StorageError&) {
+            server.scalar(QStringLiteral("SELECT pg_advisory_unlock(hashtext(?))"), {name});
+            throw;
+        }
+        server.scalar(QStringLiteral("SELECT pg_advisory_unlock(hashtext(?))"), {name});
         m_pgTemplate = name;
+        m_pgTemplateShared = true;
+    }
+
+    // A database `name` migrated, with what the migrations wrote kept in the
+    // schema bx_seed; no connection to it is left open (a database being
+    // copied may have none).
+    QString migratedTemplate(const QString& name) {
+        admin().exec(QStringLiteral("CREATE DATABASE %1").arg(name));
         auto db = Database::open(withDatabase(pgUri(), name));
         migrate(*db, 0);
-        QStringList tables;
-        db->eachRow(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'public' ORDER BY tablename"),
-                    {}, [&tables](const QSqlQuery& q) { tables << q.value(0).toString(); });
         db->exec(QStringLiteral("CREATE SCHEMA bx_seed"));
-        QString body;
-        for (const QString& table : tables) body += QStringLiteral("DELETE FROM public.%1; ").arg(quotedName(table));
-        for (const QString& table : tables) {
+        for (const QString& table : publicTables(*db)) {
             const QString quoted = quotedName(table);
             if (db->scalar(QStringLiteral("SELECT count(*) FROM public.%1").arg(quoted)).toInt() == 0) continue;
             db->exec(QStringLiteral("CREATE TABLE bx_seed.%1 AS SELECT * FROM public.%1").arg(quoted));
-            body += QStringLiteral("INSERT INTO public.%1 SELECT * FROM bx_seed.%1; ").arg(quoted);
         }
-        db->eachRow(QStringLiteral("SELECT schemaname || '.' || sequencename, COALESCE(last_value, start_value), "
-                                   "last_value IS NOT NULL FROM pg_sequences WHERE schemaname = 'public'"),
-                    {}, [&body](const QSqlQuery& q) {
-                        body += QStringLiteral("PERFORM setval('%1', %2, %3); ")
-                                    .arg(q.value(0).toString(), q.value(1).toString(),
-                                         q.value(2).toBool() ? QStringLiteral("true") : QStringLiteral("false"));
-                    });
+        return name;
+    }
+
+    static QStringList publicTables(Database& db) {
+        QStringList tables;
+        db.eachRow(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'public' ORDER BY tablename"), {},
+                   [&tables](const QSqlQuery& q) { tables << q.value(0).toString(); });
+        return tables;
+    }
+
+    // From a fresh copy of the template: the statement that empties a copy
+    // back to what the migrations left, and what its definitions are.
+    void describeCopy(Database& db) {
+        const QStringList tables = publicTables(db);
+        QStringList seeded;
+        db.eachRow(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'bx_seed'"), {},
+                   [&seeded](const QSqlQuery& q) { seeded << q.value(0).toString(); });
+        QString body;
+        for (const QString& table : tables) body += QStringLiteral("DELETE FROM public.%1; ").arg(quotedName(table));
+        for (const QString& table : tables)
+            if (seeded.contains(table))
+                body += QStringLiteral("INSERT INTO public.%1 SELECT * FROM bx_seed.%1; ").arg(quotedName(table));
+        db.eachRow(QStringLiteral("SELECT schemaname || '.' || sequencename, COALESCE(last_value, start_value), "
+                                  "last_value IS NOT NULL FROM pg_sequences WHERE schemaname = 'public'"),
+                   {}, [&body](const QSqlQuery& q) {
+                       body += QStringLiteral("PERFORM setval('%1', %2, %3); ")
+                                   .arg(q.value(0).toString(), q.value(1).toString(),
+                                        q.value(2).toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+                   });
         m_resetSql = QStringLiteral("DO $bx$ BEGIN %1END $bx$").arg(body);
-        m_signature = db->scalar(kSignatureSql).toString();
+        m_signature = db.scalar(kSignatureSql).toString();
     }
 
     void dropPostgres(const QString& name) {
@@ -262,6 +321,7 @@ private:
     std::map<const Database*, Marks> m_untouched;
     std::unique_ptr<Database> m_admin;
     QString m_pgTemplate;
+    bool m_pgTemplateShared = false;  // the run's, left in place
     QString m_resetSql;
     QString m_signature;
     std::vector<std::pair<QString, std::unique_ptr<Database>>> m_free;  // with the connection its test used
