@@ -38,6 +38,7 @@
 //   GLIBC_TUNABLES=glibc.malloc.hugetlb=1 in the environment measures the
 //   benchmark and its fresh processes with their heap in huge pages.
 #include "bench_books.h"
+#include "bench_tiny.h"
 #include "core/database.h"
 #include "core/migrations.h"
 #include "core/unit_of_work.h"
@@ -65,9 +66,11 @@
 
 using namespace bx;
 
+using bx::bench::tinyOr;
+
 namespace {
 
-constexpr int kLines = 60000;
+const int kLines = tinyOr(60000, 60);
 
 reportdefs::SalesListingInput listingInput() {
     reportdefs::SalesListingInput in;
@@ -385,14 +388,14 @@ void BM_Profit(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 
-BENCHMARK(BM_PlainQuery)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_Query)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_EveryPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_FirstPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_FirstPageCold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_Profit)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
+BENCHMARK(BM_PlainQuery)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(tinyOr(15, 1));
+BENCHMARK(BM_Query)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(tinyOr(15, 1));
+BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(tinyOr(15, 1));
+BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(tinyOr(15, 1));
+BENCHMARK(BM_EveryPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(tinyOr(15, 1));
+BENCHMARK(BM_FirstPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(tinyOr(15, 1));
+BENCHMARK(BM_FirstPageCold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(tinyOr(15, 1));
+BENCHMARK(BM_Profit)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(tinyOr(15, 1));
 
 }  // namespace
 

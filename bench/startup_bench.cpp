@@ -12,6 +12,8 @@
 //
 //   build-bench/bin/startup_bench --benchmark_enable_random_interleaving=true
 //   BX_BENCH_PROGRAM=/path/to/brantolex measures another build.
+#include "bench_tiny.h"
+
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -27,6 +29,8 @@
 #include <vector>
 
 #include <unistd.h>
+
+using bx::bench::tinyOr;
 
 namespace {
 
@@ -94,7 +98,7 @@ void BM_HugePages(benchmark::State& state) { startToLogin(state, "glibc.malloc.h
         ->Unit(benchmark::kMillisecond)                                                      \
         ->UseManualTime()                                                                    \
         ->Iterations(1)                                                                      \
-        ->Repetitions(15)                                                                    \
+        ->Repetitions(tinyOr(15, 1))                                                         \
         ->ComputeStatistics("min", [](const std::vector<double>& v) { return nth(v, 0.0); }) \
         ->ComputeStatistics("max", [](const std::vector<double>& v) { return nth(v, 1.0); }) \
         ->ReportAggregatesOnly(true)
