@@ -85,8 +85,12 @@ std::vector<ControlAccount> controlAccountsAmong(Database& db, const QStringList
     // only, never of every party's and item's account, so it costs the same
     // on a book of many items as on a small one. The chart finds an account
     // as a save does (its number trimmed, without regard to case), and each
-    // list through its index on the account column; a number named by a
-    // customer and by a supplier or an item counts for the first of them.
+    // list through its index on the account and the code: the first code
+    // naming the account is one step of that index, which a server's
+    // planner takes even where most items name the same account (an EXISTS
+    // there scans the items, the planner expecting every row to match). A
+    // number named by a customer and by a supplier or an item counts for
+    // the first of them.
     QStringList wanted;
     QSet<QString> asked;
     for (const QString& account : accounts) {
@@ -106,9 +110,12 @@ std::vector<ControlAccount> controlAccountsAmong(Database& db, const QStringList
             marks << QStringLiteral("?");
         }
         db.eachRow(QStringLiteral("SELECT c.perkiraan, c.deskripsi, CASE "
-                                  "WHEN EXISTS (SELECT 1 FROM pelanggan p WHERE p.perkiraan = c.perkiraan) THEN 0 "
-                                  "WHEN EXISTS (SELECT 1 FROM pemasok s WHERE s.perkiraan = c.perkiraan) THEN 1 "
-                                  "WHEN EXISTS (SELECT 1 FROM barang b WHERE b.perkiraan_barang = c.perkiraan) THEN 2 "
+                                  "WHEN (SELECT p.kode FROM pelanggan p WHERE p.perkiraan = c.perkiraan "
+                                  "ORDER BY p.kode LIMIT 1) IS NOT NULL THEN 0 "
+                                  "WHEN (SELECT s.kode FROM pemasok s WHERE s.perkiraan = c.perkiraan "
+                                  "ORDER BY s.kode LIMIT 1) IS NOT NULL THEN 1 "
+                                  "WHEN (SELECT b.kode FROM barang b WHERE b.perkiraan_barang = c.perkiraan "
+                                  "ORDER BY b.kode LIMIT 1) IS NOT NULL THEN 2 "
                                   "ELSE -1 END FROM coa c WHERE c.perkiraan IN (%1)")
                        .arg(marks.join(QStringLiteral(", "))),
                    values, [&](const QSqlQuery& q) {
