@@ -8,6 +8,7 @@
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file.
 #include "bench_books.h"
 #include "bench_ledger.h"
+#include "bench_tiny.h"
 #include "core/unit_of_work.h"
 #include "platform/report_pages.h"
 #include "reportdefs/ageing.h"
@@ -17,9 +18,11 @@
 
 using namespace bx;
 
+using bx::bench::tinyOr;
+
 namespace {
 
-constexpr int kCustomers = 10'000;
+const int kCustomers = tinyOr(10'000, 20);
 constexpr int kItemsEach = 10;
 const QDate kToday(2026, 12, 14);
 

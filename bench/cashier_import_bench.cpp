@@ -7,6 +7,7 @@
 //   build-bench/bin/cashier_import_bench
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file.
 #include "bench_ledger.h"
+#include "bench_tiny.h"
 #include "core/unit_of_work.h"
 #include "imports/cashier_import.h"
 #include "platform/format.h"
@@ -15,9 +16,11 @@
 
 using namespace bx;
 
+using bx::bench::tinyOr;
+
 namespace {
 
-constexpr int kSales = 5000;
+const int kSales = tinyOr(5000, 5);
 constexpr int kLines = 4;
 const QString kUser = QStringLiteral("A1");
 
@@ -112,7 +115,7 @@ void BM_ImportCashierDay(benchmark::State& state) {
 BENCHMARK(BM_ImportCashierDay)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(3)
+    ->Repetitions(tinyOr(3, 1))
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -26,6 +26,7 @@
 //   BX_BENCH_JOURNALS=N           journals per workstation (default 2500).
 //   --benchmark_filter=Paced      only the busy shop.
 #include "bench_ledger.h"
+#include "bench_tiny.h"
 #include "core/save_lock.h"
 
 #include <benchmark/benchmark.h>
@@ -52,12 +53,12 @@ constexpr qint64 kStuckMs = 30000;
 
 int pacedSeconds() {
     return qEnvironmentVariableIntValue("BX_BENCH_PACED_S") > 0 ? qEnvironmentVariableIntValue("BX_BENCH_PACED_S")
-                                                                : 600;
+                                                                : tinyOr(600, 1);
 }
 
 int journalsPerWorkstation() {
     return qEnvironmentVariableIntValue("BX_BENCH_JOURNALS") > 0 ? qEnvironmentVariableIntValue("BX_BENCH_JOURNALS")
-                                                                 : 2500;
+                                                                 : tinyOr(2500, 2);
 }
 
 std::unique_ptr<Database> connect(const QString& location, const QString& schema) {
@@ -115,7 +116,7 @@ int pacedWorker(const QString& location, const QString& schema, const QString& u
     QElapsedTimer run, take;
     run.start();
     while (run.elapsed() < qint64(seconds) * 1000) {
-        QThread::msleep(1000 + QRandomGenerator::global()->bounded(2000));
+        QThread::msleep(tinyOr(1000, 10) + QRandomGenerator::global()->bounded(tinyOr(2000, 20)));
         take.start();
         try {
             LockedSave save(*db);
@@ -262,13 +263,13 @@ BENCHMARK(BM_FourWorkstationsSqlite)
 BENCHMARK(BM_FourWorkstationsSqlite)
     ->Name("BM_FourWorkstationsSqlite_OneKilled")
     ->Arg(kKillAfterMs)
-    ->Repetitions(5)
+    ->Repetitions(tinyOr(5, 1))
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
 void BM_FourWorkstationsPostgres(benchmark::State& state) {
-    const QString uri = qEnvironmentVariable("BX_BENCH_PG");
+    const QString uri = QString::fromLocal8Bit(benchPostgres());
     if (uri.isEmpty()) {
         state.SkipWithError("BX_BENCH_PG is not set");
         for (auto _ : state) {
@@ -299,7 +300,7 @@ BENCHMARK(BM_FourWorkstationsPostgres)
 BENCHMARK(BM_FourWorkstationsPostgres)
     ->Name("BM_FourWorkstationsPostgres_OneKilled")
     ->Arg(kKillAfterMs)
-    ->Repetitions(5)
+    ->Repetitions(tinyOr(5, 1))
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

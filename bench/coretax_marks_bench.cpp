@@ -22,7 +22,8 @@
 //
 //   build-bench/bin/coretax_marks_bench [--benchmark_repetitions=5 ...]
 //   BX_BENCH_DIR=/some/disk  the folder of the two books (kept and reused)
-//   BX_BENCH_SMALL=1         a tiny run: 1,100 sales, 1,000 marked, 200 named
+//   BX_BENCH_TINY=1          the tests' tiny run: 220 sales, 200 marked, 40 named, each case once
+#include "bench_tiny.h"
 #include "core/database.h"
 #include "core/login_state.h"
 #include "core/migrations.h"
@@ -53,8 +54,7 @@ struct Sizes {
 };
 
 Sizes sizes() {
-    if (qEnvironmentVariableIntValue("BX_BENCH_SMALL") > 0) return {1100, 1000, 200, 100};
-    return {110000, 100000, 20000, 100};
+    return bench::tinyOr(Sizes{110000, 100000, 20000, 100}, Sizes{220, 200, 40, 20});
 }
 
 const QDate kFirstDay(2023, 1, 2);
@@ -310,7 +310,7 @@ int main(int argc, char** argv) {
         const auto add = [&](const QString& name, std::function<void(benchmark::State&)> run, int warmRuns) {
             const std::string full = QStringLiteral("%1/%2").arg(warm ? "Warm" : "Cold", name).toStdString();
             auto* b = benchmark::RegisterBenchmark(full.c_str(), std::move(run));
-            b->Unit(benchmark::kMillisecond)->Iterations(warm ? warmRuns : 1);
+            b->Unit(benchmark::kMillisecond)->Iterations(warm ? bench::tinyOr(warmRuns, 1) : 1);
             return b;
         };
         add(

@@ -9,6 +9,7 @@
 //   build-rel/bin/item_list_bench [--benchmark_filter=...]
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file (default:
 //   the current folder; never a temporary folder that may be in memory).
+#include "bench_tiny.h"
 #include "core/database.h"
 #include "core/migrations.h"
 #include "core/unit_of_work.h"
@@ -23,9 +24,11 @@
 
 using namespace bx;
 
+using bx::bench::tinyOr;
+
 namespace {
 
-constexpr int kItems = 100000;
+const int kItems = tinyOr(100000, 200);
 
 struct Items {
     Items() : dir(qEnvironmentVariable("BX_BENCH_DIR", QDir::currentPath()) + QStringLiteral("/bx-list-bench-XXXXXX")) {
@@ -76,7 +79,7 @@ void BM_ListOpensFilled(benchmark::State& state) {
 BENCHMARK(BM_ListOpensFilled)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(21)
+    ->Repetitions(tinyOr(21, 1))
     ->ReportAggregatesOnly(true);
 
 void BM_FirstPageAndCount(benchmark::State& state) {

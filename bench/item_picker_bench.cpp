@@ -4,6 +4,7 @@
 //
 //   build/bin/item_picker_bench [--benchmark_filter=...]
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file.
+#include "bench_tiny.h"
 #include "core/database.h"
 #include "core/migrations.h"
 #include "core/unit_of_work.h"
@@ -20,9 +21,11 @@
 
 using namespace bx;
 
+using bx::bench::tinyOr;
+
 namespace {
 
-constexpr int kItems = 100000;
+const int kItems = tinyOr(100000, 200);
 
 QString benchFolder() {
     const QString base = qEnvironmentVariable("BX_BENCH_DIR", QDir::tempPath());

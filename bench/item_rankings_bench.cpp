@@ -8,6 +8,7 @@
 //   build-rel/bin/item_rankings_bench [--benchmark_filter=...]
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file (default:
 //   the current folder; never a temporary folder that may be in memory).
+#include "bench_tiny.h"
 #include "core/database.h"
 #include "core/migrations.h"
 #include "core/unit_of_work.h"
@@ -21,10 +22,12 @@
 
 using namespace bx;
 
+using bx::bench::tinyOr;
+
 namespace {
 
-constexpr int kItems = 20000;
-constexpr int kRowsPerItem = 50;
+const int kItems = tinyOr(20000, 20);
+const int kRowsPerItem = 50;
 
 struct StockCard {
     StockCard()
@@ -88,7 +91,7 @@ void BM_FrequencyBestSellers(benchmark::State& state) {
 BENCHMARK(BM_FrequencyBestSellers)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(5)
+    ->Repetitions(tinyOr(5, 1))
     ->ReportAggregatesOnly(true);
 
 void BM_ValueBestSellers(benchmark::State& state) {
@@ -101,7 +104,7 @@ void BM_ValueBestSellers(benchmark::State& state) {
 BENCHMARK(BM_ValueBestSellers)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(5)
+    ->Repetitions(tinyOr(5, 1))
     ->ReportAggregatesOnly(true);
 
 // The tally alone (the grouped query), without the scratch rows.
@@ -112,7 +115,11 @@ void BM_TallyOnly(benchmark::State& state) {
     filter.to = kTo;
     for (auto _ : state) state.counters["items"] = double(reports::tally_item_movements(db, filter).size());
 }
-BENCHMARK(BM_TallyOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TallyOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(tinyOr(5, 1))
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

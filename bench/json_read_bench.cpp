@@ -2,6 +2,7 @@
 // long ledger list, and writing it indented for the result panel.
 //
 //   build-rel/bin/json_read_bench [--benchmark_filter=...]
+#include "bench_tiny.h"
 #include "imports/jnode.h"
 #include "imports/json_converter.h"
 
@@ -9,9 +10,11 @@
 
 using namespace bx;
 
+using bx::bench::tinyOr;
+
 namespace {
 
-constexpr int kRows = 100000;
+const int kRows = tinyOr(100000, 100);
 
 // About 100 bytes a row: an identifier of 16 digits, a date, an account, a text and two amounts.
 const QByteArray& answer() {

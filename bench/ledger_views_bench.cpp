@@ -13,6 +13,7 @@
 //   BX_BENCH_DIR=/some/disk  picks the folder of the database file (built
 //   once, about a minute, and reused while the folder stays).
 #include "bench_books.h"
+#include "bench_tiny.h"
 #include "core/database.h"
 #include "ledger/balances.h"
 #include "ledger/journal_list.h"
@@ -24,9 +25,11 @@
 
 using namespace bx;
 
+using bx::bench::tinyOr;
+
 namespace {
 
-constexpr int kJournals = 500'000;  // two lines each
+const int kJournals = tinyOr(500'000, 100);  // two lines each
 
 Database& books() {
     static std::unique_ptr<Database> db = bench::openBooks(QStringLiteral("bx-ledger-views-1m.db"), kJournals, 2);

@@ -8,6 +8,7 @@
 //   build-rel/bin/master_import_bench [--benchmark_filter=...]
 //   BX_BENCH_DIR=/some/disk  picks the folder for the files (default: the
 //   current folder; never a temporary folder that may be in memory).
+#include "bench_tiny.h"
 #include "core/database.h"
 #include "core/migrations.h"
 #include "masterdata/master_import.h"
@@ -24,9 +25,11 @@
 
 using namespace bx;
 
+using bx::bench::tinyOr;
+
 namespace {
 
-constexpr int kItems = 10000;
+const int kItems = tinyOr(10000, 20);
 
 struct Files {
     Files()
@@ -128,7 +131,11 @@ void BM_ImportWarm(benchmark::State& state) {
         importOnce(*db, state);
     }
 }
-BENCHMARK(BM_ImportWarm)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportWarm)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(tinyOr(5, 1))
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

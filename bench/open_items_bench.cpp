@@ -8,6 +8,7 @@
 //   build-rel/bin/open_items_bench [--benchmark_filter=...]
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file.
 #include "bench_ledger.h"
+#include "bench_tiny.h"
 #include "core/unit_of_work.h"
 #include "platform/format.h"
 #include "receivables/open_item_lists.h"
@@ -21,9 +22,11 @@
 
 using namespace bx;
 
+using bx::bench::tinyOr;
+
 namespace {
 
-constexpr int kReceivables = 100000;
+const int kReceivables = tinyOr(100000, 100);
 const QDate kFirst(2026, 1, 1);
 const QDate kLast(2026, 12, 31);
 const QDate kDay(2026, 6, 15);

@@ -17,6 +17,7 @@
 //   build-bench/bin/opening_bench [--benchmark_filter=...]
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file.
 #include "bench_ledger.h"
+#include "bench_tiny.h"
 #include "core/login.h"
 #include "core/login_state.h"
 #include "core/new_database.h"
@@ -35,11 +36,13 @@
 
 using namespace bx;
 
+using bx::bench::tinyOr;
+
 namespace {
 
-constexpr int kItems = 25000;
-constexpr int kCustomers = 300;
-constexpr int kSuppliers = 100;
+const int kItems = tinyOr(25000, 50);
+const int kCustomers = tinyOr(300, 5);
+const int kSuppliers = tinyOr(100, 5);
 const QDate kOpeningDay(2026, 2, 28);
 const char* const kKinds[] = {"Sembako",    "Minuman",    "Makanan Ringan", "Sabun dan Deterjen", "Perlengkapan Mandi",
                               "Obat Bebas", "Alat Tulis", "Rokok",          "Bumbu Dapur",        "Perabot"};
@@ -247,10 +250,22 @@ void BM_ReopenWarm(benchmark::State& state) { reopen(state); }
 
 // Each cold case, one fill, before its warm ones; the file is taken while
 // no opening is stored (the reopening cases store theirs).
-BENCHMARK(BM_FillFromFileCold)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FillFromFileWarm)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReopenCold)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReopenWarm)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillFromFileCold)
+    ->Arg(tinyOr(1000, 10))
+    ->Arg(tinyOr(10000, 20))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillFromFileWarm)
+    ->Arg(tinyOr(1000, 10))
+    ->Arg(tinyOr(10000, 20))
+    ->Iterations(tinyOr<benchmark::IterationCount>(5, 1))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReopenCold)->Arg(tinyOr(1000, 10))->Arg(tinyOr(10000, 20))->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReopenWarm)
+    ->Arg(tinyOr(1000, 10))
+    ->Arg(tinyOr(10000, 20))
+    ->Iterations(tinyOr<benchmark::IterationCount>(5, 1))
+    ->Unit(benchmark::kMillisecond);
 
 // The save over a stored opening of the same size.
 void BM_Save(benchmark::State& state) {
@@ -262,10 +277,10 @@ void BM_Save(benchmark::State& state) {
     state.counters["lines/s"] = benchmark::Counter(double(lines), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Save)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(40000)
-    ->Iterations(3)
+    ->Arg(tinyOr(10000, 10))
+    ->Arg(tinyOr(20000, 20))
+    ->Arg(tinyOr(40000, 40))
+    ->Iterations(tinyOr<benchmark::IterationCount>(3, 1))
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

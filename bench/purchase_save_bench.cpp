@@ -19,6 +19,7 @@
 //   beside the benchmark, which the build makes).
 #include "bench_books.h"
 #include "bench_ledger.h"
+#include "bench_tiny.h"
 #include "core/login_state.h"
 #include "ledger/accounts.h"
 #include "platform/clock.h"
@@ -36,7 +37,7 @@ using namespace bx::bench;
 
 namespace {
 
-constexpr int kPurchases = 2000;  // per case
+const int kPurchases = tinyOr(2000, 1);  // per case
 enum History { Sample = 0, Large = 1 };
 
 const QString kUser = QStringLiteral("AD");  // Admin of the sample, logged in
@@ -90,7 +91,7 @@ struct Store {
         for (const Item& item : items) inventory.emplace(item.inventory, account(item.inventory));
         if (history == Large) {
             const QString customer = db->scalar(QStringLiteral("SELECT min(kode) FROM pelanggan")).toString();
-            fillHistory(*db, 200000, customer, 1000);
+            fillHistory(*db, tinyOr(200000, 20), customer, tinyOr(1000, 5));
         }
         db->exec(QStringLiteral("ANALYZE"));
     }
@@ -278,7 +279,7 @@ void BM_PurchaseSave(benchmark::State& state) {
 BENCHMARK(BM_PurchaseSave)
     ->Arg(Sample)
     ->Arg(Large)
-    ->Iterations(kPurchases)
+    ->Iterations(tinyOr<benchmark::IterationCount>(kPurchases, 1))
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 

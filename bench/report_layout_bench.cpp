@@ -43,6 +43,7 @@
 //   BX_BENCH_LOAD=n  keeps n processors busy for the whole run (the cases
 //   under load); BX_BENCH_LINES=n  writes n lines instead of 60,000.
 #include "bench_books.h"
+#include "bench_tiny.h"
 #include "core/database.h"
 #include "core/migrations.h"
 #include "core/unit_of_work.h"
@@ -70,14 +71,16 @@
 
 using namespace bx;
 
+using bx::bench::tinyOr;
+
 namespace {
 
-// The lines of the year: 60,000, or BX_BENCH_LINES (a tiny run in the tests).
+// The lines of the year: 60,000 (60 in the tests' tiny run), or BX_BENCH_LINES.
 int yearLines() {
     static const int n = [] {
         bool ok = false;
         const int set = qEnvironmentVariableIntValue("BX_BENCH_LINES", &ok);
-        return ok && set > 0 ? set : 60000;
+        return ok && set > 0 ? set : tinyOr(60000, 60);
     }();
     return n;
 }
@@ -477,23 +480,23 @@ void BM_Profit(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 
-BENCHMARK(BM_PlainQuery)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_Query)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_EveryPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_FirstPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
+BENCHMARK(BM_PlainQuery)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(tinyOr(15, 1));
+BENCHMARK(BM_Query)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(tinyOr(15, 1));
+BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(tinyOr(15, 1));
+BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(tinyOr(15, 1));
+BENCHMARK(BM_EveryPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(tinyOr(15, 1));
+BENCHMARK(BM_FirstPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(tinyOr(15, 1));
 BENCHMARK(BM_PageVsItsRows)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1)
-    ->Repetitions(15)
+    ->Repetitions(tinyOr(15, 1))
     ->Arg(1)
     ->Arg(2)
     ->Arg(100)
     ->Arg(0);
-BENCHMARK(BM_FirstPageCold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(15);
-BENCHMARK(BM_Profit)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
+BENCHMARK(BM_FirstPageCold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(tinyOr(15, 1));
+BENCHMARK(BM_Profit)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(tinyOr(15, 1));
 
 }  // namespace
 

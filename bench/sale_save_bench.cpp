@@ -18,6 +18,7 @@
 //   beside the benchmark, which the build makes).
 #include "bench_books.h"
 #include "bench_ledger.h"
+#include "bench_tiny.h"
 #include "core/settings.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -32,7 +33,7 @@ using namespace bx::bench;
 
 namespace {
 
-constexpr int kSales = 2000;  // per case
+const int kSales = tinyOr(2000, 1);  // per case
 enum History { Sample = 0, Large = 1 };
 
 const QString kUser = QStringLiteral("AD");  // Admin of the sample
@@ -73,7 +74,7 @@ struct Shop {
         // The overdue check runs on every sale.
         writeSetting(*db, QStringLiteral("jatuhtempo"), QStringLiteral("y"));
         if (history == Large) {
-            fillHistory(*db, 200000, customer, 1000);
+            fillHistory(*db, tinyOr(200000, 20), customer, tinyOr(1000, 5));
             // Open, and not yet due on the day of the sales.
             db->run(QStringLiteral("UPDATE piutang SET jatuh_tempo = ? WHERE nomor LIKE 'RNOLD%'"),
                     {isoDate(kDay.addYears(1))});
@@ -229,7 +230,12 @@ void BM_SaleSave(benchmark::State& state) {
     state.counters["statements/sale"] = double(statements) / double(state.iterations());
     times.report(state);
 }
-BENCHMARK(BM_SaleSave)->Arg(Sample)->Arg(Large)->Iterations(kSales)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_SaleSave)
+    ->Arg(Sample)
+    ->Arg(Large)
+    ->Iterations(tinyOr<benchmark::IterationCount>(kSales, 1))
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // Journals of five lines as the journal entry screen's "Simpan" saves them:
 // the lines as its grid holds them, given to `saveManualJournal` (the checks
 // of the typed lines and the right, the save lock, the header, the counter,
-// the lines and their running totals: one transaction and one commit each).
+// the lines and their running totals: one transaction and one commit each),
+// the control account its liability line moves agreed to as the screen asks.
 // Beside each journal, interleaved with it, the same rows written as raw
 // statements through SQLite's own calls in one transaction and one commit.
 // On a copy of the sample company's book (built beside the program) in the
@@ -18,8 +19,11 @@
 //   beside the benchmark, which the build makes).
 #include "bench_books.h"
 #include "bench_ledger.h"
+#include "bench_tiny.h"
 #include "core/login_state.h"
+#include "core/migrations.h"
 #include "ledger/accounts.h"
+#include "ledger/control_accounts.h"
 #include "ledger/journal_entry.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -27,6 +31,9 @@
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QUuid>
+#include <algorithm>
 
 using namespace bx;
 using namespace bx::bench;
@@ -49,6 +56,46 @@ struct Line {
     bool credit = false, result = false;
 };
 
+// Debits on an asset and a cost of goods, credits on a revenue, a liability
+// and an expense: 1,750,000 on each side, three lines on result accounts; the
+// first detail account of each group in the chart of `db`.
+std::vector<Line> journalLines(Database& db) {
+    const struct {
+        const char* grup;
+        double debet, kredit;
+    } wanted[] = {{"AKTIVA", 1100000, 0},
+                  {"HPP", 650000, 0},
+                  {"PENDAPATAN", 0, 1000000},
+                  {"HUTANG", 0, 650000},
+                  {"BIAYA", 0, 100000}};
+    std::vector<Line> lines;
+    for (const auto& w : wanted) {
+        const QVariantList a = db.firstRow(QStringLiteral("SELECT perkiraan, deskripsi, grup FROM coa WHERE "
+                                                          "grup = ? AND tingkat = 'D' ORDER BY perkiraan"),
+                                           {QString::fromLatin1(w.grup)});
+        if (a.isEmpty()) qFatal("the sample has no detail account of %s", w.grup);
+        const AccountGroup* group = findAccountGroup(a[2].toString());
+        lines.push_back(
+            {a[0].toString(), a[1].toString(), w.debet, w.kredit, group->side == NormalSide::Credit, group->result});
+    }
+    return lines;
+}
+
+// The journal as the screen reads it: the day, a reference, a description
+// and the grid's lines (account, its name, the amounts in the standard
+// format, the other side empty). The number is left for the save to give and
+// the user is the one logged in.
+ManualJournal journalOf(const std::vector<Line>& lines) {
+    ManualJournal j;
+    j.tanggal = kDay;
+    j.noRef = QStringLiteral("JU-1214");
+    j.keterangan = QStringLiteral("Jurnal umum");
+    for (const Line& l : lines)
+        j.lines.push_back({l.perkiraan, l.deskripsi, l.debet != 0 ? formatStandard(l.debet) : QString(),
+                           l.kredit != 0 ? formatStandard(l.kredit) : QString()});
+    return j;
+}
+
 struct Ledger {
     explicit Ledger(Mode mode) : dir(benchFolderTemplate()) {
         // The mode the program takes for a file on a shared folder, chosen by
@@ -57,44 +104,12 @@ struct Ledger {
         db = openSampleCopy(dir);
         setNetworkShareProbe(nullptr);
         if (db->writeAheadLog() != (mode == Wal)) qFatal("the journal mode is not %s", modeName(mode));
-        // Debits on an asset and a cost of goods, credits on a revenue, a
-        // liability and an expense: 1,750,000 on each side, three lines on
-        // result accounts.
-        const struct {
-            const char* grup;
-            double debet, kredit;
-        } wanted[] = {{"AKTIVA", 1100000, 0},
-                      {"HPP", 650000, 0},
-                      {"PENDAPATAN", 0, 1000000},
-                      {"HUTANG", 0, 650000},
-                      {"BIAYA", 0, 100000}};
-        for (const auto& w : wanted) {
-            const QVariantList a = db->firstRow(QStringLiteral("SELECT perkiraan, deskripsi, grup FROM coa WHERE "
-                                                               "grup = ? AND tingkat = 'D' ORDER BY perkiraan"),
-                                                {QString::fromLatin1(w.grup)});
-            if (a.isEmpty()) qFatal("the sample has no detail account of %s", w.grup);
-            const AccountGroup* group = findAccountGroup(a[2].toString());
-            lines.push_back({a[0].toString(), a[1].toString(), w.debet, w.kredit, group->side == NormalSide::Credit,
-                             group->result});
-        }
+        lines = journalLines(*db);
         profitAccount = db->scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'rl'")).toString();
         db->exec(QStringLiteral("ANALYZE"));
     }
 
-    // The journal as the screen reads it: the day, a reference, a
-    // description and the grid's lines (account, its name, the amounts in
-    // the standard format, the other side empty). The number is left for the
-    // save to give and the user is the one logged in.
-    ManualJournal journal() const {
-        ManualJournal j;
-        j.tanggal = kDay;
-        j.noRef = QStringLiteral("JU-1214");
-        j.keterangan = QStringLiteral("Jurnal umum");
-        for (const Line& l : lines)
-            j.lines.push_back({l.perkiraan, l.deskripsi, l.debet != 0 ? formatStandard(l.debet) : QString(),
-                               l.kredit != 0 ? formatStandard(l.kredit) : QString()});
-        return j;
-    }
+    ManualJournal journal() const { return journalOf(lines); }
 
     QTemporaryDir dir;
     std::unique_ptr<Database> db;
@@ -133,6 +148,9 @@ void BM_ManualJournalSave(benchmark::State& state) {
     state.SetLabel(modeName(int(state.range(0))));
     clock::FixedClock day(kDay);
     const ManualJournal journal = ledger.journal();
+    // Its liability line credits the suppliers' account: agreed to once, as
+    // the screen's question is answered "Ya" before its save.
+    const QStringList agreed = controlAccountNumbers(manualJournalControlAccounts(*ledger.db, journal));
     RawStatements raw(*ledger.db);
     ScreenAndRaw times;
     quint64 statements = 0;
@@ -142,7 +160,7 @@ void BM_ManualJournalSave(benchmark::State& state) {
         QElapsedTimer t;
         t.start();
         const quint64 before = ledger.db->statementsRun();
-        benchmark::DoNotOptimize(saveManualJournal(*ledger.db, journal));
+        benchmark::DoNotOptimize(saveManualJournal(*ledger.db, journal, agreed));
         statements += ledger.db->statementsRun() - before;
         const double screen = double(t.nsecsElapsed()) / 1e6;
         t.restart();
@@ -158,7 +176,152 @@ void BM_ManualJournalSave(benchmark::State& state) {
 BENCHMARK(BM_ManualJournalSave)
     ->Arg(Wal)
     ->Arg(Rollback)
-    ->Iterations(kJournals)
+    ->Iterations(tinyOr<benchmark::IterationCount>(kJournals, 1))
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+// A journal saved as the screen's "Simpan" saves it: the reading of the
+// control accounts its lines move (the screen's question, answered "Ya"),
+// then `saveManualJournal`, which reads them again before it writes. On the
+// sample company's book and on that book with 30,000 more items (their
+// inventory accounts those of the sample's items), on SQLite and, with
+// BX_BENCH_PG, on PostgreSQL; cold: the first save on a connection opened
+// just before it, warm: the saves after the first.
+enum BookSize { SampleBook = 0, ManyItems = 1 };
+enum Start { Cold = 0, Warm = 1 };
+enum Engine { OnSqlite = 0, OnPostgres = 1 };
+
+// The sample's scripts in the order the build runs them: data/sample of the
+// checkout (BX_SAMPLE_SQL, else data/sample under the current folder) and the
+// history the build writes beside the program (../data/05_history.sql).
+// The figures on PostgreSQL and on SQLite are then taken on the same book.
+QStringList sampleScripts() {
+    const QDir dir(qEnvironmentVariable("BX_SAMPLE_SQL", QDir::current().filePath(QStringLiteral("data/sample"))));
+    QStringList scripts;
+    for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        scripts << dir.filePath(name);
+    if (scripts.isEmpty()) qFatal("no sample scripts in %s (BX_SAMPLE_SQL)", qPrintable(dir.path()));
+    // The test run's pass leaves out the long history (3.7 MB of statements).
+    if (!benchTiny())
+        scripts << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../data/05_history.sql"));
+    std::sort(scripts.begin(), scripts.end(),
+              [](const QString& a, const QString& b) { return QFileInfo(a).fileName() < QFileInfo(b).fileName(); });
+    return scripts;
+}
+
+// The book of one engine and size, built by its first case (cold) and kept
+// for the other (warm): both sizes see the same saves before theirs.
+struct ItemsBook {
+    ItemsBook(Engine engine, BookSize size) : postgres(engine == OnPostgres) {
+        if (postgres) {
+            uri = QString::fromLocal8Bit(benchPostgres());
+            schema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+            Database::open(uri)->exec(QStringLiteral("CREATE SCHEMA %1").arg(schema));
+            db = connect();
+            migrate(*db);
+            for (const QString& path : sampleScripts()) {
+                QFile f(path);
+                if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
+                db->execScript(QString::fromUtf8(f.readAll()));
+            }
+        } else {
+            dir = std::make_unique<QTemporaryDir>(benchFolderTemplate());
+            db = openSampleCopy(*dir);
+        }
+        if (size == ManyItems) addItems(tinyOr(30000, 30));
+        db->exec(QStringLiteral("ANALYZE"));
+        journal = journalOf(journalLines(*db));
+    }
+    ~ItemsBook() {
+        db.reset();
+        if (postgres) Database::open(uri)->exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(schema));
+    }
+
+    std::unique_ptr<Database> connect() const {
+        if (!postgres) {
+            auto d = Database::open(dir->filePath(QStringLiteral("bench.db")));
+            d->chooseJournalMode();
+            return d;
+        }
+        auto d = Database::open(uri);
+        d->exec(QStringLiteral("SET search_path TO %1, public").arg(schema));
+        return d;
+    }
+
+    // `count` more active items, their inventory accounts taken in turn from
+    // those the sample's items name.
+    void addItems(int count) {
+        QStringList accounts;
+        db->eachRow(QStringLiteral("SELECT DISTINCT perkiraan_barang FROM barang WHERE perkiraan_barang IS NOT NULL "
+                                   "ORDER BY perkiraan_barang"),
+                    {}, [&](const QSqlQuery& q) { accounts << q.value(0).toString(); });
+        if (accounts.isEmpty()) qFatal("the sample's items name no inventory account");
+        db->begin();
+        for (int i = 0; i < count; ++i)
+            db->run(
+                QStringLiteral("INSERT INTO barang (kode, nama, Status, perkiraan_barang) VALUES (?, ?, 'Aktif', ?)"),
+                {QStringLiteral("ZB%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("Barang bench %1").arg(i),
+                 accounts[i % accounts.size()]});
+        db->commit();
+    }
+
+    // One save as the screen makes it; its milliseconds.
+    double save(Database& d) const {
+        QElapsedTimer t;
+        t.start();
+        const QStringList agreed = controlAccountNumbers(manualJournalControlAccounts(d, journal));
+        benchmark::DoNotOptimize(saveManualJournal(d, journal, agreed));
+        return double(t.nsecsElapsed()) / 1e6;
+    }
+
+    bool postgres;
+    QString uri, schema;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<Database> db;
+    ManualJournal journal;
+};
+
+std::unique_ptr<ItemsBook> books[2][2];  // by engine and size; dropped before the program ends
+
+void BM_JournalSaveOnBook(benchmark::State& state) {
+    const auto engine = Engine(state.range(0));
+    const auto size = BookSize(state.range(1));
+    const auto start = Start(state.range(2));
+    state.SetLabel(QStringLiteral("%1, %2, %3")
+                       .arg(QLatin1String(engine == OnSqlite ? "SQLite" : "PostgreSQL"),
+                            QLatin1String(size == SampleBook ? "sample" : "sample + 30,000 items"),
+                            QLatin1String(start == Cold ? "cold" : "warm"))
+                       .toStdString());
+    if (engine == OnPostgres && !*benchPostgres()) {
+        state.SkipWithError("BX_BENCH_PG is not set");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    clock::FixedClock day(kDay);
+    std::unique_ptr<ItemsBook>& kept = books[engine][size];
+    if (!kept) kept = std::make_unique<ItemsBook>(engine, size);
+    ItemsBook& book = *kept;
+    std::unique_ptr<Database> connection;
+    if (start == Warm) {
+        connection = book.connect();
+        book.save(*connection);  // the first save of the connection is the cold one
+    }
+    for (auto _ : state) {
+        if (start == Cold) {
+            state.PauseTiming();
+            connection = book.connect();
+            state.ResumeTiming();
+        }
+        state.SetIterationTime(book.save(*connection) / 1000);
+    }
+}
+// Engine, book, start.
+BENCHMARK(BM_JournalSaveOnBook)
+    ->ArgsProduct({{OnSqlite, OnPostgres}, {SampleBook, ManyItems}, {Cold, Warm}})
+    ->Iterations(tinyOr<benchmark::IterationCount>(100, 1))
+    ->Repetitions(tinyOr(5, 1))
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
@@ -169,6 +332,8 @@ int main(int argc, char** argv) {
     loginState().userId = kUser;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    for (auto& engine : books)
+        for (auto& book : engine) book.reset();
     benchmark::Shutdown();
     return 0;
 }

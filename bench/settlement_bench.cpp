@@ -9,6 +9,7 @@
 //   build-rel/bin/settlement_bench
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file.
 #include "bench_ledger.h"
+#include "bench_tiny.h"
 #include "core/unit_of_work.h"
 #include "receivables/bulk_settlement.h"
 
@@ -16,11 +17,13 @@
 
 using namespace bx;
 
+using bx::bench::tinyOr;
+
 namespace {
 
-constexpr int kReceivables = 10000;
-constexpr int kCustomers = 500;
-constexpr int kSettled = 9999;
+const int kReceivables = tinyOr(10000, 20);
+const int kCustomers = tinyOr(500, 5);
+const int kSettled = tinyOr(9999, 19);
 const QString kUser = QStringLiteral("A1");
 const QString kReceivable = QStringLiteral("01.1201");
 
@@ -85,7 +88,11 @@ void BM_FillRecapPost(benchmark::State& state) {
         if (done.receipts.size() != kSettled) state.SkipWithError("not every item was settled");
     }
 }
-BENCHMARK(BM_FillRecapPost)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FillRecapPost)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(tinyOr(3, 1))
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -20,6 +20,8 @@
 //
 //   build-bench/bin/startup_bench --benchmark_enable_random_interleaving=true
 //   BX_BENCH_PROGRAM=/path/to/brantolex measures another build.
+#include "bench_tiny.h"
+
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +40,8 @@
 #include <vector>
 
 #include <unistd.h>
+
+using bx::bench::tinyOr;
 
 namespace {
 
@@ -145,12 +149,12 @@ double medianOf(const char* name) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    // 15 repetitions unless the command line gives a number.
+    // 15 repetitions (1 in the tests' tiny run) unless the command line gives a number.
     std::vector<char*> args(argv, argv + argc);
-    static char repetitions[] = "--benchmark_repetitions=15";
+    static std::string repetitions = "--benchmark_repetitions=" + std::to_string(tinyOr(15, 1));
     if (std::none_of(args.begin(), args.end(),
                      [](const char* a) { return std::strncmp(a, "--benchmark_repetitions", 23) == 0; }))
-        args.insert(args.begin() + 1, repetitions);
+        args.insert(args.begin() + 1, repetitions.data());
     int count = int(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());

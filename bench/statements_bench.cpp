@@ -15,6 +15,7 @@
 //   BX_BENCH_DIR=/some/disk  picks the folder of the database file (built
 //   once and reused while the folder stays).
 #include "bench_books.h"
+#include "bench_tiny.h"
 #include "platform/report_pages.h"
 #include "reportdefs/statement_reports.h"
 #include "reports/statements.h"
@@ -24,9 +25,11 @@
 
 using namespace bx;
 
+using bx::bench::tinyOr;
+
 namespace {
 
-constexpr int kJournals = 200'000;  // five lines each
+const int kJournals = tinyOr(200'000, 100);  // five lines each
 
 Database& books() {
     static std::unique_ptr<Database> db = bench::openBooks(QStringLiteral("bx-statements-1m.db"), kJournals, 5);

@@ -6,6 +6,7 @@
 //   build-rel/bin/stockcard_bench [--benchmark_filter=...]
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file (default:
 //   the current folder; never a temporary folder that may be in memory).
+#include "bench_tiny.h"
 #include "core/database.h"
 #include "core/migrations.h"
 #include "core/unit_of_work.h"
@@ -20,11 +21,13 @@
 
 using namespace bx;
 
+using bx::bench::tinyOr;
+
 namespace {
 
-constexpr int kCardRows = 100000;
-constexpr int kCashierLines = 10000;
-constexpr int kDaySales = 2500;
+const int kCardRows = tinyOr(100000, 100);
+const int kCashierLines = tinyOr(10000, 10);
+const int kDaySales = tinyOr(2500, 5);
 const QString kItem = QStringLiteral("BRG000001");
 
 struct BusyCard {
@@ -78,7 +81,11 @@ void BM_CardYearByDate(benchmark::State& state) {
         state.counters["rows"] = double(shown.rows.size());
     }
 }
-BENCHMARK(BM_CardYearByDate)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CardYearByDate)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(tinyOr(5, 1))
+    ->ReportAggregatesOnly(true);
 
 void BM_CardMonthByDate(benchmark::State& state) {
     Database& db = *card().db;
@@ -87,7 +94,11 @@ void BM_CardMonthByDate(benchmark::State& state) {
         state.counters["rows"] = double(shown.rows.size());
     }
 }
-BENCHMARK(BM_CardMonthByDate)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CardMonthByDate)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(tinyOr(5, 1))
+    ->ReportAggregatesOnly(true);
 
 void BM_CardYearByEntry(benchmark::State& state) {
     Database& db = *card().db;
@@ -97,7 +108,11 @@ void BM_CardYearByEntry(benchmark::State& state) {
         state.counters["rows"] = double(shown.rows.size());
     }
 }
-BENCHMARK(BM_CardYearByEntry)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CardYearByEntry)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(tinyOr(5, 1))
+    ->ReportAggregatesOnly(true);
 
 void BM_CardCashierLines(benchmark::State& state) {
     Database& db = *card().db;
@@ -130,7 +145,7 @@ void BM_CardCashierLines(benchmark::State& state) {
 BENCHMARK(BM_CardCashierLines)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(3)
+    ->Repetitions(tinyOr(3, 1))
     ->ReportAggregatesOnly(true);
 
 // A day of 2,500 sales of four lines each; every fifth sale a sen off its lines.
@@ -166,7 +181,7 @@ void BM_CashierDayBalance(benchmark::State& state) {
 BENCHMARK(BM_CashierDayBalance)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(5)
+    ->Repetitions(tinyOr(5, 1))
     ->ReportAggregatesOnly(true);
 
 }  // namespace

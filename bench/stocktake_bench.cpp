@@ -7,6 +7,7 @@
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file (default:
 //   the current folder; never a temporary folder that may be in memory).
 #include "bench_ledger.h"
+#include "bench_tiny.h"
 #include "core/database.h"
 #include "core/migrations.h"
 #include "core/unit_of_work.h"
@@ -20,9 +21,11 @@
 
 using namespace bx;
 
+using bx::bench::tinyOr;
+
 namespace {
 
-constexpr int kItems = 100000;
+const int kItems = tinyOr(100000, 100);
 const QString kGroup = QStringLiteral("Persediaan Barang Dagang");
 
 struct StockItems {
@@ -62,20 +65,32 @@ void BM_ListGroup(benchmark::State& state) {
         state.counters["rows"] = double(rows.size());
     }
 }
-BENCHMARK(BM_ListGroup)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ListGroup)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(tinyOr(5, 1))
+    ->ReportAggregatesOnly(true);
 
 void BM_ResetJumlah(benchmark::State& state) {
     Database& db = *items().db;
     for (auto _ : state)
         state.counters["rows"] = resetCounts(db, {0, kGroup}, CountPlace::Gudang, CountReset::Quantity);
 }
-BENCHMARK(BM_ResetJumlah)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ResetJumlah)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(tinyOr(5, 1))
+    ->ReportAggregatesOnly(true);
 
 void BM_CloseStock(benchmark::State& state) {
     Database& db = *items().db;
     for (auto _ : state) state.counters["rows"] = closeStock(db, QDate(2026, 12, 14));
 }
-BENCHMARK(BM_CloseStock)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CloseStock)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(tinyOr(5, 1))
+    ->ReportAggregatesOnly(true);
 
 // Its own database: the items with an average cost on an inventory account,
 // and the ledger the posting writes to.
@@ -141,7 +156,11 @@ void BM_RecapAndPost(benchmark::State& state) {
         state.counters["rows"] = posted.items;
     }
 }
-BENCHMARK(BM_RecapAndPost)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RecapAndPost)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(tinyOr(3, 1))
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 //   build-rel/bin/voucher_bench [--benchmark_filter=...]
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file.
 #include "bench_ledger.h"
+#include "bench_tiny.h"
 #include "core/unit_of_work.h"
 #include "receivables/vouchers.h"
 
@@ -13,9 +14,11 @@
 
 using namespace bx;
 
+using bx::bench::tinyOr;
+
 namespace {
 
-constexpr int kCustomers = 20000;
+const int kCustomers = tinyOr(20000, 20);
 
 struct VoucherCustomers {
     VoucherCustomers() : dir(bench::benchFolderTemplate()) {
@@ -61,7 +64,11 @@ void BM_PostVouchers(benchmark::State& state) {
         state.counters["customers"] = double(run.balances.size());
     }
 }
-BENCHMARK(BM_PostVouchers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PostVouchers)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(tinyOr(5, 1))
+    ->ReportAggregatesOnly(true);
 
 void BM_ResetVouchers(benchmark::State& state) {
     VoucherCustomers& c = all();
@@ -70,7 +77,11 @@ void BM_ResetVouchers(benchmark::State& state) {
         state.counters["customers"] = double(run.balances.size());
     }
 }
-BENCHMARK(BM_ResetVouchers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ResetVouchers)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(tinyOr(5, 1))
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

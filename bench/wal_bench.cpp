@@ -10,6 +10,7 @@
 //   BX_WAL_RUN_S=900 build-bench/bin/wal_bench
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file (default:
 //   the current folder).
+#include "bench_tiny.h"
 #include "core/database.h"
 #include "core/unit_of_work.h"
 
@@ -26,12 +27,15 @@
 
 using namespace bx;
 
+using bx::bench::tinyOr;
+
 namespace {
 
 qint64 sizeOf(const QString& path) { return QFileInfo(path).size(); }
 
 void BM_WalUnderLoad(benchmark::State& state) {
-    const int runS = qEnvironmentVariableIsSet("BX_WAL_RUN_S") ? qEnvironmentVariableIntValue("BX_WAL_RUN_S") : 600;
+    const int runS =
+        qEnvironmentVariableIsSet("BX_WAL_RUN_S") ? qEnvironmentVariableIntValue("BX_WAL_RUN_S") : tinyOr(600, 1);
     const QString folder =
         qEnvironmentVariableIsSet("BX_BENCH_DIR") ? qEnvironmentVariable("BX_BENCH_DIR") : QDir::currentPath();
     for (auto _ : state) {

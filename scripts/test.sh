@@ -3,7 +3,8 @@
 # a throw-away PostgreSQL cluster, the screens tests on SQLite. CI runs exactly this.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BX_CMAKE_ARGS="-DBX_TEST_POSTGRES=ON" bash scripts/setup.sh
+# The benchmarks are built too and each runs once on a tiny size (bench/CMakeLists.txt).
+BX_CMAKE_ARGS="-DBX_TEST_POSTGRES=ON -DBX_BENCHMARKS=ON" bash scripts/setup.sh
 BUILD_DIR="${BUILD_DIR:-build}"
 
 pgdir=$(mktemp -d /tmp/bx-pg.XXXXXX)

@@ -81,14 +81,58 @@ const ControlAccount* ControlAccounts::find(const QString& perkiraan) const {
 }
 
 std::vector<ControlAccount> controlAccountsAmong(Database& db, const QStringList& accounts) {
-    const ControlAccounts control(db);
+    // The document's own accounts, each once: the question is asked of them
+    // only, never of every party's and item's account, so it costs the same
+    // on a book of many items as on a small one. The chart finds an account
+    // as a save does (its number trimmed, without regard to case), and each
+    // list through its index on the account and the code: the first code
+    // naming the account is one step of that index, which a server's
+    // planner takes even where most items name the same account (an EXISTS
+    // there scans the items, the planner expecting every row to match). A
+    // number named by a customer and by a supplier or an item counts for
+    // the first of them.
+    QStringList wanted;
+    QSet<QString> asked;
+    for (const QString& account : accounts) {
+        const QString key = textKey(account);
+        if (key.isEmpty() || asked.contains(key)) continue;
+        asked.insert(key);
+        wanted << account.trimmed();
+    }
+    QHash<QString, ControlAccount> control;
+    constexpr qsizetype kChunk = 200;  // well under every engine's limit of bound values
+    for (qsizetype from = 0; from < wanted.size(); from += kChunk) {
+        const QStringList part = wanted.mid(from, kChunk);
+        QVariantList values;
+        QStringList marks;
+        for (const QString& number : part) {
+            values << number;
+            marks << QStringLiteral("?");
+        }
+        db.eachRow(QStringLiteral("SELECT c.perkiraan, c.deskripsi, CASE "
+                                  "WHEN (SELECT p.kode FROM pelanggan p WHERE p.perkiraan = c.perkiraan "
+                                  "ORDER BY p.kode LIMIT 1) IS NOT NULL THEN 0 "
+                                  "WHEN (SELECT s.kode FROM pemasok s WHERE s.perkiraan = c.perkiraan "
+                                  "ORDER BY s.kode LIMIT 1) IS NOT NULL THEN 1 "
+                                  "WHEN (SELECT b.kode FROM barang b WHERE b.perkiraan_barang = c.perkiraan "
+                                  "ORDER BY b.kode LIMIT 1) IS NOT NULL THEN 2 "
+                                  "ELSE -1 END FROM coa c WHERE c.perkiraan IN (%1)")
+                       .arg(marks.join(QStringLiteral(", "))),
+                   values, [&](const QSqlQuery& q) {
+                       const int list = q.value(2).toInt();
+                       if (list < 0) return;
+                       const QString number = q.value(0).toString();
+                       control.insert(textKey(number),
+                                      {number.trimmed(), q.value(1).toString(), static_cast<ControlList>(list)});
+                   });
+    }
     std::vector<ControlAccount> found;
     QSet<QString> seen;
-    for (const QString& account : accounts) {
-        const ControlAccount* a = control.find(account);
-        if (!a || seen.contains(textKey(a->perkiraan))) continue;
-        seen.insert(textKey(a->perkiraan));
-        found.push_back(*a);
+    for (const QString& number : wanted) {
+        const auto it = control.constFind(textKey(number));
+        if (it == control.cend() || seen.contains(textKey(it->perkiraan))) continue;
+        seen.insert(textKey(it->perkiraan));
+        found.push_back(it.value());
     }
     return found;
 }

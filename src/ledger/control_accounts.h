@@ -45,7 +45,8 @@ private:
 };
 
 // The control accounts among `accounts` (a document's lines, in order), each
-// once, in the order first met.
+// once, in the order first met. Asks about these accounts only (one keyed
+// look-up per list and account), never reads every party's and item's account.
 std::vector<ControlAccount> controlAccountsAmong(Database& db, const QStringList& accounts);
 
 // Whether the clerk agreed to exactly these accounts: `accepted` names every

@@ -473,6 +473,73 @@ TEST_F(OpeningGuards, EveryRoadToAControlAccountAsksOnceAndStoresOnlyWhenAgreed)
     EXPECT_DOUBLE_EQ(piutang(), start + 175000);
 }
 
+// The question is asked of the document's own accounts, yet it finds an account
+// that only the last of many items, customers or suppliers names, as that
+// list's, wherever it stands among many other accounts and however the clerk
+// typed it; a save without the agreement is still refused.
+TEST_F(OpeningGuards, AControlAccountNamedOnlyByTheLastOfManyIsFound) {
+    constexpr int kMany = 2000;
+    const struct {
+        const char* what;
+        const char* table;
+        const char* column;
+        QString others;  // the account every other row names
+        const char* account;
+        ControlList list;
+    } cases[] = {
+        {"item", "barang", "perkiraan_barang", kShopPersediaan, "01.1202", ControlList::Stock},
+        {"customer", "pelanggan", "perkiraan", kShopPiutang, "01.1203", ControlList::Receivables},
+        {"supplier", "pemasok", "perkiraan", kShopHutang, "01.1204", ControlList::Payables},
+    };
+    int saved = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString account = QString::fromLatin1(c.account);
+        const ManualJournal j = journal(account, kShopKas);
+        EXPECT_TRUE(manualJournalControlAccounts(db(), j).empty());
+        db().run(QStringLiteral("INSERT INTO %1 (kode, nama, %2) WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL "
+                                "SELECT i + 1 FROM n WHERE i < %3) SELECT 'M' || i, 'Banyak' || i, CASE WHEN i = %3 "
+                                "THEN ? ELSE ? END FROM n")
+                     .arg(QLatin1String(c.table), QLatin1String(c.column))
+                     .arg(kMany),
+                 {account, c.others});
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
+                                  .arg(QLatin1String(c.table), QLatin1String(c.column)),
+                              {c.others})
+                      .toInt(),
+                  kMany - 1 + (c.list == ControlList::Stock ? 3 : 1));
+
+        const std::vector<ControlAccount> found = manualJournalControlAccounts(db(), j);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].perkiraan, account);
+        EXPECT_EQ(found[0].list, c.list);
+        const std::vector<QString> before = databaseContents(db());
+        EXPECT_TRUE(
+            guardRefusal([&] { saveManualJournal(db(), j); }).startsWith(QStringLiteral("Perkiraan %1 ").arg(account)));
+        EXPECT_EQ(databaseContents(db()), before);
+
+        // Among several hundred accounts, most of them not in the chart, the
+        // account last and typed with spaces: found once, in the order met.
+        QStringList many;
+        for (int i = 0; i < 450; ++i) many << QStringLiteral("09.%1").arg(5000 + i) << kShopKas;
+        many << QStringLiteral(" %1 ").arg(account) << account;
+        const std::vector<ControlAccount> among = controlAccountsAmong(db(), many);
+        ASSERT_EQ(among.size(), 1u);
+        EXPECT_EQ(among[0].perkiraan, account);
+        EXPECT_EQ(among[0].list, c.list);
+
+        saveManualJournal(db(), j, controlAccountNumbers(found));
+        EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), ++saved);
+    }
+
+    // An account a customer and a supplier or an item both name counts for
+    // the customer's list, one a supplier and an item name for the supplier's.
+    db().run(QStringLiteral("UPDATE barang SET perkiraan_barang = ? WHERE kode = 'BRS5'"), {QStringLiteral("01.1204")});
+    EXPECT_EQ(controlAccountsAmong(db(), {QStringLiteral("01.1204")}).at(0).list, ControlList::Payables);
+    db().run(QStringLiteral("UPDATE pelanggan SET perkiraan = ? WHERE kode = 'P001'"), {QStringLiteral("01.1204")});
+    EXPECT_EQ(controlAccountsAmong(db(), {QStringLiteral("01.1204")}).at(0).list, ControlList::Receivables);
+}
+
 // A journal without lines is no journal: the entry refuses it, naming what is
 // missing, and a header left without lines (a re-entry that emptied it) or
 // with lines of 0 keeps the opening open.
