@@ -435,18 +435,46 @@ TEST_F(ReportPreviewScreen, AReportShownFromItsFirstRowsEndsAsTheWholeReport) {
     EXPECT_EQ(sheetOf(preview),
               report::pageImage(first, 0, 96.0 / 25.4 * preview->zoom()).convertToFormat(QImage::Format_RGB32));
 
-    // Turned three pages on before the rest is read: shown once it is.
+    // The pages that lie wholly within the first rows (all of theirs but
+    // the last two, which hold the first rows' own totals and the page
+    // before them) show at once, each the whole report's page, the count
+    // still "…"; nothing more is read.
+    const int within = report::paginate(layout, longRows(60)).pageCount() - 2;
+    ASSERT_GE(within, 3);
     QWidget* keys = keysOn(preview);
     ASSERT_TRUE(keys && preview->isAncestorOf(keys));
-    for (int i = 0; i < 3; ++i) QTest::keyClick(keys, Qt::Key_PageDown);
-    EXPECT_EQ(label->text(), QStringLiteral("Halaman 1 dari \u2026"));
-    EXPECT_EQ(preview->currentPage(), 0);
+    for (int page = 1; page < within; ++page) {
+        QTest::keyClick(keys, Qt::Key_PageDown);
+        ASSERT_EQ(preview->currentPage(), page);
+        EXPECT_EQ(label->text(), QStringLiteral("Halaman %1 dari \u2026").arg(page + 1));
+        wholeStream.layOutTo(page + 1);
+        report::PageModel shown;
+        shown.fonts = wholeStream.model().fonts;
+        shown.pages.push_back(wholeStream.pageShowing(page, QStringLiteral("\u2026")));
+        EXPECT_EQ(sheetOf(preview),
+                  report::pageImage(shown, 0, 96.0 / 25.4 * preview->zoom()).convertToFormat(QImage::Format_RGB32))
+            << "page " << page + 1;
+    }
+    EXPECT_FALSE(preview->allRead());
+    EXPECT_EQ(reads, 0);
+    // Back and on again within them: still at once.
+    QTest::keyClick(keys, Qt::Key_PageUp);
+    EXPECT_EQ(preview->currentPage(), within - 2);
+    QTest::keyClick(keys, Qt::Key_PageDown);
+    EXPECT_EQ(preview->currentPage(), within - 1);
+
+    // Turned on beyond them before the rest is read: shown once it is.
+    QTest::keyClick(keys, Qt::Key_PageDown);
+    QTest::keyClick(keys, Qt::Key_PageDown);
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman %1 dari \u2026").arg(within));
+    EXPECT_EQ(preview->currentPage(), within - 1);
+    EXPECT_EQ(reads, 0);
     hold.reset();
     QTRY_VERIFY(preview->allRead());
     EXPECT_EQ(reads, 1);
-    EXPECT_EQ(preview->currentPage(), 3);
+    EXPECT_EQ(preview->currentPage(), within + 1);
     QTRY_VERIFY_WITH_TIMEOUT(preview->complete(), 60000);
-    EXPECT_EQ(label->text(), QStringLiteral("Halaman 4 dari %1").arg(count));
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman %1 dari %2").arg(within + 2).arg(count));
     EXPECT_EQ(report::dumpText(preview->model()), report::dumpText(whole));
 
     // The last page asked for before the rest is read.
@@ -536,6 +564,9 @@ TEST_F(ReportPreviewScreen, AReportClosedBeforeItsRestIsReadLeavesNothingBehind)
         EXPECT_FALSE(preview->allRead());
         QWidget* keys = keysOn(preview);
         ASSERT_TRUE(keys && preview->isAncestorOf(keys));
+        // A page within the first rows turned to first: still nothing read.
+        QTest::keyClick(keys, Qt::Key_PageDown);
+        EXPECT_EQ(preview->currentPage(), 1);
         QTest::keyClick(keys, Qt::Key_Escape);
         QTRY_VERIFY(preview.isNull());
     }

@@ -287,10 +287,20 @@ const PageModel& ReportPreview::model() const {
 const PageModel& ReportPreview::shown() const { return m_stream ? m_stream->model() : m_model; }
 
 int ReportPreview::readyPages() const {
-    // Of the pages laid out from the first rows only the first is sure to
-    // be the report's own.
-    if (m_rest) return std::min(m_stream->completePages(), 1);
+    if (m_rest) return firstRowsPages();
     return m_stream ? m_stream->completePages() : m_model.pageCount();
+}
+
+int ReportPreview::firstRowsPages() const {
+    // Of the pages laid out from the first rows those are the report's own
+    // whose every band, and the band that follows them, comes from those
+    // rows: every page but the last two once they are all laid out (the
+    // last holds the first rows' own totals, the one before it may end
+    // otherwise when more rows follow), every complete one but the last
+    // while they are not.
+    if (!m_rest || !m_stream) return 0;
+    const int pages = m_stream->done() ? m_stream->model().pageCount() - 2 : m_stream->completePages() - 1;
+    return std::max(pages, 0);
 }
 
 void ReportPreview::finishPages() {
@@ -350,7 +360,7 @@ void ReportPreview::setPages(std::unique_ptr<PageStream> first, RestOfReport res
     // rows reach beyond the second page: every band on it, and the one that
     // follows it, is laid out from them.
     first->layOutTo(2);
-    if (first->done() || first->completePages() < 2) {
+    if (first->done() ? first->model().pageCount() < 3 : first->completePages() < 2) {
         // Read at once; what fails is the caller's to tell.
         startPages(rest(), 0);
         return;
@@ -426,7 +436,16 @@ void ReportPreview::setModel(PageModel model, const QString& caption) {
 }
 
 void ReportPreview::goToPage(int index) {
-    // A page beyond the first needs the rest of the rows: read now (under a
+    // A page that lies wholly within the first rows shows at once (laid out
+    // from them now if it is not yet), its count still "…".
+    if (m_rest && index > 0 && index >= firstRowsPages() && !m_stream->done()) m_stream->layOutTo(index + 2);
+    if (m_rest && index > 0 && index < firstRowsPages()) {
+        m_wanted = -1;
+        m_page = index;
+        refresh();
+        return;
+    }
+    // A page beyond them needs the rest of the rows: read now (under a
     // test's hold, shown once the hold goes).
     if (m_rest && index > 0 && !layoutHeld) readRest();
     if (m_rest) {

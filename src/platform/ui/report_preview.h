@@ -35,9 +35,12 @@ public:
     // from the rows of the report's first groups (whole groups, the report's
     // first ones), `rest` reads every row in the window's next turn. The
     // first page shows from `first` (when the first rows reach beyond its
-    // second page; else every row is read at once), the count as "…"; the
-    // whole report then takes over, a page asked for meanwhile shows once
-    // it is read, and the rest is laid out as present() does it.
+    // second page; else every row is read at once), the count as "…"; a
+    // page turned to that lies wholly within the first rows (every page of
+    // theirs but the last two) shows from them at once, the count still
+    // "…"; the whole report then takes over, a page beyond them asked for
+    // meanwhile shows once it is read, and the rest is laid out as
+    // present() does it.
     static ReportPreview* present(std::unique_ptr<PageStream> first, RestOfReport rest, const QString& caption);
     static ReportPreview* show(PageModel model, const QString& caption) { return present(std::move(model), caption); }
     // The open preview of a layout, nullptr when none is open.
@@ -117,6 +120,9 @@ private:
     // Reads the rest of a report shown from its first rows and shows the
     // whole report from it (the page asked for meanwhile, if any).
     void readRest();
+    // While the rest is to be read: how many of the first rows' pages are
+    // sure to be the whole report's (0 otherwise).
+    int firstRowsPages() const;
     // The page turned to: the one asked for before the rest was read, else the one shown.
     int aimedPage() const;
     // Every page made, the rest read and laid out first; a long report's
