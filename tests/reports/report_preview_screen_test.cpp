@@ -21,7 +21,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 using namespace bx;
 using namespace bx::reports;
@@ -435,18 +437,46 @@ TEST_F(ReportPreviewScreen, AReportShownFromItsFirstRowsEndsAsTheWholeReport) {
     EXPECT_EQ(sheetOf(preview),
               report::pageImage(first, 0, 96.0 / 25.4 * preview->zoom()).convertToFormat(QImage::Format_RGB32));
 
-    // Turned three pages on before the rest is read: shown once it is.
+    // The pages that lie wholly within the first rows (all of theirs but
+    // the last two, which hold the first rows' own totals and the page
+    // before them) show at once, each the whole report's page, the count
+    // still "…"; nothing more is read.
+    const int within = report::paginate(layout, longRows(60)).pageCount() - 2;
+    ASSERT_GE(within, 3);
     QWidget* keys = keysOn(preview);
     ASSERT_TRUE(keys && preview->isAncestorOf(keys));
-    for (int i = 0; i < 3; ++i) QTest::keyClick(keys, Qt::Key_PageDown);
-    EXPECT_EQ(label->text(), QStringLiteral("Halaman 1 dari \u2026"));
-    EXPECT_EQ(preview->currentPage(), 0);
+    for (int page = 1; page < within; ++page) {
+        QTest::keyClick(keys, Qt::Key_PageDown);
+        ASSERT_EQ(preview->currentPage(), page);
+        EXPECT_EQ(label->text(), QStringLiteral("Halaman %1 dari \u2026").arg(page + 1));
+        wholeStream.layOutTo(page + 1);
+        report::PageModel shown;
+        shown.fonts = wholeStream.model().fonts;
+        shown.pages.push_back(wholeStream.pageShowing(page, QStringLiteral("\u2026")));
+        EXPECT_EQ(sheetOf(preview),
+                  report::pageImage(shown, 0, 96.0 / 25.4 * preview->zoom()).convertToFormat(QImage::Format_RGB32))
+            << "page " << page + 1;
+    }
+    EXPECT_FALSE(preview->allRead());
+    EXPECT_EQ(reads, 0);
+    // Back and on again within them: still at once.
+    QTest::keyClick(keys, Qt::Key_PageUp);
+    EXPECT_EQ(preview->currentPage(), within - 2);
+    QTest::keyClick(keys, Qt::Key_PageDown);
+    EXPECT_EQ(preview->currentPage(), within - 1);
+
+    // Turned on beyond them before the rest is read: shown once it is.
+    QTest::keyClick(keys, Qt::Key_PageDown);
+    QTest::keyClick(keys, Qt::Key_PageDown);
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman %1 dari \u2026").arg(within));
+    EXPECT_EQ(preview->currentPage(), within - 1);
+    EXPECT_EQ(reads, 0);
     hold.reset();
     QTRY_VERIFY(preview->allRead());
     EXPECT_EQ(reads, 1);
-    EXPECT_EQ(preview->currentPage(), 3);
+    EXPECT_EQ(preview->currentPage(), within + 1);
     QTRY_VERIFY_WITH_TIMEOUT(preview->complete(), 60000);
-    EXPECT_EQ(label->text(), QStringLiteral("Halaman 4 dari %1").arg(count));
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman %1 dari %2").arg(within + 2).arg(count));
     EXPECT_EQ(report::dumpText(preview->model()), report::dumpText(whole));
 
     // The last page asked for before the rest is read.
@@ -536,6 +566,9 @@ TEST_F(ReportPreviewScreen, AReportClosedBeforeItsRestIsReadLeavesNothingBehind)
         EXPECT_FALSE(preview->allRead());
         QWidget* keys = keysOn(preview);
         ASSERT_TRUE(keys && preview->isAncestorOf(keys));
+        // A page within the first rows turned to first: still nothing read.
+        QTest::keyClick(keys, Qt::Key_PageDown);
+        EXPECT_EQ(preview->currentPage(), 1);
         QTest::keyClick(keys, Qt::Key_Escape);
         QTRY_VERIFY(preview.isNull());
     }
@@ -568,4 +601,107 @@ TEST_F(ReportPreviewScreen, ARestThatCannotBeReadClosesTheWindow) {
     hold.reset();
     QTRY_VERIFY(preview.isNull());
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("database terputus")));
+}
+
+// A report that can read its first groups further: a page turned to beyond
+// the first rows before the rest is read is laid out from the groups that
+// reach it and shown at once, the whole report's page with "…" for the
+// count; the rest is read afterwards and takes over at that page.
+TEST_F(ReportPreviewScreen, APageBeyondTheFirstRowsShowsOnceTheGroupsReachingItAreRead) {
+    const Layout layout = longReport();
+    const report::PageModel whole = report::paginate(layout, longRows());
+    report::PageStream wholeStream(layout, longRows());
+    int reads = 0;
+    std::vector<int> asked;
+    const auto every = [&reads] {
+        ++reads;
+        return longRows();
+    };
+    const auto firstOf = [&asked](int groups, bool& all) {
+        asked.push_back(groups);
+        all = groups >= 10000;
+        return longRows(std::min(groups, 10000));
+    };
+    const auto pageAsWhole = [&](int page, double zoom) {
+        wholeStream.layOutTo(page + 1);
+        report::PageModel one;
+        one.fonts = wholeStream.model().fonts;
+        one.pages.push_back(wholeStream.pageShowing(page, QStringLiteral("\u2026")));
+        return report::pageImage(one, 0, 96.0 / 25.4 * zoom).convertToFormat(QImage::Format_RGB32);
+    };
+
+    std::optional<report::ReportPreview::LayoutHold> hold(std::in_place);
+    report::ReportPreview* preview =
+        showReport(layout, RowsInSteps{longRows(60), false, every, firstOf, 60}, QStringLiteral("Daftar Bertahap"));
+    ASSERT_NE(preview, nullptr);
+    auto* label = preview->findChild<QLabel*>(QStringLiteral("lblHalaman"));
+    ASSERT_NE(label, nullptr);
+    const int within = report::paginate(layout, longRows(60)).pageCount() - 2;
+    QWidget* keys = keysOn(preview);
+    ASSERT_TRUE(keys && preview->isAncestorOf(keys));
+    // Turned page by page well beyond the first rows: each page at once.
+    const int far = 4 * within;
+    for (int page = 1; page <= far; ++page) {
+        QTest::keyClick(keys, Qt::Key_PageDown);
+        ASSERT_EQ(preview->currentPage(), page);
+        ASSERT_EQ(label->text(), QStringLiteral("Halaman %1 dari \u2026").arg(page + 1));
+        if (page == within || page == far)
+            EXPECT_EQ(sheetOf(preview), pageAsWhole(page, preview->zoom())) << "page " << page + 1;
+    }
+    EXPECT_EQ(reads, 0);
+    EXPECT_FALSE(preview->allRead());
+    // Read further only now and then, each time more than before.
+    ASSERT_FALSE(asked.empty());
+    EXPECT_LE(asked.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(asked.begin(), asked.end()));
+    EXPECT_GT(asked.front(), 60);
+    // The rest read: the whole report at the same page.
+    hold.reset();
+    QTRY_VERIFY(preview->allRead());
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(preview->currentPage(), far);
+    QTRY_VERIFY_WITH_TIMEOUT(preview->complete(), 60000);
+    EXPECT_EQ(report::dumpText(preview->model()), report::dumpText(whole));
+
+    // Groups read further that prove to be every group: the whole report,
+    // nothing more read.
+    const auto hundred = [&reads] {
+        ++reads;
+        return longRows(100);
+    };
+    const auto firstOfHundred = [&asked](int groups, bool& all) {
+        asked.push_back(groups);
+        all = groups >= 100;
+        return longRows(std::min(groups, 100));
+    };
+    hold.emplace();
+    reads = 0;
+    preview = showReport(layout, RowsInSteps{longRows(60), false, hundred, firstOfHundred, 60},
+                         QStringLiteral("Daftar Bertahap"));
+    keys = keysOn(preview);
+    ASSERT_TRUE(keys && preview->isAncestorOf(keys));
+    for (int page = 1; page <= within; ++page) QTest::keyClick(keys, Qt::Key_PageDown);
+    EXPECT_TRUE(preview->allRead());
+    EXPECT_EQ(preview->currentPage(), within);
+    hold.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(preview->complete(), 60000);
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(report::dumpText(preview->model()), report::dumpText(report::paginate(layout, longRows(100))));
+
+    // Groups that cannot be read close the window with the message.
+    hold.emplace();
+    QPointer<report::ReportPreview> failing = showReport(
+        layout,
+        RowsInSteps{
+            longRows(60), false, every,
+            [](int, bool&) -> report::RowSet { throw report::ReportError(QStringLiteral("database terputus")); }, 60},
+        QStringLiteral("Daftar Bertahap"));
+    ASSERT_FALSE(failing.isNull());
+    keys = keysOn(failing);
+    ASSERT_TRUE(keys && failing->isAncestorOf(keys));
+    MessageRecorder messages;
+    for (int page = 1; page <= within && !failing.isNull(); ++page) QTest::keyClick(keys, Qt::Key_PageDown);
+    QTRY_VERIFY(failing.isNull());
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("database terputus")));
+    hold.reset();
 }

@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace bx::report {
@@ -223,19 +224,20 @@ ReportPreview* ReportPreview::present(std::unique_ptr<PageStream> pages, const Q
     return preview;
 }
 
-ReportPreview* ReportPreview::present(std::unique_ptr<PageStream> first, RestOfReport rest, const QString& caption) {
+ReportPreview* ReportPreview::present(std::unique_ptr<PageStream> first, RestOfReport rest, const QString& caption,
+                                      FirstOfReport firstOf, int firstGroups) {
     const QString name = first->model().layoutName;
     QWidget* opener = QApplication::focusWidget();
     ReportPreview* preview = find(name);
     if (preview) {
-        preview->setPages(std::move(first), std::move(rest), caption);
+        preview->setPages(std::move(first), std::move(rest), caption, std::move(firstOf), firstGroups);
         if (opener && !preview->isAncestorOf(opener)) preview->m_opener = opener;
         showChildWindow(preview);
         return preview;
     }
     preview = new ReportPreview;
     preview->setObjectName(name);
-    preview->setPages(std::move(first), std::move(rest), caption);
+    preview->setPages(std::move(first), std::move(rest), caption, std::move(firstOf), firstGroups);
     preview->m_opener = opener;
     openPreviews().insert(name, preview);
     showChildWindow(preview);
@@ -272,10 +274,20 @@ const PageModel& ReportPreview::model() const {
 const PageModel& ReportPreview::shown() const { return m_stream ? m_stream->model() : m_model; }
 
 int ReportPreview::readyPages() const {
-    // Of the pages laid out from the first rows only the first is sure to
-    // be the report's own.
-    if (m_rest) return std::min(m_stream->completePages(), 1);
+    if (m_rest) return firstRowsPages();
     return m_stream ? m_stream->completePages() : m_model.pageCount();
+}
+
+int ReportPreview::firstRowsPages() const {
+    // Of the pages laid out from the first rows those are the report's own
+    // whose every band, and the band that follows them, comes from those
+    // rows: every page but the last two once they are all laid out (the
+    // last holds the first rows' own totals, the one before it may end
+    // otherwise when more rows follow), every complete one but the last
+    // while they are not.
+    if (!m_rest || !m_stream) return 0;
+    const int pages = m_stream->done() ? m_stream->model().pageCount() - 2 : m_stream->completePages() - 1;
+    return std::max(pages, 0);
 }
 
 void ReportPreview::finishPages() {
@@ -321,21 +333,24 @@ void ReportPreview::layOutMore() {
 
 void ReportPreview::setPages(std::unique_ptr<PageStream> pages, const QString& caption) {
     m_rest = nullptr;
+    m_firstOf = nullptr;
     m_read->stop();
     setWindowTitle(caption.isEmpty() ? pages->model().layoutName : caption);
     startPages(std::move(pages), 0);
 }
 
-void ReportPreview::setPages(std::unique_ptr<PageStream> first, RestOfReport rest, const QString& caption) {
+void ReportPreview::setPages(std::unique_ptr<PageStream> first, RestOfReport rest, const QString& caption,
+                             FirstOfReport firstOf, int firstGroups) {
     m_more->stop();
     m_read->stop();
     m_rest = nullptr;
+    m_firstOf = nullptr;
     setWindowTitle(caption.isEmpty() ? first->model().layoutName : caption);
     // The first page stands as the whole report prints it when the first
     // rows reach beyond the second page: every band on it, and the one that
     // follows it, is laid out from them.
     first->layOutTo(2);
-    if (first->done() || first->completePages() < 2) {
+    if (first->done() ? first->model().pageCount() < 3 : first->completePages() < 2) {
         // Read at once; what fails is the caller's to tell.
         startPages(rest(), 0);
         return;
@@ -343,6 +358,8 @@ void ReportPreview::setPages(std::unique_ptr<PageStream> first, RestOfReport res
     m_stream = std::move(first);
     m_model = PageModel();
     m_rest = std::move(rest);
+    m_firstOf = std::move(firstOf);
+    m_firstGroups = firstGroups;
     m_page = 0;
     m_wanted = -1;
     refresh();
@@ -354,18 +371,62 @@ void ReportPreview::readRest() {
     m_read->stop();
     const RestOfReport rest = std::move(m_rest);
     m_rest = nullptr;
+    m_firstOf = nullptr;
     const int wanted = m_wanted < 0 ? m_page : m_wanted;
     m_wanted = -1;
     std::unique_ptr<PageStream> whole;
     if (!guarded([&] { whole = rest(); }) || !whole) {
-        // What cannot be read whole is not shown in part.
-        m_stream.reset();
-        m_model = PageModel();
-        if (parentWidget()) parentWidget()->close();
-        close();
+        closeUnread();
         return;
     }
     startPages(std::move(whole), wanted == kLastPage ? -1 : wanted);
+}
+
+void ReportPreview::closeUnread() {
+    // What cannot be read whole is not shown in part.
+    m_rest = nullptr;
+    m_firstOf = nullptr;
+    m_read->stop();
+    m_stream.reset();
+    m_model = PageModel();
+    if (parentWidget()) parentWidget()->close();
+    close();
+}
+
+bool ReportPreview::showWithinFirstRows(int index) {
+    if (!m_stream->done() && index >= firstRowsPages()) m_stream->layOutTo(index + 2);
+    // Beyond the first rows: the groups that reach the page, as many as the
+    // first rows' pages suggest and some more (a second reading, twice as
+    // many, when they fall short), before the whole is read.
+    for (int reading = 0; index >= firstRowsPages() && m_firstOf && m_firstGroups > 0 && reading < 2; ++reading) {
+        const int pages = std::max(m_stream->finished().pageCount(), 1);
+        const double perPage = double(m_firstGroups) / pages;
+        const int groups =
+            std::max(2 * m_firstGroups, int(std::ceil(perPage * (index + 3) * (reading == 0 ? 1.15 : 2.0))));
+        bool all = false;
+        std::unique_ptr<PageStream> more;
+        if (!guarded([&] { more = m_firstOf(groups, all); }) || !more) {
+            closeUnread();
+            return true;
+        }
+        if (all) {
+            // They were every row: the whole report, nothing more to read.
+            m_rest = nullptr;
+            m_firstOf = nullptr;
+            m_read->stop();
+            m_wanted = -1;
+            startPages(std::move(more), index);
+            return true;
+        }
+        m_stream = std::move(more);
+        m_firstGroups = groups;
+        m_stream->layOutTo(index + 2);
+    }
+    if (index >= firstRowsPages()) return false;
+    m_wanted = -1;
+    m_page = index;
+    refresh();
+    return true;
 }
 
 void ReportPreview::startPages(std::unique_ptr<PageStream> pages, int page) {
@@ -401,6 +462,7 @@ void ReportPreview::setModel(PageModel model, const QString& caption) {
     m_packed = false;
     m_unpacked = -1;
     m_rest = nullptr;
+    m_firstOf = nullptr;
     m_read->stop();
     m_stream.reset();
     m_more->stop();
@@ -411,8 +473,13 @@ void ReportPreview::setModel(PageModel model, const QString& caption) {
 }
 
 void ReportPreview::goToPage(int index) {
-    // A page beyond the first needs the rest of the rows: read now (under a
-    // test's hold, shown once the hold goes).
+    // A page that lies wholly within the first rows shows at once (laid out
+    // from them now if it is not yet), its count still "…".
+    // A page beyond them is laid out from the first groups that reach it
+    // when the report can read those.
+    if (m_rest && index > 0 && showWithinFirstRows(index)) return;
+    // Else it needs the rest of the rows: read now (under a test's hold,
+    // shown once the hold goes).
     if (m_rest && index > 0 && !layoutHeld) readRest();
     if (m_rest) {
         if (index <= 0) {

@@ -35,10 +35,21 @@ public:
     // from the rows of the report's first groups (whole groups, the report's
     // first ones), `rest` reads every row in the window's next turn. The
     // first page shows from `first` (when the first rows reach beyond its
-    // second page; else every row is read at once), the count as "…"; the
-    // whole report then takes over, a page asked for meanwhile shows once
-    // it is read, and the rest is laid out as present() does it.
-    static ReportPreview* present(std::unique_ptr<PageStream> first, RestOfReport rest, const QString& caption);
+    // second page; else every row is read at once), the count as "…"; a
+    // page turned to that lies wholly within the first rows (every page of
+    // theirs but the last two) shows from them at once, the count still
+    // "…"; the whole report then takes over, a page beyond them asked for
+    // meanwhile shows once it is read, and the rest is laid out as
+    // present() does it.
+    // `firstOf`, when given, reads the rows of the report's first `groups`
+    // groups (as `first` holds `firstGroups` of them) and gives their pages,
+    // `all` set when those were every group: a page beyond the first rows
+    // asked for before the rest is read is then laid out from as many
+    // groups as reach it (a few more than the first rows' pages suggest)
+    // and shown at once, and the rest is read afterwards as before.
+    using FirstOfReport = std::function<std::unique_ptr<PageStream>(int groups, bool& all)>;
+    static ReportPreview* present(std::unique_ptr<PageStream> first, RestOfReport rest, const QString& caption,
+                                  FirstOfReport firstOf = {}, int firstGroups = 0);
     static ReportPreview* show(PageModel model, const QString& caption) { return present(std::move(model), caption); }
     // The open preview of a layout, nullptr when none is open.
     static ReportPreview* find(const QString& layoutName);
@@ -58,7 +69,8 @@ public:
 
     void setModel(PageModel model, const QString& caption);
     void setPages(std::unique_ptr<PageStream> pages, const QString& caption);
-    void setPages(std::unique_ptr<PageStream> first, RestOfReport rest, const QString& caption);
+    void setPages(std::unique_ptr<PageStream> first, RestOfReport rest, const QString& caption,
+                  FirstOfReport firstOf = {}, int firstGroups = 0);
     void goToPage(int index);
     void goToLastPage();
     void setZoom(double zoom);
@@ -118,6 +130,16 @@ private:
     // Reads the rest of a report shown from its first rows and shows the
     // whole report from it (the page asked for meanwhile, if any).
     void readRest();
+    // While the rest is to be read: how many of the first rows' pages are
+    // sure to be the whole report's (0 otherwise).
+    int firstRowsPages() const;
+    // Shows page `index` from the first rows, laid out further and read
+    // further (m_firstOf) until it lies within them; false when it does not
+    // (the rest is to be read). A reading that fails closes the window, one
+    // that proves to be every row takes over as the whole report.
+    bool showWithinFirstRows(int index);
+    // The window closed on a reading that failed: nothing is shown in part.
+    void closeUnread();
     // The page turned to: the one asked for before the rest was read, else the one shown.
     int aimedPage() const;
     // Every page made, the rest read and laid out first; a long report's
@@ -132,6 +154,9 @@ private:
     QTimer* m_more = nullptr;
     // The reading of the report's rest, while m_stream holds its first rows' pages.
     RestOfReport m_rest;
+    // Reads the first groups while the rest is to be read; how many groups m_stream's rows hold.
+    FirstOfReport m_firstOf;
+    int m_firstGroups = 0;
     QTimer* m_read = nullptr;
     // The page asked for before the rest was read (-1 none; kLastPage the last).
     int m_wanted = -1;

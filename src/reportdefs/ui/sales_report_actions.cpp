@@ -60,7 +60,14 @@ void registerListing(Database& db, const char* code, SalesListing listing) {
         // The first documents show while the rest is read.
         reportdefs::SalesListingStart start = reportdefs::salesListingStart(db, listing, in);
         reports::RowsInSteps rows{std::move(start.print.rows), start.every,
-                                  [&db, listing, in] { return reportdefs::salesListing(db, listing, in).rows; }};
+                                  [&db, listing, in] { return reportdefs::salesListing(db, listing, in).rows; },
+                                  [&db, listing, in](int documents, bool& all) {
+                                      reportdefs::SalesListingStart more =
+                                          reportdefs::salesListingStart(db, listing, in, documents);
+                                      all = more.every;
+                                      return std::move(more.print.rows);
+                                  },
+                                  reportdefs::kFirstDocuments};
         reports::showReport(start.print.layout, std::move(rows), start.print.caption);
     });
 }

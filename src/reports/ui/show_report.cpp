@@ -39,7 +39,13 @@ report::ReportPreview* showReport(const report::Layout& layout, RowsInSteps rows
     report::ReportPreview::RestOfReport rest = [layout, every = std::move(rows.every)] {
         return std::make_unique<report::PageStream>(layout, every());
     };
-    return report::ReportPreview::present(std::move(first), std::move(rest), title);
+    report::ReportPreview::FirstOfReport firstOf;
+    if (rows.firstOf && rows.firstGroups > 0)
+        firstOf = [layout, read = std::move(rows.firstOf)](int groups, bool& all) {
+            return std::make_unique<report::PageStream>(layout, read(groups, all));
+        };
+    return report::ReportPreview::present(std::move(first), std::move(rest), title, std::move(firstOf),
+                                          rows.firstGroups);
 }
 
 }  // namespace bx::reports

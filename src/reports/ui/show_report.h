@@ -32,10 +32,16 @@ report::ReportPreview* showReport(const report::Layout& layout, report::RowSet r
 // first rows are already every row (fewer groups than were asked for):
 // nothing more is read. Totals over every row, "%P" and the later pages come
 // from every row, exactly as showReport() makes them.
+// `firstOf`, when given, reads the rows of the report's first `groups`
+// groups as `first` holds them (`first` holds `firstGroups` of them) and
+// sets `all` when those were every group: a page turned to beyond the first
+// rows before every row is read is laid out from the groups that reach it.
 struct RowsInSteps {
     report::RowSet first;
     bool firstIsEvery = false;
     std::function<report::RowSet()> every;
+    std::function<report::RowSet(int groups, bool& all)> firstOf = {};
+    int firstGroups = 0;
 };
 report::ReportPreview* showReport(const report::Layout& layout, RowsInSteps rows, const QString& caption);
 
