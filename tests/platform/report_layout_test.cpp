@@ -866,3 +866,64 @@ TEST(ReportPages, PackedPagesUnpackToThePagesMadeAtOnce) {
     made.unpackAll();
     EXPECT_EQ(dumpText(made), dumpText(whole));
 }
+
+// A listing's page packs its rows into little more than their characters:
+// an item whose x, width, height and font repeat those of an item a few
+// before it (the same column a row up) keeps only a tag, and its y only where
+// it changes (each row's first item); a text its length in a byte and its
+// Latin-1 characters. Unpacked, every item is as it was.
+TEST(ReportPages, APackedListingPageKeepsLittleMoreThanItsCharacters) {
+    Page page(std::make_shared<ItemPool>());
+    const float columns[3][2] = {{10, 30}, {40, 25.5f}, {70, 30}};
+    int characters = 0;
+    for (int row = 0; row < 10; ++row)
+        for (int c = 0; c < 3; ++c) {
+            PageItem& item = page.items.emplace_back();
+            item.x = columns[c][0];
+            item.y = 20 + 4.5f * float(row);
+            item.w = columns[c][1];
+            item.h = 4.5;
+            item.font = std::uint16_t(c == 2 ? 1 : 0);
+            item.align = c == 2 ? Align::Right : Align::Left;
+            item.text = c == 0   ? QString("B-%1").arg(row)
+                        : c == 1 ? QString("Barang nomor %1").arg(row)
+                                 : QString("1,250.00");
+            characters += int(item.text.size());
+        }
+    // A line, a null text and a text beyond Latin-1 after the rows.
+    PageItem& line = page.items.emplace_back();
+    line.kind = PageItem::Kind::Line;
+    line.x = 10;
+    line.y = 70;
+    line.w = 90;
+    PageItem& wide = page.items.emplace_back();
+    wide.x = 10;
+    wide.y = 75;
+    wide.w = 90;
+    wide.text = QString("Rp\u2026 \u20ac");
+    const Page before = page;
+
+    page.pack();
+    ASSERT_TRUE(page.isPacked());
+    // By hand: the count (4 bytes); 30 tags; each row's y (10 x 4); the first
+    // row's three heads without y (3 x 12); 30 lengths and the characters. The
+    // line: tag, y, head. The wide text: tag, y, head, length, 5 x 2 bytes.
+    const size_t rows = 4 + 30 + 10 * 4 + 3 * 12 + 30 + size_t(characters);
+    EXPECT_EQ(page.packed.size(), rows + (1 + 4 + 12) + (1 + 4 + 12 + 1 + 10));
+
+    page.unpack();
+    ASSERT_EQ(page.items.size(), before.items.size());
+    for (size_t i = 0; i < before.items.size(); ++i) {
+        const PageItem& a = page.items[i];
+        const PageItem& b = before.items[i];
+        EXPECT_EQ(a.x, b.x);
+        EXPECT_EQ(a.y, b.y);
+        EXPECT_EQ(a.w, b.w);
+        EXPECT_EQ(double(a.h), double(b.h));
+        EXPECT_EQ(a.font, b.font);
+        EXPECT_EQ(a.kind, b.kind);
+        EXPECT_EQ(a.align, b.align);
+        EXPECT_EQ(a.text, b.text);
+        EXPECT_EQ(a.text.isNull(), b.text.isNull());
+    }
+}
