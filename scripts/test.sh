@@ -16,11 +16,14 @@ export BX_TEST_PG
 # server (each would otherwise migrate its own).
 export BX_TEST_RUN="run$$"
 
-# One entry per test binary and engine; BX_JOBS caps the binaries run at once.
+# One entry per test binary and engine, one more at once than BX_JOBS (every
+# core by default): an entry spends part of its time waiting on the server,
+# on a lock it tests or on a screen's timer, and the one more keeps the cores
+# busy then (on 2 cores the entries took 284 s at 3 at once against 343 s at 2).
 # Each test's SQLite file is thrown away afterwards, so nothing is gained by
 # waiting for the disk at every commit: eatmydata turns the flushes into no-ops
 # (the program's own flushing is the same; the throw-away server runs with
 # fsync off for the same reason).
 nosync=()
 command -v eatmydata >/dev/null && nosync=(eatmydata)
-"${nosync[@]}" ctest --test-dir "$BUILD_DIR" -j "${BX_JOBS:-$(nproc)}" --output-on-failure --timeout 300
+"${nosync[@]}" ctest --test-dir "$BUILD_DIR" -j "$(( ${BX_JOBS:-$(nproc)} + 1 ))" --output-on-failure --timeout 300
