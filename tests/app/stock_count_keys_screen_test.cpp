@@ -12,6 +12,7 @@
 #include "platform/format.h"
 #include "platform/ui/message_box.h"
 #include "sample_main_window.h"
+#include "support/real_questions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -138,21 +139,8 @@ TEST_F(StockCountKeys, TheAccountsAreChosenAndNamedBeforePostingAndTheGridShowsW
     ASSERT_EQ(QApplication::focusWidget(), proses);
     const double journals = db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal")).toDouble();
     {
-        bx::QtMessageHandler real;
-        setMessageHandler(&real);
-        QStringList asked;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* q = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); q && q->isVisible()) {
-                asked << q->text();
-                QTest::keyClick(q, Qt::Key_Return);
-            }
-        });
-        poll.start();
-        QTest::keyClick(proses, Qt::Key_Return);
-        poll.stop();
-        setMessageHandler(&messages);
+        const QStringList asked = bx::test::answerRealQuestions([&] { QTest::keyClick(proses, Qt::Key_Return); },
+                                                                bx::test::RealAnswer::Enter);
         ASSERT_EQ(asked.size(), 1);
         EXPECT_TRUE(asked[0].contains(QStringLiteral("Stock barang BRS-001 sudah berubah sejak dihitung.")))
             << asked[0].toStdString();

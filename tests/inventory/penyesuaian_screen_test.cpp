@@ -14,6 +14,7 @@
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
 #include "support/open_windows.h"
+#include "support/real_questions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -392,21 +393,8 @@ TEST_F(PenyesuaianPosting, ProsesAsksWithTidakAndSaysWhatMovedSinceTheCount) {
         moveStock(*other, sale, StockPlace::Warehouse);
     }
 
-    bx::QtMessageHandler real;
-    setMessageHandler(&real);
-    QStringList asked;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* q = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); q && q->isVisible()) {
-            asked << q->text();
-            QTest::keyClick(q, Qt::Key_Return);
-        }
-    });
-    poll.start();
-    QTest::keyClick(proses, Qt::Key_Return);
-    poll.stop();
-    setMessageHandler(&messages);
+    const QStringList asked =
+        bx::test::answerRealQuestions([&] { QTest::keyClick(proses, Qt::Key_Return); }, bx::test::RealAnswer::Enter);
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].contains(QStringLiteral("Stock barang A1 sudah berubah sejak dihitung.")));
     EXPECT_TRUE(asked[0].contains(QStringLiteral("Ada 1 dokumen bertanggal sesudah tanggal hitung.")));
