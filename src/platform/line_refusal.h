@@ -26,15 +26,20 @@ private:
     throw LineCellRefusal(emptyBoxText(column), column, line);
 }
 
-// A total of 0 over lines that are there: the first line adding nothing is
-// named by its price cell when it has no price (`priceColumn`), else by its
-// quantity, "Jumlah"; the keys go to that cell.
 // A line's price or quantity as a number, typed text read as an amount
 // (text that is none counting as 0).
 inline double lineValue(double value) { return value; }
 inline double lineValue(const QString& typed) { return amountOf(typed).value_or(0); }
+
+// A total of 0 over lines that are there: a line with a price but no
+// quantity is named first by its quantity, "Jumlah" (a line at price 0 may
+// be a bonus), else the first line adding nothing by its price cell when it
+// has no price (`priceColumn`), else by its quantity; the keys go to that cell.
 template <class Line>
 [[noreturn]] void refuseZeroTotal(const std::vector<Line>& lines, const QString& priceColumn) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!moneyIsZero(lineValue(lines[i].harga)) && lineValue(lines[i].jumlah) == 0)
+            refuseEmptyCell(QStringLiteral("Jumlah"), int(i) + 1);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool noPrice = moneyIsZero(lineValue(lines[i].harga));
         if (!noPrice && lineValue(lines[i].jumlah) != 0) continue;

@@ -72,7 +72,9 @@ CheckedOrder checkedPurchaseOrder(Database& db, const PurchaseOrderDocument& doc
 
     // The dates first, each named: an impossible one is no missing one.
     checkDocumentDates(doc.tanggal, QDate(), false);
-    if (!doc.tglKirim.isValid()) refuse(QStringLiteral("Tanggal kirim tidak valid !"));
+    if (!doc.tglKirim.isValid())
+        throw ValidationError(QStringLiteral("Tanggal kirim tidak valid !"), QStringLiteral("Pesan"),
+                              RefusedBox{QStringLiteral("Tanggal Kirim")});
 
     bool masaOk = false;
     c.masa = doc.masa.trimmed().toInt(&masaOk);
@@ -81,7 +83,6 @@ CheckedOrder checkedPurchaseOrder(Database& db, const PurchaseOrderDocument& doc
         refuseEmptyBox(QStringLiteral("Pemasok"));
     if (doc.keterangan.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
     if (doc.referensi.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("No.Reff"));
-    if (!doc.tglKirim.isValid()) refuseEmptyBox(QStringLiteral("Tanggal Kirim"));
     if (!masaOk) refuseEmptyBox(QStringLiteral("Masa Berlaku"));
     if (doc.lines.empty()) refuseNoLines();
     if (shownSubtotal && moneyIsZero(*shownSubtotal)) refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));

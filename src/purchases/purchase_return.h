@@ -11,7 +11,7 @@
 // purchase lines of a whole-purchase return, and takes the goods out of the
 // warehouse with a stock-card row per line and the item's new average cost.
 //
-//   if (purchaseReturnAsks(db, doc)) { if (!askYesNo(...)) return; doc.hutang = "t"; }
+//   if (purchaseReturnAsks(db, doc)) { if (!askDestructive(...)) return; doc.hutang = "t"; }
 //   SavedPurchaseReturn saved = savePurchaseReturn(db, doc);
 #include "cashbank/banks.h"
 #include "cashbank/bg_step.h"

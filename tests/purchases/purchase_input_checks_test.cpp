@@ -63,6 +63,7 @@ TEST_F(PurchaseInputChecks, BadInputsAreRefusedBeforeTheLockAndWriteNothing) {
         Save save;
         std::function<void(PurchaseDocument&, PurchaseOrderDocument&, Database&)> change;
         QString text;
+        const char* box = "";  // the box the keys go to, where the refusal names one
     };
     using P = PurchaseDocument;
     using O = PurchaseOrderDocument;
@@ -213,9 +214,9 @@ TEST_F(PurchaseInputChecks, BadInputsAreRefusedBeforeTheLockAndWriteNothing) {
          [](P&, O& o, Database&) { o.lines[0] = orderLine("B02", "Teh Celup", 10, "PCS", 100000000000.0); },
          QStringLiteral("Total pada baris 1 terlalu besar, paling banyak 999,999,999,999.99 !")},
         {"order: an order date of 31/02", Save::Order, [](P&, O& o, Database&) { o.tanggal = QDate(2024, 2, 31); },
-         QStringLiteral("Tanggal transaksi tidak valid !")},
+         QStringLiteral("Tanggal transaksi tidak valid !"), "Tanggal"},
         {"order: a delivery date of 31/04", Save::Order, [](P&, O& o, Database&) { o.tglKirim = QDate(2024, 4, 31); },
-         QStringLiteral("Tanggal kirim tidak valid !")},
+         QStringLiteral("Tanggal kirim tidak valid !"), "Tanggal Kirim"},
         // The correction of an order.
         {"update: line total not quantity x price", Save::OrderUpdate,
          [](P&, O& o, Database&) {
@@ -257,6 +258,7 @@ TEST_F(PurchaseInputChecks, BadInputsAreRefusedBeforeTheLockAndWriteNothing) {
             ADD_FAILURE() << "saved";
         } catch (const ValidationError& e) {
             EXPECT_EQ(e.text(), c.text);
+            if (*c.box) EXPECT_EQ(e.box(), QLatin1String(c.box));
         } catch (const AppError& e) {
             ADD_FAILURE() << e.what();
         }
