@@ -341,7 +341,14 @@ QString letters(qint64 column) {
 // (with or without a namespace prefix); 0 when it holds none at or after
 // `from` (what was searched before is not searched again).
 qsizetype endOfLastRow(const QByteArray& xml, qsizetype from) {
-    for (qsizetype at = xml.lastIndexOf("row>"); at > 0 && at >= from; at = xml.lastIndexOf("row>", at - 1)) {
+    // Only the text from `from` on is searched: a long stretch without a row
+    // (spaces, say) is looked through once, not again with every piece added.
+    const QByteArrayView tail = QByteArrayView(xml).sliced(std::clamp<qsizetype>(from, 0, xml.size()));
+    const qsizetype base = xml.size() - tail.size();
+    for (qsizetype found = tail.lastIndexOf(QByteArrayView("row>")); found >= 0;
+         found = found > 0 ? tail.lastIndexOf(QByteArrayView("row>"), found - 1) : -1) {
+        const qsizetype at = base + found;
+        if (at <= 0) break;
         qsizetype i = at - 1;
         while (i >= 0 &&
                (std::isalnum(uchar(xml[i])) || xml[i] == ':' || xml[i] == '_' || xml[i] == '-' || xml[i] == '.'))
