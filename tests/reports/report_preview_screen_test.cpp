@@ -9,6 +9,7 @@
 #include "reports/ui/show_report.h"
 #include "support/test_db.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -601,6 +602,41 @@ TEST_F(ReportPreviewScreen, ARestThatCannotBeReadClosesTheWindow) {
     hold.reset();
     QTRY_VERIFY(preview.isNull());
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("database terputus")));
+}
+
+// A report whose first rows are too few to show alone and whose every row
+// cannot be read: the failure is the caller's to tell, no window is left
+// behind, and a preview already open keeps the report and caption it showed.
+TEST_F(ReportPreviewScreen, ARestThatCannotBeReadAtOnceChangesNothingShown) {
+    const Layout layout = longReport();
+    const auto failing = []() -> report::RowSet { throw report::ReportError(QStringLiteral("database terputus")); };
+    // Windows of this layout, shown or not.
+    const auto windowsOfLayout = [&layout] {
+        int count = 0;
+        for (QWidget* w : QApplication::allWidgets()) count += w->objectName() == layout.name;
+        return count;
+    };
+    const int windowsBefore = windowsOfLayout();
+    MessageRecorder messages;
+    EXPECT_FALSE(guarded([&] {
+        showReport(layout, RowsInSteps{longRows(3), false, failing}, QStringLiteral("Daftar Gagal"));
+    }));
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("database terputus")));
+    EXPECT_EQ(report::ReportPreview::find(layout.name), nullptr);
+    EXPECT_EQ(windowsOfLayout(), windowsBefore);
+
+    const QString before = report::dumpText(report::paginate(layout, longRows(5)));
+    QPointer<report::ReportPreview> preview = showReport(layout, longRows(5), QStringLiteral("Daftar Lama"));
+    ASSERT_FALSE(preview.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(preview->complete(), 60000);
+    EXPECT_FALSE(guarded([&] {
+        showReport(layout, RowsInSteps{longRows(3), false, failing}, QStringLiteral("Daftar Gagal"));
+    }));
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("database terputus")));
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_EQ(preview->windowTitle(), QStringLiteral("Daftar Lama"));
+    EXPECT_TRUE(preview->allRead());
+    EXPECT_EQ(report::dumpText(preview->model()), before);
 }
 
 // A report that can read its first groups further: a page turned to beyond

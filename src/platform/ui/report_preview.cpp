@@ -235,9 +235,11 @@ ReportPreview* ReportPreview::present(std::unique_ptr<PageStream> first, RestOfR
         showChildWindow(preview);
         return preview;
     }
-    preview = new ReportPreview;
-    preview->setObjectName(name);
-    preview->setPages(std::move(first), std::move(rest), caption, std::move(firstOf), firstGroups);
+    // Kept only once its pages are set: a report that cannot be read leaves no window behind.
+    std::unique_ptr<ReportPreview> made(new ReportPreview);
+    made->setObjectName(name);
+    made->setPages(std::move(first), std::move(rest), caption, std::move(firstOf), firstGroups);
+    preview = made.release();
     preview->m_opener = opener;
     openPreviews().insert(name, preview);
     showChildWindow(preview);
@@ -341,20 +343,19 @@ void ReportPreview::setPages(std::unique_ptr<PageStream> pages, const QString& c
 
 void ReportPreview::setPages(std::unique_ptr<PageStream> first, RestOfReport rest, const QString& caption,
                              FirstOfReport firstOf, int firstGroups) {
-    m_more->stop();
-    m_read->stop();
-    m_rest = nullptr;
-    m_firstOf = nullptr;
-    setWindowTitle(caption.isEmpty() ? first->model().layoutName : caption);
     // The first page stands as the whole report prints it when the first
     // rows reach beyond the second page: every band on it, and the one that
     // follows it, is laid out from them.
     first->layOutTo(2);
     if (first->done() ? first->model().pageCount() < 3 : first->completePages() < 2) {
-        // Read at once; what fails is the caller's to tell.
-        startPages(rest(), 0);
+        // Read at once, before anything shown changes: what fails is the
+        // caller's to tell, and the report shown before stays as it was.
+        setPages(rest(), caption);
         return;
     }
+    m_more->stop();
+    m_read->stop();
+    setWindowTitle(caption.isEmpty() ? first->model().layoutName : caption);
     m_stream = std::move(first);
     m_model = PageModel();
     m_rest = std::move(rest);
