@@ -14,6 +14,8 @@
 #include "platform/format.h"
 #include "reports/report_frame.h"
 
+#include <QSet>
+#include <QSqlQuery>
 #include <cmath>
 
 namespace bx {
@@ -173,7 +175,9 @@ MovedSinceCount movedSinceCount(Database& db, const StockRecap& recap) {
     const QString item =
         QStringLiteral("SELECT %1, %2, %3, %4 FROM barang WHERE kode = ?").arg(c.stock, c.manual, c.beda, c.date);
     const QString later =
-        QStringLiteral("SELECT count(DISTINCT no_ref) FROM keluar_masuk2 WHERE inv_code = ? AND tanggal > ?");
+        QStringLiteral("SELECT DISTINCT no_ref FROM keluar_masuk2 WHERE inv_code = ? AND tanggal > ?");
+    // One document moving several recapped items is one document.
+    QSet<QString> documents;
     for (const RecapRow& r : recap.rows) {
         const QVariantList row = db.firstRow(item, {r.kode});
         if (row.isEmpty()) continue;  // an item gone: the posting refuses it by name
@@ -185,8 +189,11 @@ MovedSinceCount movedSinceCount(Database& db, const StockRecap& recap) {
             moved.undatedItems << r.kode;
             continue;
         }
-        moved.laterDocuments += db.scalar(later, {r.kode, isoDate(day)}).toInt();
+        db.eachRow(later, {r.kode, isoDate(day)}, [&](const QSqlQuery& q) {
+            if (!q.value(0).isNull()) documents.insert(q.value(0).toString());
+        });
     }
+    moved.laterDocuments = int(documents.size());
     return moved;
 }
 

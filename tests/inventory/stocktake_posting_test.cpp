@@ -394,6 +394,27 @@ TEST_F(StocktakePosting, ASaleOnAnotherWorkstationWhileTheCountPosts) {
     expectRunningTotalsMatchLines(db(), kLaba);
 }
 
+// One sale dated after the counts that moved two of the recapped items is
+// one document, not one per item.
+TEST_F(StocktakePosting, ADocumentMovingTwoCountedItemsIsSaidOnce) {
+    clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+    count("A1", "8");
+    count("A2", "4");
+    for (const char* kode : {"A1", "A2"}) {
+        StockMovement sale;
+        sale.kode = QString::fromLatin1(kode);
+        sale.tanggal = QDate(2024, 3, 17);
+        sale.noRef = QStringLiteral("ST0324A10003");
+        sale.party = QStringLiteral("Toko Makmur");
+        sale.quantity = 1;
+        sale.price = 2000;
+        moveStock(db(), sale, StockPlace::Warehouse);
+    }
+    const MovedSinceCount moved = movedSinceCount(db(), recap());
+    EXPECT_EQ(moved.changedItems, (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
+    EXPECT_EQ(moved.laterDocuments, 1);
+}
+
 // A count stored before counts kept their day is said so, and booked on the
 // day it is posted; a count nothing moved since says nothing.
 TEST_F(StocktakePosting, AnUndatedCountIsSaidAndBookedOnThePostingDay) {
