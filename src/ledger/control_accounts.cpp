@@ -100,15 +100,7 @@ std::vector<ControlAccount> controlAccountsAmong(Database& db, const QStringList
         wanted << account.trimmed();
     }
     QHash<QString, ControlAccount> control;
-    constexpr qsizetype kChunk = 200;  // well under every engine's limit of bound values
-    for (qsizetype from = 0; from < wanted.size(); from += kChunk) {
-        const QStringList part = wanted.mid(from, kChunk);
-        QVariantList values;
-        QStringList marks;
-        for (const QString& number : part) {
-            values << number;
-            marks << QStringLiteral("?");
-        }
+    inListBatches(wanted, [&](const QString& marks, const QVariantList& values) {
         db.eachRow(QStringLiteral("SELECT c.perkiraan, c.deskripsi, CASE "
                                   "WHEN (SELECT p.kode FROM pelanggan p WHERE p.perkiraan = c.perkiraan "
                                   "ORDER BY p.kode LIMIT 1) IS NOT NULL THEN 0 "
@@ -117,7 +109,7 @@ std::vector<ControlAccount> controlAccountsAmong(Database& db, const QStringList
                                   "WHEN (SELECT b.kode FROM barang b WHERE b.perkiraan_barang = c.perkiraan "
                                   "ORDER BY b.kode LIMIT 1) IS NOT NULL THEN 2 "
                                   "ELSE -1 END FROM coa c WHERE c.perkiraan IN (%1)")
-                       .arg(marks.join(QStringLiteral(", "))),
+                       .arg(marks),
                    values, [&](const QSqlQuery& q) {
                        const int list = q.value(2).toInt();
                        if (list < 0) return;
@@ -125,7 +117,7 @@ std::vector<ControlAccount> controlAccountsAmong(Database& db, const QStringList
                        control.insert(textKey(number),
                                       {number.trimmed(), q.value(1).toString(), static_cast<ControlList>(list)});
                    });
-    }
+    });
     std::vector<ControlAccount> found;
     QSet<QString> seen;
     for (const QString& number : wanted) {

@@ -518,10 +518,11 @@ TEST_F(OpeningGuards, AControlAccountNamedOnlyByTheLastOfManyIsFound) {
             guardRefusal([&] { saveManualJournal(db(), j); }).startsWith(QStringLiteral("Perkiraan %1 ").arg(account)));
         EXPECT_EQ(databaseContents(db()), before);
 
-        // Among several hundred accounts, most of them not in the chart, the
-        // account last and typed with spaces: found once, in the order met.
+        // Among over a thousand accounts, most of them not in the chart, the
+        // account last and typed with spaces: found once, in the order met,
+        // though it stands past the first parts of the bound list.
         QStringList many;
-        for (int i = 0; i < 450; ++i) many << QStringLiteral("09.%1").arg(5000 + i) << kShopKas;
+        for (int i = 0; i < 1100; ++i) many << QStringLiteral("09.%1").arg(5000 + i) << kShopKas;
         many << QStringLiteral(" %1 ").arg(account) << account;
         const std::vector<ControlAccount> among = controlAccountsAmong(db(), many);
         ASSERT_EQ(among.size(), 1u);
