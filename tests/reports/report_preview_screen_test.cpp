@@ -604,6 +604,36 @@ TEST_F(ReportPreviewScreen, ARestThatCannotBeReadClosesTheWindow) {
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("database terputus")));
 }
 
+// A PDF or a print asked for before the rest is read, when the rest cannot
+// be read: the message, the window closed, and no file nor page made from
+// the part shown (no "saved" said of an empty file).
+TEST_F(ReportPreviewScreen, APdfOrPrintWhoseRestCannotBeReadWritesNothing) {
+    const Layout layout = longReport();
+    const auto failing = []() -> report::RowSet { throw report::ReportError(QStringLiteral("database terputus")); };
+    QTemporaryDir dir;
+    for (const bool pdf : {true, false}) {
+        SCOPED_TRACE(pdf ? "Simpan PDF" : "Cetak");
+        report::ReportPreview::LayoutHold hold;
+        QPointer<report::ReportPreview> preview =
+            showReport(layout, RowsInSteps{longRows(60), false, failing}, QStringLiteral("Daftar Bertahap"));
+        ASSERT_FALSE(preview.isNull());
+        MessageRecorder recorded;
+        const QString file = dir.filePath(pdf ? QStringLiteral("laporan.pdf") : QStringLiteral("cetak.pdf"));
+        if (pdf) {
+            recorded.answerSaveFileNext(file);
+            EXPECT_FALSE(preview->askSavePdf());
+        } else {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            EXPECT_FALSE(preview->printOn(printer));
+        }
+        EXPECT_TRUE(recorded.lastText().contains(QStringLiteral("database terputus")));
+        EXPECT_FALSE(QFileInfo::exists(file));
+        QTRY_VERIFY(preview.isNull());
+    }
+}
+
 // A report whose first rows are too few to show alone and whose every row
 // cannot be read: the failure is the caller's to tell, no window is left
 // behind, and a preview already open keeps the report and caption it showed.

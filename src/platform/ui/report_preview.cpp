@@ -385,6 +385,7 @@ void ReportPreview::readRest() {
 
 void ReportPreview::closeUnread() {
     // What cannot be read whole is not shown in part.
+    m_closedUnread = true;
     m_rest = nullptr;
     m_firstOf = nullptr;
     m_read->stop();
@@ -572,15 +573,22 @@ const PageModel& ReportPreview::allPages() const {
     return m_model;
 }
 
+bool ReportPreview::readWhole() {
+    readRest();
+    return !m_closedUnread;
+}
+
 void ReportPreview::savePdf(const QString& path) const { writePdf(path, allPages(), documentTitle()); }
 
 bool ReportPreview::askSavePdf() {
+    if (!readWhole()) return false;
     const QString path = askSaveFile(QStringLiteral("Simpan PDF"), suggestedPdfName(), QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) return false;
     return guarded([&] { savePdf(path); });
 }
 
 bool ReportPreview::printOn(QPagedPaintDevice& printer) {
+    if (!readWhole()) return false;
     return guarded([&] {
         printing::module().setDocName(printer, documentTitle());
         printPages(printer, allPages());
@@ -588,6 +596,7 @@ bool ReportPreview::printOn(QPagedPaintDevice& printer) {
 }
 
 void ReportPreview::printReport() {
+    if (!readWhole()) return;
     std::unique_ptr<QPagedPaintDevice> printer;
     const bool asked = guarded([&] {
         printing::Module& printing = printing::module();

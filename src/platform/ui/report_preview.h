@@ -140,6 +140,9 @@ private:
     bool showWithinFirstRows(int index);
     // The window closed on a reading that failed: nothing is shown in part.
     void closeUnread();
+    // Reads what is still unread; false when it could not be read (the
+    // window then closes): nothing is printed or written from part of it.
+    bool readWhole();
     // The page turned to: the one asked for before the rest was read, else the one shown.
     int aimedPage() const;
     // Every page made, the rest read and laid out first; a long report's
@@ -163,6 +166,7 @@ private:
     // A long report: its pages out of view are kept packed (Page::pack),
     // all but m_unpacked, the one shown last.
     bool m_packed = false;
+    bool m_closedUnread = false;
     int m_unpacked = -1;
     int m_page = 0;
     double m_zoom = 1.0;
