@@ -46,15 +46,12 @@ JurnalSalah::JurnalSalah(Database& db, QWidget* parent) : QWidget(parent), m_db(
     auto dateBox = [range](const char* textName, const char* pickerName, QLineEdit*& text, QDateEdit*& picker) {
         text = new QLineEdit(range);
         text->setObjectName(QLatin1String(textName));
-        text->setReadOnly(true);
-        text->setFocusPolicy(Qt::ClickFocus);
         picker = new DateBox(range);
         picker->setObjectName(QLatin1String(pickerName));
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         followDateUnseen(picker, text);
         picker->setDate(clock::today());
-        text->setText(showDate(picker->date()));
     };
     dateBox("Txttgl1", "DTPicker1", m_fromText, m_from);
     dateBox("Txttgl2", "DTPicker2", m_toText, m_to);

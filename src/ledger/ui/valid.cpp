@@ -43,8 +43,6 @@ Valid::Valid(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     auto dateBox = [this](const char* textName, const char* pickerName, QLineEdit*& text, QDateEdit*& picker) {
         text = new QLineEdit(this);
         text->setObjectName(QLatin1String(textName));
-        text->setReadOnly(true);
-        text->setFocusPolicy(Qt::ClickFocus);
         picker = new DateBox(this);
         picker->setObjectName(QLatin1String(pickerName));
         picker->setCalendarPopup(true);
