@@ -80,9 +80,13 @@ int main(int argc, char** argv) {
             qWarning("%s: %s", what, e.what());
         }
     };
-    housekeeping("Report scratch rows", [] { bx::reports::startRunScratch(bx::sharedDatabase()); });
-    // Workbooks earlier runs exported and nobody holds open any more.
-    bx::removeOldSpreadsheets();
+    // Both wait until the first window is on the screen: nothing can run a
+    // report or an export before the login.
+    const auto tidyUp = [housekeeping] {
+        housekeeping("Report scratch rows", [] { bx::reports::startRunScratch(bx::sharedDatabase()); });
+        // Workbooks earlier runs exported and nobody holds open any more.
+        bx::removeOldSpreadsheets();
+    };
     QTimer alive;
     QObject::connect(&alive, &QTimer::timeout, [&housekeeping] {
         // Never inside another's work (a recompute letting its progress
@@ -106,6 +110,10 @@ int main(int argc, char** argv) {
     bx::registerOpeningScreens(bx::sharedDatabase());
     bx::registerReportScreens(bx::sharedDatabase());
     QWidget* first = bx::showStartScreens(bx::sharedDatabase(), *resolved);
+    if (first)
+        bx::afterFirstPaint(first, tidyUp);
+    else
+        tidyUp();
     if (first && qEnvironmentVariableIsSet("BX_QUIT_AT_LOGIN")) {
         // The start-up benchmark (bench/startup_bench.cpp): the run ends as
         // soon as the first window (the login) has painted itself.

@@ -1,10 +1,13 @@
 #include "core/login_state.h"
+#include "core/lokasi.h"
+#include "core/ui/start_screens.h"
 #include "core/ui/frmsplash.h"
 #include "core/ui/frmuser.h"
 #include "core/ui/mdiform1.h"
 #include "support/test_db.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -81,4 +84,53 @@ TEST(Splash, ClosesItselfOnTheSixteenthTickUnlessInVersionMode) {
     version.show();
     for (int i = 0; i < 40; ++i) version.onTick();
     EXPECT_TRUE(version.isVisible());
+}
+
+namespace {
+
+QWidget* shownSplash() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmSplash") && w->isVisible()) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+// The login is the first thing on the screen: its splash comes once the
+// login has painted itself, and the keys stay in the login's name box.
+TEST_F(LoginScreen, TheSplashComesOverTheLoginOnceTheLoginIsOnTheScreen) {
+    screen.reset();
+    QPointer<QWidget> login = showStartScreens(db(), ResolvedDatabase{db().location()});
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->objectName(), QStringLiteral("frmuser"));
+    EXPECT_EQ(shownSplash(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(login));
+    QTRY_VERIFY(shownSplash() != nullptr);
+    QApplication::setActiveWindow(login);
+    QTRY_VERIFY(login->isActiveWindow());
+    EXPECT_EQ(QApplication::focusWidget(), login->findChild<QLineEdit*>(QStringLiteral("txtuser")));
+    shownSplash()->close();
+    login->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(FirstPaint, TheWorkRunsOnceAfterTheFirstPaintOrAsTheWindowGoes) {
+    int runs = 0;
+    auto* painted = new QWidget;
+    afterFirstPaint(painted, [&runs] { ++runs; });
+    EXPECT_EQ(runs, 0);
+    painted->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(painted));
+    QTRY_COMPARE(runs, 1);
+    painted->update();
+    QApplication::processEvents();
+    delete painted;
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+
+    int early = 0;
+    auto* never = new QWidget;
+    afterFirstPaint(never, [&early] { ++early; });
+    delete never;
+    QTRY_COMPARE(early, 1);
 }
