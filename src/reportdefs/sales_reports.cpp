@@ -615,13 +615,20 @@ SalesPrint listingOf(Database& db, SalesListing listing, const SalesListingInput
             // no planner may filter first, so that it stays a short walk of
             // the index whatever the period.
             constexpr qint64 kWalkedBeyond = 1024;
+            const qint64 walked = 2 * qint64(firstDocuments) + kWalkedBeyond;
             rows = read(QStringLiteral("h.nomor IN (SELECT h.nomor FROM (SELECT nomor, tipe, tanggal, "
                                        "kode_pelanggan, sales FROM hpenjualan ORDER BY nomor LIMIT %3) h WHERE "
                                        "%1 ORDER BY h.nomor LIMIT %2)")
                             .arg(filter)
                             .arg(firstDocuments)
-                            .arg(2 * qint64(firstDocuments) + kWalkedBeyond));
-            if (documentsIn(rows, firstDocuments) < firstDocuments)
+                            .arg(walked));
+            // Fewer found: sorted as said, unless the walk went through every
+            // number of the table (then they are every one of the period's).
+            if (documentsIn(rows, firstDocuments) < firstDocuments &&
+                db.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT nomor FROM hpenjualan ORDER BY nomor "
+                                         "LIMIT %1) w")
+                              .arg(walked))
+                        .toLongLong() >= walked)
                 rows = read(QStringLiteral("h.nomor IN (SELECT h.nomor FROM hpenjualan h WHERE "
                                            "%1 ORDER BY h.nomor LIMIT %2)")
                                 .arg(filter)
