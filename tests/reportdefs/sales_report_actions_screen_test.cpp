@@ -4,9 +4,9 @@
 // re-stamp behind "..." asks, reports " update selesai " and hides again.
 #include "platform/report_pages.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/report_render.h"
 #include "reportdefs/sales_reports_fixture.h"
 #include "reportdefs/ui/report_param_screens.h"
-#include "platform/ui/report_render.h"
 #include "reportdefs/ui/sales_report_actions.h"
 #include "reports/ui/report_actions.h"
 
@@ -121,12 +121,13 @@ TEST_F(SalesButtons, APageBeyondTheFirstDocumentsShowsAsTheWholeListingsPage) {
     std::vector<QVariantList> lines;
     const auto sales = [&](const char* series, int count, const auto& dateOf) {
         for (int n = 1; n <= count; ++n) {
-            const QString nomor = QStringLiteral("ST0325%1%2").arg(QLatin1String(series)).arg(n, 4, 10, QLatin1Char('0'));
+            const QString nomor =
+                QStringLiteral("ST0325%1%2").arg(QLatin1String(series)).arg(n, 4, 10, QLatin1Char('0'));
             heads.push_back({nomor, dateOf(n), QStringLiteral("-"), QStringLiteral("Penjualan"), QStringLiteral("P1"),
                              QStringLiteral("Toko Satu"), 3000.0 + n, 0.0, 0.0, 3000.0 + n, 3000.0 + n, 0.0,
                              QStringLiteral("jl"), QStringLiteral("Tunai")});
-            lines.push_back({nomor, QStringLiteral("B1"), QStringLiteral("Barang 1"), 1.0, QStringLiteral("PCS"),
-                             3000.0, 3000.0});
+            lines.push_back(
+                {nomor, QStringLiteral("B1"), QStringLiteral("Barang 1"), 1.0, QStringLiteral("PCS"), 3000.0, 3000.0});
             lines.push_back({nomor, QStringLiteral("B2"), QStringLiteral("Barang 2"), 1.0, QStringLiteral("PCS"),
                              double(n), double(n)});
         }
@@ -182,8 +183,8 @@ TEST_F(SalesButtons, APageBeyondTheFirstDocumentsShowsAsTheWholeListingsPage) {
         one.height = wholePages.model().height;
         one.fonts = wholePages.model().fonts;
         one.pages.push_back(wholePages.pageShowing(c.page, QStringLiteral("\u2026")));
-        EXPECT_EQ(sheetOf(preview), report::pageImage(one, 0, 96.0 / 25.4 * preview->zoom())
-                                        .convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(sheetOf(preview),
+                  report::pageImage(one, 0, 96.0 / 25.4 * preview->zoom()).convertToFormat(QImage::Format_RGB32));
         // The rest read: the whole listing at the same page.
         hold.reset();
         QTRY_VERIFY(preview->allRead());
