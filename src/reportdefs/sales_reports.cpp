@@ -595,18 +595,48 @@ SalesPrint listingOf(Database& db, SalesListing listing, const SalesListingInput
     const SalesPeriod& p = in.period;
     const QString party = in.partyCode.trimmed();
     auto sales = [&](const QString& filter, const QVariantList& params) {
-        // The first documents by number, as the listing's groups order them
-        // (the number compares without regard to case in the table and in
-        // the report), each with every line; the lines in their own order.
-        const QString where = firstDocuments > 0 ? QStringLiteral(
-                                                       "h.nomor IN (SELECT h.nomor FROM hpenjualan h WHERE "
-                                                       "%1 ORDER BY h.nomor LIMIT %2)")
-                                                       .arg(filter)
-                                                       .arg(firstDocuments)
-                                                 : filter;
-        report::RowSet rows = rowsOf(db, QString::fromLatin1(kSalesSelect) + where + QStringLiteral(" ORDER BY d.ID"),
-                                     params, documentMarks(kDocumentSums));
-        if (firstDocuments > 0 && every) *every = documentsIn(rows, firstDocuments) < firstDocuments;
+        const auto read = [&](const QString& where) {
+            return rowsOf(db, QString::fromLatin1(kSalesSelect) + where + QStringLiteral(" ORDER BY d.ID"), params,
+                          documentMarks(kDocumentSums));
+        };
+        report::RowSet rows;
+        if (firstDocuments > 0) {
+            // The first documents by number, as the listing's groups order them
+            // (the number compares without regard to case in the table and in
+            // the report), each with every line; the lines in their own order.
+            // Where the period's documents lie close together by number (a
+            // long period, the usual case), they are found among the first
+            // numbers of the whole table, walked in the order of its number
+            // index: when as many as are asked for are among the first
+            // numbers walked (twice as many and kWalkedBeyond more), they
+            // are the first. Else (a short period, or one whose numbers lie
+            // far into the table) the period's own documents are sorted by
+            // number. The walk sits in a sub-select with its own limit, which
+            // no planner may filter first, so that it stays a short walk of
+            // the index whatever the period.
+            constexpr qint64 kWalkedBeyond = 1024;
+            const qint64 walked = 2 * qint64(firstDocuments) + kWalkedBeyond;
+            rows = read(QStringLiteral("h.nomor IN (SELECT h.nomor FROM (SELECT nomor, tipe, tanggal, "
+                                       "kode_pelanggan, sales FROM hpenjualan ORDER BY nomor LIMIT %3) h WHERE "
+                                       "%1 ORDER BY h.nomor LIMIT %2)")
+                            .arg(filter)
+                            .arg(firstDocuments)
+                            .arg(walked));
+            // Fewer found: sorted as said, unless the walk went through every
+            // number of the table (then they are every one of the period's).
+            if (documentsIn(rows, firstDocuments) < firstDocuments &&
+                db.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT nomor FROM hpenjualan ORDER BY nomor "
+                                         "LIMIT %1) w")
+                              .arg(walked))
+                        .toLongLong() >= walked)
+                rows = read(QStringLiteral("h.nomor IN (SELECT h.nomor FROM hpenjualan h WHERE "
+                                           "%1 ORDER BY h.nomor LIMIT %2)")
+                                .arg(filter)
+                                .arg(firstDocuments));
+            if (every) *every = documentsIn(rows, firstDocuments) < firstDocuments;
+        } else {
+            rows = read(filter);
+        }
         markDocumentAmounts(rows, QStringLiteral("nomor"), kDocumentSums);
         return rows;
     };

@@ -310,6 +310,89 @@ TEST_F(SalesReportTest, AListingsFirstStepReadsItsFirstDocumentsWhole) {
     }
 }
 
+// The first documents of a period whose documents lie far apart by number
+// (a day, or a period whose numbers follow many others): the ones before
+// and after a long run of other days' numbers are found alike, each whole,
+// for every listing read in steps; asked for more than there are, every one.
+TEST_F(SalesReportTest, AListingsFirstDocumentsAreFoundWhenTheirNumbersLieFarApart) {
+    // Beside March's own sales of the fixture, ST0325Z0001 (20 March, P1,
+    // Ani) and ST0325Z0002 (21 March, P1, Budi), two lines each, numbered
+    // after 1,200 sales of February ("ST0325M0001".."ST0325M1200", P1,
+    // Budi) that sort between them and the fixture's first ones.
+    std::vector<QVariantList> heads;
+    std::vector<QVariantList> lines;
+    const auto sale = [&](const QString& nomor, const QString& date, const QString& salesman) {
+        heads.push_back({nomor, date, QStringLiteral("-"), QStringLiteral("Penjualan"), QStringLiteral("P1"),
+                         QStringLiteral("Toko Satu"), salesman, 3000.0, 0.0, 0.0, 3000.0, 3000.0, 0.0,
+                         QStringLiteral("jl"), QStringLiteral("Tunai")});
+        for (int l = 0; l < 2; ++l)
+            lines.push_back({nomor, QStringLiteral("B%1").arg(l), QStringLiteral("Barang %1").arg(l), 1.0,
+                             QStringLiteral("PCS"), 1500.0, 1500.0});
+    };
+    for (int n = 1; n <= 1200; ++n)
+        sale(QStringLiteral("ST0325M%1").arg(n, 4, 10, QLatin1Char('0')), QStringLiteral("2025-02-14"),
+             QStringLiteral("Budi"));
+    sale(QStringLiteral("ST0325Z0001"), QStringLiteral("2025-03-20"), QStringLiteral("Ani"));
+    sale(QStringLiteral("ST0325Z0002"), QStringLiteral("2025-03-21"), QStringLiteral("Budi"));
+    db().insertRows(QStringLiteral("hpenjualan"),
+                    QStringLiteral("nomor, tanggal, no_ref, keterangan, kode_pelanggan, pelanggan, sales, total, "
+                                   "biaya_kirim, ppn, totals, uang_muka, piutang, tipe, cara_bayar"),
+                    heads);
+    db().insertRows(QStringLiteral("dpenjualan"), QStringLiteral("nomor, kode, nama, jumlah, satuan, harga, total"),
+                    lines);
+    struct Case {
+        const char* name;
+        SalesListing listing;
+        reportdefs::SalesPeriod period;
+        const char* code;
+        const char* party;
+        QStringList expected;  // empty: as the whole listing prints them
+    };
+    const reportdefs::SalesPeriod day{QDate(2025, 3, 21), QDate(2025, 3, 21), QStringLiteral("21/03/2025"),
+                                      QStringLiteral("21/03/2025")};
+    const std::vector<Case> cases = {
+        {"d1 March",
+         SalesListing::Direct,
+         march(),
+         "",
+         "",
+         {"ST0325A0001", "ST0325BW0001", "ST0325Z0001", "ST0325Z0002", "TR25030601"}},
+        {"d1 a day", SalesListing::Direct, day, "", "", {"ST0325Z0002"}},
+        {"d17 March",
+         SalesListing::DirectOfCustomer,
+         march(),
+         "P1",
+         "Toko Satu",
+         {"ST0325A0001", "ST0325Z0001", "ST0325Z0002", "TR25030601"}},
+        {"d11 March", SalesListing::OfCustomer, march(), "P1", "Toko Satu", {}},
+        {"d19 March", SalesListing::OfSalesman, march(), "S1", "Budi", {}},
+    };
+    for (const Case& c : cases) {
+        const auto in = inputFor(c.period, QString::fromLatin1(c.code), QString::fromLatin1(c.party));
+        const SalesPrint whole = reportdefs::salesListing(db(), c.listing, in);
+        const QStringList all = c.expected.isEmpty() ? documentsOf(whole) : c.expected;
+        EXPECT_EQ(documentsOf(whole), all) << c.name;
+        // The period's last documents lie beyond the February run.
+        EXPECT_TRUE(all.contains(QStringLiteral("ST0325Z0002"))) << c.name;
+        for (int first = 1; first <= all.size() + 1; ++first) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 documents").arg(QLatin1String(c.name)).arg(first).toStdString());
+            const reportdefs::SalesListingStart start = reportdefs::salesListingStart(db(), c.listing, in, first);
+            if (first > all.size()) {
+                EXPECT_TRUE(start.every);
+                EXPECT_EQ(dumpOf(start.print), dumpOf(whole));
+                continue;
+            }
+            EXPECT_FALSE(start.every);
+            EXPECT_EQ(documentsOf(start.print), all.mid(0, first));
+            // Each document with every line of it.
+            int lines = 0;
+            for (int r = 0; r < whole.rows.size(); ++r)
+                lines += all.indexOf(whole.rows.value(r, QStringLiteral("nomor")).toString()) < first ? 1 : 0;
+            EXPECT_EQ(start.print.rows.size(), lines);
+        }
+    }
+}
+
 // A long listing shown from its first documents: the first page laid out
 // from them is the whole listing's first page, also when the numbers were
 // entered out of their order and in either case.
