@@ -197,6 +197,22 @@ struct Undo {
     }
 };
 
+// Times `run` (once beforehand when `warm`), each run's marks taken off
+// again untimed.
+template <typename Run>
+void timeUndone(benchmark::State& state, bool warm, const Run& run, const Undo& undo) {
+    if (warm) {
+        run();
+        undo();
+    }
+    for (auto _ : state) {
+        run();
+        state.PauseTiming();
+        undo();
+        state.ResumeTiming();
+    }
+}
+
 std::vector<PpnListEntry> entriesOf(const std::vector<PpnListRow>& rows) {
     std::vector<PpnListEntry> out;
     for (const PpnListRow& r : rows) out.push_back({r.nomor, true, std::nullopt});
@@ -233,16 +249,7 @@ void exportDay(benchmark::State& state, bool warm) {
         writeCoretaxExport(*db, out, dir.filePath(QStringLiteral("hari_ini.xml")), options);
         invoices = out.invoices.size();
     };
-    if (warm) {
-        run();
-        undo();
-    }
-    for (auto _ : state) {
-        run();
-        state.PauseTiming();
-        undo();
-        state.ResumeTiming();
-    }
+    timeUndone(state, warm, run, undo);
     state.counters["invoices"] = double(invoices);
 }
 
@@ -281,16 +288,7 @@ void question(benchmark::State& state, Reply answer, bool warm) {
         written = out.invoices.size();
         if (!out.invoices.empty()) writeCoretaxExport(*db, out, dir.filePath(QStringLiteral("faktur.xml")), options);
     };
-    if (warm) {
-        run();
-        undo();
-    }
-    for (auto _ : state) {
-        run();
-        state.PauseTiming();
-        undo();
-        state.ResumeTiming();
-    }
+    timeUndone(state, warm, run, undo);
     state.counters["asked"] = double(asked);
     state.counters["written"] = double(written);
 }
