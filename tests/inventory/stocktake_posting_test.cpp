@@ -40,6 +40,17 @@ protected:
     void count(const char* kode, const char* typed, CountPlace place = CountPlace::Gudang) {
         storeCount(db(), QString::fromLatin1(kode), place, QString::fromLatin1(typed));
     }
+    // A sale of `quantity` of `kode` at 2,000 to Toko Makmur out of the warehouse, on `on`.
+    static void sell(Database& on, const char* kode, QDate date, const char* noRef, double quantity) {
+        StockMovement sale;
+        sale.kode = QString::fromLatin1(kode);
+        sale.tanggal = date;
+        sale.noRef = QString::fromLatin1(noRef);
+        sale.party = QStringLiteral("Toko Makmur");
+        sale.quantity = quantity;
+        sale.price = 2000;
+        moveStock(on, sale, StockPlace::Warehouse);
+    }
     StockRecap recap(CountPlace place = CountPlace::Gudang, const QString& session = QStringLiteral("run-1")) {
         return recapStockTaking(db(), alat, place, QStringLiteral("A1"), session);
     }
@@ -282,14 +293,7 @@ TEST_F(StocktakePosting, TheSameDifferencesCannotBePostedTwice) {
 TEST_F(StocktakePosting, AMovementBetweenRecapAndPostingKeepsTheCardRunning) {
     count("A1", "12");
     const StockRecap r = recap();
-    StockMovement sale;
-    sale.kode = QStringLiteral("A1");
-    sale.tanggal = QDate(2024, 3, 15);
-    sale.noRef = QStringLiteral("ST0324A10001");
-    sale.party = QStringLiteral("Toko Makmur");
-    sale.quantity = 3;
-    sale.price = 2000;
-    moveStock(db(), sale, StockPlace::Warehouse);
+    sell(db(), "A1", QDate(2024, 3, 15), "ST0324A10001", 3);
     post(r);
     EXPECT_DOUBLE_EQ(v("A1", "jumlah_akhir"), 9);
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT sisa FROM keluar_masuk2 WHERE no_ref = 'StckOp'")).toDouble(),
@@ -318,14 +322,7 @@ TEST_F(StocktakePosting, ACountPostedAfterALaterSaleBooksTheDifferenceOfItsDay) 
         startOver();
         clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
         count("A1", c.typed);
-        StockMovement sale;
-        sale.kode = QStringLiteral("A1");
-        sale.tanggal = QDate(2024, 3, 17);
-        sale.noRef = QStringLiteral("ST0324A10001");
-        sale.party = QStringLiteral("Toko Makmur");
-        sale.quantity = 3;
-        sale.price = 2000;
-        moveStock(*other, sale, StockPlace::Warehouse);
+        sell(*other, "A1", QDate(2024, 3, 17), "ST0324A10001", 3);
         // Recapped after the sale: the recap still shows the 10 the count
         // was taken against, and the difference found then.
         const StockRecap r = recap();
@@ -370,14 +367,7 @@ TEST_F(StocktakePosting, ASaleOnAnotherWorkstationWhileTheCountPosts) {
     std::thread sale([&] {
         try {
             auto other = m_db.openSecond();
-            StockMovement m;
-            m.kode = QStringLiteral("A1");
-            m.tanggal = QDate(2024, 3, 16);
-            m.noRef = QStringLiteral("ST0324A10002");
-            m.party = QStringLiteral("Toko Makmur");
-            m.quantity = 3;
-            m.price = 2000;
-            moveStock(*other, m, StockPlace::Warehouse);
+            sell(*other, "A1", QDate(2024, 3, 16), "ST0324A10002", 3);
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
             ++failures;
@@ -400,16 +390,7 @@ TEST_F(StocktakePosting, ADocumentMovingTwoCountedItemsIsSaidOnce) {
     clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
     count("A1", "8");
     count("A2", "4");
-    for (const char* kode : {"A1", "A2"}) {
-        StockMovement sale;
-        sale.kode = QString::fromLatin1(kode);
-        sale.tanggal = QDate(2024, 3, 17);
-        sale.noRef = QStringLiteral("ST0324A10003");
-        sale.party = QStringLiteral("Toko Makmur");
-        sale.quantity = 1;
-        sale.price = 2000;
-        moveStock(db(), sale, StockPlace::Warehouse);
-    }
+    for (const char* kode : {"A1", "A2"}) sell(db(), kode, QDate(2024, 3, 17), "ST0324A10003", 1);
     const MovedSinceCount moved = movedSinceCount(db(), recap());
     EXPECT_EQ(moved.changedItems, (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
     EXPECT_EQ(moved.laterDocuments, 1);
