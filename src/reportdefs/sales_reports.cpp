@@ -604,14 +604,15 @@ SalesPrint listingOf(Database& db, SalesListing listing, const SalesListingInput
             // The first documents by number, as the listing's groups order them
             // (the number compares without regard to case in the table and in
             // the report), each with every line; the lines in their own order.
-            // Where the period's documents lie close together by number (a
-            // long period, the usual case), they are found among the first
-            // numbers of the whole table, walked in the order of its number
-            // index: when as many as are asked for are among the first
-            // numbers walked (twice as many and kWalkedBeyond more), they
-            // are the first. Else (a short period, or one whose numbers lie
-            // far into the table) the period's own documents are sorted by
-            // number. The walk sits in a sub-select with its own limit, which
+            // Where the period's documents come first by number (a file of
+            // one year, or the year whose numbers sort first), they are found
+            // among the first numbers of the whole table, walked in the
+            // order of its number index: when as many as are asked for are
+            // among the first numbers walked (twice as many and
+            // kWalkedBeyond more), they are the first. Else (a day, a
+            // customer, a later year of a file of several years: a number
+            // carries its month before its year) the period's own documents
+            // are sorted by number. The walk sits in a sub-select with its own limit, which
             // no planner may filter first, so that it stays a short walk of
             // the index whatever the period.
             constexpr qint64 kWalkedBeyond = 1024;
