@@ -14,8 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
-#include <vector>
 
 namespace bx::report {
 namespace {
@@ -229,22 +227,6 @@ void paintPage(QPainter& painter, const PageModel& model, const Page& page, doub
     pen.setWidthF(std::max(1.0, 0.2 * dotsPerMm));
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    // Each of the model's fonts made once a page, with its metrics on this
-    // device: a page prints a few fonts over hundreds of items.
-    struct Made {
-        QFont font;
-        std::optional<QFontMetricsF> metrics;
-    };
-    std::vector<std::optional<Made>> made(model.fonts.size() + 1);
-    const auto madeOf = [&](const PageItem& it) -> Made& {
-        std::optional<Made>& m = made[std::min<size_t>(it.font, model.fonts.size())];
-        if (!m) {
-            QFont font = reportFont(model.fontOf(it), dotsPerMm);
-            m.emplace(Made{font, QFontMetricsF(font, painter.device())});
-        }
-        return *m;
-    };
-    const QFont* current = nullptr;
     for (const PageItem& it : page.items) {
         const QRectF rect(it.x * dotsPerMm, it.y * dotsPerMm, it.w * dotsPerMm, it.h * dotsPerMm);
         switch (it.kind) {
@@ -260,16 +242,15 @@ void paintPage(QPainter& painter, const PageModel& model, const Page& page, doub
             case PageItem::Kind::Text: {
                 if (it.text.isEmpty()) break;
                 const Font& itsFont = model.fontOf(it);
-                Made& itsMade = madeOf(it);
+                QFont font = reportFont(itsFont, dotsPerMm);
                 // The layouts size their columns for what they print; should a face
                 // here still run wider, the text is set smaller, down to a size
                 // still read with ease. Below it a name is cut with "…", and an
                 // amount is drawn whole beyond its place: no digit is ever lost.
                 QString text = it.text;
                 int flags = static_cast<int>(toQt(it.align)) | Qt::TextSingleLine;
-                const double wide = itsMade.metrics->horizontalAdvance(text);
+                const double wide = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
                 if (wide > rect.width() && rect.width() > 0) {
-                    QFont font = itsMade.font;
                     Font smallest = itsFont;
                     smallest.points = std::min(itsFont.points, kSmallestPoints);
                     const int floorPixels = reportFont(smallest, dotsPerMm).pixelSize();
@@ -281,12 +262,8 @@ void paintPage(QPainter& painter, const PageModel& model, const Page& page, doub
                         else
                             text = metrics.elidedText(text, Qt::ElideRight, rect.width());
                     }
-                    painter.setFont(font);
-                    current = nullptr;
-                } else if (current != &itsMade.font) {
-                    painter.setFont(itsMade.font);
-                    current = &itsMade.font;
                 }
+                painter.setFont(font);
                 painter.drawText(rect, flags, text);
                 break;
             }
