@@ -67,7 +67,9 @@ int main(int argc, char** argv) {
     bx::installDesktopLauncher();
     bx::installWaitCursor();
 
-    auto resolved = bx::openStartupDatabase(QApplication::applicationDirPath());
+    // The company's database opens on a thread of its own while the fonts
+    // the login draws with are read here.
+    auto resolved = bx::openStartupDatabase(QApplication::applicationDirPath(), bx::prepareFonts);
     if (!resolved) return 1;
 
     // Report scratch rows: this run registers, clears what runs that ended

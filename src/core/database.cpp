@@ -466,6 +466,11 @@ void Database::takeOver(std::unique_ptr<Database> other) {
 
 QSqlDatabase Database::handle() const { return QSqlDatabase::database(m_connectionName, false); }
 
+void Database::handTo(QThread* thread) {
+    // Qt serves a connection only to the thread its driver belongs to.
+    if (QSqlDriver* driver = handle().driver()) driver->moveToThread(thread);
+}
+
 bool Database::onNetworkShare() const {
     if (m_engine != Engine::Sqlite) return false;
     return g_networkShareProbe(QFileInfo(m_location).absolutePath());

@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+class QThread;
+
 namespace bx::report {
 class RowSet;
 }
@@ -226,6 +228,11 @@ public:
     // every other commit waits for the disk. Waits at most `busyWaitMs` for
     // another workstation's write, then throws BusyError.
     int execAffectedUnsynced(const QString& sql, const QVariantList& params, int busyWaitMs);
+
+    // Hands the connection to `thread`, which alone uses it from then on:
+    // the start-up opens the company's database on a thread of its own.
+    // Called on the thread that opened it, once it is done with it.
+    void handTo(QThread* thread);
 
     // Makes this object the connection `other` opened and closes the one it
     // had, so every screen holding this object works on the other database

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
+
+#include <future>
 
 namespace bx {
 
@@ -98,6 +101,21 @@ Attempt bringUpToDate(std::unique_ptr<Database> db) {
     return a;
 }
 
+// tryOpen on a thread of its own, the connection handed to the calling
+// thread once it is done; `meanwhile` runs on the calling thread.
+Attempt tryOpenBeside(const QString& location, const std::function<void()>& meanwhile) {
+    QThread* caller = QThread::currentThread();
+    std::future<Attempt> opening = std::async(std::launch::async, [&location, caller] {
+        Attempt a = tryOpen(location);
+        if (a.db) a.db->handTo(caller);
+        return a;
+    });
+    // Should `meanwhile` throw, the future's destructor still waits for the
+    // thread, and the connection, handed over by then, closes on this one.
+    if (meanwhile) meanwhile();
+    return opening.get();
+}
+
 void takeIntoUse(std::unique_ptr<Database> db) {
     if (db->onNetworkShare())
         showMessage(QStringLiteral("Database %1 berada di folder jaringan. File "
@@ -112,7 +130,7 @@ void takeIntoUse(std::unique_ptr<Database> db) {
 
 }  // namespace
 
-std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir) {
+std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir, const std::function<void()>& meanwhile) {
     QFile file(lokasiPath(programDir));
     QString location;
     QString problem;
@@ -129,8 +147,9 @@ std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir) {
     }
     file.close();
 
+    if (location.isEmpty() && meanwhile) meanwhile();
     if (!location.isEmpty()) {
-        Attempt a = tryOpen(location);
+        Attempt a = tryOpenBeside(location, meanwhile);
         if (a.noCompanyYet) {
             // Nobody could log in there: the user is told, and either the
             // company is made there (the tables now, the rest on the

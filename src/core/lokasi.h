@@ -3,6 +3,7 @@
 // program, or the sample database brantolex.db when that cannot be used.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace bx {
@@ -40,7 +41,12 @@ QString samplePath(const QString& programDir);
 // (holdsNoCompanyYet) is named in a question: "Ya" gives it this program's
 // tables and hands it back with `noCompanyYet`, for the new-company screen;
 // "Tidak" leaves it untouched and takes the sample.
-std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir);
+// The database Lokasi.txt names is opened, checked and brought up to date
+// on a thread of its own while `meanwhile` runs on the caller's (the first
+// window's fonts); every question and message comes after, on the caller's
+// thread, which gets the connection.
+std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir,
+                                                    const std::function<void()>& meanwhile = {});
 
 // Writes Lokasi.txt with the location in double quotes.
 bool writeLokasi(const QString& programDir, const QString& location);

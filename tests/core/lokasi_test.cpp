@@ -6,7 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDriver>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <vector>
 
 using namespace bx;
 
@@ -61,6 +65,53 @@ TEST_F(StartupDatabase, QuotedPathWithCommaOpensThatDatabase) {
     EXPECT_FALSE(r->isSample);
     EXPECT_EQ(openedCompany(), QStringLiteral("toko, pusat.db"));
     EXPECT_TRUE(messages.messages().empty());
+}
+
+// The database opens on a thread of its own while the caller's work runs;
+// whatever was opened, the caller's thread then owns and uses the
+// connection: it reads, writes in a transaction and is asked again.
+TEST_F(StartupDatabase, TheCallersWorkRunsOnceOnItsThreadAndTheConnectionIsItsThen) {
+    makeDatabase(QStringLiteral("brantolex.db"));
+    const QString company = makeDatabase(QStringLiteral("toko.db"));
+    const QString notOurs = QDir(dir.path()).filePath(QStringLiteral("catatan.db"));
+    migrate(*Database::open(notOurs, true));
+    const QString empty = QDir(dir.path()).filePath(QStringLiteral("kosong.db"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    const struct {
+        const char* what;
+        QString lokasi;  // empty: no Lokasi.txt
+        Answer answer;
+        QString opened;
+    } cases[] = {
+        {"a company database", company, Answer::No, company},
+        {"no Lokasi.txt", {}, Answer::No, samplePath(dir.path())},
+        {"a database of no company yet, answered Ya", empty, Answer::Yes, empty},
+        {"a database of no company yet, answered Tidak", empty, Answer::No, samplePath(dir.path())},
+        {"a file of another kind", notOurs, Answer::No, samplePath(dir.path())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(lokasiPath(dir.path()));
+        if (!c.lokasi.isEmpty()) ASSERT_TRUE(writeLokasi(dir.path(), c.lokasi));
+        messages.clear();
+        messages.answerNext(c.answer);
+        std::vector<QThread*> ranOn;
+        auto r = openStartupDatabase(dir.path(), [&ranOn] { ranOn.push_back(QThread::currentThread()); });
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->location, c.opened);
+        ASSERT_EQ(ranOn.size(), 1u);
+        EXPECT_EQ(ranOn[0], QThread::currentThread());
+        Database& db = sharedDatabase();
+        ASSERT_TRUE(db.handle().isValid()) << "the connection is not this thread's";
+        EXPECT_EQ(db.handle().driver()->thread(), QThread::currentThread());
+        db.begin();
+        db.run(QStringLiteral("CREATE TABLE dicoba (n INTEGER)"));
+        db.run(QStringLiteral("INSERT INTO dicoba (n) VALUES (?)"), {7});
+        db.commit();
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT n FROM dicoba")).toInt(), 7);
+        db.run(QStringLiteral("DROP TABLE dicoba"));
+        resetShared();
+    }
 }
 
 const QString kFallback = QStringLiteral("Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh");

@@ -1,6 +1,7 @@
 #include "platform/ui/program_style.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -60,6 +61,11 @@ QColor focusFrameColor() { return QColor(0, 84, 204); }
 void installProgramStyle() {
     // The proxy wraps the style the desktop chose and owns it from here on.
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
+}
+
+void prepareFonts() {
+    const QFontMetrics metrics(QApplication::font());
+    (void)metrics.horizontalAdvance(QStringLiteral("Brantolex"));
 }
 
 }  // namespace bx

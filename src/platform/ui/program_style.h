@@ -14,4 +14,8 @@ QColor focusFrameColor();
 // Installs the style on the running application (after QApplication exists).
 void installProgramStyle();
 
+// Reads the desktop's fonts and loads the application's font now: the first
+// text any window draws waits for both otherwise.
+void prepareFonts();
+
 }  // namespace bx
