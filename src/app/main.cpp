@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
             stderr);
         return 1;
     }
+    bx::startReadingFonts();
     bx::keepHeapBetweenReports();
     // The program's application: while work holds the save lock or a
     // transaction, no other window takes input.

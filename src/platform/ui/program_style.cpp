@@ -6,6 +6,10 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 
+#include <future>
+
+#include <dlfcn.h>
+
 namespace bx {
 namespace {
 
@@ -63,7 +67,21 @@ void installProgramStyle() {
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
 }
 
+namespace {
+std::future<void> g_fontsRead;
+}
+
+void startReadingFonts() {
+    // fontconfig comes with Qt's GUI library, which the program links, and
+    // is safe to call from any thread; Qt's own FcInit() later finds its
+    // configuration made. A Qt without it has nothing to read here.
+    using Init = int (*)();
+    const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (init && !g_fontsRead.valid()) g_fontsRead = std::async(std::launch::async, [init] { (void)init(); });
+}
+
 void prepareFonts() {
+    if (g_fontsRead.valid()) g_fontsRead.get();
     const QFontMetrics metrics(QApplication::font());
     (void)metrics.horizontalAdvance(QStringLiteral("Brantolex"));
 }

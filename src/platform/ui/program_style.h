@@ -14,8 +14,13 @@ QColor focusFrameColor();
 // Installs the style on the running application (after QApplication exists).
 void installProgramStyle();
 
-// Reads the desktop's fonts and loads the application's font now: the first
-// text any window draws waits for both otherwise.
+// Starts reading the desktop's font configuration (fontconfig's files) on a
+// thread of its own: the first thing the program does, before Qt's own
+// set-up, which then finds it read.
+void startReadingFonts();
+// Reads the desktop's fonts (waiting for startReadingFonts' thread) and
+// loads the application's font now: the first text any window draws waits
+// for both otherwise.
 void prepareFonts();
 
 }  // namespace bx
