@@ -121,8 +121,9 @@ private:
     // The pages made so far.
     const PageModel& shown() const;
     int readyPages() const;
-    // Lays out the rest of the pages now and shows the page count.
-    void finishPages();
+    // Lays out the rest of the pages now and shows the page count (unless
+    // `show` is false: the caller shows the page it turns to).
+    void finishPages(bool show = true);
     // Lays out pages for at most `milliseconds`; true when all are made.
     bool layOutFor(int milliseconds);
     // A few more pages in the background, then the next turn.
