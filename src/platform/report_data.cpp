@@ -500,8 +500,8 @@ void RowSet::sortBy(const std::vector<int>& keyColumns) {
         const Folded& fx = folded[size_t(a)];
         const Folded& fy = folded[size_t(b)];
         if (fx.ascii && fy.ascii) {
-            const int c = std::memcmp(foldedBytes.data() + fx.at, foldedBytes.data() + fy.at,
-                                      std::min(fx.length, fy.length));
+            const int c =
+                std::memcmp(foldedBytes.data() + fx.at, foldedBytes.data() + fy.at, std::min(fx.length, fy.length));
             if (c != 0) return c < 0;
             if (fx.length != fy.length) return fx.length < fy.length;
         } else {

@@ -522,7 +522,6 @@ public:
         return out;
     }
 
-
     bool done() const { return m_done; }
     // Bands still to place (0 once done).
     size_t bandsLeft() const { return m_done ? 0 : m_bandsLeft; }

@@ -164,8 +164,8 @@ private:
     QTimer* m_read = nullptr;
     // The page asked for before the rest was read (-1 none; kLastPage the last).
     int m_wanted = -1;
-    // A long report: its pages out of view are kept packed (Page::pack),
-    // all but m_unpacked, the one shown last.
+    // A long report: its pages out of view are laid out dry (Page::dry) or
+    // kept packed (Page::pack), all but m_unpacked, the one shown last.
     bool m_packed = false;
     bool m_closedUnread = false;
     int m_unpacked = -1;
