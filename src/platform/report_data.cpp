@@ -427,13 +427,39 @@ int RowSet::compareAt(int rowA, int rowB, int column) const {
     return keyCompare(valueAt(rowA, column), valueAt(rowB, column));
 }
 
+RowSet::Slot RowSet::rowStart(int row, size_t& stride) const {
+    if (row == m_fillRow) {
+        stride = m_fillStride;
+        return {m_fillPayload, m_fillKind};
+    }
+    if (row < m_releasedBelow || row < 0 || row >= m_size) return {};
+    const Place at = placeOf(row);
+    std::byte* block = m_blocks[at.block].get();
+    if (!block) return {};
+    stride = size_t(blockRows(at.block));
+    return {reinterpret_cast<quint64*>(block) + at.offset,
+            reinterpret_cast<quint8*>(block + stride * size_t(m_width) * sizeof(quint64)) + at.offset};
+}
+
+int RowSet::compareRows(int rowA, int rowB, const std::vector<int>& columns) const {
+    size_t strideA = 0, strideB = 0;
+    const Slot a = rowStart(rowA, strideA), b = rowStart(rowB, strideB);
+    for (int column : columns) {
+        // The rows of one group mostly hold the very same values: the same
+        // kind and payload (a text the same one of its column) are equal.
+        if (a.kind && b.kind && column >= 0 && column < m_width) {
+            const size_t c = size_t(column);
+            if (a.kind[c * strideA] == b.kind[c * strideB] && a.payload[c * strideA] == b.payload[c * strideB])
+                continue;
+        }
+        if (const int c = compareAt(rowA, rowB, column); c != 0) return c;
+    }
+    return 0;
+}
+
 void RowSet::sortBy(const std::vector<int>& keyColumns) {
     if (keyColumns.empty() || m_size < 2) return;
-    const auto compare = [&](int a, int b) {
-        for (int k : keyColumns)
-            if (const int c = compareAt(a, b, k); c != 0) return c;
-        return 0;
-    };
+    const auto compare = [&](int a, int b) { return compareRows(a, b, keyColumns); };
     // Most listings come in their groups' order already. The rows of one
     // document come together (its lines): the runs of equal keys are ordered
     // by their first rows, each run keeping its rows' order, which is what a
@@ -449,15 +475,41 @@ void RowSet::sortBy(const std::vector<int>& keyColumns) {
     if (sorted) return;
     // The first key read once per run: a text key (a document's number)
     // compares in place; runs it cannot tell apart compare on every key.
+    // A key of plain ASCII is kept folded as textKeyCompare folds it, so
+    // that two of them compare as their bytes.
     std::vector<const QString*> firstTexts(runs.size());
-    for (size_t i = 0; i < runs.size(); ++i) firstTexts[i] = textAt(runs[i], keyColumns.front());
+    struct Folded {
+        quint32 at = 0;
+        quint32 length = 0;
+        bool ascii = false;
+    };
+    std::vector<Folded> folded(runs.size());
+    std::string foldedBytes;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const QString* text = firstTexts[i] = textAt(runs[i], keyColumns.front());
+        if (!text) continue;
+        const auto* chars = reinterpret_cast<const char16_t*>(text->constData());
+        if (!std::all_of(chars, chars + text->size(), [](char16_t c) { return c < 0x80; })) continue;
+        folded[i] = {quint32(foldedBytes.size()), quint32(text->size()), true};
+        for (qsizetype c = 0; c < text->size(); ++c)
+            foldedBytes.push_back(char(chars[c] >= u'A' && chars[c] <= u'Z' ? chars[c] + 32 : chars[c]));
+    }
     std::vector<int> byRun(runs.size());
     for (size_t i = 0; i < runs.size(); ++i) byRun[i] = int(i);
     std::stable_sort(byRun.begin(), byRun.end(), [&](int a, int b) {
-        const QString* x = firstTexts[size_t(a)];
-        const QString* y = firstTexts[size_t(b)];
-        if (x && y && x != y) {
-            if (const int c = textKeyCompare(*x, *y); c != 0) return c < 0;
+        const Folded& fx = folded[size_t(a)];
+        const Folded& fy = folded[size_t(b)];
+        if (fx.ascii && fy.ascii) {
+            const int c =
+                std::memcmp(foldedBytes.data() + fx.at, foldedBytes.data() + fy.at, std::min(fx.length, fy.length));
+            if (c != 0) return c < 0;
+            if (fx.length != fy.length) return fx.length < fy.length;
+        } else {
+            const QString* x = firstTexts[size_t(a)];
+            const QString* y = firstTexts[size_t(b)];
+            if (x && y && x != y) {
+                if (const int c = textKeyCompare(*x, *y); c != 0) return c < 0;
+            }
         }
         return compare(runs[size_t(a)], runs[size_t(b)]) < 0;
     });
@@ -470,6 +522,8 @@ void RowSet::sortBy(const std::vector<int>& keyColumns) {
     runs = {};
     byRun = {};
     firstTexts = {};
+    folded = {};
+    foldedBytes = {};
     // Rows given back read null and are ordered as nulls: their blocks come
     // back first, holding nulls.
     m_fillRow = -1;
@@ -659,14 +713,7 @@ std::vector<GroupNode> split(const RowSet& rows, int begin, int end, const std::
     int start = begin;
     for (int i = begin + 1; i <= end; ++i) {
         bool boundary = i == end;
-        if (!boundary) {
-            for (int k : keys) {
-                if (rows.compareAt(i, start, k) != 0) {
-                    boundary = true;
-                    break;
-                }
-            }
-        }
+        if (!boundary) boundary = rows.compareRows(i, start, keys) != 0;
         if (boundary) {
             GroupNode node{start, i, split(rows, start, i, levels, level + 1)};
             out.push_back(std::move(node));

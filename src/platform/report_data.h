@@ -139,6 +139,8 @@ public:
     void sortBy(const std::vector<int>& keyColumns);
     // keyCompare of the values in `column` of two rows.
     int compareAt(int rowA, int rowB, int column) const;
+    // The same over `columns` in turn: the first that differs, 0 when none.
+    int compareRows(int rowA, int rowB, const std::vector<int>& columns) const;
 
     // The index of `column`, added at the right (null on every row) when the
     // rows do not have it yet.
@@ -178,6 +180,9 @@ private:
     static int blockRows(size_t block);
     // Where the value of `column` in `row` sits; empty once the row is given back.
     Slot slot(int row, int column) const;
+    // Where the values of `row` start (its first column's) and the step from
+    // one column to the next; empty once the row is given back.
+    Slot rowStart(int row, size_t& stride) const;
     void setSlot(int row, int column, Kind kind, quint64 payload);
     // A new block for rows `blockRows(block)` and the current width, every value null.
     std::unique_ptr<std::byte[]> newBlock(size_t block) const;

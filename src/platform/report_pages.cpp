@@ -275,6 +275,33 @@ void Page::unpack() {
     aside = {};
 }
 
+void PageModel::unpack(int page) {
+    Page& p = pages[size_t(page)];
+    if (p.isUnmade() && maker) {
+        Page made = maker->made(page);
+        p.items.assign(std::make_move_iterator(made.items.begin()), std::make_move_iterator(made.items.end()));
+        return;
+    }
+    p.unpack();
+}
+
+void PageModel::putAway(int page) {
+    Page& p = pages[size_t(page)];
+    if (p.dry && maker) {
+        p.items = std::pmr::deque<PageItem>(p.items.get_allocator());
+        return;
+    }
+    p.pack();
+}
+
+Page PageModel::withItems(int page) const {
+    const Page& p = pages[size_t(page)];
+    if (p.isUnmade() && maker) return maker->made(page);
+    Page copy = p;
+    copy.unpack();
+    return copy;
+}
+
 const Font& PageModel::fontOf(const PageItem& item) const {
     return item.kind != PageItem::Kind::Chart && item.font < fonts.size() ? fonts[item.font] : fonts.front();
 }
@@ -378,7 +405,7 @@ public:
                 if (!item)
                     throw ReportError(QStringLiteral("Layout %1: jumlah pindahan %2 tidak dicetak pada baris rincian.")
                                           .arg(m_layout.name, column));
-                m_carriedColumns.push_back({m_rows.require(column), item});
+                m_carriedColumns.push_back({m_rows.require(column), item, m_model.fontIndex(item->font)});
             }
             m_carriedSums.assign(m_carriedColumns.size(), Money());
         }
@@ -409,7 +436,8 @@ public:
                 if (it.kind == ItemKind::Sum && !m_totals.contains(columnOf(it)))
                     m_totals.emplace(columnOf(it), sum(columnOf(it), {-1, 0, m_rows.size()}));
 
-        startPage({m_rows.empty() ? -1 : 0, 0, m_rows.size()});
+        m_stepStart.opening = true;
+        startPage(firstScope());
     }
 
     // Places bands until `pages` pages are complete or every band is placed;
@@ -417,39 +445,81 @@ public:
     // the report is complete.
     bool layOutTo(int pages) {
         while (m_next < m_steps.size() && completePages() < pages) {
-            const Step& step = m_steps[m_next];
-            --m_bandsLeft;
-            if (step.kind == Step::Details) {
-                // The rows one by one, each a detail band of its own.
-                const int r = m_detailRow >= 0 ? m_detailRow : step.scope.begin;
-                releaseRowsBefore(step.keepFrom < 0 ? r : step.keepFrom);
-                put(m_layout.detail, {r, r, r + 1});
-                for (size_t i = 0; i < m_carriedColumns.size(); ++i)
-                    m_carriedSums[i] += Money::of(m_rows.amountAt(r, m_carriedColumns[i].index));
-                if (r + 1 < step.scope.end) {
-                    m_detailRow = r + 1;
-                } else {
-                    m_detailRow = -1;
-                    ++m_next;
-                }
-                continue;
-            }
-            ++m_next;
-            releaseRowsBefore(step.keepFrom);
-            if (step.kind == Step::NewPage) {
-                if (m_bodyUsed) breakPage(step.scope);
-            } else {
-                put(*step.band, step.scope, step.keepWithLevel < 0 ? 0 : firstBandHeight(size_t(step.keepWithLevel)));
-            }
+            // A page started by this step is made again from here.
+            m_stepStart = {m_next, m_detailRow, m_y, m_bodyUsed, m_lastRow, false};
+            advance();
         }
         if (m_next == m_steps.size() && !m_done) {
             endPage();
             resolvePageCount();
             m_done = true;
-            m_steps = {};
-            m_rows = RowSet();
+            m_pageTotal = m_model.pageCount();
+            // Pages laid out dry are made again from the steps and the rows.
+            if (!m_dry) {
+                m_steps = {};
+                m_rows = RowSet();
+            }
         }
         return m_done;
+    }
+
+    // Whether the layout can be laid out dry (a chart's item is made as it is placed).
+    bool canLayOutDry() const {
+        for (const Band* band : m_layout.bands())
+            for (const Item& it : band->items)
+                if (it.kind == ItemKind::Chart && it.visible) return false;
+        return true;
+    }
+
+    // Pages started from now on are laid out dry (every row kept); the
+    // first page too while nothing but its headers is placed.
+    void layOutDry() {
+        m_dry = true;
+        if (m_next > 0 || m_model.pageCount() != 1 || m_released > 0) return;
+        Page& first = m_model.pages.front();
+        first.items = std::pmr::deque<PageItem>(first.items.get_allocator());
+        first.dry = true;
+        m_pageCountItems.clear();
+    }
+    bool laidOutDry() const { return m_dry; }
+
+    // The items of page `index` (laid out dry, complete), made again: the
+    // steps run once more from the step that started the page, with the
+    // state it had then, until the next page starts or the report ends;
+    // the state of the run under way is kept. "%P" prints `count` until
+    // the report is complete, then the page count.
+    Page remade(int index, const QString& count) {
+        const PageStart live = {m_next, m_detailRow, m_y, m_bodyUsed, m_lastRow, false};
+        const PageStart liveStepStart = m_stepStart;
+        const size_t liveBandsLeft = m_bandsLeft;
+        const std::vector<Money> liveCarried = m_carriedSums;
+        const PageStart& from = m_pageStarts[size_t(index)];
+        m_next = from.next;
+        m_detailRow = from.detailRow;
+        m_y = from.y;
+        m_bodyUsed = from.bodyUsed;
+        m_lastRow = from.lastRow;
+        const size_t carried = m_carriedSums.size();
+        std::copy_n(m_startCarried.begin() + std::ptrdiff_t(size_t(index) * carried), carried, m_carriedSums.begin());
+        Page out;
+        m_replay = {&out, index, index - 1, false, {}};
+        // The first page starts before any step.
+        if (from.opening) startPage(firstScope());
+        while (m_next < m_steps.size() && !m_replay.over) advance();
+        // The report ends on this page: its footer.
+        if (!m_replay.over) endPage();
+        const QString total = m_done ? QString::number(m_pageTotal) : count;
+        for (int item : m_replay.notes) out.items[size_t(item)].text.replace(QLatin1String("%P"), total);
+        m_replay = {};
+        m_next = live.next;
+        m_detailRow = live.detailRow;
+        m_y = live.y;
+        m_bodyUsed = live.bodyUsed;
+        m_lastRow = live.lastRow;
+        m_stepStart = liveStepStart;
+        m_bandsLeft = liveBandsLeft;
+        m_carriedSums = liveCarried;
+        return out;
     }
 
     bool done() const { return m_done; }
@@ -464,7 +534,8 @@ public:
     }
 
     // A copy of page `index` showing `count` for the page count.
-    Page pageShowing(int index, const QString& count) const {
+    Page pageShowing(int index, const QString& count) {
+        if (m_model.pages[size_t(index)].isUnmade()) return remade(index, count);
         Page page = m_model.pages[size_t(index)];
         page.unpack();
         for (const auto& [p, item] : m_pageCountItems)
@@ -479,6 +550,48 @@ public:
     }
 
 private:
+    // Places the next step's band, or the next row of its rows.
+    void advance() {
+        const Step& step = m_steps[m_next];
+        --m_bandsLeft;
+        if (step.kind == Step::Details) {
+            // The rows one by one, each a detail band of its own.
+            const int r = m_detailRow >= 0 ? m_detailRow : step.scope.begin;
+            releaseRowsBefore(step.keepFrom < 0 ? r : step.keepFrom);
+            put(m_layout.detail, {r, r, r + 1});
+            for (size_t i = 0; i < m_carriedColumns.size(); ++i)
+                m_carriedSums[i] += Money::of(m_rows.amountAt(r, m_carriedColumns[i].index));
+            if (r + 1 < step.scope.end) {
+                m_detailRow = r + 1;
+            } else {
+                m_detailRow = -1;
+                ++m_next;
+            }
+            return;
+        }
+        ++m_next;
+        releaseRowsBefore(step.keepFrom);
+        if (step.kind == Step::NewPage) {
+            if (m_bodyUsed) breakPage(step.scope);
+        } else {
+            put(*step.band, step.scope, step.keepWithLevel < 0 ? 0 : firstBandHeight(size_t(step.keepWithLevel)));
+        }
+    }
+
+    // What the first page's headers read.
+    Scope firstScope() const { return {m_rows.empty() ? -1 : 0, 0, m_rows.size()}; }
+
+    // The page being laid out (0 first), in a run or in a page made again.
+    int pageIndex() const { return m_replay.page ? m_replay.at : m_model.pageCount() - 1; }
+
+    // Where the items placed now go: the page under way, none while it is
+    // laid out dry; the page being made again while its steps run.
+    Page* itemsTo() {
+        if (m_replay.page) return m_replay.at == m_replay.index ? m_replay.page : nullptr;
+        Page& page = m_model.pages.back();
+        return page.dry ? nullptr : &page;
+    }
+
     // Every field and sum names a column of the rows; its index is looked up
     // once here rather than by name on every row.
     void checkColumns() {
@@ -534,6 +647,7 @@ private:
     // starts at `keepFrom`) nor any after it reads, except the last row
     // placed (the page footer reads it).
     void releaseRowsBefore(int keepFrom) {
+        if (m_dry) return;  // pages laid out dry are made again from them
         const int below = m_lastRow < 0 ? keepFrom : std::min(keepFrom, m_lastRow);
         for (; m_released < below; ++m_released) m_rows.releaseRow(m_released);
     }
@@ -542,7 +656,12 @@ private:
     // current place.
     void placeCarried(const QString& caption) {
         const CarriedTotals& c = *m_layout.carried;
-        Page& page = m_model.pages.back();
+        Page* to = itemsTo();
+        if (!to) {
+            m_y += c.height;
+            return;
+        }
+        Page& page = *to;
         const double left = m_layout.margins.left;
         PageItem text;
         text.x = left + c.caption.x;
@@ -562,7 +681,7 @@ private:
             sum.w = item.w;
             sum.h = c.height;
             sum.align = Align::Right;
-            sum.font = m_model.fontIndex(item.font);
+            sum.font = m_carriedColumns[i].font;
             sum.text = format == Format::Whole ? formatWhole(m_carriedSums[i]) : formatStandard(m_carriedSums[i]);
             page.items.push_back(std::move(sum));
         }
@@ -570,12 +689,21 @@ private:
     }
 
     void startPage(const Scope& scope) {
-        m_model.addPage();
-        if (m_pack && m_model.pages.size() >= 3) packPage(m_model.pageCount() - 2);
+        if (m_replay.page) {
+            // Made again: the page after it ends it.
+            if (++m_replay.at > m_replay.index) m_replay.over = true;
+        } else {
+            // Where it starts, to be made again (the step under way, the
+            // sums carried to it).
+            m_pageStarts.push_back(m_stepStart);
+            m_startCarried.insert(m_startCarried.end(), m_carriedSums.begin(), m_carriedSums.end());
+            m_model.addPage().dry = m_dry;
+            if (m_pack && m_model.pages.size() >= 3) packPage(m_model.pageCount() - 2);
+        }
         m_y = m_layout.margins.top;
         m_bodyUsed = false;
         m_lastRow = scope.row;
-        if (m_model.pages.size() == 1) place(m_layout.reportHeader, scope);
+        if (pageIndex() == 0) place(m_layout.reportHeader, scope);
         place(m_layout.pageHeader, scope);
     }
 
@@ -705,7 +833,12 @@ private:
 
     void place(const Band& band, const Scope& scope, const Growth& g) {
         if (!band.visible) return;
-        Page& page = m_model.pages.back();
+        Page* to = itemsTo();
+        if (!to) {
+            m_y += band.height + g.total;
+            return;
+        }
+        Page& page = *to;
         const double left = m_layout.margins.left;
         for (const Item& it : band.items) {
             if (!it.visible) continue;
@@ -741,7 +874,10 @@ private:
 
     // The item about to be added to `page` prints the page count.
     void notePageCount(const Page& page) {
-        m_pageCountItems.emplace_back(m_model.pageCount() - 1, int(page.items.size()));
+        if (m_replay.page)
+            m_replay.notes.push_back(int(page.items.size()));
+        else
+            m_pageCountItems.emplace_back(m_model.pageCount() - 1, int(page.items.size()));
     }
 
     // A column's sum over the scope's rows, each row to the sen, added exactly.
@@ -753,7 +889,7 @@ private:
 
     QString expandCodes(QString caption) const {
         if (!caption.contains(QLatin1Char('%'))) return caption;
-        caption.replace(QLatin1String("%p"), QString::number(m_model.pages.size()));
+        caption.replace(QLatin1String("%p"), QString::number(pageIndex() + 1));
         // The day and the time the report was made, read once: every page
         // shows the same, and the clock is not read again on each page.
         if (caption.contains(QLatin1String("%d")) || caption.contains(QLatin1String("%T"))) {
@@ -810,6 +946,7 @@ private:
     struct CarriedColumn {
         int index;
         const Item* item;
+        std::uint16_t font;  // the item's, in the model's fonts
     };
     std::vector<CarriedColumn> m_carriedColumns;
     std::vector<Money> m_carriedSums;
@@ -868,6 +1005,31 @@ private:
     size_t m_bandsLeft = 0;
     bool m_done = false;
     bool m_pack = false;  // complete pages are packed as they are made
+    bool m_dry = false;   // pages started are laid out dry, every row kept
+    int m_pageTotal = 0;  // the page count, once done
+    // Where a page starts: the step that started it and the state before it.
+    struct PageStart {
+        size_t next = 0;
+        int detailRow = -1;
+        double y = 0;
+        bool bodyUsed = false;
+        int lastRow = -1;
+        bool opening = false;  // the first page, started before any step
+    };
+    PageStart m_stepStart;                // the step under way's
+    std::vector<PageStart> m_pageStarts;  // per page
+    std::vector<Money> m_startCarried;    // per page, the sums carried to it
+    // A page being made again (remade()): where its items go, which page it
+    // is, the page the steps are on, whether the next one has started, and
+    // its items that print "%P".
+    struct Replay {
+        Page* page = nullptr;
+        int index = -1;
+        int at = -1;
+        bool over = false;
+        std::vector<int> notes;
+    };
+    Replay m_replay;
     std::unordered_set<const Band*> m_wrappingBands;
 };
 
@@ -892,13 +1054,14 @@ using pagination::Paginator;
 
 PageModel paginate(const Layout& layout, RowSet rows) { return Paginator(layout, std::move(rows)).take(); }
 
-struct PageStream::Work {
+struct PageStream::Work final : PageMaker {
     Work(const Layout& l, RowSet rows) : layout(l), paginator(layout, std::move(rows)) {}
+    Page made(int page) override { return paginator.remade(page, {}); }
     const Layout layout;  // the paginator points into it
     Paginator paginator;
 };
 
-PageStream::PageStream(const Layout& layout, RowSet rows) : m_work(std::make_unique<Work>(layout, std::move(rows))) {}
+PageStream::PageStream(const Layout& layout, RowSet rows) : m_work(std::make_shared<Work>(layout, std::move(rows))) {}
 PageStream::~PageStream() = default;
 bool PageStream::layOutTo(int pages) { return m_work->paginator.layOutTo(pages); }
 bool PageStream::done() const { return m_work->paginator.done(); }
@@ -909,11 +1072,22 @@ const PageModel& PageStream::finished() {
     layOutTo(std::numeric_limits<int>::max());
     return model();
 }
-PageModel PageStream::take() { return m_work->paginator.take(); }
+PageModel PageStream::take() {
+    PageModel model = m_work->paginator.take();
+    // Its dry pages are made from the paginator's rows, kept with them.
+    if (m_work->paginator.laidOutDry()) model.maker = m_work;
+    return model;
+}
 Page PageStream::pageShowing(int page, const QString& count) const {
+    // Made again from the rows, the run under way left as it was.
     return m_work->paginator.pageShowing(page, count);
 }
 void PageStream::packCompletePages() { m_work->paginator.packCompletePages(); }
+bool PageStream::layOutDry() {
+    if (!m_work->paginator.canLayOutDry()) return false;
+    m_work->paginator.layOutDry();
+    return true;
+}
 
 QString dumpText(const PageModel& model) {
     constexpr double kMmPerChar = 2.0;
@@ -922,7 +1096,10 @@ QString dumpText(const PageModel& model) {
         out += QStringLiteral("==== Halaman %1 ====\n").arg(p + 1);
         std::map<long, std::vector<const PageItem*>> lines;
         std::deque<PageItem> chartTexts;  // a chart's lines, 0.1 mm apart from its top
-        for (const PageItem& it : model.pages[p].items) {
+        // A page laid out dry or packed is dumped from its items made.
+        const Page& kept = model.pages[p];
+        const Page made = kept.isUnmade() || kept.isPacked() ? model.withItems(int(p)) : Page();
+        for (const PageItem& it : (kept.isUnmade() || kept.isPacked() ? made : kept).items) {
             if (const ChartData* chart = it.kind == PageItem::Kind::Chart ? model.chartOf(it) : nullptr) {
                 const QStringList texts = chartLines(*chart);
                 for (qsizetype i = 0; i < texts.size(); ++i) {

@@ -87,10 +87,16 @@ struct Page {
     // the texts that are still to change (the page count's) kept aside.
     std::vector<std::byte> packed;
     std::vector<QString> aside;
+    // Laid out dry (PageStream::layOutDry): its breaks, carried sums and
+    // place in the count are known, its items are made from the report's
+    // rows when asked for (PageModel::unpack) and dropped again out of view
+    // (PageModel::putAway).
+    bool dry = false;
 
     Page() = default;
     explicit Page(std::shared_ptr<ItemPool> from) : pool(std::move(from)), items(pool.get()) {}
-    Page(const Page& other) : items(other.items.begin(), other.items.end()), packed(other.packed), aside(other.aside) {}
+    Page(const Page& other)
+        : items(other.items.begin(), other.items.end()), packed(other.packed), aside(other.aside), dry(other.dry) {}
     Page& operator=(const Page& other) {
         if (this != &other) *this = Page(other);
         return *this;
@@ -102,9 +108,12 @@ struct Page {
         items = std::move(other.items);
         packed = std::move(other.packed);
         aside = std::move(other.aside);
+        dry = other.dry;
         return *this;
     }
     bool isPacked() const { return !packed.empty(); }
+    // Laid out dry and its items not made (now).
+    bool isUnmade() const { return dry && items.empty(); }
     // Packs the items (nothing for a page without items); the texts of the
     // items at `keepAside` (indexes, ascending) are kept aside, in that order.
     void pack(const std::vector<int>& keepAside = {});
@@ -113,6 +122,15 @@ struct Page {
 };
 
 static_assert(sizeof(PageItem) <= 40, "a page item stays small: a year's listing holds a million");
+
+// Makes again the items of a report's pages laid out dry (Page::dry), from
+// the report's rows and the state each page started in: the very items the
+// pages would have had made at once, the page count filled in.
+class PageMaker {
+public:
+    virtual ~PageMaker() = default;
+    virtual Page made(int page) = 0;
+};
 
 struct PageModel {
     QString layoutName;
@@ -124,6 +142,8 @@ struct PageModel {
     std::vector<Font> fonts{Font{}};
     std::vector<std::shared_ptr<const ChartData>> charts;
     std::shared_ptr<ItemPool> itemPool = std::make_shared<ItemPool>();
+    // Makes the items of the pages laid out dry (none when no page is).
+    std::shared_ptr<PageMaker> maker;
 
     // A new last page, its items in the model's pool (a model moved from
     // gets a pool of its own again).
@@ -133,12 +153,17 @@ struct PageModel {
     }
 
     int pageCount() const { return static_cast<int>(pages.size()); }
-    // A long report's preview keeps the pages out of view packed (Page::pack):
-    // whoever reads a page's items unpacks it first.
-    void unpack(int page) { pages[size_t(page)].unpack(); }
+    // A long report's preview keeps the pages out of view packed (Page::pack)
+    // or laid out dry (Page::dry): whoever reads a page's items unpacks it
+    // first, which makes a dry page's items.
+    void unpack(int page);
     void unpackAll() {
-        for (Page& page : pages) page.unpack();
+        for (int page = 0; page < pageCount(); ++page) unpack(page);
     }
+    // A page out of view again: a dry page's items dropped, another page packed.
+    void putAway(int page);
+    // A copy of page `page` with its items (unpacked, or made for a dry page).
+    Page withItems(int page) const;
     const Font& fontOf(const PageItem& item) const;
     // The chart an item draws, null when it draws none.
     const ChartData* chartOf(const PageItem& item) const;
@@ -189,6 +214,14 @@ public:
     // made (Page::pack), so that a long report's pages hold a fraction of
     // the memory: model() then holds them packed (PageModel::unpack).
     void packCompletePages();
+    // From now on every page started is laid out dry (Page::dry): its bands
+    // placed and measured, its sums carried and its breaks made, but no
+    // items; every row is then kept, and a page's items are made from them
+    // and the state the page started in when it is asked for (pageShowing,
+    // and PageModel::unpack of the model taken), the same items as a run
+    // that makes them at once. False (nothing changes) for a layout that
+    // prints a chart.
+    bool layOutDry();
     // Every page, laying out the rest first.
     const PageModel& finished();
     // The same, handed over: the stream is spent.
@@ -196,7 +229,8 @@ public:
 
 private:
     struct Work;
-    std::unique_ptr<Work> m_work;
+    // Shared with the model taken when its pages are laid out dry (its maker).
+    std::shared_ptr<Work> m_work;
 };
 
 // How a value prints in `format` (empty for null).

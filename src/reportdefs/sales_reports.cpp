@@ -163,6 +163,8 @@ void markDocumentAmounts(report::RowSet& rows, const QString& key, const QString
     for (const QString& c : columns) from.push_back(rows.require(c));
     const std::vector<int> to = rows.ensureColumns(documentMarks(columns));
     QSet<QString> seen;
+    // Room for a document a row: the set never grows again as a year's are put in.
+    seen.reserve(rows.size());
     const QString* above = nullptr;  // the key of the row above, when a text
     for (int r = 0; r < rows.size(); ++r) {
         // A document's lines mostly follow each other: the row above's key
@@ -170,9 +172,10 @@ void markDocumentAmounts(report::RowSet& rows, const QString& key, const QString
         const QString* doc = rows.textAt(r, keyCol);
         bool first = false;
         if (!doc || !above || (doc != above && *doc != *above)) {
-            const QString text = doc ? *doc : rows.valueAt(r, keyCol).toString();
-            first = !seen.contains(text);
-            if (first) seen.insert(text);
+            // Looked up once: new when the set grows.
+            const qsizetype before = seen.size();
+            seen.insert(doc ? *doc : rows.valueAt(r, keyCol).toString());
+            first = seen.size() > before;
         }
         above = doc;
         for (size_t i = 0; i < from.size(); ++i) {
@@ -586,6 +589,10 @@ int documentsIn(const report::RowSet& rows, int most) {
     return int(seen.size());
 }
 
+// Beyond this many documents asked for, a listing counts the period's
+// documents before reading the first of them (a few milliseconds).
+constexpr int kManyDocuments = 16 * kFirstDocuments;
+
 // A listing; with `firstDocuments` above 0, the listings of sales (grouped by
 // their number first) read only the lines of their first documents by
 // number, and `every` tells whether those were all of them. The others read
@@ -600,7 +607,15 @@ SalesPrint listingOf(Database& db, SalesListing listing, const SalesListingInput
                           documentMarks(kDocumentSums));
         };
         report::RowSet rows;
-        if (firstDocuments > 0) {
+        // Many documents asked for (a page far into the listing, its last):
+        // when the period holds no more than that, they are every one, read
+        // as the whole listing reads them (the walk and the documents'
+        // numbers looked up one by one cost more than the plain query).
+        const bool fewerThanAsked =
+            firstDocuments > kManyDocuments &&
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM hpenjualan h WHERE ") + filter, params).toLongLong() <=
+                firstDocuments;
+        if (firstDocuments > 0 && !fewerThanAsked) {
             // The first documents by number, as the listing's groups order them
             // (the number compares without regard to case in the table and in
             // the report), each with every line; the lines in their own order.

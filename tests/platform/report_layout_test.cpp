@@ -867,6 +867,144 @@ TEST(ReportPages, PackedPagesUnpackToThePagesMadeAtOnce) {
     EXPECT_EQ(dumpText(made), dumpText(whole));
 }
 
+// A long report's pages laid out dry (as a preview lays out the pages out of
+// view) are made from the rows when asked for: the first, a middle and the
+// last page each the very page of the run that makes every page at once
+// (items, texts, group sums, the carried "Pindahan" lines, the page count),
+// whether asked for while the rest is still being laid out or once the
+// model is taken; a page put away again is made again the same.
+TEST(ReportPages, PagesLaidOutDryAreMadeAsTheWholeRunMakesThem) {
+    const CarriedTotals carried{.columns = {"jumlah"}, .caption = {0, 40}};
+    const Layout l = LayoutBuilder("kering")
+                         .paper({120, 90})
+                         .pageHeader()
+                         .row()
+                         .text("Halaman %p dari %P", {0, 60})
+                         .groupHeader(1, {"grup"})
+                         .row()
+                         .field("grup", {0, 20})
+                         .bold()
+                         .detail()
+                         .row()
+                         .field("nama", {0, 40})
+                         .wrap()
+                         .money("jumlah", amountCol(60))
+                         .groupFooter(1)
+                         .row()
+                         .line({0, 100})
+                         .sum("jumlah", amountCol(60))
+                         .reportFooter()
+                         .row()
+                         .text("Jumlah semua", {0, 40})
+                         .sum("jumlah", amountCol(60))
+                         .carriedTotals(carried)
+                         .build();
+    // Five groups of 60 rows; every seventh name wraps onto a second line.
+    RowSet rows({"grup", "nama", "jumlah"});
+    for (int i = 0; i < 300; ++i)
+        rows.addRow({QString(QChar('A' + i / 60)),
+                     i % 7 == 0 ? QString("Barang dengan nama yang panjang sekali nomor %1").arg(i)
+                                : QString("Barang %1").arg(i),
+                     1000.5 * i});
+    const PageModel whole = paginate(l, rows.copy());
+    const int last = whole.pageCount() - 1;
+    ASSERT_GT(last, 10);
+    const int middle = last / 2;
+    const QString count = QString::number(whole.pageCount());
+    // The whole run's own pages hold what is checked below: the count on
+    // every page, the carried sums, the report's total (1000.5 x (0 + 1 +
+    // ... + 299) = 1000.5 x 44,850).
+    ASSERT_TRUE(texts(whole.pages[size_t(middle)]).contains(QString("Halaman %1 dari %2").arg(middle + 1).arg(count)));
+    ASSERT_TRUE(texts(whole.pages[size_t(middle)]).contains("Pindahan"));
+    ASSERT_TRUE(texts(whole.pages[size_t(last)]).contains("44,872,425.00"));
+
+    const auto expectSame = [&](const Page& made, int p, const QString& shownCount) {
+        SCOPED_TRACE(p);
+        const Page& b = whole.pages[size_t(p)];
+        ASSERT_EQ(made.items.size(), b.items.size());
+        for (size_t i = 0; i < b.items.size(); ++i) {
+            const PageItem& a = made.items[i];
+            EXPECT_EQ(a.x, b.items[i].x);
+            EXPECT_EQ(a.y, b.items[i].y);
+            EXPECT_EQ(a.w, b.items[i].w);
+            EXPECT_EQ(double(a.h), double(b.items[i].h));
+            EXPECT_EQ(a.kind, b.items[i].kind);
+            EXPECT_EQ(a.align, b.items[i].align);
+            EXPECT_EQ(whole.fontOf(a), whole.fontOf(b.items[i]));
+            QString expected = b.items[i].text;
+            if (expected == QString("Halaman %1 dari %2").arg(p + 1).arg(count))
+                expected = QString("Halaman %1 dari %2").arg(p + 1).arg(shownCount);
+            EXPECT_EQ(a.text, expected);
+            EXPECT_EQ(a.text.isNull(), b.items[i].text.isNull());
+        }
+    };
+
+    PageStream stream(l, rows.copy());
+    ASSERT_TRUE(stream.layOutDry());
+    stream.layOutTo(middle + 2);
+    ASSERT_FALSE(stream.done());
+    // Laid out dry: no items kept.
+    for (int p = 0; p < stream.completePages(); ++p) EXPECT_TRUE(stream.model().pages[size_t(p)].isUnmade());
+    // Asked for while the rest is to come: the count not known yet.
+    expectSame(stream.pageShowing(0, QStringLiteral("\u2026")), 0, QStringLiteral("\u2026"));
+    expectSame(stream.pageShowing(middle, QStringLiteral("\u2026")), middle, QStringLiteral("\u2026"));
+    // Making a page leaves the run under way as it was.
+    stream.layOutTo(last + 1);
+    ASSERT_TRUE(stream.done());
+    expectSame(stream.pageShowing(last, QStringLiteral("\u2026")), last, count);
+    expectSame(stream.pageShowing(middle, QStringLiteral("\u2026")), middle, count);
+
+    PageModel made = stream.take();
+    ASSERT_EQ(made.pageCount(), whole.pageCount());
+    for (int p : {0, middle, last}) expectSame(made.withItems(p), p, count);
+    // Shown, put away, shown again.
+    made.unpack(middle);
+    expectSame(made.pages[size_t(middle)], middle, count);
+    made.putAway(middle);
+    EXPECT_TRUE(made.pages[size_t(middle)].isUnmade());
+    made.unpack(middle);
+    expectSame(made.pages[size_t(middle)], middle, count);
+    // Every page, as printed and dumped.
+    EXPECT_EQ(dumpText(made), dumpText(whole));
+    made.unpackAll();
+    for (int p = 0; p <= last; ++p) expectSame(made.pages[size_t(p)], p, count);
+}
+
+// Laid out dry once the first page is made (as the preview does): that page
+// keeps its items, the rest are made from the rows, and the whole equals
+// the run that makes every page at once.
+TEST(ReportPages, PagesLaidOutDryAfterTheFirstDumpAsTheWholeRun) {
+    const CarriedTotals carried{.columns = {"jumlah"}, .caption = {0, 40}};
+    const Layout l = LayoutBuilder("kering2")
+                         .paper({120, 90})
+                         .pageHeader()
+                         .row()
+                         .text("Halaman %p dari %P", {0, 60})
+                         .groupHeader(1, {"grup"})
+                         .row()
+                         .field("grup", {0, 20})
+                         .detail()
+                         .row()
+                         .field("nama", {0, 40})
+                         .money("jumlah", amountCol(60))
+                         .groupFooter(1)
+                         .row()
+                         .sum("jumlah", amountCol(60))
+                         .carriedTotals(carried)
+                         .build();
+    RowSet rows({"grup", "nama", "jumlah"});
+    for (int i = 0; i < 200; ++i) rows.addRow({QString::number(i / 3), QString("Barang %1").arg(i), 250.25 * i});
+    const PageModel whole = paginate(l, rows.copy());
+    PageStream stream(l, rows.copy());
+    stream.layOutTo(1);
+    ASSERT_TRUE(stream.layOutDry());
+    PageModel made = stream.take();
+    ASSERT_EQ(made.pageCount(), whole.pageCount());
+    EXPECT_FALSE(made.pages[0].dry);
+    EXPECT_TRUE(made.pages[size_t(made.pageCount() - 1)].isUnmade());
+    EXPECT_EQ(dumpText(made), dumpText(whole));
+}
+
 // A listing's page packs its rows into little more than their characters:
 // an item whose x, width, height and font repeat those of an item a few
 // before it (the same column a row up) keeps only a tag, and its y only where

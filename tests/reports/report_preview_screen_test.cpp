@@ -771,3 +771,79 @@ TEST_F(ReportPreviewScreen, APageBeyondTheFirstRowsShowsOnceTheGroupsReachingItA
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("database terputus")));
     hold.reset();
 }
+
+// A long report's pages out of view are laid out dry and their items made
+// when they are shown: the last page, the pages turned back to from it and
+// the first show as the pages of the run that makes every page at once,
+// pixel for pixel (the carried "Pindahan" sums, the group sums, the report's
+// total and the page count with them), and the preview's pages dump as that
+// run's pages.
+TEST_F(ReportPreviewScreen, ALongReportsPagesMadeWhenShownAreThoseOfOneRun) {
+    const report::CarriedTotals carried{.columns = {"jumlah"}, .caption = {0, 60}};
+    const Layout layout = LayoutBuilder("panjangkering")
+                              .pageHeader()
+                              .text("Halaman %p dari %P", {0, 80})
+                              .groupHeader(1, {"nomor"})
+                              .row()
+                              .field("nomor", {0, 40})
+                              .detail()
+                              .row()
+                              .field("nama", {10, 60})
+                              .wrap()
+                              .money("jumlah", report::amountCol(100))
+                              .groupFooter(1)
+                              .row()
+                              .sum("jumlah", report::amountCol(100, true))
+                              .bold()
+                              .reportFooter()
+                              .row()
+                              .text("Jumlah", {0, 40})
+                              .sum("jumlah", report::amountCol(100, true))
+                              .carriedTotals(carried)
+                              .build();
+    report::RowSet rows({"nomor", "nama", "jumlah"});
+    // 30,000 lines (more bands than a moment lays out), every ninth name
+    // long enough to wrap.
+    for (int i = 0; i < 30000; ++i)
+        rows.addRow({QStringLiteral("ST%1").arg(i / 3, 6, 10, QLatin1Char('0')),
+                     i % 9 == 0 ? QStringLiteral("Barang dagangan dengan nama yang panjang sekali %1").arg(i)
+                                : QStringLiteral("Barang %1").arg(i),
+                     1000.5 + i});
+    const report::PageModel whole = report::paginate(layout, rows.copy());
+    const int last = whole.pageCount() - 1;
+    const QString count = QString::number(whole.pageCount());
+
+    report::ReportPreview* preview = showReport(layout, std::move(rows), QStringLiteral("Daftar Panjang"));
+    ASSERT_NE(preview, nullptr);
+    auto* label = preview->findChild<QLabel*>(QStringLiteral("lblHalaman"));
+    ASSERT_NE(label, nullptr);
+    const auto asWhole = [&](int page) {
+        return report::pageImage(whole, page, 96.0 / 25.4 * preview->zoom()).convertToFormat(QImage::Format_RGB32);
+    };
+    auto* lastButton = preview->findChild<QPushButton*>(QStringLiteral("cmdAkhir"));
+    ASSERT_NE(lastButton, nullptr);
+    QTest::mouseClick(lastButton, Qt::LeftButton);
+    ASSERT_TRUE(preview->complete());
+    ASSERT_EQ(preview->currentPage(), last);
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman %1 dari %1").arg(count));
+    EXPECT_EQ(sheetOf(preview), asWhole(last));
+    QWidget* keys = keysOn(preview);
+    ASSERT_TRUE(keys && preview->isAncestorOf(keys));
+    for (int page = last - 1; page >= last - 3; --page) {
+        QTest::keyClick(keys, Qt::Key_PageUp);
+        ASSERT_EQ(preview->currentPage(), page);
+        EXPECT_EQ(sheetOf(preview), asWhole(page)) << "page " << page + 1;
+    }
+    // Back to the last page, made again after it was put away.
+    QTest::keyClick(keys, Qt::Key_End, Qt::ControlModifier);
+    ASSERT_EQ(preview->currentPage(), last);
+    EXPECT_EQ(sheetOf(preview), asWhole(last));
+    QTest::keyClick(keys, Qt::Key_Home, Qt::ControlModifier);
+    ASSERT_EQ(preview->currentPage(), 0);
+    EXPECT_EQ(sheetOf(preview), asWhole(0));
+    QTest::keyClick(keys, Qt::Key_PageDown);
+    QTest::keyClick(keys, Qt::Key_PageDown);
+    ASSERT_EQ(preview->currentPage(), 2);
+    EXPECT_EQ(sheetOf(preview), asWhole(2));
+    EXPECT_EQ(report::dumpText(preview->model()), report::dumpText(whole));
+}

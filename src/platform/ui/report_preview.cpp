@@ -292,12 +292,12 @@ int ReportPreview::firstRowsPages() const {
     return std::max(pages, 0);
 }
 
-void ReportPreview::finishPages() {
+void ReportPreview::finishPages(bool show) {
     if (!m_stream || m_rest) return;
     m_model = m_stream->take();
     m_stream.reset();
     m_more->stop();
-    refresh();  // the page count is known now
+    if (show) refresh();  // the page count is known now
 }
 
 ReportPreview::LayoutHold::LayoutHold() { layoutHeld = true; }
@@ -444,14 +444,16 @@ void ReportPreview::startPages(std::unique_ptr<PageStream> pages, int page) {
     m_unpacked = -1;
     m_stream->layOutTo(1);
     if (m_stream->bandsLeft() > kBandsOfAMoment) {
-        // A long report keeps its pages out of view packed.
-        m_stream->packCompletePages();
+        // A long report lays its pages out of view dry (their items made
+        // when shown), or keeps them packed when it cannot.
+        if (!m_stream->layOutDry()) m_stream->packCompletePages();
         m_packed = true;
     }
+    // A page turned to at once is the one shown (below), not the first.
     if (m_stream->bandsLeft() <= kBandsOfAMoment && layOutFor(40)) {
-        finishPages();
+        finishPages(page == 0);
     } else {
-        refresh();
+        if (page == 0) refresh();
         m_more->start();
     }
     if (page < 0)
@@ -494,7 +496,8 @@ void ReportPreview::goToPage(int index) {
         return;
     }
     // A page not made yet is laid out now; the last one needs them all.
-    if (m_stream && index >= m_stream->completePages() && m_stream->layOutTo(index + 1)) finishPages();
+    // Finished without showing: the page turned to shows below.
+    if (m_stream && index >= m_stream->completePages() && m_stream->layOutTo(index + 1)) finishPages(false);
     if (shown().pageCount() == 0) return;
     m_page = std::clamp(index, 0, readyPages() - 1);
     refresh();
@@ -508,7 +511,7 @@ void ReportPreview::goToLastPage() {
         m_wanted = kLastPage;
         return;
     }
-    finishPages();
+    finishPages(false);
     goToPage(m_model.pageCount() - 1);
 }
 
@@ -529,9 +532,9 @@ void ReportPreview::refresh() {
         one.pages.push_back(m_stream->pageShowing(m_page, QStringLiteral("\u2026")));
         image = pageImage(one, 0, kScreenDotsPerMm * m_zoom);
     } else {
-        // The page shown unpacked, the one shown before packed again.
+        // The page shown unpacked, the one shown before put away again.
         if (m_packed && m_unpacked != m_page && m_unpacked >= 0 && m_unpacked < m_model.pageCount())
-            m_model.pages[size_t(m_unpacked)].pack();
+            m_model.putAway(m_unpacked);
         m_model.unpack(m_page);
         m_unpacked = m_page;
         image = pageImage(m_model, m_page, kScreenDotsPerMm * m_zoom);

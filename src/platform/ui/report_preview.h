@@ -121,8 +121,9 @@ private:
     // The pages made so far.
     const PageModel& shown() const;
     int readyPages() const;
-    // Lays out the rest of the pages now and shows the page count.
-    void finishPages();
+    // Lays out the rest of the pages now and shows the page count (unless
+    // `show` is false: the caller shows the page it turns to).
+    void finishPages(bool show = true);
     // Lays out pages for at most `milliseconds`; true when all are made.
     bool layOutFor(int milliseconds);
     // A few more pages in the background, then the next turn.
@@ -163,8 +164,8 @@ private:
     QTimer* m_read = nullptr;
     // The page asked for before the rest was read (-1 none; kLastPage the last).
     int m_wanted = -1;
-    // A long report: its pages out of view are kept packed (Page::pack),
-    // all but m_unpacked, the one shown last.
+    // A long report: its pages out of view are laid out dry (Page::dry) or
+    // kept packed (Page::pack), all but m_unpacked, the one shown last.
     bool m_packed = false;
     bool m_closedUnread = false;
     int m_unpacked = -1;

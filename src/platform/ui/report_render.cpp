@@ -35,16 +35,15 @@ QPageLayout pageLayoutOf(const PageModel& model) {
                        QPageLayout::Millimeter);
 }
 
-// A page packed (a long report's page out of view) is painted from an
-// unpacked copy, one page at a time.
-void paintUnpacked(QPainter& painter, const PageModel& model, const Page& page, double dotsPerMm) {
-    if (!page.isPacked()) {
+// A page packed or laid out dry (a long report's page out of view) is
+// painted from a copy with its items, one page at a time.
+void paintUnpacked(QPainter& painter, const PageModel& model, int index, double dotsPerMm) {
+    const Page& page = model.pages[size_t(index)];
+    if (!page.isPacked() && !page.isUnmade()) {
         paintPage(painter, model, page, dotsPerMm);
         return;
     }
-    Page copy = page;
-    copy.unpack();
-    paintPage(painter, model, copy, dotsPerMm);
+    paintPage(painter, model, model.withItems(index), dotsPerMm);
 }
 
 // Paints all pages on a device already set to the model's paper; `newPage`
@@ -53,7 +52,7 @@ template <typename NewPage>
 void paintAll(QPainter& painter, const PageModel& model, double dotsPerMm, NewPage newPage) {
     for (size_t i = 0; i < model.pages.size(); ++i) {
         if (i > 0) newPage();
-        paintUnpacked(painter, model, model.pages[i], dotsPerMm);
+        paintUnpacked(painter, model, int(i), dotsPerMm);
     }
 }
 
@@ -277,7 +276,7 @@ QImage pageImage(const PageModel& model, int pageIndex, double dotsPerMm) {
     image.fill(Qt::white);
     if (pageIndex >= 0 && pageIndex < model.pageCount()) {
         QPainter painter(&image);
-        paintUnpacked(painter, model, model.pages[static_cast<size_t>(pageIndex)], dotsPerMm);
+        paintUnpacked(painter, model, pageIndex, dotsPerMm);
     }
     return image;
 }

@@ -20,8 +20,8 @@ void paintPage(QPainter& painter, const PageModel& model, const Page& page, doub
 void paintChart(QPainter& painter, const QRectF& rect, const ChartData& chart, double dotsPerMm);
 
 // The page as a picture, `dotsPerMm` dots per millimetre (white paper).
-// This, printPages and writePdf paint a packed page (Page::pack) from an
-// unpacked copy of it, one page at a time.
+// This, printPages and writePdf paint a packed page (Page::pack) or one laid
+// out dry (Page::dry) from a copy with its items, one page at a time.
 QImage pageImage(const PageModel& model, int pageIndex, double dotsPerMm);
 
 // Prints every page on `printer` (paper size and orientation from the model;
