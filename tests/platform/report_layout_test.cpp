@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 using namespace bx;
@@ -32,6 +33,27 @@ QStringList texts(const Page& page) {
     QStringList out;
     for (const PageItem* it : items) out << it->text;
     return out;
+}
+
+// Item by item, `made` is `expected`: place, size, kind, alignment, font and
+// text; `textOf` gives the text expected for an item's text of `expected`
+// (the same when not given).
+void expectSameItems(const Page& made, const PageModel& madeModel, const Page& expected, const PageModel& expectedModel,
+                     const std::function<QString(const QString&)>& textOf = {}) {
+    ASSERT_EQ(made.items.size(), expected.items.size());
+    for (size_t i = 0; i < expected.items.size(); ++i) {
+        const PageItem& a = made.items[i];
+        const PageItem& b = expected.items[i];
+        EXPECT_EQ(a.x, b.x);
+        EXPECT_EQ(a.y, b.y);
+        EXPECT_EQ(a.w, b.w);
+        EXPECT_EQ(double(a.h), double(b.h));
+        EXPECT_EQ(a.kind, b.kind);
+        EXPECT_EQ(a.align, b.align);
+        EXPECT_EQ(madeModel.fontOf(a), expectedModel.fontOf(b));
+        EXPECT_EQ(a.text, textOf ? textOf(b.text) : b.text);
+        EXPECT_EQ(a.text.isNull(), b.text.isNull());
+    }
 }
 
 }  // namespace
@@ -846,20 +868,8 @@ TEST(ReportPages, PackedPagesUnpackToThePagesMadeAtOnce) {
     made.unpackAll();
     EXPECT_EQ(dumpText(made), dumpText(whole));
     for (int p = 0; p < whole.pageCount(); ++p) {
-        const Page& a = made.pages[size_t(p)];
-        const Page& b = whole.pages[size_t(p)];
-        ASSERT_EQ(a.items.size(), b.items.size());
-        for (size_t i = 0; i < a.items.size(); ++i) {
-            EXPECT_EQ(a.items[i].x, b.items[i].x);
-            EXPECT_EQ(a.items[i].y, b.items[i].y);
-            EXPECT_EQ(a.items[i].w, b.items[i].w);
-            EXPECT_EQ(double(a.items[i].h), double(b.items[i].h));
-            EXPECT_EQ(a.items[i].kind, b.items[i].kind);
-            EXPECT_EQ(a.items[i].align, b.items[i].align);
-            EXPECT_EQ(made.fontOf(a.items[i]), whole.fontOf(b.items[i]));
-            EXPECT_EQ(a.items[i].text, b.items[i].text);
-            EXPECT_EQ(a.items[i].text.isNull(), b.items[i].text.isNull());
-        }
+        SCOPED_TRACE(p);
+        expectSameItems(made.pages[size_t(p)], made, whole.pages[size_t(p)], whole);
     }
     // Packed again and unpacked: the same.
     for (Page& page : made.pages) page.pack();
@@ -920,23 +930,10 @@ TEST(ReportPages, PagesLaidOutDryAreMadeAsTheWholeRunMakesThem) {
 
     const auto expectSame = [&](const Page& made, int p, const QString& shownCount) {
         SCOPED_TRACE(p);
-        const Page& b = whole.pages[size_t(p)];
-        ASSERT_EQ(made.items.size(), b.items.size());
-        for (size_t i = 0; i < b.items.size(); ++i) {
-            const PageItem& a = made.items[i];
-            EXPECT_EQ(a.x, b.items[i].x);
-            EXPECT_EQ(a.y, b.items[i].y);
-            EXPECT_EQ(a.w, b.items[i].w);
-            EXPECT_EQ(double(a.h), double(b.items[i].h));
-            EXPECT_EQ(a.kind, b.items[i].kind);
-            EXPECT_EQ(a.align, b.items[i].align);
-            EXPECT_EQ(whole.fontOf(a), whole.fontOf(b.items[i]));
-            QString expected = b.items[i].text;
-            if (expected == QString("Halaman %1 dari %2").arg(p + 1).arg(count))
-                expected = QString("Halaman %1 dari %2").arg(p + 1).arg(shownCount);
-            EXPECT_EQ(a.text, expected);
-            EXPECT_EQ(a.text.isNull(), b.items[i].text.isNull());
-        }
+        const QString counted = QString("Halaman %1 dari %2").arg(p + 1).arg(count);
+        expectSameItems(made, whole, whole.pages[size_t(p)], whole, [&](const QString& text) {
+            return text == counted ? QString("Halaman %1 dari %2").arg(p + 1).arg(shownCount) : text;
+        });
     };
 
     PageStream stream(l, rows.copy());
