@@ -12,6 +12,7 @@
 #include "opening/ui/saldo_awal.h"
 #include "platform/clock.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/step_progress.h"
 #include "platform/xlsx_export.h"
 #include "sample_main_window.h"
 
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -146,6 +148,10 @@ protected:
 }  // namespace
 
 TEST_F(SaldoAwalSize, TenThousandLinesFromTheFileAreSavedAndShownAgainWithTheHandTotals) {
+    // The reading's window shows at once, as on a slow machine: once it has
+    // gone, the keys are back on the screen ("Simpan" below by its key).
+    StepProgress::setShowAfter(0);
+    const auto restore = qScopeGuard([] { StepProgress::setShowAfter(1000); });
     const QString path = filledWorkbook();
     SaldoAwal* s = openOpening();
     ASSERT_NE(s, nullptr);

@@ -219,9 +219,15 @@ protected:
     }
 
     // The keys as the desktop delivers them: to the widget that has the
-    // focus, else to the active window.
+    // focus, else to the active window, once the window system has handed
+    // a window back (a window that closed gives the keys back in its turn,
+    // before any key typed next arrives).
     static QWidget* keys() {
-        QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        const auto target = [] {
+            return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        };
+        if (!target()) QTest::qWaitFor([&] { return target() != nullptr; }, 2000);
+        QWidget* w = target();
         EXPECT_NE(w, nullptr);
         return w;
     }

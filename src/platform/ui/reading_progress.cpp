@@ -2,6 +2,7 @@
 
 #include "platform/ui/step_progress.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
@@ -28,7 +29,17 @@ ReadingProgress::ReadingProgress(QWidget* parent) : m_window(std::make_unique<QD
     m_steps->start();
 }
 
-ReadingProgress::~ReadingProgress() { m_steps->end(); }
+ReadingProgress::~ReadingProgress() {
+    m_steps->end();
+    const bool shown = m_window->isVisible();
+    m_window.reset();
+    // Without a window manager that hands them back, the keys would go
+    // nowhere once the window that held them is gone.
+    if (shown && m_keysBefore && m_keysBefore->isVisible()) {
+        m_keysBefore->activateWindow();
+        m_keysBefore->setFocus(Qt::OtherFocusReason);
+    }
+}
 
 WorkSteps ReadingProgress::steps() {
     return [this](int done, int total) {
@@ -37,6 +48,7 @@ WorkSteps ReadingProgress::steps() {
         const bool goOn = m_steps->step(done, total, QStringLiteral("Membaca file ..."));
         // The bar shows once the reading has run a while: its window with it.
         if (!shown && !bar->isHidden()) {
+            m_keysBefore = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
             m_window->show();
             m_window->raise();
         }

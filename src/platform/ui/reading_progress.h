@@ -6,11 +6,15 @@
 //
 //   ReadingProgress progress(this);
 //   sheets = readSheetFile(path, progress.steps());   // "Batal": ReadingStopped
+//
+// Once it has shown, the keys go back where they were as it goes.
 #include "platform/work_steps.h"
+
+#include <QPointer>
+#include <QWidget>
 
 #include <memory>
 
-class QWidget;
 class QDialog;
 
 namespace bx {
@@ -32,6 +36,8 @@ public:
 private:
     std::unique_ptr<QDialog> m_window;
     std::unique_ptr<StepProgress> m_steps;
+    // Where the keys were when the window showed: they go back there.
+    QPointer<QWidget> m_keysBefore;
 };
 
 }  // namespace bx
