@@ -35,6 +35,32 @@ QStringList texts(const Page& page) {
     return out;
 }
 
+// A long report of small pages: "Halaman %p dari %P" on every page, groups
+// of "grup" with their sums, names that wrap, the sums carried over every
+// break ("Pindahan"); with `reportTotal` the sum over every row at its end.
+Layout longGroupedLayout(const QString& name, bool reportTotal) {
+    LayoutBuilder b(name);
+    b.paper({120, 90})
+        .pageHeader()
+        .row()
+        .text("Halaman %p dari %P", {0, 60})
+        .groupHeader(1, {"grup"})
+        .row()
+        .field("grup", {0, 20})
+        .bold()
+        .detail()
+        .row()
+        .field("nama", {0, 40})
+        .wrap()
+        .money("jumlah", amountCol(60))
+        .groupFooter(1)
+        .row()
+        .line({0, 100})
+        .sum("jumlah", amountCol(60));
+    if (reportTotal) b.reportFooter().row().text("Jumlah semua", {0, 40}).sum("jumlah", amountCol(60));
+    return b.carriedTotals({.columns = {"jumlah"}, .caption = {0, 40}}).build();
+}
+
 // Item by item, `made` is `expected`: place, size, kind, alignment, font and
 // text; `textOf` gives the text expected for an item's text of `expected`
 // (the same when not given).
@@ -816,27 +842,7 @@ TEST(ReportPages, PagesKeepTheirItemsWhenHandedOnAndACopiedPageIsItsOwn) {
 // kind, font and text, texts outside Latin-1 and the page count among them;
 // a page copied from a packed one is unpacked with its count filled in.
 TEST(ReportPages, PackedPagesUnpackToThePagesMadeAtOnce) {
-    const CarriedTotals carried{.columns = {"jumlah"}, .caption = {0, 40}};
-    const Layout l = LayoutBuilder("berkemas")
-                         .paper({120, 90})
-                         .pageHeader()
-                         .row()
-                         .text("Halaman %p dari %P", {0, 60})
-                         .groupHeader(1, {"grup"})
-                         .row()
-                         .field("grup", {0, 20})
-                         .bold()
-                         .detail()
-                         .row()
-                         .field("nama", {0, 40})
-                         .wrap()
-                         .money("jumlah", amountCol(60))
-                         .groupFooter(1)
-                         .row()
-                         .line({0, 100})
-                         .sum("jumlah", amountCol(60))
-                         .carriedTotals(carried)
-                         .build();
+    const Layout l = longGroupedLayout("berkemas", false);
     RowSet rows({"grup", "nama", "jumlah"});
     for (int i = 0; i < 300; ++i)
         rows.addRow({QString(QChar('E' - i % 5)),
@@ -884,31 +890,7 @@ TEST(ReportPages, PackedPagesUnpackToThePagesMadeAtOnce) {
 // whether asked for while the rest is still being laid out or once the
 // model is taken; a page put away again is made again the same.
 TEST(ReportPages, PagesLaidOutDryAreMadeAsTheWholeRunMakesThem) {
-    const CarriedTotals carried{.columns = {"jumlah"}, .caption = {0, 40}};
-    const Layout l = LayoutBuilder("kering")
-                         .paper({120, 90})
-                         .pageHeader()
-                         .row()
-                         .text("Halaman %p dari %P", {0, 60})
-                         .groupHeader(1, {"grup"})
-                         .row()
-                         .field("grup", {0, 20})
-                         .bold()
-                         .detail()
-                         .row()
-                         .field("nama", {0, 40})
-                         .wrap()
-                         .money("jumlah", amountCol(60))
-                         .groupFooter(1)
-                         .row()
-                         .line({0, 100})
-                         .sum("jumlah", amountCol(60))
-                         .reportFooter()
-                         .row()
-                         .text("Jumlah semua", {0, 40})
-                         .sum("jumlah", amountCol(60))
-                         .carriedTotals(carried)
-                         .build();
+    const Layout l = longGroupedLayout("kering", true);
     // Five groups of 60 rows; every seventh name wraps onto a second line.
     RowSet rows({"grup", "nama", "jumlah"});
     for (int i = 0; i < 300; ++i)
