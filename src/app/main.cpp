@@ -40,6 +40,14 @@
 #include <cstdlib>
 #include <functional>
 
+namespace {
+
+// fontconfig reads its files on a thread from before the program's own
+// set-up: the first text the login draws waits for them.
+__attribute__((constructor(101))) void readFontsFromTheStart() { bx::startReadingFonts(); }
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -49,7 +57,6 @@ int main(int argc, char** argv) {
             stderr);
         return 1;
     }
-    bx::startReadingFonts();
     bx::keepHeapBetweenReports();
     // The program's application: while work holds the save lock or a
     // transaction, no other window takes input.
@@ -68,14 +75,10 @@ int main(int argc, char** argv) {
     bx::installDesktopLauncher();
     bx::installWaitCursor();
 
-    // The company's database opens on a thread of its own while the fonts
-    // the login draws with are read here.
-    auto resolved = bx::openStartupDatabase(QApplication::applicationDirPath(), bx::prepareFonts);
-    if (!resolved) return 1;
-
-    // Report scratch rows: this run registers, clears what runs that ended
-    // without closing left behind, and keeps showing that it is alive.
-    // Housekeeping only: a failure is noted in the log and the run goes on.
+    // Report scratch rows: the start clears what runs that ended without
+    // closing left behind, and a run that has written some keeps showing
+    // that it is alive. Housekeeping only: a failure is noted in the log and
+    // the run goes on.
     const auto housekeeping = [](const char* what, const std::function<void()>& step) {
         try {
             step();
@@ -83,19 +86,26 @@ int main(int argc, char** argv) {
             qWarning("%s: %s", what, e.what());
         }
     };
-    // Both wait until the first window is on the screen: nothing can run a
-    // report or an export before the login.
-    const auto tidyUp = [housekeeping] {
-        housekeeping("Report scratch rows", [] { bx::reports::startRunScratch(bx::sharedDatabase()); });
-        // Workbooks earlier runs exported and nobody holds open any more.
-        bx::removeOldSpreadsheets();
-    };
+    // The company's database opens on a thread of its own while the fonts
+    // the login draws with are read here; the clearing runs there too, once
+    // the database is up to date, as nothing can run a report before the
+    // login.
+    auto resolved =
+        bx::openStartupDatabase(QApplication::applicationDirPath(), bx::prepareFonts, [housekeeping](bx::Database& db) {
+            housekeeping("Report scratch rows", [&db] { bx::reports::startRunScratch(db); });
+        });
+    if (!resolved) return 1;
+
+    // Workbooks earlier runs exported and nobody holds open any more: this
+    // waits until the first window is on the screen, as nothing can export
+    // before the login.
+    const auto tidyUp = [] { bx::removeOldSpreadsheets(); };
     QTimer alive;
     QObject::connect(&alive, &QTimer::timeout, [&housekeeping] {
         // Never inside another's work (a recompute letting its progress
         // show): the next tick writes it.
         if (bx::workHoldsProgram()) return;
-        housekeeping("Report scratch run", [] { bx::reports::keepRunAlive(bx::sharedDatabase()); });
+        housekeeping("Report scratch run", [] { bx::reports::renewRun(bx::sharedDatabase()); });
     });
     alive.start(bx::reports::kRunAliveMinutes * 60 * 1000);
 

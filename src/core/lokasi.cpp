@@ -48,6 +48,8 @@ QString samplePath(const QString& programDir) { return QDir(programDir).filePath
 
 namespace {
 
+using Ready = std::function<void(Database&)>;
+
 struct Attempt {
     std::unique_ptr<Database> db;
     bool noCompanyYet = false;     // opened, neither checked further nor brought up to date
@@ -55,13 +57,13 @@ struct Attempt {
     bool migrationFailed = false;  // it is a company database, but could not be brought up to date
 };
 
-Attempt bringUpToDate(std::unique_ptr<Database> db);
+Attempt bringUpToDate(std::unique_ptr<Database> db, const Ready& ready);
 
 // Opens a company database and brings it up to date; a database holding no
 // company yet is handed back opened and untouched. Nothing is written to a
 // file that is not one: the checks read only, and the migrations run in one
 // transaction that a failure rolls back.
-Attempt tryOpen(const QString& location) {
+Attempt tryOpen(const QString& location, const Ready& ready) {
     Attempt a;
     std::unique_ptr<Database> db;
     try {
@@ -76,11 +78,11 @@ Attempt tryOpen(const QString& location) {
         a.problem = e.text();
     }
     if (!a.problem.isEmpty()) return a;
-    return bringUpToDate(std::move(db));
+    return bringUpToDate(std::move(db), ready);
 }
 
-// Brings an opened database up to date and ready for use.
-Attempt bringUpToDate(std::unique_ptr<Database> db) {
+// Brings an opened database up to date and ready for use, then runs `ready`.
+Attempt bringUpToDate(std::unique_ptr<Database> db, const Ready& ready) {
     Attempt a;
     try {
         migrate(*db);
@@ -98,15 +100,16 @@ Attempt bringUpToDate(std::unique_ptr<Database> db) {
         return a;
     }
     a.db = std::move(db);
+    if (ready) ready(*a.db);
     return a;
 }
 
 // tryOpen on a thread of its own, the connection handed to the calling
 // thread once it is done; `meanwhile` runs on the calling thread.
-Attempt tryOpenBeside(const QString& location, const std::function<void()>& meanwhile) {
+Attempt tryOpenBeside(const QString& location, const std::function<void()>& meanwhile, const Ready& ready) {
     QThread* caller = QThread::currentThread();
-    std::future<Attempt> opening = std::async(std::launch::async, [&location, caller] {
-        Attempt a = tryOpen(location);
+    std::future<Attempt> opening = std::async(std::launch::async, [&location, &ready, caller] {
+        Attempt a = tryOpen(location, ready);
         if (a.db) a.db->handTo(caller);
         return a;
     });
@@ -130,7 +133,8 @@ void takeIntoUse(std::unique_ptr<Database> db) {
 
 }  // namespace
 
-std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir, const std::function<void()>& meanwhile) {
+std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir, const std::function<void()>& meanwhile,
+                                                    const std::function<void(Database&)>& ready) {
     QFile file(lokasiPath(programDir));
     QString location;
     QString problem;
@@ -149,7 +153,7 @@ std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir, c
 
     if (location.isEmpty() && meanwhile) meanwhile();
     if (!location.isEmpty()) {
-        Attempt a = tryOpenBeside(location, meanwhile);
+        Attempt a = tryOpenBeside(location, meanwhile, ready);
         if (a.noCompanyYet) {
             // Nobody could log in there: the user is told, and either the
             // company is made there (the tables now, the rest on the
@@ -162,7 +166,7 @@ std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir, c
                         .arg(shownLocation(location)),
                     QStringLiteral("Pesan"), AskButtons::YesNo, MessageIcon::Question);
             if (answer == Answer::Yes) {
-                a = bringUpToDate(std::move(a.db));
+                a = bringUpToDate(std::move(a.db), ready);
                 if (a.db) {
                     takeIntoUse(std::move(a.db));
                     return ResolvedDatabase{location, false, true};
@@ -201,7 +205,7 @@ std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir, c
     }
     const QString sample = samplePath(programDir);
     if (QFileInfo::exists(sample)) {
-        Attempt a = tryOpen(sample);
+        Attempt a = tryOpen(sample, ready);
         if (a.db) {
             takeIntoUse(std::move(a.db));
             return ResolvedDatabase{sample, true};

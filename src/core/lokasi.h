@@ -45,8 +45,13 @@ QString samplePath(const QString& programDir);
 // on a thread of its own while `meanwhile` runs on the caller's (the first
 // window's fonts); every question and message comes after, on the caller's
 // thread, which gets the connection.
+// `ready` runs once the company database of this run is open and up to date,
+// before the caller gets it: on the opening thread for the database Lokasi.txt
+// names, on the caller's for the sample or a company made here. It must not
+// throw.
 std::optional<ResolvedDatabase> openStartupDatabase(const QString& programDir,
-                                                    const std::function<void()>& meanwhile = {});
+                                                    const std::function<void()>& meanwhile = {},
+                                                    const std::function<void(Database&)>& ready = {});
 
 // Writes Lokasi.txt with the location in double quotes.
 bool writeLokasi(const QString& programDir, const QString& location);

@@ -31,23 +31,36 @@ void keepRunAlive(Database& db, const QString& session) {
     work.commit();
 }
 
-int startRunScratch(Database& db, const QString& session) {
+void renewRun(Database& db, const QString& session) {
+    db.execAffected(QStringLiteral("UPDATE scratch_runs SET hidup = ? WHERE sesi = ?"), {stamp(clock::now()), session});
+}
+
+int startRunScratch(Database& db) {
     const QString deadBefore = stamp(clock::now().addSecs(-3600LL * kRunDeadAfterHours));
-    UnitOfWork work(db);
-    keepRunAlive(db, session);
-    int removed = 0;
     // Rows without a run token are not a run's scratch rows: they are left alone.
+    const QString deadRows = QStringLiteral(
+        "FROM %1 WHERE sesi IS NOT NULL AND sesi NOT IN (SELECT sesi FROM scratch_runs WHERE hidup >= ?)");
+    // Usually there is nothing to remove: then the start takes no write lock
+    // and writes nothing.
+    bool anyDead =
+        db.scalar(QStringLiteral("SELECT count(*) FROM scratch_runs WHERE hidup < ?"), {deadBefore}).toInt() != 0;
     for (const QString& table : kScratchTables)
-        removed += db.execAffected(QStringLiteral("DELETE FROM %1 WHERE sesi IS NOT NULL AND sesi NOT IN "
-                                                  "(SELECT sesi FROM scratch_runs WHERE hidup >= ?)")
-                                       .arg(table),
-                                   {deadBefore});
+        anyDead = anyDead ||
+                  db.scalar(QStringLiteral("SELECT count(*) FROM (SELECT 1 %1 LIMIT 1) AS t").arg(deadRows.arg(table)),
+                            {deadBefore})
+                          .toInt() != 0;
+    if (!anyDead) return 0;
+    UnitOfWork work(db);
+    int removed = 0;
+    for (const QString& table : kScratchTables)
+        removed += db.execAffected(QStringLiteral("DELETE %1").arg(deadRows.arg(table)), {deadBefore});
     db.exec(QStringLiteral("DELETE FROM scratch_runs WHERE hidup < ?"), {deadBefore});
     work.commit();
     return removed;
 }
 
 void clearRunScratch(Database& db, const QString& session) {
+    if (!db.scalar(QStringLiteral("SELECT count(*) FROM scratch_runs WHERE sesi = ?"), {session}).toInt()) return;
     UnitOfWork work(db);
     for (const QString& table : kScratchTables)
         db.exec(QStringLiteral("DELETE FROM %1 WHERE sesi = ?").arg(table), {session});
@@ -92,6 +105,13 @@ void ScratchTable::clear() {
 }
 
 void ScratchTable::add(const QVariantMap& values) {
+    UnitOfWork work(*m_db);
+    keepRunAlive(*m_db, m_session);
+    addRow(values);
+    work.commit();
+}
+
+void ScratchTable::addRow(const QVariantMap& values) {
     QStringList names{QStringLiteral("user_id"), QStringLiteral("sesi")};
     QVariantList params{m_userId, m_session};
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
@@ -109,8 +129,9 @@ void ScratchTable::add(const QVariantMap& values) {
 
 void ScratchTable::replace(const std::vector<QVariantMap>& rows) {
     UnitOfWork work(*m_db);
+    keepRunAlive(*m_db, m_session);
     clear();
-    for (const QVariantMap& row : rows) add(row);
+    for (const QVariantMap& row : rows) addRow(row);
     work.commit();
 }
 

@@ -27,15 +27,23 @@ inline constexpr int kRunAliveMinutes = 10;
 // sleeping computer renews nothing, yet its rows must stay.
 inline constexpr int kRunDeadAfterHours = 24;
 
-// At start: registers the run in scratch_runs, then removes the scratch rows
-// of every run that is not alive (not registered, or silent for longer than
-// kRunDeadAfterHours) and the entries of dead runs. Returns the number of
+// A run registers in scratch_runs with its first scratch rows (in the same
+// transaction), never before: a start and an end that printed nothing write
+// nothing to the database.
+//
+// At start: removes the scratch rows of every run that is not alive (not
+// registered, or silent for longer than kRunDeadAfterHours) and the entries
+// of dead runs; with nothing to remove it only reads. Returns the number of
 // scratch rows removed.
-int startRunScratch(Database& db, const QString& session = runSession());
-// Renews the run's sign of life (registers it again if its entry is gone).
+int startRunScratch(Database& db);
+// Registers the run, or renews its sign of life (registering it again if its
+// entry is gone): done by every write of scratch rows.
 void keepRunAlive(Database& db, const QString& session = runSession());
+// The program's timer: renews the sign of life of a run that has registered;
+// a run that has written no scratch rows stays unregistered.
+void renewRun(Database& db, const QString& session = runSession());
 // Deletes the rows this run left in both tables and its entry (called when
-// the program ends).
+// the program ends); a run that never registered has none.
 void clearRunScratch(Database& db, const QString& session = runSession());
 
 class ScratchTable {
@@ -48,7 +56,8 @@ public:
 
     // Deletes this writer's rows.
     void clear();
-    // Adds one row of this writer; an unknown column is a ReportError.
+    // Adds one row of this writer (registering its run); an unknown column
+    // is a ReportError.
     void add(const QVariantMap& values);
     // Clears this writer's rows and adds `rows`, all in one transaction.
     void replace(const std::vector<QVariantMap>& rows);
@@ -61,6 +70,7 @@ public:
 private:
     ScratchTable(Database& db, QString table, QStringList columns, QString userId, QString session);
     QString column(const QString& name) const;
+    void addRow(const QVariantMap& values);
 
     Database* m_db;
     QString m_table;

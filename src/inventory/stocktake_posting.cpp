@@ -3,6 +3,7 @@
 #include "core/action_rights.h"
 #include "core/database.h"
 #include "core/document_checks.h"
+#include "core/report_scratch.h"
 #include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/unit_of_work.h"
@@ -78,6 +79,9 @@ StockRecap recapStockTaking(Database& db, const CountGroup& group, CountPlace pl
     for (const RecapRow& r : recap.rows)
         rows.push_back({r.kode, r.nama, r.satuan, r.komputer, r.manual, r.selisih, r.hpp, r.group, r.jumlah, r.debet,
                         r.kredit, userId, session});
+    // The run registers with its first rows, so that another run's recap or
+    // start leaves them alone.
+    if (!rows.empty()) reports::keepRunAlive(db, session);
     db.insertRows(QStringLiteral("penyesuaian"), recapColumns(), rows);
     work.commit();
     return recap;

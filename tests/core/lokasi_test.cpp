@@ -69,7 +69,10 @@ TEST_F(StartupDatabase, QuotedPathWithCommaOpensThatDatabase) {
 
 // The database opens on a thread of its own while the caller's work runs;
 // whatever was opened, the caller's thread then owns and uses the
-// connection: it reads, writes in a transaction and is asked again.
+// connection: it reads, writes in a transaction and is asked again. The work
+// for a database ready for use runs once, before the caller has it: on the
+// opening thread for the database Lokasi.txt names, on the caller's for the
+// sample and for a company made there.
 TEST_F(StartupDatabase, TheCallersWorkRunsOnceOnItsThreadAndTheConnectionIsItsThen) {
     makeDatabase(QStringLiteral("brantolex.db"));
     const QString company = makeDatabase(QStringLiteral("toko.db"));
@@ -82,12 +85,13 @@ TEST_F(StartupDatabase, TheCallersWorkRunsOnceOnItsThreadAndTheConnectionIsItsTh
         QString lokasi;  // empty: no Lokasi.txt
         Answer answer;
         QString opened;
+        bool readyBeside;  // the ready work ran on the opening thread
     } cases[] = {
-        {"a company database", company, Answer::No, company},
-        {"no Lokasi.txt", {}, Answer::No, samplePath(dir.path())},
-        {"a database of no company yet, answered Ya", empty, Answer::Yes, empty},
-        {"a database of no company yet, answered Tidak", empty, Answer::No, samplePath(dir.path())},
-        {"a file of another kind", notOurs, Answer::No, samplePath(dir.path())},
+        {"a company database", company, Answer::No, company, true},
+        {"no Lokasi.txt", {}, Answer::No, samplePath(dir.path()), false},
+        {"a database of no company yet, answered Ya", empty, Answer::Yes, empty, false},
+        {"a database of no company yet, answered Tidak", empty, Answer::No, samplePath(dir.path()), false},
+        {"a file of another kind", notOurs, Answer::No, samplePath(dir.path()), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,11 +100,18 @@ TEST_F(StartupDatabase, TheCallersWorkRunsOnceOnItsThreadAndTheConnectionIsItsTh
         messages.clear();
         messages.answerNext(c.answer);
         std::vector<QThread*> ranOn;
-        auto r = openStartupDatabase(dir.path(), [&ranOn] { ranOn.push_back(QThread::currentThread()); });
+        std::vector<std::pair<QThread*, int>> readyOn;  // thread, and the schema's version it saw
+        auto r = openStartupDatabase(
+            dir.path(), [&ranOn] { ranOn.push_back(QThread::currentThread()); },
+            [&readyOn](Database& ready) { readyOn.emplace_back(QThread::currentThread(), schemaVersion(ready)); });
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(r->location, c.opened);
         ASSERT_EQ(ranOn.size(), 1u);
         EXPECT_EQ(ranOn[0], QThread::currentThread());
+        ASSERT_EQ(readyOn.size(), 1u);
+        EXPECT_EQ(readyOn[0].first != QThread::currentThread(), c.readyBeside);
+        // Up to date when the work ran.
+        EXPECT_EQ(readyOn[0].second, builtInMigrations().back().number);
         Database& db = sharedDatabase();
         ASSERT_TRUE(db.handle().isValid()) << "the connection is not this thread's";
         EXPECT_EQ(db.handle().driver()->thread(), QThread::currentThread());

@@ -267,6 +267,22 @@ TEST_F(StocktakePosting, AnotherWorkstationsRecapLeavesThisOneAlone) {
     EXPECT_DOUBLE_EQ(v("A2", "jumlah_akhir"), 5);
 }
 
+TEST_F(StocktakePosting, TheSameLoginRecappingOnAnotherWorkstationLeavesThisRecapAlone) {
+    // A1 recaps at the front desk (its run registers with the recap's rows),
+    // then, logged in at the warehouse as well, recaps again there.
+    count("A1", "12");
+    const StockRecap front = recap(CountPlace::Gudang, QStringLiteral("meja-depan"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM scratch_runs WHERE sesi = 'meja-depan'")).toInt(), 1);
+    recap(CountPlace::Gudang, QStringLiteral("gudang"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM penyesuaian WHERE sesi = 'meja-depan'")).toInt(), 1);
+    const PostedStockTaking posted = post(front);
+    EXPECT_EQ(posted.items, 1);
+    EXPECT_EQ(linesOf(posted.nomor), (QStringList{"1-Per 3000/0", "04.1101 0/3000"}));
+    // An empty recap writes no rows and registers nothing.
+    recap(CountPlace::Etalase, QStringLiteral("kosong"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM scratch_runs WHERE sesi = 'kosong'")).toInt(), 0);
+}
+
 TEST_F(StocktakePosting, TheSameDifferencesCannotBePostedTwice) {
     count("A1", "12");
     const StockRecap r = recap();

@@ -104,30 +104,50 @@ void aliveAt(Database& db, const QString& session, const QDateTime& moment) {
     keepRunAlive(db, session);
 }
 
+// A run's rows written at `moment`: its last sign of life.
+void writeRowsAt(Database& db, const QString& user, const QString& session, const QString& text,
+                 const QDateTime& moment) {
+    clock::FixedClock at(moment);
+    writeRows(db, user, session, text);
+}
+
+// Rows of a run that never registered (it ended before runs were kept).
+void writeUnregisteredRows(Database& db, const QString& user, const QString& session, const QString& text) {
+    db.exec(QStringLiteral("INSERT INTO temp_report (t1, user_id, sesi) VALUES (?, ?, ?)"), {text, user, session});
+    db.exec(QStringLiteral("INSERT INTO penjualan (kode, user_id, sesi) VALUES (?, ?, ?)"), {text, user, session});
+}
+
+QStringList registeredRuns(Database& db) {
+    QStringList runs;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT sesi FROM scratch_runs ORDER BY sesi"));
+    while (q.next()) runs << q.value(0).toString();
+    return runs;
+}
+
 }  // namespace
 
 TEST_F(Scratch, AStartRemovesTheRowsOfRunsThatEndedWithoutClosingAndNoLiveRunsRows) {
     const QDateTime start(QDate(2026, 12, 13), QTime(8, 0));
     // The same login on the warehouse computer, working now, on its own connection.
     auto warehouse = m_db.openSecond();
-    aliveAt(*warehouse, QStringLiteral("gudang"), start.addSecs(-10 * 60));
-    writeRows(*warehouse, QStringLiteral("AD"), QStringLiteral("gudang"), QStringLiteral("gudang"));
+    writeRowsAt(*warehouse, QStringLiteral("AD"), QStringLiteral("gudang"), QStringLiteral("gudang"),
+                start.addSecs(-10 * 60));
     // A run that crashed: last sign of life 25 hours ago.
-    aliveAt(db(), QStringLiteral("kasir-lama"), start.addDays(-3));
+    writeRowsAt(db(), QStringLiteral("AD"), QStringLiteral("kasir-lama"), QStringLiteral("lama"), start.addDays(-3));
     aliveAt(db(), QStringLiteral("kasir-lama"), start.addSecs(-25 * 3600));
-    writeRows(db(), QStringLiteral("AD"), QStringLiteral("kasir-lama"), QStringLiteral("lama"));
     // A run started three days ago that still renews its sign of life (23 hours
     // ago last, a computer asleep overnight) is alive.
-    aliveAt(db(), QStringLiteral("toko"), start.addDays(-3));
-    aliveAt(db(), QStringLiteral("toko"), start.addSecs(-23 * 3600));
-    writeRows(db(), QStringLiteral("B1"), QStringLiteral("toko"), QStringLiteral("toko"));
-    // Rows of a run that never registered (it ended before runs were kept).
-    writeRows(db(), QStringLiteral("AD"), QStringLiteral("tak-terdaftar"), QStringLiteral("yatim"));
+    writeRowsAt(db(), QStringLiteral("B1"), QStringLiteral("toko"), QStringLiteral("toko"), start.addDays(-3));
+    {
+        clock::FixedClock renewed(start.addSecs(-23 * 3600));
+        renewRun(db(), QStringLiteral("toko"));
+    }
+    writeUnregisteredRows(db(), QStringLiteral("AD"), QStringLiteral("tak-terdaftar"), QStringLiteral("yatim"));
     // A row without a run token belongs to no run: it is not scratch of a run.
     db().exec(QStringLiteral("INSERT INTO temp_report (t1, user_id) VALUES ('tanpa sesi', 'AD')"));
 
     clock::FixedClock now(start);
-    EXPECT_EQ(startRunScratch(db(), QStringLiteral("baru")), 4);
+    EXPECT_EQ(startRunScratch(db()), 4);
     EXPECT_EQ(rowsOf(db(), QStringLiteral("kasir-lama")), 0);
     EXPECT_EQ(rowsOf(db(), QStringLiteral("tak-terdaftar")), 0);
     EXPECT_EQ(rowsOf(db(), QStringLiteral("gudang")), 2);
@@ -138,14 +158,14 @@ TEST_F(Scratch, AStartRemovesTheRowsOfRunsThatEndedWithoutClosingAndNoLiveRunsRo
                   .toString(),
               QStringLiteral("gudang"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM temp_report WHERE sesi IS NULL")).toInt(), 1);
-    QStringList runs;
-    QSqlQuery q = db().exec(QStringLiteral("SELECT sesi FROM scratch_runs ORDER BY sesi"));
-    while (q.next()) runs << q.value(0).toString();
-    EXPECT_EQ(runs, QStringList({QStringLiteral("baru"), QStringLiteral("gudang"), QStringLiteral("toko")}));
+    // The run starting is not registered until it writes scratch rows.
+    EXPECT_EQ(registeredRuns(db()), QStringList({QStringLiteral("gudang"), QStringLiteral("toko")}));
 
     // The warehouse starts again while this run works: this run's rows stay.
     writeRows(db(), QStringLiteral("AD"), QStringLiteral("baru"), QStringLiteral("baru"));
-    EXPECT_EQ(startRunScratch(*warehouse, QStringLiteral("gudang-2")), 0);
+    EXPECT_EQ(registeredRuns(db()),
+              QStringList({QStringLiteral("baru"), QStringLiteral("gudang"), QStringLiteral("toko")}));
+    EXPECT_EQ(startRunScratch(*warehouse), 0);
     EXPECT_EQ(rowsOf(db(), QStringLiteral("baru")), 2);
 
     // A clean end takes the run's rows and its entry with it.
@@ -155,18 +175,66 @@ TEST_F(Scratch, AStartRemovesTheRowsOfRunsThatEndedWithoutClosingAndNoLiveRunsRo
     EXPECT_EQ(rowsOf(db(), QStringLiteral("gudang")), 2);
 }
 
-TEST_F(Scratch, ARunWhoseEntryWasRemovedRegistersAgainWhenItRenews) {
+TEST_F(Scratch, ARunWhoseEntryWasRemovedRegistersAgainWithItsNextRows) {
     const QDateTime start(QDate(2026, 12, 13), QTime(8, 0));
-    aliveAt(db(), QStringLiteral("tidur"), start.addDays(-2));  // asleep for two days
-    writeRows(db(), QStringLiteral("AD"), QStringLiteral("tidur"), QStringLiteral("tidur"));
+    // asleep for two days
+    writeRowsAt(db(), QStringLiteral("AD"), QStringLiteral("tidur"), QStringLiteral("tidur"), start.addDays(-2));
     {
         clock::FixedClock now(start);
-        EXPECT_EQ(startRunScratch(db(), QStringLiteral("lain")), 2);
+        EXPECT_EQ(startRunScratch(db()), 2);
     }
-    // Awake again: its next sign of life puts it back, and a later start spares its new rows.
-    aliveAt(db(), QStringLiteral("tidur"), start.addSecs(600));
-    writeRows(db(), QStringLiteral("AD"), QStringLiteral("tidur"), QStringLiteral("tidur lagi"));
+    // Awake again: its next rows put it back, and a later start spares them.
+    writeRowsAt(db(), QStringLiteral("AD"), QStringLiteral("tidur"), QStringLiteral("tidur lagi"), start.addSecs(600));
     clock::FixedClock later(start.addSecs(1200));
-    EXPECT_EQ(startRunScratch(db(), QStringLiteral("lain-2")), 0);
+    EXPECT_EQ(startRunScratch(db()), 0);
     EXPECT_EQ(rowsOf(db(), QStringLiteral("tidur")), 2);
+}
+
+TEST_F(Scratch, ARunRegistersWithItsFirstRowsAndOnlyARegisteredRunIsRenewed) {
+    const QDateTime start(QDate(2026, 12, 13), QTime(8, 0), Qt::UTC);
+    const QString run = QStringLiteral("kasir");
+    const auto aliveSince = [&] {
+        return db().scalar(QStringLiteral("SELECT hidup FROM scratch_runs WHERE sesi = ?"), {run}).toString();
+    };
+    ScratchTable table = ScratchTable::tempReport(db(), QStringLiteral("AD"), run);
+    // Started, renewed by the timer and ended without printing: never registered.
+    {
+        clock::FixedClock now(start);
+        EXPECT_EQ(startRunScratch(db()), 0);
+        renewRun(db(), run);
+    }
+    EXPECT_TRUE(registeredRuns(db()).isEmpty());
+    // A refill that fails registers nothing either: it goes back with its rows.
+    EXPECT_THROW(table.replace({{{QStringLiteral("tidak_ada"), 1}}}), report::ReportError);
+    EXPECT_TRUE(registeredRuns(db()).isEmpty());
+    clearRunScratch(db(), run);
+    EXPECT_TRUE(registeredRuns(db()).isEmpty());
+
+    {
+        clock::FixedClock now(start.addSecs(60));
+        table.replace({{{QStringLiteral("t1"), QStringLiteral("laporan")}}});
+    }
+    EXPECT_EQ(aliveSince(), QStringLiteral("2026-12-13T08:01:00"));
+    {
+        clock::FixedClock now(start.addSecs(600));
+        renewRun(db(), run);
+    }
+    EXPECT_EQ(aliveSince(), QStringLiteral("2026-12-13T08:10:00"));
+    clearRunScratch(db(), run);
+    EXPECT_TRUE(registeredRuns(db()).isEmpty());
+    EXPECT_EQ(rowsOf(db(), run), 0);
+}
+
+TEST_F(Scratch, AStartAndAnEndThatPrintedNothingWriteNothing) {
+    if (db().engine() != Engine::Sqlite) GTEST_SKIP() << "counts SQLite's commits";
+    // Another workstation's connection sees every commit as a new data version.
+    auto other = m_db.openSecond();
+    const auto version = [&] { return other->scalar(QStringLiteral("PRAGMA data_version")).toLongLong(); };
+    const qint64 before = version();
+    EXPECT_EQ(startRunScratch(db()), 0);
+    renewRun(db(), QStringLiteral("diam"));
+    clearRunScratch(db(), QStringLiteral("diam"));
+    EXPECT_EQ(version(), before);
+    ScratchTable::tempReport(db(), QStringLiteral("AD"), QStringLiteral("diam")).replace({{{QStringLiteral("t1"), 1}}});
+    EXPECT_NE(version(), before);  // the yardstick sees a write
 }

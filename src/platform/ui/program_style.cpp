@@ -68,8 +68,12 @@ void installProgramStyle() {
 }
 
 namespace {
-std::future<void> g_fontsRead;
+// Made at first use: startReadingFonts may run before this file's own set-up.
+std::future<void>& fontsRead() {
+    static std::future<void> reading;
+    return reading;
 }
+}  // namespace
 
 void startReadingFonts() {
     // fontconfig comes with Qt's GUI library, which the program links, and
@@ -77,11 +81,11 @@ void startReadingFonts() {
     // configuration made. A Qt without it has nothing to read here.
     using Init = int (*)();
     const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
-    if (init && !g_fontsRead.valid()) g_fontsRead = std::async(std::launch::async, [init] { (void)init(); });
+    if (init && !fontsRead().valid()) fontsRead() = std::async(std::launch::async, [init] { (void)init(); });
 }
 
 void prepareFonts() {
-    if (g_fontsRead.valid()) g_fontsRead.get();
+    if (fontsRead().valid()) fontsRead().get();
     const QFontMetrics metrics(QApplication::font());
     (void)metrics.horizontalAdvance(QStringLiteral("Brantolex"));
 }

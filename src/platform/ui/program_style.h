@@ -15,8 +15,8 @@ QColor focusFrameColor();
 void installProgramStyle();
 
 // Starts reading the desktop's font configuration (fontconfig's files) on a
-// thread of its own: the first thing the program does, before Qt's own
-// set-up, which then finds it read.
+// thread of its own: the first thing the program does, before its own static
+// set-up and Qt's, which then finds it read. Safe to call before main().
 void startReadingFonts();
 // Reads the desktop's fonts (waiting for startReadingFonts' thread) and
 // loads the application's font now: the first text any window draws waits
