@@ -226,7 +226,7 @@ protected:
         const auto target = [] {
             return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
         };
-        if (!target()) QTest::qWaitFor([&] { return target() != nullptr; }, 2000);
+        if (!target()) (void)QTest::qWaitFor([&] { return target() != nullptr; }, 2000);
         QWidget* w = target();
         EXPECT_NE(w, nullptr);
         return w;

@@ -7,8 +7,11 @@
 #include <QStyleOption>
 
 #include <future>
+#include <memory>
 
 #include <dlfcn.h>
+#include <pthread.h>
+#include <sched.h>
 
 namespace bx {
 namespace {
@@ -68,11 +71,27 @@ void installProgramStyle() {
 }
 
 namespace {
+
 // Made at first use: startReadingFonts may run before this file's own set-up.
 std::future<void>& fontsRead() {
     static std::future<void> reading;
     return reading;
 }
+
+struct FontReading {
+    int (*init)();
+    std::promise<void> done;
+    cpu_set_t processors;  // the program's own
+};
+
+void* readFonts(void* job) {
+    std::unique_ptr<FontReading> reading(static_cast<FontReading*>(job));
+    pthread_setaffinity_np(pthread_self(), sizeof reading->processors, &reading->processors);
+    (void)reading->init();
+    reading->done.set_value();
+    return nullptr;
+}
+
 }  // namespace
 
 void startReadingFonts() {
@@ -81,7 +100,32 @@ void startReadingFonts() {
     // configuration made. A Qt without it has nothing to read here.
     using Init = int (*)();
     const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
-    if (init && !fontsRead().valid()) fontsRead() = std::async(std::launch::async, [init] { (void)init(); });
+    if (!init || fontsRead().valid()) return;
+    auto reading = std::make_unique<FontReading>();
+    reading->init = init;
+    std::future<void> read = reading->done.get_future();
+    // The thread starts on another processor than this one's, then may run
+    // on any of the program's: started beside the thread that starts it, it
+    // would wait there for its turn while Qt sets itself up, and both would
+    // take longer (on a machine otherwise idle, 4 ms of Qt's 3.5).
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    if (sched_getaffinity(0, sizeof reading->processors, &reading->processors) == 0) {
+        cpu_set_t others = reading->processors;
+        const int here = sched_getcpu();
+        if (here >= 0) CPU_CLR(here, &others);
+        if (CPU_COUNT(&others) > 0) pthread_attr_setaffinity_np(&attributes, sizeof others, &others);
+    } else {
+        CPU_ZERO(&reading->processors);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) CPU_SET(cpu, &reading->processors);
+    }
+    pthread_t thread;
+    if (pthread_create(&thread, &attributes, readFonts, reading.get()) == 0) {
+        (void)reading.release();  // the thread's now
+        pthread_detach(thread);
+        fontsRead() = std::move(read);
+    }
+    pthread_attr_destroy(&attributes);
 }
 
 void prepareFonts() {
