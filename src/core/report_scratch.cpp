@@ -32,7 +32,7 @@ void keepRunAlive(Database& db, const QString& session) {
 }
 
 void renewRun(Database& db, const QString& session) {
-    db.execAffected(QStringLiteral("UPDATE scratch_runs SET hidup = ? WHERE sesi = ?"), {stamp(clock::now()), session});
+    db.run(QStringLiteral("UPDATE scratch_runs SET hidup = ? WHERE sesi = ?"), {stamp(clock::now()), session});
 }
 
 int startRunScratch(Database& db) {

@@ -1098,8 +1098,8 @@ QString dumpText(const PageModel& model) {
         std::deque<PageItem> chartTexts;  // a chart's lines, 0.1 mm apart from its top
         // A page laid out dry or packed is dumped from its items made.
         const Page& kept = model.pages[p];
-        const Page made = kept.isUnmade() || kept.isPacked() ? model.withItems(int(p)) : Page();
-        for (const PageItem& it : (kept.isUnmade() || kept.isPacked() ? made : kept).items) {
+        const Page made = kept.holdsItems() ? Page() : model.withItems(int(p));
+        for (const PageItem& it : (kept.holdsItems() ? kept : made).items) {
             if (const ChartData* chart = it.kind == PageItem::Kind::Chart ? model.chartOf(it) : nullptr) {
                 const QStringList texts = chartLines(*chart);
                 for (qsizetype i = 0; i < texts.size(); ++i) {

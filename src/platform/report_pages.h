@@ -114,6 +114,8 @@ struct Page {
     bool isPacked() const { return !packed.empty(); }
     // Laid out dry and its items not made (now).
     bool isUnmade() const { return dry && items.empty(); }
+    // Its items are at hand: neither packed nor unmade (else PageModel::withItems).
+    bool holdsItems() const { return !isPacked() && !isUnmade(); }
     // Packs the items (nothing for a page without items); the texts of the
     // items at `keepAside` (indexes, ascending) are kept aside, in that order.
     void pack(const std::vector<int>& keepAside = {});

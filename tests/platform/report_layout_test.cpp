@@ -761,27 +761,7 @@ TEST(ReportPages, ChartItemPrintsItsSeries) {
 // gives page by page what one run gives: group breaks, wrapped lines, carried
 // sums and page numbers alike; only the page count waits for the last page.
 TEST(ReportPages, PagesMadeAFewAtATimeAreThePagesMadeAtOnce) {
-    CarriedTotals carried;
-    carried.columns = QStringList{"jumlah"};
-    carried.caption = {0, 40};
-    const Layout l = LayoutBuilder("aliran")
-                         .paper(Paper::custom(120, 80))
-                         .margins({5, 5, 5, 5})
-                         .pageHeader()
-                         .text("Hal %p dari %P", {0, 60})
-                         .groupHeader(1, {"grup"})
-                         .row()
-                         .field("grup", {0, 30})
-                         .detail()
-                         .row()
-                         .field("nama", {0, 30})
-                         .wrap()
-                         .money("jumlah", amountCol(60))
-                         .groupFooter(1)
-                         .row()
-                         .sum("jumlah", amountCol(60))
-                         .carriedTotals(carried)
-                         .build();
+    const Layout l = longGroupedLayout("aliran", false);
     RowSet rows({"grup", "nama", "jumlah"});
     for (int i = 0; i < 150; ++i)
         rows.addRow({QString(QChar('E' - i % 5)),

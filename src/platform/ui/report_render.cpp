@@ -39,7 +39,7 @@ QPageLayout pageLayoutOf(const PageModel& model) {
 // painted from a copy with its items, one page at a time.
 void paintUnpacked(QPainter& painter, const PageModel& model, int index, double dotsPerMm) {
     const Page& page = model.pages[size_t(index)];
-    if (!page.isPacked() && !page.isUnmade()) {
+    if (page.holdsItems()) {
         paintPage(painter, model, page, dotsPerMm);
         return;
     }
