@@ -69,6 +69,7 @@ std::vector<ActionRight> buildActions() {
         {A::SavePphFinalSettings, "savePphFinalSettings", one(RightNewDataAndSettings)},
         {A::SettleVatMonth, "settleVatMonth", one(RightJournalEntry)},
         {A::PayVatMonth, "payVatMonth", one(RightJournalEntry)},
+        {A::SetVatStartingSurplus, "setVatStartingSurplus", one(RightNewDataAndSettings)},
         // Items ("Persediaan Barang"; cost and prices "Melihat/Edit Harga Beli/HPP")
         {A::SaveNewItem, "saveNewItem", one(RightItemList)},
         {A::CorrectItem, "correctItem", one(RightItemList)},

@@ -52,6 +52,7 @@ enum class Action {
     SavePphFinalSettings,
     SettleVatMonth,
     PayVatMonth,
+    SetVatStartingSurplus,
     // Items
     SaveNewItem,
     CorrectItem,

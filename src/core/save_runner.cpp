@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
+#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "platform/values.h"
 
@@ -45,6 +46,9 @@ void rethrowSaveFailure(const SaveFailure& how) {
             withLead(how,
                      e.sqlError().isEmpty() || e.ownCause() ? e.text() : e.text() + QLatin1Char('\n') + e.sqlError()),
             how.title, MessageIcon::Warning);
+    } catch (const AgreementNeeded&) {
+        // A question for the clerk: the screen asks it and runs the save again.
+        throw;
     } catch (const AppError& e) {
         if (how.refusalsPass && dynamic_cast<const ValidationError*>(&e)) throw;
         if (how.rulesPass && dynamic_cast<const RuleError*>(&e)) throw;

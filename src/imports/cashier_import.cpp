@@ -10,6 +10,7 @@
 #include "core/user_checks.h"
 #include "imports/cashier_day.h"
 #include "ledger/journal.h"
+#include "ledger/vat_periods.h"
 #include "masterdata/parties.h"
 #include "masterdata/posting_items.h"
 #include "platform/errors.h"
@@ -409,6 +410,10 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
                             settingValue(db, QStringLiteral("includeppn")) == QLatin1String("n");
     checkCashierSetup(db, before, cashierDaySums(before));
     checkCashierAmounts(before);
+    // The till's sales with VAT are the output VAT of the day's month: a
+    // month already settled changes what was filed.
+    if (std::any_of(before.begin(), before.end(), [](const CashierImportSale& s) { return !moneyIsZero(s.ppn); }))
+        requireVatMonthsAgreed(db, {r.day}, QStringLiteral("Penjualan kasir tanggal %1").arg(showDate(r.day)));
 
     CashierImport done;
     runLockedSave(db, refusalsPassFailure(pesan, QString()), [&](Database& work) {

@@ -11,6 +11,7 @@
 #include "core/user_checks.h"
 #include "ledger/journal.h"
 #include "ledger/posting.h"
+#include "ledger/vat_periods.h"
 #include "masterdata/parties.h"
 #include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
@@ -519,6 +520,9 @@ SavedSale saveSale(Database& db, const SaleCheck& check) {
     }
     const SaleCheck::State& state = *check.m_state;
     CheckedSale checked = state.checked;  // every refusal came before the lock: nothing written
+    // A sale with VAT dated in a VAT month already settled changes what was filed.
+    if (!moneyIsZero(state.doc.ppn))
+        requireVatMonthsAgreed(db, {state.doc.tanggal}, QStringLiteral("Penjualan %1").arg(state.doc.nomor));
     SavedSale saved;
     runLockedSave(db, saleFailure(), [&](Database& work) {
         recheck(work, state.doc, checked, state.settings);

@@ -11,6 +11,7 @@
 #include "core/user_checks.h"
 #include "ledger/journal.h"
 #include "ledger/posting.h"
+#include "ledger/vat_periods.h"
 #include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
 #include "platform/errors.h"
@@ -520,6 +521,10 @@ SavedSalesReturn saveSalesReturn(Database& db, const SalesReturnDocument& doc) {
     // failing there failed a save.
     const Database::SaveStarting saving(db);
     checkedSalesReturn(db, doc, false);  // every refusal before the lock: nothing written
+    // A return with VAT takes it off the VAT month it is made in: one already
+    // settled changes what was filed.
+    if (!moneyIsZero(doc.ppn))
+        requireVatMonthsAgreed(db, {doc.tanggal}, QStringLiteral("Retur penjualan %1").arg(doc.nomor));
     SavedSalesReturn saved;
     runLockedSave(db, refusalsPassFailure(QStringLiteral("Pesan"), return_message::Failure), [&](Database& work) {
         // Checked again inside the transaction: another workstation may have

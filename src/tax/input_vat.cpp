@@ -3,9 +3,9 @@
 #include "core/database.h"
 #include "core/tax_numbers.h"
 #include "ledger/linking.h"
+#include "ledger/vat_account.h"
 #include "platform/format.h"
 #include "purchases/supplier_tax_invoice.h"
-#include "tax/vat_account.h"
 
 #include <QSqlQuery>
 #include <cmath>

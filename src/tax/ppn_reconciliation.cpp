@@ -3,8 +3,8 @@
 #include "core/database.h"
 #include "core/tax_numbers.h"
 #include "ledger/linking.h"
+#include "ledger/vat_account.h"
 #include "platform/format.h"
-#include "tax/vat_account.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -122,10 +122,7 @@ PpnReconciliation reconcileOutputVat(Database& db, int year, int month) {
     // journal is referenced "Import") is explained by the documents above;
     // any other is a hand journal or a settlement of earlier VAT.
     const VatAccountMonth books =
-        readVatAccountMonth(db, r.perkiraan, r.from, r.to, VatSide::Credit,
-                            QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM hpenjualan p WHERE p.nomor = h.no_ref) "
-                                           "OR EXISTS (SELECT 1 FROM hrjual s WHERE s.nomor = h.no_ref) "
-                                           "OR (h.no_ref = 'Import' AND h.kode = 'pj') THEN h.no_ref END"));
+        readVatAccountMonth(db, r.perkiraan, r.from, r.to, VatSide::Credit, outputVatDocumentOf());
     r.owedBefore = rupiahOf(books.balanceBefore);
     ledger = books.movement;
     for (const auto& [source, kind, into, total] :
@@ -154,6 +151,30 @@ PpnReconciliation reconcileOutputVat(Database& db, int year, int month) {
     for (auto* part : {&exported, &returns, &notExported, &noIdentity, &hand, &settled})
         r.lines.insert(r.lines.end(), part->begin(), part->end());
     return r;
+}
+
+QMap<QDate, qint64> outputVatSenByMonth(Database& db, const QDate& from, const QDate& to) {
+    QMap<QDate, qint64> out;
+    const QVariantList range{isoDate(QDate(from.year(), from.month(), 1)),
+                             isoDate(QDate(to.year(), to.month(), 1).addMonths(1))};
+    auto monthOf = [](const QSqlQuery& q) {
+        const QDate d = fromIsoDate(q.value(0).toString().left(10));
+        return QDate(d.year(), d.month(), 1);
+    };
+    // A sale counts when exported, or when its buyer has neither NPWP nor NIK.
+    db.eachRow(QStringLiteral("SELECT h.tanggal, h.ppn, c.npwp, c.nik, CASE WHEN EXISTS (SELECT 1 FROM "
+                              "ekspor_coretax_penjualan m WHERE m.nomor = h.nomor) THEN 1 ELSE 0 END "
+                              "FROM hpenjualan h LEFT JOIN pelanggan c ON c.kode = h.kode_pelanggan "
+                              "WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0"),
+               range, [&](const QSqlQuery& q) {
+                   const bool counted =
+                       q.value(4).toInt() == 1 || (noNpwp(q.value(2).toString()) && noTaxNumber(q.value(3).toString()));
+                   if (counted) out[monthOf(q)] += sen(q.value(1).toDouble());
+               });
+    db.eachRow(QStringLiteral("SELECT r.tanggal, r.ppn FROM hrjual r "
+                              "WHERE r.tanggal >= ? AND r.tanggal < ? AND round(r.ppn * 100) <> 0"),
+               range, [&](const QSqlQuery& q) { out[monthOf(q)] -= sen(q.value(1).toDouble()); });
+    return out;
 }
 
 }  // namespace bx

@@ -25,6 +25,7 @@
 //   unexplained difference.
 // Reads only. docs/ppn-export.md, "Rekonsiliasi PPN Keluaran".
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <vector>
 
@@ -78,5 +79,11 @@ struct PpnReconciliation {
 // The reconciliation of `month` (1-12) of `year`. RuleError when the link
 // role "pj" names no account.
 PpnReconciliation reconcileOutputVat(Database& db, int year, int month);
+
+// The output VAT of each month of `from`..`to` (first days, both included) as
+// reconcileOutputVat gives it (exported - returns + without identity), in
+// whole sen, by the month's first day, in one pass over the months' sales
+// and returns with VAT; a month without any is not in it.
+QMap<QDate, qint64> outputVatSenByMonth(Database& db, const QDate& from, const QDate& to);
 
 }  // namespace bx

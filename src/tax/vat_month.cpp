@@ -2,13 +2,15 @@
 
 #include "core/database.h"
 #include "ledger/linking.h"
+#include "ledger/vat_account.h"
+#include "ledger/vat_periods.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "purchases/supplier_tax_invoice.h"
 #include "tax/input_vat.h"
 #include "tax/ppn_reconciliation.h"
-#include "tax/vat_account.h"
 
+#include <QMap>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
@@ -38,24 +40,46 @@ qint64 surplusAfter(qint64 carriedIn, const MonthTotals& t) {
     return std::max<qint64>(0, carriedIn + t.credited - t.output);
 }
 
-// The surplus carried into the month starting `first`: every month from the
-// first the program exported output VAT to Coretax up to the one before, as
-// vatMonth gives it. Before the shop's first export the program does not
-// know what it declared, so nothing is carried from those months.
-qint64 surplusCarriedInto(Database& db, const QDate& first) {
-    const QString start =
-        db.scalar(QStringLiteral("SELECT min(h.tanggal) FROM hpenjualan h WHERE EXISTS "
-                                 "(SELECT 1 FROM ekspor_coretax_penjualan m WHERE m.nomor = h.nomor)"))
-            .toString();
-    if (start.isEmpty()) return 0;
-    const QDate begin = fromIsoDate(start.left(10));
-    if (!begin.isValid()) return 0;
-    qint64 carried = 0;
-    for (QDate m(begin.year(), begin.month(), 1); m < first; m = m.addMonths(1)) {
-        MonthTotals t = outputOf(reconcileOutputVat(db, m.year(), m.month()));
-        t.credited = creditedInputVatSen(inputVatDocuments(db, m, m.addMonths(1).addDays(-1)));
-        carried = surplusAfter(carried, t);
+// The input VAT credited in each month of the documents `docs` (as
+// inputVatDocuments gives them for several months): a purchase in its
+// crediting month, a return in the month it is made, by the month's first day.
+QMap<QDate, qint64> creditedByMonth(const std::vector<InputVatLine>& docs) {
+    QMap<QDate, qint64> out;
+    for (const InputVatLine& d : docs) {
+        const QDate month = d.kind == InputVatKind::WithNumber ? d.masaKredit : d.tanggal;
+        if (d.kind == InputVatKind::WithNumber || d.kind == InputVatKind::Return)
+            out[QDate(month.year(), month.month(), 1)] += vatSen(d.ppn);
     }
+    return out;
+}
+
+// The surplus carried into the month starting `first`. The months the
+// program computes begin at the starting surplus's month (the shop stated
+// it), else at the month of the first sale exported (nothing carried in:
+// before it the program does not know what the shop declared). A month
+// "Setor PPN" recorded carries on the surplus its settlement stored; from
+// the last such month (else from the start) the months up to `first` are
+// worked out from their figures, read for all of them at once.
+qint64 surplusCarriedInto(Database& db, const QDate& first) {
+    const VatCarryStart start = vatCarryStart(db);
+    if (!start.month.isValid() || first < start.month) return 0;
+    if (first == start.month) return start.surplusSen;
+    QDate from = start.month;
+    qint64 carried = start.surplusSen;
+    const int firstIndex = first.year() * 12 + first.month() - 1;
+    const int startIndex = start.month.year() * 12 + start.month.month() - 1;
+    db.eachRow(QStringLiteral("SELECT tahun, bulan, lebih_bayar FROM ppn_setor WHERE tahun * 12 + bulan - 1 < ? "
+                              "AND tahun * 12 + bulan - 1 >= ? ORDER BY tahun DESC, bulan DESC, ke DESC LIMIT 1"),
+               {firstIndex, startIndex}, [&](const QSqlQuery& q) {
+                   from = QDate(q.value(0).toInt(), q.value(1).toInt(), 1).addMonths(1);
+                   carried = vatSen(q.value(2).toDouble());
+               });
+    if (from >= first) return carried;
+    const QDate last = first.addMonths(-1);
+    const QMap<QDate, qint64> output = outputVatSenByMonth(db, from, last);
+    const QMap<QDate, qint64> credited = creditedByMonth(inputVatDocuments(db, from, last.addMonths(1).addDays(-1)));
+    for (QDate m = from; m < first; m = m.addMonths(1))
+        carried = surplusAfter(carried, {output.value(m), credited.value(m)});
     return carried;
 }
 

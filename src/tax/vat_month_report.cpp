@@ -68,24 +68,41 @@ QString vatMonthSection(VatMonthKind kind) {
 // (the difference "Setor PPN" books).
 QString vatMonthStatus(const VatSettlement& s) {
     const VatMonth& v = s.month;
-    if (!v.exportedWhole())
-        return QStringLiteral("BELUM FINAL: %1 penjualan ber-PPN (PPN %2) belum diekspor ke Coretax")
-            .arg(v.notExportedCount)
-            .arg(formatStandard(v.notExported));
+    const QString manual =
+        s.handJournals.isEmpty()
+            ? QString()
+            : QStringLiteral("manual dengan jurnal %1").arg(s.handJournals.join(QStringLiteral(", ")));
+    if (s.settled() && s.changedSinceSettled())
+        return QStringLiteral(
+                   "BERUBAH sejak disetor (%1): selisih PPN Keluaran %2, dikompensasikan %3, kurang bayar %4, "
+                   "lebih bayar %5 belum dibukukan (Setor PPN)")
+            .arg(s.allJournals().join(QStringLiteral(", ")), formatStandard(s.outputDifference()),
+                 formatStandard(s.setOffDifference()), formatStandard(s.payableDifference()),
+                 formatStandard(s.carriedOutDifference()));
+    if (!v.exportedWhole()) {
+        QString text = QStringLiteral("BELUM FINAL: %1 penjualan ber-PPN (PPN %2) belum diekspor ke Coretax")
+                           .arg(v.notExportedCount)
+                           .arg(formatStandard(v.notExported));
+        if (s.settled())
+            text += QStringLiteral(" (masa sudah disetor %1)")
+                        .arg(manual.isEmpty() ? QStringLiteral("dengan jurnal %1").arg(s.allJournals().join(", "))
+                                              : manual);
+        return text;
+    }
     if (!v.ended) return QStringLiteral("BELUM FINAL: masa belum berakhir, angka sementara");
     if (!s.settled())
         return v.payable > 0 ? QStringLiteral("Final, belum disetor (Setor PPN)")
                              : QStringLiteral("Final, lebih bayar dikompensasikan ke masa berikutnya");
-    if (s.changedSinceSettled())
-        return QStringLiteral(
-                   "BERUBAH sejak disetor (%1): selisih PPN Keluaran %2, kurang bayar %3 belum dibukukan "
-                   "(Setor PPN)")
-            .arg(s.journals.join(QStringLiteral(", ")), formatStandard(s.outputDifference()),
-                 formatStandard(s.payableDifference()));
-    QString text = QStringLiteral("Disetor dengan jurnal %1").arg(s.journals.join(QStringLiteral(", ")));
+    QString text = manual.isEmpty()
+                       ? QStringLiteral("Disetor dengan jurnal %1").arg(s.journals.join(QStringLiteral(", ")))
+                       : QStringLiteral("Disetor %1").arg(manual);
+    if (!manual.isEmpty() && !s.journals.isEmpty())
+        text += QStringLiteral(", selisih dengan jurnal %1").arg(s.journals.join(QStringLiteral(", ")));
+    if (s.journals.isEmpty() && s.recorded && manual.isEmpty())
+        text = QStringLiteral("Dicatat (lebih bayar %1)").arg(formatStandard(s.bookedCarriedOut));
     if (s.bookedPayable > 0) {
         text += QStringLiteral("; dibayar %1").arg(formatStandard(s.paid));
-        if (!s.payments.isEmpty()) text += QStringLiteral(" (%1)").arg(s.payments.join(QStringLiteral(", ")));
+        if (!s.paymentRefs.isEmpty()) text += QStringLiteral(" (%1)").arg(s.paymentRefs.join(QStringLiteral("; ")));
         text += QStringLiteral("; sisa %1").arg(formatStandard(s.toPay()));
     }
     return text;

@@ -4,8 +4,10 @@
 #include "core/database.h"
 #include "core/save_lock.h"
 #include "core/settings.h"
+#include "core/unit_of_work.h"
 #include "core/user_checks.h"
 #include "ledger/linking.h"
+#include "ledger/vat_periods.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -51,9 +53,23 @@ VatSettlementAccounts readVatSettlementAccounts(Database& db) {
 }
 
 bool VatSettlement::changedSinceSettled() const {
-    return settled() &&
-           (settleSen(month.output) != settleSen(bookedOutput) || settleSen(setOff) != settleSen(bookedSetOff) ||
-            settleSen(payable) != settleSen(bookedPayable));
+    // Until every sale of it is exported again its figures are not known.
+    if (!settled() || !month.exportedWhole()) return false;
+    if (!handJournals.isEmpty()) return settleSen(month.output) != settleSen(bookedOutput);
+    return settleSen(month.output) != settleSen(bookedOutput) || settleSen(setOff) != settleSen(bookedSetOff) ||
+           settleSen(payable) != settleSen(bookedPayable) || settleSen(month.credited) != settleSen(bookedCredited) ||
+           settleSen(month.carriedIn) != settleSen(bookedCarriedIn) ||
+           settleSen(month.carriedOut) != settleSen(bookedCarriedOut);
+}
+
+double VatSettlement::setOffDifference() const {
+    if (handJournals.isEmpty()) return settleRupiah(settleSen(setOff) - settleSen(bookedSetOff));
+    return settleSen(payable) > 0 ? 0.0 : outputDifference();
+}
+
+double VatSettlement::payableDifference() const {
+    if (handJournals.isEmpty()) return settleRupiah(settleSen(payable) - settleSen(bookedPayable));
+    return settleSen(payable) > 0 ? outputDifference() : 0.0;
 }
 
 double VatSettlement::toPay() const {
@@ -72,10 +88,13 @@ QString VatSettlement::settleRefusal() const {
             .arg(period)
             .arg(month.notExportedCount)
             .arg(formatStandard(month.notExported));
+    if (byHand() && !changedSinceSettled())
+        return QStringLiteral("PPN masa %1 sudah disetor manual dengan jurnal %2 !")
+            .arg(period, handJournals.join(QStringLiteral(", ")));
     if (settled() && !changedSinceSettled())
         return QStringLiteral("PPN masa %1 sudah disetor dengan jurnal %2 !")
-            .arg(period, journals.join(QStringLiteral(", ")));
-    if (!settled() && settleSen(setOff) == 0 && settleSen(payable) == 0)
+            .arg(period, allJournals().join(QStringLiteral(", ")));
+    if (!settled() && settleSen(setOff) == 0 && settleSen(payable) == 0 && settleSen(month.carriedOut) == 0)
         return QStringLiteral("Tidak ada PPN yang harus disetor masa %1.").arg(period);
     return {};
 }
@@ -88,21 +107,129 @@ VatSettlement vatSettlementOf(Database& db, int year, int month) {
     // input VAT credited and the surplus carried in cover it, all of it.
     s.payable = s.month.payable;
     s.setOff = settleRupiah(settleSen(s.month.output) - settleSen(s.payable));
-    db.eachRow(QStringLiteral("SELECT nomor_jurnal, keluaran, dikompensasikan, kurang_bayar, perkiraan_utang "
-                              "FROM ppn_setor WHERE tahun = ? AND bulan = ? ORDER BY ke"),
+    const VatMonthSettlement filed = vatMonthSettlement(db, s.month.from);
+    s.recorded = filed.recorded;
+    s.journals = filed.journals;
+    s.handJournals = filed.handJournals;
+    if (!filed.handJournals.isEmpty()) {
+        // A hand settlement set PPN Keluaran off against PPN Masukan and paid
+        // the rest: what it took off PPN Keluaran beyond the set-off was paid.
+        s.bookedOutput = settleRupiah(filed.handOutputSen);
+        s.bookedSetOff = settleRupiah(filed.handSetOffSen);
+        s.bookedPayable = settleRupiah(std::max<qint64>(0, filed.handOutputSen - filed.handSetOffSen));
+        s.paid = s.bookedPayable;
+        s.payableAccount = s.month.keluaran;
+    }
+    db.eachRow(QStringLiteral("SELECT keluaran, dikompensasikan, kurang_bayar, perkiraan_utang, dikreditkan, "
+                              "kompensasi, lebih_bayar FROM ppn_setor WHERE tahun = ? AND bulan = ? ORDER BY ke"),
                {year, month}, [&](const QSqlQuery& q) {
-                   s.journals << q.value(0).toString();
-                   s.bookedOutput = q.value(1).toDouble();
-                   s.bookedSetOff = q.value(2).toDouble();
-                   s.bookedPayable = q.value(3).toDouble();
-                   if (s.payableAccount.isEmpty()) s.payableAccount = q.value(4).toString();
+                   s.bookedOutput = q.value(0).toDouble();
+                   s.bookedSetOff = q.value(1).toDouble();
+                   s.bookedPayable = q.value(2).toDouble();
+                   if (s.payableAccount.isEmpty() || !filed.handJournals.isEmpty())
+                       s.payableAccount = q.value(3).toString();
+                   s.bookedCredited = q.value(4).toDouble();
+                   s.bookedCarriedIn = q.value(5).toDouble();
+                   s.bookedCarriedOut = q.value(6).toDouble();
                });
-    db.eachRow(QStringLiteral("SELECT nomor_jurnal, jumlah FROM ppn_bayar WHERE tahun = ? AND bulan = ? ORDER BY ke"),
+    db.eachRow(QStringLiteral("SELECT nomor_jurnal, jumlah, kode_billing, ntpn FROM ppn_bayar WHERE tahun = ? AND "
+                              "bulan = ? ORDER BY ke"),
                {year, month}, [&](const QSqlQuery& q) {
                    s.payments << q.value(0).toString();
+                   s.paymentRefs << QStringLiteral("%1: kode billing %2, NTPN %3")
+                                        .arg(q.value(0).toString(), q.value(2).toString(), q.value(3).toString());
                    s.paid = settleRupiah(settleSen(s.paid) + settleSen(q.value(1).toDouble()));
                });
     return s;
+}
+
+namespace {
+
+// The payable account of a settlement: the month's own once booked, else
+// the one typed, else the setting, else PPN Keluaran.
+LinkedAccount settlementPayable(Database& db, const VatSettlement& s, const QString& typed) {
+    QString account = s.payableAccount;
+    if (account.isEmpty()) account = typed.trimmed();
+    if (account.isEmpty()) account = readVatSettlementAccounts(db).payable;
+    if (account.isEmpty()) account = s.month.keluaran;
+    return requireDetailAccount(db, account, QStringLiteral("Utang PPN"));
+}
+
+// Whether two readings of a month give the same figures to book.
+bool sameFigures(const VatSettlement& a, const VatSettlement& b) {
+    return settleSen(a.month.output) == settleSen(b.month.output) &&
+           settleSen(a.month.credited) == settleSen(b.month.credited) &&
+           settleSen(a.month.carriedIn) == settleSen(b.month.carriedIn) && settleSen(a.setOff) == settleSen(b.setOff) &&
+           settleSen(a.payable) == settleSen(b.payable) &&
+           settleSen(a.month.carriedOut) == settleSen(b.month.carriedOut) && a.allJournals() == b.allJournals() &&
+           a.payments == b.payments && a.month.notExportedCount == b.month.notExportedCount;
+}
+
+void requireUnchangedSince(const VatSettlement& before, const VatSettlement& now, const QString& period) {
+    if (!sameFigures(before, now))
+        throw RuleError(QStringLiteral("Angka PPN masa %1 berubah sementara diproses (penyimpanan di komputer "
+                                       "lain). Tampilkan lagi, lalu ulangi !")
+                            .arg(period),
+                        QStringLiteral("Pesan"));
+}
+
+}  // namespace
+
+std::vector<VatSettlementMove> vatSettlementMoves(Database& db, const VatSettlement& s, const QString& typed) {
+    const LinkedAccount payable = settlementPayable(db, s, typed);
+    const LinkedAccount keluaran = requireDetailAccount(db, s.month.keluaran, s.month.keluaranNama);
+    const LinkedAccount masukan = requireDetailAccount(db, s.month.masukan, s.month.masukanNama);
+    // Each line moves by what the month asks less what is booked already
+    // (debit positive): PPN Keluaran by the output VAT, PPN Masukan by what
+    // is set off, the payable by the rest. Each stays its own line, also
+    // where the payable is PPN Keluaran itself, so that the journal reads as
+    // the month's figures.
+    const std::pair<LinkedAccount, qint64> moves[] = {{keluaran, settleSen(s.outputDifference())},
+                                                      {masukan, -settleSen(s.setOffDifference())},
+                                                      {payable, -settleSen(s.payableDifference())}};
+    std::vector<VatSettlementMove> out;
+    for (const auto& [account, amount] : moves)
+        if (amount != 0) out.push_back({account.perkiraan, account.deskripsi, settleRupiah(amount)});
+    return out;
+}
+
+LinkedAccount vatPaymentAccount(Database& db, const QString& typedCash) {
+    QString cashAccount = typedCash.trimmed();
+    if (cashAccount.isEmpty()) cashAccount = readVatSettlementAccounts(db).cash;
+    return cashAccount.isEmpty() ? linkedAccount(db, QStringLiteral("kas"), QStringLiteral("Kas"))
+                                 : requireDetailAccount(db, cashAccount, QStringLiteral("Kas/Bank"));
+}
+
+void setVatStartingSurplus(Database& db, double surplus, const QDate& month) {
+    const Database::SaveStarting saving(db);
+    requireRight(db, Action::SetVatStartingSurplus);
+    if (!std::isfinite(surplus) || settleSen(surplus) < 0)
+        throw ValidationError(QStringLiteral("Lebih bayar awal tidak boleh negatif !"), QStringLiteral("Pesan"),
+                              RefusedBox{QStringLiteral("Lebih Bayar Awal")});
+    if (!month.isValid() && settleSen(surplus) != 0)
+        throw ValidationError(QStringLiteral("Masa lebih bayar awal harus diisi (bulan/tahun) !"),
+                              QStringLiteral("Pesan"), RefusedBox{QStringLiteral("Masa Lebih Bayar Awal")});
+    if (month.isValid() && (month.year() < 2000 || month > clock::today()))
+        throw ValidationError(
+            QStringLiteral("Masa lebih bayar awal %1 tidak benar !").arg(vatPeriodText(month.year(), month.month())),
+            QStringLiteral("Pesan"), RefusedBox{QStringLiteral("Masa Lebih Bayar Awal")});
+    UnitOfWork work(db);
+    // The months it moves: from the earlier of the start stated before and
+    // the one stated now.
+    const VatCarryStart before = vatCarryStart(work.db());
+    std::vector<QDate> moved;
+    const QDate first = !before.month.isValid() ? month
+                        : !month.isValid()      ? before.month
+                                                : std::min(before.month, QDate(month.year(), month.month(), 1));
+    const QDate lastEnded = clock::today().addMonths(-1);
+    if (first.isValid())
+        for (QDate m(first.year(), first.month(), 1); m <= lastEnded; m = m.addMonths(1)) moved.push_back(m);
+    requireVatMonthsAgreed(work.db(), moved, QStringLiteral("Lebih bayar awal"));
+    writeSetting(work.db(), QStringLiteral("ppnlbawal"),
+                 month.isValid() ? QString::number(settleRupiah(settleSen(surplus)), 'f', 2) : QString());
+    writeSetting(work.db(), QStringLiteral("ppnlbmasa"),
+                 month.isValid() ? isoDate(QDate(month.year(), month.month(), 1)) : QString());
+    work.commit();
 }
 
 PostedJournal settleVatMonth(Database& db, int year, int month, const QString& typedPayable) {
@@ -111,54 +238,48 @@ PostedJournal settleVatMonth(Database& db, int year, int month, const QString& t
     checkSettlePeriod(year, month);
     const QString period = vatPeriodText(year, month);
 
+    // Worked out before the lock; under it only checked unchanged, so that
+    // other workstations' saves wait no longer than that.
+    const VatSettlement before = vatSettlementOf(db, year, month);
+    if (const QString refusal = before.settleRefusal(); !refusal.isEmpty())
+        throw RuleError(refusal, QStringLiteral("Pesan"));
+
     LockedSave save(db);
     // Read under the lock: another workstation's settlement is seen here.
     const VatSettlement s = vatSettlementOf(save.db(), year, month);
     const QString refusal = s.settleRefusal();
     if (!refusal.isEmpty()) throw RuleError(refusal, QStringLiteral("Pesan"));
+    requireUnchangedSince(before, s, period);
 
-    QString payableAccount = s.payableAccount;
-    if (payableAccount.isEmpty()) payableAccount = typedPayable.trimmed();
-    if (payableAccount.isEmpty()) payableAccount = readVatSettlementAccounts(save.db()).payable;
-    if (payableAccount.isEmpty()) payableAccount = s.month.keluaran;
-    const LinkedAccount payable = requireDetailAccount(save.db(), payableAccount, QStringLiteral("Utang PPN"));
-    requireDetailAccount(save.db(), s.month.keluaran, s.month.keluaranNama);
-    requireDetailAccount(save.db(), s.month.masukan, s.month.masukanNama);
-
-    // Each line moves by what the month asks less what is booked already
-    // (debit positive): PPN Keluaran by the output VAT, PPN Masukan by what
-    // is set off, the payable by the rest. Each stays its own line, also
-    // where the payable is PPN Keluaran itself, so that the journal reads as
-    // the month's figures.
-    const std::pair<QString, qint64> moves[] = {
-        {s.month.keluaran, settleSen(s.month.output) - settleSen(s.bookedOutput)},
-        {s.month.masukan, -(settleSen(s.setOff) - settleSen(s.bookedSetOff))},
-        {payable.perkiraan, -(settleSen(s.payable) - settleSen(s.bookedPayable))}};
-    std::vector<JournalLine> lines;
-    for (const auto& [account, amount] : moves)
-        if (amount != 0)
-            lines.push_back(
-                {account, QString(), amount > 0 ? settleRupiah(amount) : 0, amount < 0 ? settleRupiah(-amount) : 0});
-    if (lines.empty())
-        throw RuleError(QStringLiteral("Tidak ada PPN yang harus disetor masa %1.").arg(period),
-                        QStringLiteral("Pesan"));
-
-    JournalHeader header;
-    header.tanggal = clock::today();
-    header.noRef = settleJournalRef(year, month);
-    header.keterangan = s.settled() ? QStringLiteral("Selisih setor PPN masa %1").arg(period)
-                                    : QStringLiteral("Setor PPN masa %1").arg(period);
-    header.kode = journal_kind::VatSettlement;
-    for (JournalLine& l : lines) l.deskripsi = header.keterangan;
-    PostedJournal posted = post_journal(save.db(), header, lines);
+    const LinkedAccount payable = settlementPayable(save.db(), s, typedPayable);
+    const std::vector<VatSettlementMove> moves = vatSettlementMoves(save.db(), s, typedPayable);
+    PostedJournal posted;
+    QDate today = clock::today();
+    if (!moves.empty()) {
+        std::vector<JournalLine> lines;
+        for (const VatSettlementMove& m : moves)
+            lines.push_back({m.perkiraan, QString(), m.amount > 0 ? m.amount : 0, m.amount < 0 ? -m.amount : 0});
+        JournalHeader header;
+        header.tanggal = today;
+        header.noRef = settleJournalRef(year, month);
+        header.keterangan = s.settled() ? QStringLiteral("Selisih setor PPN masa %1").arg(period)
+                                        : QStringLiteral("Setor PPN masa %1").arg(period);
+        header.kode = journal_kind::VatSettlement;
+        for (JournalLine& l : lines) l.deskripsi = header.keterangan;
+        posted = post_journal(save.db(), header, lines);
+    }
     // The key (year, month, number) books a settlement once even where the
-    // lock was reset under a running one.
-    save.db().exec(QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, "
-                                  "dikreditkan, kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, "
-                                  "perkiraan_utang) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {year, month, nextSettleNumber(save.db(), "ppn_setor", year, month), posted.nomor,
-                    isoDate(header.tanggal), s.month.output, s.month.credited, s.month.carriedIn, s.setOff, s.payable,
-                    s.month.carriedOut, payable.perkiraan});
+    // lock was reset under a running one. A surplus alone that moved is
+    // recorded without a journal.
+    save.db().exec(
+        QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, "
+                       "dikreditkan, kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, "
+                       "perkiraan_utang) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {year, month, nextSettleNumber(save.db(), "ppn_setor", year, month),
+         posted.nomor.isEmpty() ? QStringLiteral("") : posted.nomor, isoDate(today), s.month.output, s.month.credited,
+         s.month.carriedIn, settleRupiah(settleSen(s.bookedSetOff) + settleSen(s.setOffDifference())),
+         settleRupiah(settleSen(s.bookedPayable) + settleSen(s.payableDifference())), s.month.carriedOut,
+         payable.perkiraan});
     if (!s.settled() && !typedPayable.trimmed().isEmpty()) writeSetting(save.db(), kPayableSetting, payable.perkiraan);
     save.commit();
     return posted;
@@ -171,28 +292,36 @@ PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRef
     const QString period = vatPeriodText(year, month);
     const TaxPaymentRefs refs = checkedTaxPaymentRefs(typed);
 
+    auto refuse = [&](const VatSettlement& s) {
+        if (!s.settled())
+            throw RuleError(QStringLiteral("PPN masa %1 belum disetor: \"Setor PPN\" dulu !").arg(period),
+                            QStringLiteral("Pesan"));
+        if (s.changedSinceSettled())
+            throw RuleError(
+                QStringLiteral("Angka PPN masa %1 berubah sejak disetor: \"Setor PPN\" dulu untuk selisihnya !")
+                    .arg(period),
+                QStringLiteral("Pesan"));
+        if (settleSen(s.toPay()) <= 0) {
+            if (!s.payments.isEmpty())
+                throw RuleError(QStringLiteral("PPN masa %1 sudah dibayar dengan jurnal %2 !")
+                                    .arg(period, s.payments.join(QStringLiteral(", "))),
+                                QStringLiteral("Pesan"));
+            if (s.byHand())
+                throw RuleError(QStringLiteral("PPN masa %1 sudah disetor manual dengan jurnal %2 !")
+                                    .arg(period, s.handJournals.join(QStringLiteral(", "))),
+                                QStringLiteral("Pesan"));
+            throw RuleError(QStringLiteral("Tidak ada PPN yang harus dibayar masa %1.").arg(period),
+                            QStringLiteral("Pesan"));
+        }
+    };
+    const VatSettlement before = vatSettlementOf(db, year, month);
+    refuse(before);
+
     LockedSave save(db);
     const VatSettlement s = vatSettlementOf(save.db(), year, month);
-    if (!s.settled())
-        throw RuleError(QStringLiteral("PPN masa %1 belum disetor: \"Setor PPN\" dulu !").arg(period),
-                        QStringLiteral("Pesan"));
-    if (s.changedSinceSettled())
-        throw RuleError(QStringLiteral("Angka PPN masa %1 berubah sejak disetor: \"Setor PPN\" dulu untuk selisihnya !")
-                            .arg(period),
-                        QStringLiteral("Pesan"));
-    if (settleSen(s.toPay()) <= 0) {
-        if (!s.payments.isEmpty())
-            throw RuleError(QStringLiteral("PPN masa %1 sudah dibayar dengan jurnal %2 !")
-                                .arg(period, s.payments.join(QStringLiteral(", "))),
-                            QStringLiteral("Pesan"));
-        throw RuleError(QStringLiteral("Tidak ada PPN yang harus dibayar masa %1.").arg(period),
-                        QStringLiteral("Pesan"));
-    }
-    QString cashAccount = typedCash.trimmed();
-    if (cashAccount.isEmpty()) cashAccount = readVatSettlementAccounts(save.db()).cash;
-    const LinkedAccount cash = cashAccount.isEmpty()
-                                   ? linkedAccount(save.db(), QStringLiteral("kas"), QStringLiteral("Kas"))
-                                   : requireDetailAccount(save.db(), cashAccount, QStringLiteral("Kas/Bank"));
+    refuse(s);
+    requireUnchangedSince(before, s, period);
+    const LinkedAccount cash = vatPaymentAccount(save.db(), typedCash);
     TaxPaymentJournal payment;
     payment.kind = journal_kind::VatPayment;
     payment.noRef = settleJournalRef(year, month);

@@ -25,11 +25,13 @@
 // PPN Keluaran, link role "pj") and "ppnkas" (empty: link role "kas"),
 // written when a settlement or a payment is booked with another account.
 #include "ledger/journal.h"
+#include "ledger/linking.h"
 #include "tax/tax_payment.h"
 #include "tax/vat_month.h"
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace bx {
 
@@ -47,18 +49,39 @@ struct VatSettlement {
     // What the month's figures ask the books to hold now.
     double setOff = 0;   // PPN Keluaran set off against PPN Masukan
     double payable = 0;  // the month's payable ("kurang bayar")
-    // What the settlements booked so far brought the books to.
-    QStringList journals;  // in order; empty while not settled
+    // What the settlements booked so far brought the books to: the figures
+    // "Setor PPN" recorded last, or, for a month settled by hand journals
+    // before the program did, what those journals took off PPN Keluaran and
+    // PPN Masukan (their rest taken as paid).
+    QStringList journals;      // "Setor PPN"'s, in order; empty while it booked none
+    QStringList handJournals;  // the hand journals that settled the month, by date
+    bool recorded = false;     // "Setor PPN" recorded the month
     double bookedOutput = 0, bookedSetOff = 0, bookedPayable = 0;
+    // Recorded by "Setor PPN" only (a hand settlement does not say them).
+    double bookedCredited = 0, bookedCarriedIn = 0, bookedCarriedOut = 0;
     QString payableAccount;  // the account the settlement booked the payable to
     // The payments.
     QStringList payments;
+    QStringList paymentRefs;  // each payment as "GL...: kode billing ..., NTPN ..."
     double paid = 0;
 
-    bool settled() const { return !journals.isEmpty(); }
+    bool settled() const { return recorded || !handJournals.isEmpty(); }
+    bool byHand() const { return !recorded && !handJournals.isEmpty(); }
+    // Every journal that settled the month, the hand ones first.
+    QStringList allJournals() const { return handJournals + journals; }
     // A settled month whose figures changed since: the difference to book.
+    // A month settled by hand journals is held to its output VAT only (the
+    // surplus the shop carried into it then is not known to the program): a
+    // difference of it goes to the payable where the month has one now, else
+    // it is set off against PPN Masukan.
     double outputDifference() const { return month.output - bookedOutput; }
-    double payableDifference() const { return payable - bookedPayable; }
+    double setOffDifference() const;
+    double payableDifference() const;
+    double carriedOutDifference() const { return month.carriedOut - bookedCarriedOut; }
+    // Whether any figure that defines the month's result moved since it was
+    // settled: output VAT, what was set off, the payable, the input VAT
+    // credited and the surplus carried in and out (a month settled by hand:
+    // its output VAT).
     bool changedSinceSettled() const;
     // What is still to pay: the payable booked less what was paid.
     double toPay() const;
@@ -66,11 +89,43 @@ struct VatSettlement {
     QString settleRefusal() const;
 };
 
+// One line "Setor PPN" books: the account, its name and the amount (debit
+// positive, credit negative).
+struct VatSettlementMove {
+    QString perkiraan, deskripsi;
+    double amount = 0;
+};
+// What "Setor PPN" books for the month now (`payableAccount` typed or empty,
+// as settleVatMonth takes it): the lines that move, PPN Keluaran, PPN
+// Masukan, the payable, each by what the month asks less what is booked; none
+// where only a surplus moved (recorded without a journal). Refused as
+// settleVatMonth refuses an account. The question before it names them.
+std::vector<VatSettlementMove> vatSettlementMoves(Database& db, const VatSettlement& s,
+                                                  const QString& payableAccount = {});
+
+// The account "Bayar PPN" pays from for `cashAccount` typed (empty: the
+// setting "ppnkas", else link role "kas"); refused by name when it is no
+// detail account of the chart.
+LinkedAccount vatPaymentAccount(Database& db, const QString& cashAccount = {});
+
 // The month's settlement state. RuleError as vatMonth.
 VatSettlement vatSettlementOf(Database& db, int year, int month);
 
+// The starting surplus: the surplus ("lebih bayar") of the last VAT return
+// filed before the months the program computes, carried into `month` (any
+// day of it). Both empty (`month` invalid): none, the months begin at the
+// first Coretax export carrying nothing in. Under the right of "Setting
+// Aplikasi"; refused for a negative amount or one without its month; a
+// settled month it moves (the month itself or after) asks first
+// (ledger/vat_periods.h). Written in one transaction.
+void setVatStartingSurplus(Database& db, double surplus, const QDate& month);
+
 // "Setor PPN": books the month's settlement, or the difference when its
-// figures changed after it, under the save lock. `payableAccount` empty:
+// figures changed after it (a surplus alone that moved is recorded without a
+// journal: the ledger holds it on PPN Masukan), under the save lock; the
+// figures are worked out before the lock and checked unchanged under it.
+// A month settled by hand journals is refused naming them unless its
+// figures changed since. `payableAccount` empty:
 // the setting (or PPN Keluaran). Refusals: a month not ended, not exported
 // whole (how many sales and their VAT), nothing to book, settled already
 // without change. Two workstations book once.
@@ -79,7 +134,8 @@ PostedJournal settleVatMonth(Database& db, int year, int month, const QString& p
 // "Bayar PPN": pays what the month's settlements left payable and is not paid
 // yet, from `cashAccount` (empty: the setting, or link role "kas"), with the
 // billing code and NTPN, under the save lock. Refused: not settled, a
-// difference not booked yet, nothing to pay (naming the payments).
+// difference not booked yet, settled and paid by hand journals (naming
+// them), nothing to pay (naming the payments).
 PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRefs& refs,
                           const QString& cashAccount = {});
 

@@ -203,6 +203,62 @@ TEST_F(VatSettlementTest, ASurplusMonthThenAPayableMonthSettledPaidChangedAndSet
     EXPECT_TRUE(saveLockFree(db()));
 }
 
+// Every figure of a settled month is held, the surplus included. March
+// (settled: 1,100 set off, 2,200 carried) gets a late invoice: PT0426A0009,
+// booked 20 April, VAT 500, credited in March. March's output, set-off and
+// payable stay; its credited input VAT becomes 3,800 and its surplus 2,700:
+// "BERUBAH sejak disetor", and "Setor PPN" records the new surplus without a
+// journal (the ledger holds it on PPN Masukan already). Until then April
+// carries in the 2,200 March's settlement stored; from then 2,700, so
+// settled April changes: payable 5,500 - 1,100 - 2,700 = 1,700, set off
+// 3,800; its difference (PPN Masukan credited 500, Hutang PPN debited 500) is
+// booked by "Setor PPN", and "Bayar PPN" waits for it.
+TEST_F(VatSettlementTest, ASettledSurplusThatChangesIsRecordedAndItsNextMonthChangesWithIt) {
+    const clock::FixedClock may(QDate(2026, 5, 5));
+    settleVatMonth(db(), 2026, 3);
+    const PostedJournal april = settleVatMonth(db(), 2026, 4, kUtangPpn);
+    purchase("PT0426A0009", "2026-04-20", "04002600000000777", 5000, 500);
+    db().exec(QStringLiteral("UPDATE hpembelian SET masa_kredit = '2026-03-01' WHERE nomor = 'PT0426A0009'"));
+
+    const VatSettlement march = vatSettlementOf(db(), 2026, 3);
+    EXPECT_EQ(march.month.credited, 3800);
+    EXPECT_EQ(march.month.carriedOut, 2700);
+    EXPECT_EQ(march.outputDifference(), 0);
+    EXPECT_EQ(march.setOffDifference(), 0);
+    EXPECT_EQ(march.payableDifference(), 0);
+    EXPECT_EQ(march.carriedOutDifference(), 500);
+    EXPECT_TRUE(march.changedSinceSettled());
+    // April still carries what March's settlement stored.
+    EXPECT_EQ(vatSettlementOf(db(), 2026, 4).month.carriedIn, 2200);
+    EXPECT_FALSE(vatSettlementOf(db(), 2026, 4).changedSinceSettled());
+
+    const PostedJournal recorded = settleVatMonth(db(), 2026, 3);
+    EXPECT_TRUE(recorded.nomor.isEmpty());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE kode = 'ppn'")).toInt(), 2);
+    const VatSettlement marchAfter = vatSettlementOf(db(), 2026, 3);
+    EXPECT_FALSE(marchAfter.changedSinceSettled());
+    EXPECT_EQ(marchAfter.journals.size(), 1);
+    EXPECT_EQ(marchAfter.bookedCarriedOut, 2700);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("ppn_setor")), 3);
+
+    const VatSettlement changed = vatSettlementOf(db(), 2026, 4);
+    EXPECT_EQ(changed.month.carriedIn, 2700);
+    EXPECT_EQ(changed.payable, 1700);
+    EXPECT_EQ(changed.setOff, 3800);
+    EXPECT_TRUE(changed.changedSinceSettled());
+    EXPECT_EQ(refusalOf([&] { payVatMonth(db(), 2026, 4, kVatPaymentRefs); }),
+              QStringLiteral("Angka PPN masa 04/2026 berubah sejak disetor: \"Setor PPN\" dulu untuk selisihnya !"));
+    const PostedJournal d = settleVatMonth(db(), 2026, 4);
+    EXPECT_EQ(linesOf(d.nomor),
+              (QStringList{QStringLiteral("01.1402 0.00 500.00"), QStringLiteral("02.1203 500.00 0.00")}));
+    const VatSettlement after = vatSettlementOf(db(), 2026, 4);
+    EXPECT_FALSE(after.changedSinceSettled());
+    EXPECT_EQ(after.allJournals(), (QStringList{april.nomor, d.nomor}));
+    EXPECT_EQ(after.toPay(), 1700);
+    expectRunningTotalsMatchLines(db(), kLaba);
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
 // A month with a sale with VAT not exported is not final: its payable and
 // surplus are not given as final, and "Setor PPN" refuses saying how many
 // and their VAT; a month not ended is refused too. Nothing is written.

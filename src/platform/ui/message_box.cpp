@@ -1,5 +1,6 @@
 #include "platform/ui/message_box.h"
 
+#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "platform/line_refusal.h"
 #include "platform/ui/file_dialog.h"
@@ -35,6 +36,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -381,9 +383,31 @@ bool guarded(const std::function<void()>& action, const std::function<void(const
         Running() { ++running; }
         ~Running() { --running; }
     } scope;
+    // A write that needs the clerk's word asks it ("Tidak" by default) and,
+    // agreed, runs again with the answer held; each question once.
+    QStringList agreedKeys;
+    std::exception_ptr failure;
+    for (;;) {
+        try {
+            const AgreementScope agreement(agreedKeys);
+            action();
+            return true;
+        } catch (const AgreementNeeded& e) {
+            // Asked again what was agreed to: the refusal stands.
+            if (agreedKeys.contains(e.key())) {
+                failure = std::current_exception();
+                break;
+            }
+            if (ask(e.question(), e.title(), AskButtons::YesNoDefaultNo) != Answer::Yes) return false;
+            agreedKeys << e.key();
+            continue;
+        } catch (...) {
+            failure = std::current_exception();
+            break;
+        }
+    }
     try {
-        action();
-        return true;
+        std::rethrow_exception(failure);
     } catch (const AppError& e) {
         // A lost connection (a wait that ran out) is named even where the save
         // gave its own text.

@@ -1,14 +1,20 @@
 #include "tax/ui/vat_settlement_actions.h"
 
+#include "core/settings.h"
+#include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/tax_number_dialog.h"
+#include "purchases/supplier_tax_invoice.h"
 #include "reports/report_registry.h"
 #include "reports/ui/report_params.h"
 #include "tax/ui/pph_final_screen.h"
 #include "tax/vat_settlement.h"
 
 #include <QLineEdit>
+#include <cmath>
+#include <optional>
 
 namespace bx {
 namespace {
@@ -26,15 +32,28 @@ QLineEdit* settleBoxOf(reports::ReportParamScreen& screen, const char* name) {
     return screen.findChild<QLineEdit*>(QString::fromLatin1(name));
 }
 
+// What "Setor PPN" books, one line per account: "Debet 02.1201 PPN Keluaran 1,100.00".
+QString settlementLinesText(const std::vector<VatSettlementMove>& moves) {
+    QStringList lines;
+    for (const VatSettlementMove& m : moves)
+        lines << QStringLiteral("%1 %2 %3 %4")
+                     .arg(m.amount > 0 ? QStringLiteral("Debet ") : QStringLiteral("Kredit"), m.perkiraan, m.deskripsi,
+                          formatStandard(std::abs(m.amount)));
+    return lines.join(QLatin1Char('\n'));
+}
+
 // "Setor PPN": what it books is named and asked first ("Tidak" by default).
 void settle(reports::ReportParamScreen& screen) {
     Database& db = screen.database();
     const Period p = settlePeriodOf(screen);
+    const QString payable = screen.args().value(QStringLiteral("utang")).toString();
     VatSettlement s;
     QString refusal;
+    std::vector<VatSettlementMove> moves;
     if (!guarded([&] {
             s = vatSettlementOf(db, p.year, p.month);
             refusal = s.settleRefusal();
+            if (refusal.isEmpty()) moves = vatSettlementMoves(db, s, payable);
         }))
         return;
     if (!refusal.isEmpty()) {
@@ -42,51 +61,110 @@ void settle(reports::ReportParamScreen& screen) {
         return;
     }
     const QString period = vatPeriodText(p.year, p.month);
+    const QString books = moves.empty() ? QStringLiteral(
+                                              "Tanpa jurnal: lebih bayar %1 dicatat, dibawa ke masa "
+                                              "berikutnya.")
+                                              .arg(formatStandard(s.month.carriedOut))
+                                        : QStringLiteral("Jurnal:\n%1").arg(settlementLinesText(moves));
     const QString question =
         s.settled() ? QStringLiteral(
-                          "Angka PPN masa %1 berubah sejak disetor.\nBukukan selisihnya: PPN Keluaran %2, "
-                          "kurang bayar %3 ?")
-                          .arg(period, formatStandard(s.outputDifference()), formatStandard(s.payableDifference()))
+                          "Angka PPN masa %1 berubah sejak disetor (%2).\nBukukan selisihnya: PPN Keluaran %3, "
+                          "dikompensasikan %4, kurang bayar %5, lebih bayar %6 ?\n%7")
+                          .arg(period, s.allJournals().join(QStringLiteral(", ")), formatStandard(s.outputDifference()),
+                               formatStandard(s.setOffDifference()), formatStandard(s.payableDifference()),
+                               formatStandard(s.carriedOutDifference()), books)
                     : QStringLiteral(
                           "Setor PPN masa %1:\nPPN Keluaran %2 dikompensasikan dengan PPN Masukan %3,\n"
-                          "kurang bayar %4, lebih bayar dibawa ke masa berikutnya %5 ?")
+                          "kurang bayar %4, lebih bayar dibawa ke masa berikutnya %5 ?\n%6")
                           .arg(period, formatStandard(s.month.output), formatStandard(s.setOff),
-                               formatStandard(s.payable), formatStandard(s.month.carriedOut));
+                               formatStandard(s.payable), formatStandard(s.month.carriedOut), books);
     if (ask(question, QStringLiteral("Konfirmasi"), AskButtons::YesNoDefaultNo) != Answer::Yes) return;
     PostedJournal posted;
-    const QString payable = screen.args().value(QStringLiteral("utang")).toString();
     if (!guarded([&] { posted = settleVatMonth(db, p.year, p.month, payable); })) return;
-    showMessage(QStringLiteral("PPN masa %1 disetor dengan jurnal %2.").arg(period, posted.nomor), pesan());
+    showMessage(
+        posted.nomor.isEmpty()
+            ? QStringLiteral("PPN masa %1 dicatat: lebih bayar %2.").arg(period, formatStandard(s.month.carriedOut))
+            : QStringLiteral("PPN masa %1 disetor dengan jurnal %2.").arg(period, posted.nomor),
+        pesan());
 }
 
-// "Bayar PPN": the billing code and NTPN typed on the screen, asked first.
+// "Bayar PPN": the billing code and NTPN typed on the screen, asked first
+// naming the account paid from.
 void pay(reports::ReportParamScreen& screen) {
     Database& db = screen.database();
     const Period p = settlePeriodOf(screen);
     QLineEdit* billing = settleBoxOf(screen, "kode_billing");
     QLineEdit* ntpn = settleBoxOf(screen, "ntpn");
     const TaxPaymentRefs typed{billing ? billing->text() : QString(), ntpn ? ntpn->text() : QString()};
+    const QString cashTyped = screen.args().value(QStringLiteral("kas")).toString();
     VatSettlement s;
     TaxPaymentRefs refs;
+    LinkedAccount cash;
     if (!guarded(
             [&] {
                 s = vatSettlementOf(db, p.year, p.month);
                 refs = checkedTaxPaymentRefs(typed);
+                cash = vatPaymentAccount(db, cashTyped);
             },
             keysToRefusedBox({{QStringLiteral("Kode Billing"), billing}, {QStringLiteral("NTPN"), ntpn}})))
         return;
     const QString period = vatPeriodText(p.year, p.month);
     if (s.settled() && !s.changedSinceSettled() && s.toPay() > 0 &&
-        ask(QStringLiteral("Bayar PPN masa %1 sebesar Rp %2\ndengan kode billing %3 dan NTPN %4 ?")
-                .arg(period, formatStandard(s.toPay()), refs.billingCode, refs.ntpn),
+        ask(QStringLiteral("Bayar PPN masa %1 sebesar Rp %2\ndari %3 %4\ndengan kode billing %5 dan NTPN %6 ?")
+                .arg(period, formatStandard(s.toPay()), cash.perkiraan, cash.deskripsi, refs.billingCode, refs.ntpn),
             QStringLiteral("Konfirmasi"), AskButtons::YesNoDefaultNo) != Answer::Yes)
         return;
     PostedJournal posted;
-    const QString cash = screen.args().value(QStringLiteral("kas")).toString();
-    if (!guarded([&] { posted = payVatMonth(db, p.year, p.month, refs, cash); })) return;
-    showMessage(QStringLiteral("PPN masa %1 dibayar dengan jurnal %2.").arg(period, posted.nomor), pesan());
+    if (!guarded([&] { posted = payVatMonth(db, p.year, p.month, refs, cashTyped); })) return;
+    showMessage(
+        QStringLiteral("PPN masa %1 dibayar dari %2 dengan jurnal %3.").arg(period, cash.perkiraan, posted.nomor),
+        pesan());
     if (billing) billing->clear();
     if (ntpn) ntpn->clear();
+}
+
+// "Lebih Bayar Awal...": the surplus of the last VAT return filed before the
+// months the program computes, and its month, asked in a small window.
+void startingSurplus(reports::ReportParamScreen& screen) {
+    Database& db = screen.database();
+    const QString amountBox = QStringLiteral("Lebih Bayar Awal");
+    const QString monthBox = QStringLiteral("Masa Lebih Bayar Awal");
+    QString amount, month;
+    if (!guarded([&] {
+            const double stored = settingValue(db, QStringLiteral("ppnlbawal")).toDouble();
+            const QDate start = fromIsoDate(settingValue(db, QStringLiteral("ppnlbmasa")).trimmed());
+            if (start.isValid()) {
+                amount = formatStandard(stored);
+                month = showCreditingMonth(start);
+            }
+        }))
+        return;
+    TaxNumberDialog dialog(
+        "lebihbayarawal", QStringLiteral("Lebih Bayar Awal"),
+        QStringLiteral("Lebih bayar SPT Masa PPN terakhir yang dilaporkan sebelum masa pertama program,\n"
+                       "dan masa pertama yang dihitung program (bulan/tahun). Kosongkan keduanya untuk menghapus."),
+        {{"txtlebihbayar", amountBox, amount, QStringLiteral("0.00"), 20, QStringLiteral("999,999,999,999.99")},
+         {"txtmasa", monthBox, month, QStringLiteral("mm/yyyy"), 7, QStringLiteral("12/2026")}},
+        [&](const QStringList& typed) {
+            const QString amountText = typed.value(0).trimmed(), monthText = typed.value(1).trimmed();
+            if (amountText.isEmpty() && monthText.isEmpty()) {
+                setVatStartingSurplus(db, 0, QDate());
+                return;
+            }
+            if (readsTwoWays(amountText))
+                throw ValidationError(twoReadingsRefusal(amountText), QStringLiteral("Pesan"), RefusedBox{amountBox});
+            const std::optional<double> value = amountText.isEmpty() ? 0.0 : parseAmount(amountText);
+            if (!value)
+                throw ValidationError(QStringLiteral("Lebih bayar awal \"%1\" bukan angka !").arg(amountText),
+                                      QStringLiteral("Pesan"), RefusedBox{amountBox});
+            const QDate start = typedCreditingMonth(monthText);
+            if (!start.isValid())
+                throw ValidationError(QStringLiteral("Masa lebih bayar awal harus diisi bulan/tahun (mis. 10/2026) !"),
+                                      QStringLiteral("Pesan"), RefusedBox{monthBox});
+            setVatStartingSurplus(db, *value, start);
+        },
+        &screen);
+    dialog.exec();
 }
 
 }  // namespace
@@ -96,6 +174,9 @@ void registerTaxSettlementActions(Database& db) {
                                   {QStringLiteral("setorppn"), QStringLiteral("&Setor PPN"), settle});
     reports::addParamScreenButton(QStringLiteral("rppnbulan"),
                                   {QStringLiteral("bayarppn"), QStringLiteral("&Bayar PPN"), pay});
+    reports::addParamScreenButton(
+        QStringLiteral("rppnbulan"),
+        {QStringLiteral("lebihbayarawal"), QStringLiteral("&Lebih Bayar Awal..."), startingSurplus});
     setPphFinalReportHandler([&db](int year, bool sheet) {
         const reports::ReportDefinition* def = reports::reportRegistry().find(QStringLiteral("rpphfinal"));
         if (!def) return;

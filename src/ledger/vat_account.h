@@ -27,6 +27,7 @@ struct VatAccountLine {
     QDate tanggal;
     QString keterangan;  // the journal's remark
     qint64 sen = 0;      // signed toward the account's side
+    QString kode;        // the journal's kind
 };
 
 struct VatAccountMonth {
@@ -48,5 +49,11 @@ enum class VatSide { Credit, Debit };
 // "CASE WHEN EXISTS (SELECT 1 FROM hrbeli r WHERE r.nomor = h.no_ref) THEN h.no_ref END".
 VatAccountMonth readVatAccountMonth(Database& db, const QString& perkiraan, const QDate& from, const QDate& to,
                                     VatSide side, const QString& documentOf);
+
+// The `documentOf` of PPN Keluaran: a sale's or a sales return's journal (its
+// reference is the document), or the till's day journal (referenced "Import").
+QString outputVatDocumentOf();
+// The `documentOf` of PPN Masukan: a purchase's or a purchase return's journal.
+QString inputVatDocumentOf();
 
 }  // namespace bx

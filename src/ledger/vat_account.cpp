@@ -1,4 +1,4 @@
-#include "tax/vat_account.h"
+#include "ledger/vat_account.h"
 
 #include "core/database.h"
 #include "ledger/journal.h"
@@ -41,7 +41,7 @@ VatAccountMonth readVatAccountMonth(Database& db, const QString& perkiraan, cons
                    }
                    if (amount == 0) return;
                    VatAccountLine l{q.value(0).toString(), fromIsoDate(q.value(1).toString().left(10)),
-                                    q.value(3).toString(), amount};
+                                    q.value(3).toString(), amount, q.value(5).toString()};
                    if (isVatSettlementKind(q.value(5).toString())) {
                        owed = std::max<qint64>(0, owed + amount);
                        m.settlements.push_back(l);
@@ -53,6 +53,19 @@ VatAccountMonth readVatAccountMonth(Database& db, const QString& perkiraan, cons
                    }
                });
     return m;
+}
+
+QString outputVatDocumentOf() {
+    return QStringLiteral(
+        "CASE WHEN EXISTS (SELECT 1 FROM hpenjualan p WHERE p.nomor = h.no_ref) "
+        "OR EXISTS (SELECT 1 FROM hrjual s WHERE s.nomor = h.no_ref) "
+        "OR (h.no_ref = 'Import' AND h.kode = 'pj') THEN h.no_ref END");
+}
+
+QString inputVatDocumentOf() {
+    return QStringLiteral(
+        "CASE WHEN EXISTS (SELECT 1 FROM hpembelian p WHERE p.nomor = h.no_ref) "
+        "OR EXISTS (SELECT 1 FROM hrbeli s WHERE s.nomor = h.no_ref) THEN h.no_ref END");
 }
 
 }  // namespace bx

@@ -1,0 +1,27 @@
+#pragma once
+// Runs a service call as a clerk who answers every question of a write
+// (platform/agreement.h) "Ya", as the screens' guarded() does, and says which
+// questions were asked, in order.
+#include "platform/agreement.h"
+
+#include <QStringList>
+
+namespace bx::test {
+
+template <class F>
+QStringList agreeingTo(F&& action) {
+    QStringList keys, questions;
+    for (;;) {
+        try {
+            const AgreementScope scope(keys);
+            action();
+            return questions;
+        } catch (const AgreementNeeded& e) {
+            if (keys.contains(e.key())) throw;
+            keys << e.key();
+            questions << e.question();
+        }
+    }
+}
+
+}  // namespace bx::test
