@@ -54,7 +54,6 @@
 #include "production/job_completion.h"
 #include "production/job_estimate.h"
 #include "production/jobs.h"
-#include "tax/coretax_input_match.h"
 #include "purchases/purchase_list.h"
 #include "purchases/purchase_order.h"
 #include "purchases/purchase_order_fixture.h"
@@ -66,12 +65,13 @@
 #include "receivables/vouchers.h"
 #include "reportdefs/sales_reports.h"
 #include "sales/below_cost.h"
-#include "tax/ppn_export.h"
 #include "sales/sale_save.h"
 #include "sales/sales_order.h"
 #include "sales/sales_order_fixture.h"
 #include "sales/sales_return.h"
 #include "sales/warehouse_transfer.h"
+#include "tax/coretax_input_match.h"
+#include "tax/ppn_export.h"
 
 #include <QDir>
 

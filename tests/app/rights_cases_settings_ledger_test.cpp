@@ -595,6 +595,15 @@ std::vector<ServiceCase> settingsAndLedgerCases() {
          "ppnbyr|Bayar PPN masa 02/2024|02.1201|110000.000000|0.000000\n"
          "ppnbyr|Bayar PPN masa 02/2024|01.1101|0.000000|110000.000000",
          [](Database& db) { prepareVatMonth(db, true); }},
+        // The surplus of the return filed before the program's months: a
+        // setting, no journal.
+        {"setVatStartingSurplus",
+         [](Database& db) {
+             clock::FixedClock today(QDate(2024, 3, 2));
+             setVatStartingSurplus(db, 250000, QDate(2024, 1, 20));
+         },
+         "SELECT Status, aplikasi FROM tambahan WHERE Status IN ('ppnlbawal', 'ppnlbmasa') ORDER BY Status",
+         "ppnlbawal|250000.00\nppnlbmasa|2024-01-01"},
         {"savePphFinalSettings",
          [](Database& db) {
              PphFinalSettings s;

@@ -127,6 +127,7 @@ const Needs kNeeds[] = {
     {Action::SavePphFinalSettings, {{36}}},              // its settings, as "Setting Aplikasi"
     {Action::SettleVatMonth, {{3}}},                     // "Setor PPN" of "Ringkasan PPN Bulanan": a journal
     {Action::PayVatMonth, {{3}}},                        // "Bayar PPN": a journal
+    {Action::SetVatStartingSurplus, {{36}}},             // its "Lebih Bayar Awal", a setting as "Setting Aplikasi"
     // "Persediaan Barang" (25); cost and selling prices "Melihat/Edit Harga Beli/HPP" (12)
     {Action::SaveNewItem, {{25}}},
     {Action::CorrectItem, {{25}}},

@@ -102,7 +102,9 @@ TEST_F(VatMonthKeys, SetorPpnRefusesAMonthNotExportedThenBooksTheSetOffOnce) {
     EXPECT_EQ(messages.questionButtons().back(), AskButtons::YesNoDefaultNo);
     EXPECT_EQ(messages.questions().back().text,
               QStringLiteral("Setor PPN masa 11/2026:\nPPN Keluaran 9,152,429.00 dikompensasikan dengan PPN Masukan "
-                             "9,152,429.00,\nkurang bayar 0.00, lebih bayar dibawa ke masa berikutnya 1,571,406.00 ?"));
+                             "9,152,429.00,\nkurang bayar 0.00, lebih bayar dibawa ke masa berikutnya 1,571,406.00 ?\n"
+                             "Jurnal:\nDebet  02.1201 PPN Keluaran 9,152,429.00\n"
+                             "Kredit 01.1402 PPN Masukan 9,152,429.00"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE kode = 'ppn'")).toInt(), 0);
     messages.answerNext(Answer::Yes);
     QTest::mouseClick(setor, Qt::LeftButton);
@@ -144,9 +146,10 @@ TEST_F(VatMonthKeys, SetorPpnRefusesAMonthNotExportedThenBooksTheSetOffOnce) {
 // A November that owes: a further sale to CV Berkah Abadi (P002) with VAT
 // 2,000,000.00, exported with the rest, makes the output 9,152,429 +
 // 2,000,000 = 11,152,429 against 10,723,835 credited: 428,594 payable.
-// "Setor PPN" by keys books it to PPN Keluaran (no other account chosen);
-// "Bayar PPN" refuses a short NTPN (the keys back in its box), then, asked
-// ("Tidak" by default) and answered "Ya", pays 428,594 from Kas (link role
+// "Setor PPN" by keys, its question naming the journal's lines, books it to
+// PPN Keluaran (no other account chosen); "Bayar PPN" refuses a short NTPN
+// (the keys back in its box), then, asked ("Tidak" by default) naming the
+// account paid from and answered "Ya", pays 428,594 from Kas (link role
 // "kas", 01.1101) keeping the billing code and NTPN; pressed again, refused.
 TEST_F(VatMonthKeys, BayarPpnPaysWhatSetorPpnLeftPayableWithItsBillingCodeAndNtpn) {
     db().exec(
@@ -173,7 +176,9 @@ TEST_F(VatMonthKeys, BayarPpnPaysWhatSetorPpnLeftPayableWithItsBillingCodeAndNtp
     ASSERT_EQ(messages.questions().size(), 1u);
     EXPECT_EQ(messages.questions().back().text,
               QStringLiteral("Setor PPN masa 11/2026:\nPPN Keluaran 11,152,429.00 dikompensasikan dengan PPN Masukan "
-                             "10,723,835.00,\nkurang bayar 428,594.00, lebih bayar dibawa ke masa berikutnya 0.00 ?"));
+                             "10,723,835.00,\nkurang bayar 428,594.00, lebih bayar dibawa ke masa berikutnya 0.00 ?\n"
+                             "Jurnal:\nDebet  02.1201 PPN Keluaran 11,152,429.00\n"
+                             "Kredit 01.1402 PPN Masukan 10,723,835.00\nKredit 02.1201 PPN Keluaran 428,594.00"));
     const QString setor = db().scalar(QStringLiteral("SELECT nomor_jurnal FROM ppn_setor")).toString();
     ASSERT_FALSE(setor.isEmpty());
     EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = '%1' "
@@ -193,14 +198,15 @@ TEST_F(VatMonthKeys, BayarPpnPaysWhatSetorPpnLeftPayableWithItsBillingCodeAndNtp
     ASSERT_EQ(messages.questions().size(), 2u);
     EXPECT_EQ(messages.questionButtons().back(), AskButtons::YesNoDefaultNo);
     EXPECT_EQ(messages.questions().back().text,
-              QStringLiteral("Bayar PPN masa 11/2026 sebesar Rp 428,594.00\ndengan kode billing 123456789012345 dan "
-                             "NTPN ABCD1234EFGH5678 ?"));
+              QStringLiteral("Bayar PPN masa 11/2026 sebesar Rp 428,594.00\ndari 01.1101 Kas\ndengan kode billing "
+                             "123456789012345 dan NTPN ABCD1234EFGH5678 ?"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
     messages.answerNext(Answer::Yes);
     alt('b');
     const QString bayar = db().scalar(QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar")).toString();
     ASSERT_FALSE(bayar.isEmpty());
-    EXPECT_EQ(messages.lastText(), QStringLiteral("PPN masa 11/2026 dibayar dengan jurnal %1.").arg(bayar));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("PPN masa 11/2026 dibayar dari 01.1101 dengan jurnal %1.").arg(bayar));
     EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT h.kode, d.perkiraan, d.debet, d.kredit FROM djurnal d JOIN "
                                               "hjurnal h ON h.nomor = d.nomor WHERE d.nomor = '%1' ORDER BY d.id")
                                    .arg(bayar)),
