@@ -127,8 +127,11 @@ CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
         const TypedTaxInvoice typed =
             carriedTaxInvoice(db, doc.kind == PurchaseKind::Adjustment ? doc.noPembelian : QString(),
                               {doc.noFakturPajak, doc.tglFakturPajak, doc.masaKredit}, c.ppn);
+        // An adjustment is the supplier's correction of its own month.
+        const QDate own =
+            adjustment ? adjustmentCreditingMonth(db, doc.noPembelian, typed.number, doc.tanggal) : QDate();
         c.taxInvoice =
-            checkSupplierTaxInvoice(typed.number, typed.date, c.ppn, QStringLiteral("pembelian"), typed.month);
+            checkSupplierTaxInvoice(typed.number, typed.date, c.ppn, QStringLiteral("pembelian"), typed.month, own);
         requireTaxInvoiceOfOneSupplier(db, c.taxInvoice.nomor.toString(), doc.kodePemasok,
                                        QStringLiteral("pembelian ini"));
     }

@@ -2,13 +2,15 @@
 
 #include "core/action_rights.h"
 #include "core/database.h"
+#include "core/save_lock.h"
 #include "core/tax_numbers.h"
-#include "core/unit_of_work.h"
 #include "core/user_checks.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/shop_dates.h"
 #include "platform/values.h"
+
+#include <algorithm>
 
 namespace bx {
 namespace {
@@ -59,7 +61,7 @@ QString creditingMonthSql(const QString& h) {
 }
 
 StoredTaxInvoice checkSupplierTaxInvoice(const QString& typedNumber, const QString& typedDate, double vat,
-                                         const QString& document, const QString& typedMonth) {
+                                         const QString& document, const QString& typedMonth, const QDate& ownMonth) {
     const bool number = !typedNumber.trimmed().isEmpty();
     const bool dated = !typedDate.trimmed().isEmpty();
     const bool month = !typedMonth.trimmed().isEmpty();
@@ -87,15 +89,23 @@ StoredTaxInvoice checkSupplierTaxInvoice(const QString& typedNumber, const QStri
                                 "yang dikreditkan dengan Faktur Pajak !")
                      .arg(kTaxInvoiceNumberBox, document));
 
-    // The crediting month: the invoice's own, or one of the three after it.
+    // The crediting month: the invoice's own, or one of the three after it;
+    // an adjustment's is its own month (never before the invoice's).
     const QDate first = monthOf(date);
     const QDate last = first.addMonths(kCreditingMonthsLate);
-    QDate credited = first;
+    const QDate own = ownMonth.isValid() ? std::max(monthOf(ownMonth), first) : QDate();
+    QDate credited = own.isValid() ? own : first;
     if (month) {
         credited = typedCreditingMonth(typedMonth);
         if (!credited.isValid())
             refuseIn(kCreditingMonthBox, QStringLiteral("%1 \"%2\" bukan masa; tulis bln/tahun, mis. 12/2026 !")
                                              .arg(kCreditingMonthBox, typedMonth.trimmed()));
+        if (own.isValid() && credited != own)
+            refuseIn(kCreditingMonthBox,
+                     QStringLiteral("%1 %2 tidak untuk penyesuaian: PPN Masukan penyesuaian dikreditkan pada masanya "
+                                    "sendiri, Masa %3 !")
+                         .arg(kCreditingMonthBox, showCreditingMonth(credited), showCreditingMonth(own)));
+        if (own.isValid()) return {*supplierTaxInvoiceNumber(typedNumber, date), isoDate(date), isoDate(credited)};
         if (credited < first)
             refuseIn(
                 kCreditingMonthBox,
@@ -110,6 +120,20 @@ StoredTaxInvoice checkSupplierTaxInvoice(const QString& typedNumber, const QStri
                     .arg(kCreditingMonthBox, showCreditingMonth(credited), showDate(date), showCreditingMonth(last)));
     }
     return {*supplierTaxInvoiceNumber(typedNumber, date), isoDate(date), isoDate(credited)};
+}
+
+QDate adjustmentCreditingMonth(Database& db, const QString& purchase, const QString& number, const QDate& day) {
+    QDate own = monthOf(day);
+    QString digits;
+    for (const QChar c : number)
+        if (c.isDigit()) digits += c;
+    if (digits.isEmpty() || isBlank(purchase)) return own;
+    const QVariantList h = db.firstRow(QStringLiteral("SELECT no_faktur_pajak, %1 FROM hpembelian h WHERE nomor = ?")
+                                           .arg(creditingMonthSql(QStringLiteral("h"))),
+                                       {purchase.trimmed()});
+    if (h.isEmpty() || h[0].toString().trimmed() != digits) return own;
+    const QDate credited = fromIsoDate(h[1].toString().left(10));
+    return credited.isValid() && credited > own ? credited : own;
 }
 
 void requireTaxInvoiceOfOneSupplier(Database& db, const QString& number, const QString& kodePemasok,
@@ -150,6 +174,12 @@ bool isPurchaseReturn(Database& db, const QString& nomor) {
            db.scalar(QStringLiteral("SELECT 1 FROM hrbeli WHERE nomor = ?"), {nomor.trimmed()}).isValid();
 }
 
+bool isPurchaseAdjustment(Database& db, const QString& nomor) {
+    return db.scalar(QStringLiteral("SELECT tipe FROM hpembelian WHERE nomor = ?"), {nomor.trimmed()})
+               .toString()
+               .trimmed() == QLatin1String("p");
+}
+
 TypedTaxInvoice storedSupplierTaxInvoice(Database& db, const QString& nomor) {
     QVariantList h =
         db.firstRow(QStringLiteral("SELECT no_faktur_pajak, tgl_faktur_pajak, %1 FROM hpembelian h WHERE nomor = ?")
@@ -167,16 +197,21 @@ StoredTaxInvoice setSupplierTaxInvoice(Database& db, const QString& nomor, const
     const QString wanted = nomor.trimmed();
     if (wanted.isEmpty())
         throw ValidationError(QStringLiteral("Pilih dulu pembelian yang diberi Nomor Faktur Pajak !"));
-    UnitOfWork work(db);
+    // Under the save lock: the one-supplier rule reads what every other
+    // writer of a number has committed.
+    LockedSave save(db);
+    Database& work = save.db();
     bool isReturn = false;
-    QVariantList h =
-        db.firstRow(QStringLiteral("SELECT nomor, ppn, kode_pemasok, no_faktur_pajak FROM hpembelian WHERE nomor = ?") +
-                        db.lockRowsClause(),
-                    {wanted});
+    QVariantList h = work.firstRow(
+        QStringLiteral("SELECT nomor, ppn, kode_pemasok, no_faktur_pajak, tipe, tanggal, no_ref, masa_kredit "
+                       "FROM hpembelian WHERE nomor = ?") +
+            work.lockRowsClause(),
+        {wanted});
     if (h.isEmpty()) {
-        h = db.firstRow(QStringLiteral("SELECT nomor, ppn, kode_pemasok, no_faktur_pajak FROM hrbeli WHERE nomor = ?") +
-                            db.lockRowsClause(),
-                        {wanted});
+        h = work.firstRow(QStringLiteral("SELECT nomor, ppn, kode_pemasok, no_faktur_pajak, NULL, tanggal, NULL, "
+                                         "NULL FROM hrbeli WHERE nomor = ?") +
+                              work.lockRowsClause(),
+                          {wanted});
         isReturn = true;
     }
     if (h.isEmpty()) throw ValidationError(QStringLiteral("Pembelian atau retur pembelian %1 tidak ada.").arg(wanted));
@@ -187,24 +222,34 @@ StoredTaxInvoice setSupplierTaxInvoice(Database& db, const QString& nomor, const
         refuseIn(kCreditingMonthBox,
                  QStringLiteral("%1 tidak diisi pada retur pembelian: PPN-nya dikurangkan pada bulan returnya dibuat !")
                      .arg(kCreditingMonthBox));
+    // An adjustment: its own month, or the one it was filed with when typed
+    // again as it stands.
+    QDate own;
+    if (!isReturn && h[4].toString().trimmed() == QLatin1String("p")) {
+        const QString storedMonth = typedMonthOf(h[7]);
+        own =
+            !storedMonth.isEmpty() && typed.month.trimmed() == storedMonth
+                ? typedCreditingMonth(storedMonth)
+                : adjustmentCreditingMonth(work, h[6].toString(), typed.number, fromIsoDate(h[5].toString().left(10)));
+    }
     const StoredTaxInvoice invoice =
-        checkSupplierTaxInvoice(typed.number, typed.date, h[1].toDouble(), document, typed.month);
-    requireTaxInvoiceOfOneSupplier(db, invoice.nomor.toString(), h[2].toString(), document);
+        checkSupplierTaxInvoice(typed.number, typed.date, h[1].toDouble(), document, typed.month, own);
+    requireTaxInvoiceOfOneSupplier(work, invoice.nomor.toString(), h[2].toString(), document);
     if (isReturn) {
-        db.run(QStringLiteral("UPDATE hrbeli SET no_faktur_pajak = ?, tgl_faktur_pajak = ? WHERE nomor = ?"),
-               {invoice.nomor, invoice.tanggal, stored});
+        work.run(QStringLiteral("UPDATE hrbeli SET no_faktur_pajak = ?, tgl_faktur_pajak = ? WHERE nomor = ?"),
+                 {invoice.nomor, invoice.tanggal, stored});
     } else {
-        db.run(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = ?, tgl_faktur_pajak = ?, masa_kredit = ? "
-                              "WHERE nomor = ?"),
-               {invoice.nomor, invoice.tanggal, invoice.masaKredit, stored});
+        work.run(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = ?, tgl_faktur_pajak = ?, masa_kredit = ? "
+                                "WHERE nomor = ?"),
+                 {invoice.nomor, invoice.tanggal, invoice.masaKredit, stored});
         // The returns made from it that carried its former number, or none,
         // follow it.
         const QString before = h[3].toString().trimmed();
-        db.run(QStringLiteral("UPDATE hrbeli SET no_faktur_pajak = ?, tgl_faktur_pajak = ? WHERE no_trans = ? "
-                              "AND round(ppn * 100) <> 0 AND (no_faktur_pajak IS NULL OR no_faktur_pajak = ?)"),
-               {invoice.nomor, invoice.tanggal, stored, before});
+        work.run(QStringLiteral("UPDATE hrbeli SET no_faktur_pajak = ?, tgl_faktur_pajak = ? WHERE no_trans = ? "
+                                "AND round(ppn * 100) <> 0 AND (no_faktur_pajak IS NULL OR no_faktur_pajak = ?)"),
+                 {invoice.nomor, invoice.tanggal, stored, before});
     }
-    work.commit();
+    save.commit();
     return invoice;
 }
 

@@ -11,13 +11,17 @@
 // A purchase's VAT is credited in its crediting month ("Masa Kredit",
 // `hpembelian.masa_kredit`, 'yyyy-MM-01'): the invoice's month, or one of
 // the three after it as the clerk chooses (the VAT law credits input VAT in
-// the invoice's period or at the latest the third after it). A purchase
+// the invoice's period or at the latest the third after it). An adjustment
+// ("Penyesuaian") is the supplier's correction of the month it is made in:
+// it carries its purchase's number and date and is credited in its own
+// month (adjustmentCreditingMonth), never refused by the window. A purchase
 // return has none: its VAT is taken off the month it is made in.
 //
 // One number stands on the documents of one supplier only: a purchase, the
 // adjustments and returns made from it share it, another supplier's document
 // is refused by name (requireTaxInvoiceOfOneSupplier), in every save that
-// writes a number.
+// writes a number, under the save lock inside the save's transaction (two
+// workstations typing one number at once: one lands, the other is refused).
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -50,9 +54,19 @@ struct StoredTaxInvoice {
 // without VAT, a month that is none, before the invoice's or later than the
 // third after it (naming the last month allowed), a month without an
 // invoice. A return passes no month (its VAT is taken off where it is made)
-// and stores none.
+// and stores none. An adjustment passes its own crediting month `ownMonth`
+// (adjustmentCreditingMonth): no month typed, or that one, takes it whatever
+// the window says (never before the invoice's month); another is refused.
 StoredTaxInvoice checkSupplierTaxInvoice(const QString& typedNumber, const QString& typedDate, double vat,
-                                         const QString& document, const QString& typedMonth = QString());
+                                         const QString& document, const QString& typedMonth = QString(),
+                                         const QDate& ownMonth = QDate());
+
+// The crediting month of an adjustment dated `day` made from the purchase
+// `purchase` and carrying the number `number`: its own month, or its
+// purchase's crediting month when that purchase carries the number and is
+// credited in a later month (a correction made before its purchase is
+// credited is credited with it). Its first day.
+QDate adjustmentCreditingMonth(Database& db, const QString& purchase, const QString& number, const QDate& day);
 
 // The date as typed, read as the screens show dates (dd/MM/yyyy, a day and
 // month of one digit taken too); an invalid date when it reads as none.
@@ -90,13 +104,18 @@ TypedTaxInvoice carriedTaxInvoice(Database& db, const QString& purchase, const T
 // the number, date and crediting month as typed, all empty to clear them,
 // under the rules of checkSupplierTaxInvoice and of one supplier to a
 // number. A purchase's returns that carried its former number (or none)
-// follow it. Refused (ValidationError, nothing written) without the right
-// "Cocokkan dengan Coretax" needs, for a document that does not exist.
-// Returns what was stored.
+// follow it. An adjustment is credited in its own month
+// (adjustmentCreditingMonth); a month already stored on it is kept when typed
+// again as it stands. Under the save lock, in one transaction. Refused
+// (ValidationError, nothing written) without the right "Cocokkan dengan
+// Coretax" needs, for a document that does not exist. Returns what was
+// stored.
 StoredTaxInvoice setSupplierTaxInvoice(Database& db, const QString& nomor, const TypedTaxInvoice& typed);
 
 // Whether `nomor` is a stored purchase return (`hrbeli`), not a purchase.
 bool isPurchaseReturn(Database& db, const QString& nomor);
+// Whether `nomor` is a stored adjustment ("Penyesuaian", `hpembelian.tipe` "p").
+bool isPurchaseAdjustment(Database& db, const QString& nomor);
 
 // What a stored purchase or purchase return carries now, as the screens show
 // it (number digits, "dd/MM/yyyy", "MM/yyyy"; empty: none); all empty for a

@@ -2,18 +2,20 @@
 
 #include "core/action_rights.h"
 #include "core/database.h"
+#include "core/save_lock.h"
 #include "core/tax_numbers.h"
-#include "core/unit_of_work.h"
 #include "core/user_checks.h"
 #include "platform/csv_import.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/sheet_rows.h"
 #include "purchases/supplier_tax_invoice.h"
+#include "tax/input_vat.h"
 #include "tax/ppn_tax_numbers.h"
 
 #include <QHash>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -43,30 +45,27 @@ QString purchaseText(const BookedInputPurchase& p) {
     return QStringLiteral("%1 %2 %3").arg(p.nomor, showDate(p.tanggal), p.pemasok);
 }
 
-// The month's purchases with VAT, by date and number: those with a number
-// credited in the month (whatever their date), those without one dated in it.
+// The month's purchases with VAT, by date and number, as "PPN Masukan"
+// takes them (inputVatDocuments): those with a number credited in the month
+// (whatever their date), those without one dated in it.
 std::vector<BookedInputPurchase> bookedPurchases(Database& db, const QDate& from, const QDate& to) {
     std::vector<BookedInputPurchase> out;
-    const QString from_ = isoDate(from), next = isoDate(to.addDays(1));
-    db.eachRow(
-        QStringLiteral("SELECT h.nomor, h.tanggal, h.pemasok, s.npwp, h.no_faktur_pajak, h.tgl_faktur_pajak, "
-                       "h.total, h.ppn FROM hpembelian h LEFT JOIN pemasok s ON s.kode = h.kode_pemasok "
-                       "WHERE round(h.ppn * 100) <> 0 AND CASE WHEN coalesce(trim(h.no_faktur_pajak), '') = '' "
-                       "THEN h.tanggal ELSE %1 END >= ? AND CASE WHEN coalesce(trim(h.no_faktur_pajak), '') = '' "
-                       "THEN h.tanggal ELSE %1 END < ? ORDER BY h.tanggal, h.nomor")
-            .arg(creditingMonthSql(QStringLiteral("h"))),
-        {from_, next}, [&](const QSqlQuery& q) {
-            BookedInputPurchase p;
-            p.nomor = q.value(0).toString();
-            p.tanggal = fromIsoDate(q.value(1).toString().left(10));
-            p.pemasok = q.value(2).toString();
-            p.npwp = npwp16(q.value(3).toString()).value_or(QString());
-            p.noFaktur = taxDigits(q.value(4).toString()).value_or(q.value(4).toString().trimmed());
-            p.tglFaktur = fromIsoDate(q.value(5).toString().left(10));
-            p.dpp = q.value(6).toDouble();
-            p.ppn = q.value(7).toDouble();
-            out.push_back(p);
-        });
+    for (const InputVatLine& l : inputVatDocuments(db, from, to)) {
+        if (l.kind != InputVatKind::WithNumber && l.kind != InputVatKind::NoNumber) continue;
+        BookedInputPurchase p;
+        p.nomor = l.nomor;
+        p.tanggal = l.tanggal;
+        p.pemasok = l.pemasok;
+        p.npwp = npwp16(l.npwp).value_or(QString());
+        p.noFaktur = taxDigits(l.noFaktur).value_or(l.noFaktur);
+        p.tglFaktur = l.tglFaktur;
+        p.dpp = l.dpp;
+        p.ppn = l.ppn;
+        out.push_back(p);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const BookedInputPurchase& a, const BookedInputPurchase& b) {
+        return a.tanggal != b.tanggal ? a.tanggal < b.tanggal : a.nomor < b.nomor;
+    });
     return out;
 }
 
@@ -264,7 +263,9 @@ QString proposalsQuestion(const CoretaxInputMatching& matching) {
 
 int writeInputTaxNumbers(Database& db, const std::vector<CoretaxInputProposal>& proposals) {
     requireRight(db, Action::StoreInputTaxNumbers);
-    UnitOfWork work(db);
+    // Under the save lock: the one-supplier rule reads what every other
+    // writer of a number has committed.
+    LockedSave work(db);
     for (const CoretaxInputProposal& p : proposals) {
         const QVariantList h =
             db.firstRow(QStringLiteral("SELECT nomor, no_faktur_pajak, kode_pemasok FROM hpembelian WHERE nomor = ?") +

@@ -9,6 +9,7 @@
 
 #include <QSqlQuery>
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 namespace bx {
@@ -20,21 +21,32 @@ double inputVatRupiah(qint64 s) { return double(s) / 100.0; }
 }  // namespace
 
 double InputVat::explained() const {
-    return inputVatRupiah(inputVatSen(withNumber) + inputVatSen(noNumber) - inputVatSen(returns) -
-                          inputVatSen(bookedElsewhere) + inputVatSen(creditedElsewhere) + inputVatSen(notBooked) +
-                          inputVatSen(handJournals) - inputVatSen(settlements));
+    return inputVatRupiah(inputVatSen(credited()) + inputVatSen(uncredited()) - inputVatSen(bookedElsewhere) +
+                          inputVatSen(creditedElsewhere) + inputVatSen(notBooked) + inputVatSen(handJournals) -
+                          inputVatSen(settlements));
 }
 
-double InputVat::credited() const { return inputVatRupiah(inputVatSen(withNumber) - inputVatSen(returns)); }
-
-double InputVat::documents() const {
-    return inputVatRupiah(inputVatSen(withNumber) + inputVatSen(noNumber) - inputVatSen(returns));
+double InputVat::credited() const {
+    return inputVatRupiah(inputVatSen(withNumber) - inputVatSen(returnsBeforeCrediting) - inputVatSen(returns));
 }
+
+double InputVat::uncredited() const { return inputVatRupiah(inputVatSen(noNumber) - inputVatSen(returnsUncredited)); }
+
+double InputVat::documents() const { return inputVatRupiah(inputVatSen(credited()) + inputVatSen(uncredited())); }
 
 qint64 creditedInputVatSen(const std::vector<InputVatLine>& docs) {
     qint64 s = 0;
     for (const InputVatLine& d : docs)
-        if (d.kind == InputVatKind::WithNumber || d.kind == InputVatKind::Return) s += inputVatSen(d.ppn);
+        if (d.kind == InputVatKind::WithNumber || d.kind == InputVatKind::Return ||
+            d.kind == InputVatKind::ReturnBeforeCrediting)
+            s += inputVatSen(d.ppn);
+    return s;
+}
+
+qint64 uncreditedInputVatSen(const std::vector<InputVatLine>& docs) {
+    qint64 s = 0;
+    for (const InputVatLine& d : docs)
+        if (d.kind == InputVatKind::NoNumber || d.kind == InputVatKind::ReturnUncredited) s += inputVatSen(d.ppn);
     return s;
 }
 
@@ -42,12 +54,8 @@ std::vector<InputVatLine> inputVatDocuments(Database& db, const QDate& fromDay, 
     const QString from = isoDate(QDate(fromDay.year(), fromDay.month(), 1));
     const QString next = isoDate(QDate(toDay.year(), toDay.month(), 1).addMonths(1));
     const QString month = creditingMonthSql(QStringLiteral("h"));
-    std::vector<InputVatLine> out;
-    const QString documentSql = QStringLiteral(
-        "SELECT h.nomor, h.tanggal, h.pemasok, h.total, h.ppn, s.npwp, h.no_faktur_pajak, h.tgl_faktur_pajak, %2 "
-        "FROM %1 h LEFT JOIN pemasok s ON s.kode = h.kode_pemasok "
-        "WHERE %3 AND round(h.ppn * 100) <> 0 ORDER BY h.tanggal, h.nomor");
     const QString numbered = QStringLiteral("h.no_faktur_pajak IS NOT NULL AND trim(h.no_faktur_pajak) <> ''");
+    std::vector<InputVatLine> out;
     auto readDocument = [](const QSqlQuery& q) {
         InputVatLine l;
         l.nomor = q.value(0).toString();
@@ -60,32 +68,79 @@ std::vector<InputVatLine> inputVatDocuments(Database& db, const QDate& fromDay, 
         l.tglFaktur = fromIsoDate(q.value(7).toString().left(10));
         return l;
     };
-    auto read = [&](const QString& table, const QString& where, InputVatKind kind, bool credited) {
-        db.eachRow(documentSql.arg(table, credited ? month : QStringLiteral("NULL"), where), {from, next},
+
+    // The purchases: credited by their crediting month, without a number in
+    // the month they are dated.
+    const QString purchaseSql = QStringLiteral(
+        "SELECT h.nomor, h.tanggal, h.pemasok, h.total, h.ppn, s.npwp, h.no_faktur_pajak, h.tgl_faktur_pajak, %1 "
+        "FROM hpembelian h LEFT JOIN pemasok s ON s.kode = h.kode_pemasok "
+        "WHERE %2 AND round(h.ppn * 100) <> 0 ORDER BY h.tanggal, h.nomor");
+    auto purchases = [&](const QString& where, InputVatKind kind, bool credited) {
+        std::vector<InputVatLine> read;
+        db.eachRow(purchaseSql.arg(credited ? month : QStringLiteral("NULL"), where), {from, next},
                    [&](const QSqlQuery& q) {
                        InputVatLine l = readDocument(q);
                        l.kind = kind;
                        if (credited) l.masaKredit = fromIsoDate(q.value(8).toString().left(10));
-                       if (kind == InputVatKind::Return) {
-                           l.dpp = -l.dpp;
-                           l.ppn = -l.ppn;
-                       }
-                       out.push_back(l);
+                       read.push_back(l);
                    });
+        return read;
     };
-    const QString hpembelian = QStringLiteral("hpembelian");
-    read(hpembelian, QStringLiteral("%1 AND %2 >= ? AND %2 < ?").arg(numbered, month), InputVatKind::WithNumber, true);
-    read(QStringLiteral("hrbeli"), QStringLiteral("h.tanggal >= ? AND h.tanggal < ?"), InputVatKind::Return, false);
-    read(hpembelian, QStringLiteral("NOT (%1) AND h.tanggal >= ? AND h.tanggal < ?").arg(numbered),
-         InputVatKind::NoNumber, false);
+
+    // The returns, each with the crediting month of its purchase
+    // (`bulan_beli`): the purchase returned whole (`no_trans`), else the
+    // purchase of its supplier carrying its number; '' when that purchase
+    // has no number (not credited), NULL when the return has no purchase the
+    // books know (taken off credited input VAT, as the return's number
+    // says a credited invoice is corrected).
+    const QString purchaseMonth = creditingMonthSql(QStringLiteral("p"));
+    const QString returnSql = QStringLiteral(
+        "SELECT * FROM (SELECT h.nomor, h.tanggal, h.pemasok, h.total, h.ppn, s.npwp, h.no_faktur_pajak, "
+        "h.tgl_faktur_pajak, CASE WHEN b.nomor IS NOT NULL THEN CASE WHEN b.no_faktur_pajak IS NOT NULL AND "
+        "trim(b.no_faktur_pajak) <> '' THEN %1 ELSE '' END "
+        "WHEN %2 THEN (SELECT min(%3) FROM hpembelian p WHERE p.no_faktur_pajak = h.no_faktur_pajak "
+        "AND upper(trim(coalesce(p.kode_pemasok, ''))) = upper(trim(coalesce(h.kode_pemasok, '')))) END AS bulan_beli "
+        "FROM hrbeli h LEFT JOIN hpembelian b ON b.nomor = h.no_trans LEFT JOIN pemasok s ON s.kode = h.kode_pemasok "
+        "WHERE round(h.ppn * 100) <> 0) r WHERE %4 ORDER BY r.tanggal, r.nomor");
+    auto returns = [&](const QString& where,
+                       const std::function<InputVatKind(const InputVatLine&, const QString&)>& kindOf) {
+        std::vector<InputVatLine> read;
+        db.eachRow(returnSql.arg(creditingMonthSql(QStringLiteral("b")), numbered, purchaseMonth, where), {from, next},
+                   [&](const QSqlQuery& q) {
+                       InputVatLine l = readDocument(q);
+                       l.dpp = -l.dpp;
+                       l.ppn = -l.ppn;
+                       const QString purchaseCredited = q.value(8).isNull() ? QString() : q.value(8).toString();
+                       if (!purchaseCredited.isEmpty()) l.masaKredit = fromIsoDate(purchaseCredited.left(10));
+                       l.kind = kindOf(l, q.value(8).isNull() ? QStringLiteral("-") : purchaseCredited);
+                       read.push_back(l);
+                   });
+        return read;
+    };
+    const auto append = [&out](std::vector<InputVatLine>&& part) {
+        out.insert(out.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+    };
+
+    append(purchases(QStringLiteral("%1 AND %2 >= ? AND %2 < ?").arg(numbered, month), InputVatKind::WithNumber, true));
+    // The returns of the months: off credited input VAT as far as their
+    // purchase was credited by the return's month (or is unknown), off the
+    // uncredited VAT otherwise.
+    append(returns(QStringLiteral("r.tanggal >= ? AND r.tanggal < ?"), [](const InputVatLine& l, const QString& m) {
+        if (m == QLatin1String("-")) return InputVatKind::Return;
+        return !m.isEmpty() && m.left(7) <= isoDate(l.tanggal).left(7) ? InputVatKind::Return
+                                                                       : InputVatKind::ReturnUncredited;
+    }));
+    append(purchases(QStringLiteral("NOT (%1) AND h.tanggal >= ? AND h.tanggal < ?").arg(numbered),
+                     InputVatKind::NoNumber, false));
+    // The returns made before their purchase's crediting month, that month
+    // in the months: its credit is its VAT less theirs.
+    append(returns(QStringLiteral("r.bulan_beli >= ? AND r.bulan_beli < ? AND r.tanggal < r.bulan_beli"),
+                   [](const InputVatLine&, const QString&) { return InputVatKind::ReturnBeforeCrediting; }));
     // Booked in the months, credited in another.
-    std::vector<InputVatLine> elsewhere;
-    std::swap(elsewhere, out);
-    read(hpembelian, QStringLiteral("%1 AND h.tanggal >= ? AND h.tanggal < ?").arg(numbered),
-         InputVatKind::CreditedElsewhere, true);
-    for (const InputVatLine& l : out)
-        if (isoDate(l.masaKredit) < from || isoDate(l.masaKredit) >= next) elsewhere.push_back(l);
-    return elsewhere;
+    for (InputVatLine& l : purchases(QStringLiteral("%1 AND h.tanggal >= ? AND h.tanggal < ?").arg(numbered),
+                                     InputVatKind::CreditedElsewhere, true))
+        if (isoDate(l.masaKredit) < from || isoDate(l.masaKredit) >= next) out.push_back(std::move(l));
+    return out;
 }
 
 InputVat inputVat(Database& db, int year, int month) {
@@ -101,9 +156,9 @@ InputVat inputVat(Database& db, int year, int month) {
                        "OR EXISTS (SELECT 1 FROM hrbeli s WHERE s.nomor = h.no_ref) THEN h.no_ref END"));
 
     std::vector<InputVatLine> withNumber, returns, noNumber, creditedElsewhere, bookedElsewhere, notBooked, hand,
-        settled;
+        settled, returnsUncredited, returnsBefore;
     qint64 withSen = 0, noSen = 0, returnsSen = 0, creditedElsewhereSen = 0, bookedElsewhereSen = 0, notBookedSen = 0,
-           handSen = 0, settledSen = 0;
+           handSen = 0, settledSen = 0, returnsUncreditedSen = 0, returnsBeforeSen = 0;
     qint64 documentLines = 0;  // what the documents' journals put on the account
 
     // A document's VAT against what its journal put on the account.
@@ -133,6 +188,33 @@ InputVat inputVat(Database& db, int year, int month) {
                 returnsSen += -inputVatSen(l.ppn);
                 returns.push_back(l);
                 break;
+            case InputVatKind::ReturnUncredited: {
+                // Off the uncredited VAT of its purchase.
+                returnsUncreditedSen += -inputVatSen(l.ppn);
+                InputVatLine n = l;
+                n.pemasok = l.masaKredit.isValid() ? QStringLiteral("%1: pembelian dikreditkan pada Masa %2")
+                                                         .arg(l.pemasok, showCreditingMonth(l.masaKredit))
+                                                   : QStringLiteral("%1: pembelian belum dikreditkan").arg(l.pemasok);
+                returnsUncredited.push_back(n);
+                break;
+            }
+            case InputVatKind::ReturnBeforeCrediting: {
+                // Off its purchase's credit here; its journal lies in the
+                // month it was made.
+                returnsBeforeSen += -inputVatSen(l.ppn);
+                InputVatLine n = l;
+                n.pemasok =
+                    QStringLiteral("%1: retur sebelum Masa Kredit %2").arg(l.pemasok, showCreditingMonth(l.masaKredit));
+                returnsBefore.push_back(n);
+                bookedElsewhereSen += inputVatSen(l.ppn);
+                InputVatLine b = l;
+                b.kind = InputVatKind::BookedElsewhere;
+                b.pemasok = QStringLiteral("%1: retur dibukukan %2").arg(l.pemasok, showDate(l.tanggal));
+                b.dpp = -l.dpp;
+                b.ppn = -l.ppn;
+                bookedElsewhere.push_back(b);
+                continue;
+            }
             case InputVatKind::CreditedElsewhere: {
                 // In the ledger of this month, credited in another.
                 creditedElsewhereSen += inputVatSen(l.ppn);
@@ -179,14 +261,16 @@ InputVat inputVat(Database& db, int year, int month) {
     r.withNumber = inputVatRupiah(withSen);
     r.noNumber = inputVatRupiah(noSen);
     r.returns = inputVatRupiah(returnsSen);
+    r.returnsUncredited = inputVatRupiah(returnsUncreditedSen);
+    r.returnsBeforeCrediting = inputVatRupiah(returnsBeforeSen);
     r.creditedElsewhere = inputVatRupiah(creditedElsewhereSen);
     r.bookedElsewhere = inputVatRupiah(bookedElsewhereSen);
     r.notBooked = inputVatRupiah(notBookedSen);
     r.handJournals = inputVatRupiah(handSen);
     r.settlements = inputVatRupiah(settledSen);
     r.unexplained = inputVatRupiah(books.movement - inputVatSen(r.explained()));
-    for (auto* part :
-         {&withNumber, &returns, &noNumber, &notBooked, &hand, &settled, &creditedElsewhere, &bookedElsewhere})
+    for (auto* part : {&withNumber, &returns, &noNumber, &notBooked, &hand, &settled, &creditedElsewhere,
+                       &bookedElsewhere, &returnsUncredited, &returnsBefore})
         r.lines.insert(r.lines.end(), part->begin(), part->end());
     return r;
 }

@@ -21,6 +21,8 @@ const VatSummaryLine kInputVatSummary[] = {
     {"dengan_nomor", "PPN pembelian dengan Nomor Faktur Pajak"},
     {"tanpa_nomor", "PPN pembelian tanpa Nomor Faktur Pajak"},
     {"retur", "Dikurangi PPN retur pembelian"},
+    {"retur_sebelum", "Dikurangi PPN retur sebelum Masa Kredit pembeliannya"},
+    {"retur_belum", "Dikurangi PPN retur pembelian yang belum dikreditkan"},
     {"dibukukan_lain", "Dikreditkan masa ini, dibukukan bulan lain"},
     {"dikreditkan_lain", "Dibukukan bulan ini, dikreditkan masa lain"},
     {"tidak_dibukukan", "PPN pembelian/retur tidak di perkiraan"},
@@ -41,6 +43,12 @@ QString inputVatSection(InputVatKind kind) {
         case InputVatKind::CreditedElsewhere:
             return QStringLiteral("7. Pembelian bulan ini yang dikreditkan pada masa lain");
         case InputVatKind::BookedElsewhere: return QStringLiteral("8. Dikreditkan masa ini, dibukukan bulan lain");
+        case InputVatKind::ReturnUncredited:
+            return QStringLiteral(
+                "9. Retur pembelian yang belum dikreditkan (dikurangkan dari PPN belum dapat "
+                "dikreditkan)");
+        case InputVatKind::ReturnBeforeCrediting:
+            return QStringLiteral("10. Retur sebelum Masa Kredit pembeliannya (dikurangkan)");
     }
     return {};
 }
@@ -54,6 +62,8 @@ report::RowSet inputVatRows(Database& db, const ReportArgs& args, QVariantMap& f
     figures[QStringLiteral("dengan_nomor")] = r.withNumber;
     figures[QStringLiteral("tanpa_nomor")] = r.noNumber;
     figures[QStringLiteral("retur")] = takenOff(r.returns);
+    figures[QStringLiteral("retur_sebelum")] = takenOff(r.returnsBeforeCrediting);
+    figures[QStringLiteral("retur_belum")] = takenOff(r.returnsUncredited);
     figures[QStringLiteral("dikreditkan")] = r.credited();
     figures[QStringLiteral("dibukukan_lain")] = takenOff(r.bookedElsewhere);
     figures[QStringLiteral("dikreditkan_lain")] = r.creditedElsewhere;

@@ -148,6 +148,24 @@ VatMonth vatMonth(Database& db, int year, int month) {
                                                                     who, d.dpp, d.ppn, d.npwp, d.noFaktur,
                                                                     d.tglFaktur});
                 break;
+            case InputVatKind::ReturnUncredited:
+                // Off the uncredited VAT of its purchase.
+                notCreditable += vatSen(d.ppn);
+                byKind[int(VatMonthKind::NotCreditable)].push_back({VatMonthKind::NotCreditable, d.nomor, d.tanggal,
+                                                                    QStringLiteral("Retur: ") + who, d.dpp, d.ppn,
+                                                                    d.npwp, d.noFaktur, d.tglFaktur});
+                break;
+            case InputVatKind::ReturnBeforeCrediting:
+                // Off its purchase's credit here, booked in the month it was made.
+                byKind[int(VatMonthKind::Credited)].push_back(
+                    {VatMonthKind::Credited, d.nomor, d.tanggal,
+                     QStringLiteral("Retur sebelum Masa Kredit %1: %2").arg(showCreditingMonth(d.masaKredit), who),
+                     d.dpp, d.ppn, d.npwp, d.noFaktur, d.tglFaktur});
+                bookedElsewhere += vatSen(d.ppn);
+                inputOther[0].push_back({VatMonthKind::InputBookedElsewhere, d.nomor, d.tanggal,
+                                         QStringLiteral("Retur: %1: dibukukan %2").arg(who, showDate(d.tanggal)),
+                                         -d.dpp, -d.ppn, d.npwp, d.noFaktur, d.tglFaktur});
+                break;
             case InputVatKind::CreditedElsewhere:
                 creditedElsewhere += vatSen(d.ppn);
                 inputOther[1].push_back(

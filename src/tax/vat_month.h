@@ -7,10 +7,13 @@
 //   one total (the figures of reconcileOutputVat, tax/ppn_reconciliation).
 // - Input VAT (tax/input_vat): credited are the purchases with the
 //   supplier's tax invoice number whose crediting month ("Masa Kredit": the
-//   invoice's month or one of the three after it) is this one, whatever
-//   month they were booked in, less the VAT of every purchase return with
-//   VAT made in the month, with or without a number; the month's purchases
-//   without a number are shown apart and not credited yet.
+//   invoice's month or one of the three after it; an adjustment's own
+//   month) is this one, whatever month they were booked in, less the VAT of
+//   the purchase returns made in the month of purchases credited by then
+//   (or not known), less the returns made before their purchase's crediting
+//   month when it is this one; the month's purchases without a number are
+//   shown apart and not credited yet, less the returns made in the month of
+//   purchases not credited yet ("Retur: ..." among them).
 // - Output less input credited less the surplus carried from the month
 //   before: payable when above zero, otherwise the surplus carried on to the
 //   next month. The surplus carried in is the previous month's as this same
@@ -45,14 +48,16 @@ enum class VatMonthKind {
     Exported,       // a sale with VAT an export marked
     SalesReturn,    // a sales return with VAT (taken off)
     NoIdentity,     // a sale with VAT to a buyer without NPWP or NIK
-    Credited,       // a purchase credited in the month, or a purchase return of the month (taken off)
-    NotCreditable,  // a purchase with VAT of the month without the supplier's invoice number
+    Credited,       // a purchase credited in the month, or a purchase return taken off it
+    NotCreditable,  // a purchase with VAT of the month without the supplier's invoice number,
+                    // or a return of the month of a purchase not credited yet (taken off)
     NotExported,    // a sale with VAT in the ledger, not exported yet
     OutputJournal,  // a line on PPN Keluaran without a sale or sales return behind it
     InputJournal,   // a line on PPN Masukan without a purchase or purchase return behind it
     Settlement,     // a line on either account settling the VAT of an earlier month
     // PPN Masukan in the ledger against the input VAT credited:
-    InputBookedElsewhere,    // credited in the month, booked in another (its VAT negative)
+    InputBookedElsewhere,    // credited in the month, booked in another (its VAT negative; a return
+                             // made before its purchase's crediting month positive)
     InputCreditedElsewhere,  // booked in the month, credited in another
 };
 

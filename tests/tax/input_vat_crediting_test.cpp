@@ -25,9 +25,15 @@
 #include "tax/input_vat.h"
 #include "tax/vat_month.h"
 
+#include "core/save_lock.h"
+#include "support/lock_checks.h"
+
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 using namespace bx;
 using namespace bx::test;
@@ -81,6 +87,19 @@ protected:
         for (const ReturnPickLine& l : pick->lines)
             lines.push_back(returnLine(l.kode, l.nama, l.jumlah, l.satuan, l.harga, l.lineId));
         PurchaseReturnDocument doc = returnOf(lines, 0, QStringLiteral("t"), pick->biayaKirim, pick->ppn);
+        doc.tanggal = day;
+        doc.wholePurchase = true;
+        doc.noPembelian = purchase;
+        return doc;
+    }
+    // The return the frame makes of `pcs` PCS of the purchase picked whole,
+    // its VAT proposed (11 %).
+    PurchaseReturnDocument partReturn(const QString& purchase, const QDate& day, double pcs) {
+        const std::optional<ReturnPick> pick = returnPick(db(), purchase);
+        EXPECT_TRUE(pick);
+        const ReturnPickLine& l = pick->lines.front();
+        PurchaseReturnDocument doc = returnOf({returnLine(l.kode, l.nama, pcs, l.satuan, l.harga, l.lineId)}, 0,
+                                              QStringLiteral("t"), 0, pcs * 110);
         doc.tanggal = day;
         doc.wholePurchase = true;
         doc.noPembelian = purchase;
@@ -179,6 +198,196 @@ TEST_F(InputVatCrediting, VatIsCreditedInTheCreditingMonthAndAReturnIsTakenOffWh
     EXPECT_TRUE(v.ledgerAgrees());
 }
 
+// P 14/03/2024 100 PCS, VAT 11,000, invoice 0100002400000001 of 14/03/2024,
+// credited in March. On 05/04 10 PCS of it are returned (VAT 1,100); on
+// 10/04 an adjustment takes 5 PCS off (VAT -550): it carries P's number and
+// date and is credited in April, its own month.
+// March: credited 11,000 (unchanged), ledger 11,000.
+// April: credited -1,100 - 550 = -1,650, ledger -1,650.
+// An adjustment's month other than its own is refused naming April.
+TEST_F(InputVatCrediting, AReturnAndAnAdjustmentOfACreditedPurchaseAreTakenOffTheirOwnMonth) {
+    const QString p = save(purchase(QDate(2024, 3, 14), 100, kN1, QStringLiteral("14/03/2024")));
+    EXPECT_EQ(credited(2024, 3), 11000.0);
+    savePurchaseReturn(db(), partReturn(p, QDate(2024, 4, 5), 10));
+    PurchaseDocument adjustment = purchase(QDate(2024, 4, 10), -5);
+    adjustment.kind = PurchaseKind::Adjustment;
+    adjustment.noPembelian = p;
+    const QString a = save(adjustment);
+    EXPECT_EQ(stored("hpembelian", a), kN1 + QStringLiteral("|2024-03-14"));
+    EXPECT_EQ(month(a), QStringLiteral("2024-04-01"));
+
+    EXPECT_EQ(credited(2024, 3), 11000.0);
+    EXPECT_EQ(inputVat(db(), 2024, 3).ledger, 11000.0);
+    EXPECT_EQ(credited(2024, 4), -1650.0);
+    const InputVat april = inputVat(db(), 2024, 4);
+    EXPECT_EQ(april.ledger, -1650.0);
+    EXPECT_EQ(april.withNumber, -550.0);
+    EXPECT_EQ(april.returns, 1100.0);
+    EXPECT_EQ(april.uncredited(), 0.0);
+
+    // Another month on an adjustment is refused, naming its own.
+    PurchaseDocument late =
+        purchase(QDate(2024, 4, 11), -1, kN1, QStringLiteral("14/03/2024"), QStringLiteral("03/2024"));
+    late.kind = PurchaseKind::Adjustment;
+    late.noPembelian = p;
+    try {
+        save(late);
+        ADD_FAILURE() << "saved";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.box(), QStringLiteral("Masa Kredit"));
+        EXPECT_EQ(e.text(), QStringLiteral("Masa Kredit 03/2024 tidak untuk penyesuaian: PPN Masukan penyesuaian "
+                                           "dikreditkan pada masanya sendiri, Masa 04/2024 !"));
+    }
+    // An adjustment of a purchase without a number has none.
+    const QString bare = save(purchase(QDate(2024, 3, 20), 10));
+    PurchaseDocument ofBare = purchase(QDate(2024, 4, 12), -2);
+    ofBare.kind = PurchaseKind::Adjustment;
+    ofBare.noPembelian = bare;
+    const QString b = save(ofBare);
+    EXPECT_EQ(stored("hpembelian", b), QStringLiteral("|"));
+    EXPECT_EQ(month(b), QString());
+    EXPECT_EQ(credited(2024, 4), -1650.0);
+    EXPECT_EQ(inputVat(db(), 2024, 4).uncredited(), -220.0);
+}
+
+// P1 14/03/2024 100 PCS, VAT 11,000, no invoice yet; P2 14/03/2024 50 PCS,
+// VAT 5,500, invoice 0100002400000001 of 14/03/2024. On 20/03 20 PCS of P1
+// are returned (VAT 2,200), and a return typed freely without a number
+// (VAT 550): its purchase is unknown, so it is taken off the credited VAT.
+// March: credited 5,500 - 550 = 4,950; uncredited 11,000 - 2,200 = 8,800;
+//        ledger 11,000 + 5,500 - 2,200 - 550 = 13,750 = 4,950 + 8,800.
+// P1 then gets 0100002400000002 of 02/04/2024 (credited in April) and 10 PCS
+// more of it are returned on 10/04 (VAT 1,100).
+// March: credited 4,950; uncredited -2,200 (the return of P1, whose 11,000
+//        is booked here and credited in April); ledger 13,750
+//        = 4,950 - 2,200 + 11,000.
+// April: credited 11,000 - 2,200 (returned before April) - 1,100 = 7,700;
+//        ledger -1,100 = 7,700 - (11,000 - 2,200) booked in March.
+// "Cocokkan dengan Coretax" takes April's purchase with its number, P1 at
+// its whole VAT, as "PPN Masukan" does.
+TEST_F(InputVatCrediting, AReturnOfAnUncreditedPurchaseLowersItsUncreditedVatAndItsLaterCredit) {
+    loginState().userId = "A1";
+    const QString p1 = save(purchase(QDate(2024, 3, 14), 100));
+    save(purchase(QDate(2024, 3, 14), 50, kN1, QStringLiteral("14/03/2024")));
+    const QString r1 = savePurchaseReturn(db(), partReturn(p1, QDate(2024, 3, 20), 20)).nomor;
+    savePurchaseReturn(db(), freeReturn(QDate(2024, 3, 20), 5));
+    EXPECT_EQ(credited(2024, 3), 4950.0);
+    {
+        const InputVat march = inputVat(db(), 2024, 3);
+        EXPECT_EQ(march.uncredited(), 8800.0);
+        EXPECT_EQ(march.returnsUncredited, 2200.0);
+        EXPECT_EQ(march.returns, 550.0);
+        EXPECT_EQ(march.ledger, 13750.0);
+        EXPECT_EQ(vatMonth(db(), 2024, 3).notCreditable, 8800.0);
+    }
+
+    setSupplierTaxInvoice(db(), p1, {kN2, QStringLiteral("02/04/2024"), {}});
+    const QString r2 = savePurchaseReturn(db(), partReturn(p1, QDate(2024, 4, 10), 10)).nomor;
+    EXPECT_EQ(credited(2024, 3), 4950.0);
+    EXPECT_EQ(vatMonth(db(), 2024, 3).notCreditable, -2200.0);
+    EXPECT_EQ(inputVat(db(), 2024, 3).creditedElsewhere, 11000.0);
+    EXPECT_EQ(credited(2024, 4), 7700.0);
+    const InputVat april = inputVat(db(), 2024, 4);
+    EXPECT_EQ(april.ledger, -1100.0);
+    EXPECT_EQ(april.withNumber, 11000.0);
+    EXPECT_EQ(april.returnsBeforeCrediting, 2200.0);
+    EXPECT_EQ(april.returns, 1100.0);
+    EXPECT_EQ(april.bookedElsewhere, 8800.0);
+    QStringList kinds;
+    for (const InputVatLine& l : april.lines)
+        kinds << QStringLiteral("%1 %2 %3").arg(int(l.kind)).arg(l.nomor, formatStandard(l.ppn));
+    EXPECT_EQ(kinds, (QStringList{QStringLiteral("0 %1 11,000.00").arg(p1), QStringLiteral("1 %1 -1,100.00").arg(r2),
+                                  QStringLiteral("7 %1 -11,000.00").arg(p1), QStringLiteral("7 %1 2,200.00").arg(r1),
+                                  QStringLiteral("9 %1 -2,200.00").arg(r1)}));
+    const VatMonth v = vatMonth(db(), 2024, 4);
+    EXPECT_EQ(v.inputBookedElsewhere, 8800.0);
+    EXPECT_TRUE(v.ledgerAgrees());
+
+    // Coretax's reading counts the same purchases.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("masukan.csv"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("NPWP Penjual,Nomor Faktur Pajak,Tanggal Faktur Pajak,Harga Jual,PPN\n");
+    f.close();
+    const CoretaxInputMatching m = readCoretaxInput(db(), 2024, 4, path);
+    ASSERT_EQ(m.booksOnly.size(), 1u);
+    EXPECT_EQ(m.booksOnly[0].nomor, p1);
+    EXPECT_EQ(m.booksOnly[0].noFaktur, kN2);
+    EXPECT_EQ(m.booksOnly[0].ppn, april.withNumber);
+    resetLoginState();
+}
+
+// Two workstations on one database give one number to purchases of two
+// suppliers at the same moment, round after round: by the typing window on
+// both, the typing window against "Cocokkan dengan Coretax", and the typing
+// window against a purchase save. Exactly one lands each round; the other is
+// refused naming the one that did.
+TEST_F(InputVatCrediting, TwoWorkstationsGivingOneNumberToTwoSuppliersLandOneOnly) {
+    const LockWait wait;
+    loginState().userId = "A1";
+    const QString mine = save(purchase(QDate(2024, 3, 14), 10));
+    const QString theirs = save(purchase(QDate(2024, 3, 14), 10, {}, {}, {}, QStringLiteral("S02")));
+    const QString date = QStringLiteral("14/03/2024");
+    for (int round = 0; round < 15; ++round) {
+        SCOPED_TRACE(round);
+        const QString number = QStringLiteral("01000024%1").arg(round + 100, 8, 10, QLatin1Char('0'));
+        std::atomic<int> landed{0}, refused{0};
+        std::mutex guard;
+        QStringList said;
+        auto workstation = [&](const std::function<void(Database&)>& write) {
+            auto second = m_db.openSecond();
+            try {
+                write(*second);
+                ++landed;
+            } catch (const ValidationError& e) {
+                ++refused;
+                const std::lock_guard<std::mutex> hold(guard);
+                said << e.text();
+            }
+        };
+        std::function<void(Database&)> other;
+        switch (round % 3) {
+            case 0: other = [&](Database& d) { setSupplierTaxInvoice(d, theirs, {number, date, {}}); }; break;
+            case 1:
+                other = [&](Database& d) {
+                    CoretaxInputProposal proposal;
+                    proposal.purchase.nomor = theirs;
+                    proposal.coretax.nomor = number;
+                    proposal.coretax.tanggal = QDate(2024, 3, 14);
+                    writeInputTaxNumbers(d, {proposal});
+                };
+                break;
+            default:
+                other = [&](Database& d) {
+                    savePurchase(d, purchase(QDate(2024, 3, 14), 1, number, date, {}, QStringLiteral("S02")));
+                };
+        }
+        std::thread a(workstation, [&](Database& d) { setSupplierTaxInvoice(d, mine, {number, date, {}}); });
+        std::thread b(workstation, other);
+        a.join();
+        b.join();
+        EXPECT_EQ(landed, 1);
+        EXPECT_EQ(refused, 1);
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(said[0].startsWith(QStringLiteral("Nomor Faktur Pajak %1 sudah dipakai ").arg(number)))
+            << said[0].toStdString();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(DISTINCT kode_pemasok) FROM hpembelian "
+                                             "WHERE no_faktur_pajak = ?"),
+                              {number})
+                      .toInt(),
+                  1);
+        EXPECT_TRUE(saveLockFree(db()));
+        // Both purchases free for the next round.
+        setSupplierTaxInvoice(db(), mine, {});
+        setSupplierTaxInvoice(db(), theirs, {});
+        db().exec(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = NULL, tgl_faktur_pajak = NULL, "
+                                 "masa_kredit = NULL WHERE no_faktur_pajak = ?"),
+                  {number});
+    }
+    resetLoginState();
+}
+
 // The month chosen against the invoice of 14/03/2024: 03 to 06/2024 taken,
 // 07/2024 refused naming 06/2024, 02/2024 refused naming 03/2024, a text
 // that is no month refused, a month without an invoice refused.
@@ -228,20 +437,22 @@ TEST_F(InputVatCrediting, ACreditingMonthBeyondTheThirdPeriodOrBeforeTheInvoiceI
     EXPECT_EQ(stored("hpembelian", p), QStringLiteral("|"));
 }
 
-// P 14/03/2024 VAT 11,000 without an invoice, returned whole on 16/03
-// (VAT 11,000 taken off in March).
-// - no number: March credited 0 - 11,000 = -11,000, not creditable 11,000;
+// P 14/03/2024 VAT 11,000 without an invoice, returned whole on 16/03.
+// - no number: the return is taken off P's uncredited VAT: March credited
+//   0, not creditable 11,000 - 11,000 = 0;
 // - 0100002400000001 of 14/03/2024: March credited 11,000 - 11,000 = 0; the
 //   return follows its purchase's number;
-// - corrected to 0100002400000002 of 02/04/2024: March credited -11,000 (its
-//   VAT moved to April), April 11,000; the return follows again;
+// - corrected to 0100002400000002 of 02/04/2024: P is credited in April, so
+//   the March return is taken off its uncredited VAT in March (credited 0,
+//   not creditable -11,000 against P's 11,000 booked in March and credited
+//   in April), and April credits P net of it: 11,000 - 11,000 = 0;
 // - cleared: as at the start, the return cleared with it.
 TEST_F(InputVatCrediting, AnInvoicePutOnAStoredPurchaseCorrectedAndClearedMovesTheMonthsFigures) {
     const QString p = save(purchase(QDate(2024, 3, 14), 100));
     const QString r = savePurchaseReturn(db(), wholeReturn(p, QDate(2024, 3, 16))).nomor;
     EXPECT_EQ(stored("hrbeli", r), QStringLiteral("|"));
-    EXPECT_EQ(credited(2024, 3), -11000.0);
-    EXPECT_EQ(vatMonth(db(), 2024, 3).notCreditable, 11000.0);
+    EXPECT_EQ(credited(2024, 3), 0.0);
+    EXPECT_EQ(vatMonth(db(), 2024, 3).notCreditable, 0.0);
 
     setSupplierTaxInvoice(db(), p, {QStringLiteral("010.000-24.00000001"), QStringLiteral("14/03/2024"), {}});
     EXPECT_EQ(stored("hpembelian", p), kN1 + QStringLiteral("|2024-03-14"));
@@ -253,14 +464,16 @@ TEST_F(InputVatCrediting, AnInvoicePutOnAStoredPurchaseCorrectedAndClearedMovesT
     setSupplierTaxInvoice(db(), p, {kN2, QStringLiteral("02/04/2024"), {}});
     EXPECT_EQ(stored("hrbeli", r), kN2 + QStringLiteral("|2024-04-02"));
     EXPECT_EQ(month(p), QStringLiteral("2024-04-01"));
-    EXPECT_EQ(credited(2024, 3), -11000.0);
-    EXPECT_EQ(credited(2024, 4), 11000.0);
+    EXPECT_EQ(credited(2024, 3), 0.0);
+    EXPECT_EQ(vatMonth(db(), 2024, 3).notCreditable, -11000.0);
+    EXPECT_EQ(credited(2024, 4), 0.0);
 
     setSupplierTaxInvoice(db(), p, {});
     EXPECT_EQ(stored("hpembelian", p), QStringLiteral("|"));
     EXPECT_EQ(month(p), QString());
     EXPECT_EQ(stored("hrbeli", r), QStringLiteral("|"));
-    EXPECT_EQ(credited(2024, 3), -11000.0);
+    EXPECT_EQ(credited(2024, 3), 0.0);
+    EXPECT_EQ(vatMonth(db(), 2024, 3).notCreditable, 0.0);
     EXPECT_EQ(credited(2024, 4), 0.0);
 
     // A return keeps no crediting month; an unknown document is named.

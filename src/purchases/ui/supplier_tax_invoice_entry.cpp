@@ -11,10 +11,11 @@ namespace bx {
 
 bool askSupplierTaxInvoice(QWidget* parent, Database& db, const QString& nomor) {
     TypedTaxInvoice now;
-    bool isReturn = false;
+    bool isReturn = false, isAdjustment = false;
     if (!guarded([&] {
             now = storedSupplierTaxInvoice(db, nomor);
             isReturn = isPurchaseReturn(db, nomor);
+            isAdjustment = isPurchaseAdjustment(db, nomor);
         }))
         return false;
     std::vector<TaxNumberBox> boxes{
@@ -30,11 +31,18 @@ bool askSupplierTaxInvoice(QWidget* parent, Database& db, const QString& nomor) 
         QStringLiteral("Faktur Pajak pemasok untuk %1 %2\n(kosongkan semua untuk menghapus):")
             .arg(isReturn ? QStringLiteral("retur pembelian") : QStringLiteral("pembelian"), nomor),
         boxes,
-        [&db, nomor](const QStringList& typed) {
-            setSupplierTaxInvoice(db, nomor, {typed.value(0), typed.value(1), typed.value(2)});
+        [&db, nomor, isAdjustment, kept = now.month](const QStringList& typed) {
+            // An adjustment is credited in its own month; one it was filed
+            // with stays while it keeps an invoice.
+            QString month = typed.value(2);
+            if (isAdjustment)
+                month = typed.value(0).trimmed().isEmpty() && typed.value(1).trimmed().isEmpty() ? QString() : kept;
+            setSupplierTaxInvoice(db, nomor, {typed.value(0), typed.value(1), month});
         },
         parent);
-    if (!isReturn) {
+    if (isAdjustment) {
+        dialog.box(2)->setEnabled(false);
+    } else if (!isReturn) {
         // The invoice's own month is the program's proposal; another one
         // stored was the clerk's choice and stays when the date changes.
         const QDate date = typedTaxInvoiceDate(now.date);

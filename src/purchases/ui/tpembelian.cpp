@@ -407,6 +407,14 @@ void TPembelian::setKind(PurchaseKind kind) {
     m_orderPick->setEnabled(kind == PurchaseKind::FromOrder && screenRegistered(QStringLiteral("Hopembelian")));
     m_adjustPick->setEnabled(kind == PurchaseKind::Adjustment && screenRegistered(QStringLiteral("Htpembelian")));
     m_stockCheck->setVisible(kind == PurchaseKind::Adjustment);
+    // An adjustment is credited in its own month: no "Masa Kredit" to choose.
+    if (QLineEdit* month = m_f[0].taxMonth) {
+        if (kind == PurchaseKind::Adjustment) {
+            month->clear();
+            month->setProperty("proposedMonth", QString());
+        }
+        month->setEnabled(kind != PurchaseKind::Adjustment);
+    }
     if (kind == PurchaseKind::FromOrder) fromOrder();
 }
 

@@ -123,9 +123,11 @@ inline void addPaymentOptions(PurchaseFrameState& f, QHBoxLayout* top, const Pay
 // The crediting month box ("Masa Kredit", mm/yyyy) beside an invoice date
 // box: whenever the date finishes its typing the month becomes the date's
 // month, unless the clerk typed another month there (a month the program
-// put is replaced, one typed is kept).
+// put is replaced, one typed is kept). A month box turned off (an
+// adjustment, credited in its own month) stays empty.
 inline void followInvoiceMonth(QLineEdit* date, QLineEdit* month) {
     QObject::connect(date, &QLineEdit::editingFinished, month, [date, month] {
+        if (!month->isEnabled()) return;
         const QString shown = month->text().trimmed();
         const QString proposed = month->property("proposedMonth").toString();
         if (!shown.isEmpty() && shown != proposed) return;
@@ -196,7 +198,7 @@ inline void showCarriedTaxInvoice(PurchaseFrameState& f, const TypedTaxInvoice& 
     clearTaxInvoice(f);
     f.taxNo->setText(invoice.number);
     f.taxDate->setText(invoice.date);
-    if (f.taxMonth) {
+    if (f.taxMonth && f.taxMonth->isEnabled()) {
         f.taxMonth->setText(invoice.month);
         f.taxMonth->setProperty("proposedMonth", invoice.month);
     }
