@@ -11,6 +11,7 @@
 #include "ledger/journal.h"
 #include "ledger/linking.h"
 #include "ledger/posting.h"
+#include "ledger/vat_periods.h"
 #include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
 #include "masterdata/warehouse_needs.h"
@@ -529,6 +530,18 @@ SavedPurchaseReturn savePurchaseReturn(Database& db, const PurchaseReturnDocumen
     // failing there failed a save.
     const Database::SaveStarting saving(db);
     CheckedReturn checked = checkedPurchaseReturn(db, doc);
+    // Its VAT comes off the month it is made in, or, made before its
+    // purchase was credited, off that purchase's crediting month: either
+    // already settled changes what was filed.
+    if (!moneyIsZero(checked.ppn)) {
+        std::vector<QDate> moved{doc.tanggal};
+        if (!isBlank(doc.noPembelian))
+            moved.push_back(fromIsoDate(db.scalar(QStringLiteral("SELECT masa_kredit FROM hpembelian WHERE nomor = ?"),
+                                                  {doc.noPembelian.trimmed()})
+                                            .toString()
+                                            .left(10)));
+        requireVatMonthsAgreed(db, moved, QStringLiteral("Retur pembelian %1").arg(doc.nomor));
+    }
     SavedPurchaseReturn saved;
     runLockedSave(db, leadBeforeEveryCause(kReturnFailure), [&](Database& work) {
         // The supplier's name as its record holds it now, not the screen's.

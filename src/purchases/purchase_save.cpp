@@ -10,6 +10,7 @@
 #include "core/user_checks.h"
 #include "ledger/journal.h"
 #include "ledger/posting.h"
+#include "ledger/vat_periods.h"
 #include "masterdata/parties.h"
 #include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
@@ -130,8 +131,13 @@ CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
         // An adjustment is the supplier's correction of its own month.
         const QDate own =
             adjustment ? adjustmentCreditingMonth(db, doc.noPembelian, typed.number, doc.tanggal) : QDate();
+        // Typed without a month: the first of the crediting window not settled.
+        QString month = typed.month;
+        if (!adjustment && isBlank(month) && !isBlank(typed.number))
+            if (const QDate proposed = proposedCreditingMonth(db, typedTaxInvoiceDate(typed.date)); proposed.isValid())
+                month = showCreditingMonth(proposed);
         c.taxInvoice =
-            checkSupplierTaxInvoice(typed.number, typed.date, c.ppn, QStringLiteral("pembelian"), typed.month, own);
+            checkSupplierTaxInvoice(typed.number, typed.date, c.ppn, QStringLiteral("pembelian"), month, own);
         requireTaxInvoiceOfOneSupplier(db, c.taxInvoice.nomor.toString(), doc.kodePemasok,
                                        QStringLiteral("pembelian ini"));
     }
@@ -493,6 +499,11 @@ SavedPurchase savePurchase(Database& db, const PurchaseDocument& doc) {
     // failing there failed a save.
     const Database::SaveStarting saving(db);
     const CheckedPurchase checked = checkedPurchase(db, doc, true);
+    // Its input VAT is credited in its crediting month: one already settled
+    // changes what was filed.
+    if (!checked.taxInvoice.masaKredit.isNull())
+        requireVatMonthsAgreed(db, {fromIsoDate(checked.taxInvoice.masaKredit.toString())},
+                               QStringLiteral("Pembelian %1").arg(doc.nomor));
     const TransferKey transfer{doc.transferAsal, doc.transferNomor};
     if (!transfer.nomor.isEmpty()) checkTransferWaiting(db, transfer);
     SavedPurchase saved;

@@ -5,6 +5,7 @@
 #include "core/save_lock.h"
 #include "core/tax_numbers.h"
 #include "core/user_checks.h"
+#include "ledger/vat_periods.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/shop_dates.h"
@@ -122,6 +123,20 @@ StoredTaxInvoice checkSupplierTaxInvoice(const QString& typedNumber, const QStri
     return {*supplierTaxInvoiceNumber(typedNumber, date), isoDate(date), isoDate(credited)};
 }
 
+QDate proposedCreditingMonth(Database& db, const QDate& invoiceDate) {
+    if (!invoiceDate.isValid()) return {};
+    const QDate first = monthOf(invoiceDate);
+    const QDate open = firstUnsettledVatMonth(db, first, first.addMonths(kCreditingMonthsLate));
+    return open.isValid() ? open : first;
+}
+
+// The month as typed, or, typed empty with an invoice, the one proposed.
+static QString creditingMonthOrProposed(Database& db, const TypedTaxInvoice& typed) {
+    if (!isBlank(typed.month) || isBlank(typed.number)) return typed.month;
+    const QDate proposed = proposedCreditingMonth(db, typedTaxInvoiceDate(typed.date));
+    return proposed.isValid() ? showCreditingMonth(proposed) : typed.month;
+}
+
 QDate adjustmentCreditingMonth(Database& db, const QString& purchase, const QString& number, const QDate& day) {
     QDate own = monthOf(day);
     QString digits;
@@ -232,9 +247,20 @@ StoredTaxInvoice setSupplierTaxInvoice(Database& db, const QString& nomor, const
                 ? typedCreditingMonth(storedMonth)
                 : adjustmentCreditingMonth(work, h[6].toString(), typed.number, fromIsoDate(h[5].toString().left(10)));
     }
+    const QString month = isReturn || own.isValid() ? typed.month : creditingMonthOrProposed(work, typed);
     const StoredTaxInvoice invoice =
-        checkSupplierTaxInvoice(typed.number, typed.date, h[1].toDouble(), document, typed.month, own);
+        checkSupplierTaxInvoice(typed.number, typed.date, h[1].toDouble(), document, month, own);
     requireTaxInvoiceOfOneSupplier(work, invoice.nomor.toString(), h[2].toString(), document);
+    // The months whose input VAT it moves: the one it was credited in and the
+    // one it is credited in now (a return: the month it was made in).
+    std::vector<QDate> moved;
+    if (isReturn) {
+        if (h[1].toDouble() != 0) moved.push_back(fromIsoDate(h[5].toString().left(10)));
+    } else {
+        if (!isBlank(h[3].toString())) moved.push_back(fromIsoDate(h[7].toString().left(10)));
+        moved.push_back(fromIsoDate(invoice.masaKredit.toString()));
+    }
+    requireVatMonthsAgreed(work, moved, QStringLiteral("Faktur Pajak %1").arg(document));
     if (isReturn) {
         work.run(QStringLiteral("UPDATE hrbeli SET no_faktur_pajak = ?, tgl_faktur_pajak = ? WHERE nomor = ?"),
                  {invoice.nomor, invoice.tanggal, stored});

@@ -77,6 +77,13 @@ QDate typedCreditingMonth(const QString& typed);
 // A month as the screens show it ("12/2026").
 QString showCreditingMonth(const QDate& month);
 
+// The crediting month a purchase's invoice dated `invoiceDate` takes when
+// the clerk types none: the first of the invoice's month and the three after
+// it whose VAT is not settled yet (ledger/vat_periods.h: a settled month is
+// filed, and crediting in it means an amended return), else the invoice's
+// own month. Its first day; invalid for an invalid date.
+QDate proposedCreditingMonth(Database& db, const QDate& invoiceDate);
+
 // The crediting month of the purchase aliased `h` as SQL giving 'yyyy-MM-01':
 // the one stored, else the invoice's month (books written before the month
 // was kept), else the purchase's own.

@@ -5,6 +5,7 @@
 #include "core/save_lock.h"
 #include "core/tax_numbers.h"
 #include "core/user_checks.h"
+#include "ledger/vat_periods.h"
 #include "platform/csv_import.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -285,11 +286,13 @@ int writeInputTaxNumbers(Database& db, const std::vector<CoretaxInputProposal>& 
             throw ValidationError(QStringLiteral("Nomor Faktur Pajak %1 sudah dipakai pembelian %2. Tidak ada yang "
                                                  "disimpan.")
                                       .arg(p.coretax.nomor, other.toString()));
-        // Credited in the invoice's own month.
+        // Credited in the invoice's own month, or the first after it within
+        // the crediting window whose VAT is not settled yet.
+        const QDate month = proposedCreditingMonth(db, p.coretax.tanggal);
+        requireVatMonthsAgreed(db, {month}, QStringLiteral("Faktur Pajak pembelian %1").arg(p.purchase.nomor));
         db.run(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = ?, tgl_faktur_pajak = ?, masa_kredit = ? "
                               "WHERE nomor = ?"),
-               {p.coretax.nomor, isoDate(p.coretax.tanggal),
-                isoDate(QDate(p.coretax.tanggal.year(), p.coretax.tanggal.month(), 1)), p.purchase.nomor});
+               {p.coretax.nomor, isoDate(p.coretax.tanggal), isoDate(month), p.purchase.nomor});
     }
     work.commit();
     return int(proposals.size());

@@ -41,14 +41,21 @@ qint64 surplusAfter(qint64 carriedIn, const MonthTotals& t) {
 }
 
 // The input VAT credited in each month of the documents `docs` (as
-// inputVatDocuments gives them for several months): a purchase in its
-// crediting month, a return in the month it is made, by the month's first day.
+// inputVatDocuments gives them for several months; the figure
+// creditedInputVatSen gives one month): a purchase in its crediting month, a
+// return in the month it is made, or, made before its purchase was
+// credited, in that purchase's crediting month; by the month's first day.
 QMap<QDate, qint64> creditedByMonth(const std::vector<InputVatLine>& docs) {
     QMap<QDate, qint64> out;
     for (const InputVatLine& d : docs) {
-        const QDate month = d.kind == InputVatKind::WithNumber ? d.masaKredit : d.tanggal;
-        if (d.kind == InputVatKind::WithNumber || d.kind == InputVatKind::Return)
-            out[QDate(month.year(), month.month(), 1)] += vatSen(d.ppn);
+        QDate month;
+        switch (d.kind) {
+            case InputVatKind::WithNumber:
+            case InputVatKind::ReturnBeforeCrediting: month = d.masaKredit; break;
+            case InputVatKind::Return: month = d.tanggal; break;
+            default: continue;
+        }
+        out[QDate(month.year(), month.month(), 1)] += vatSen(d.ppn);
     }
     return out;
 }

@@ -8,6 +8,7 @@
 #include "platform/agreement.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "purchases/supplier_tax_invoice.h"
 #include "support/agreements.h"
 #include "support/test_db.h"
 #include "tax/ppn_export.h"
@@ -128,4 +129,91 @@ TEST_F(SampleFiledVatMonth, TheStartingSurplusIsCarriedIntoItsMonth) {
               QStringLiteral("Lebih bayar awal tidak boleh negatif !"));
     EXPECT_EQ(refusalOf([&] { setVatStartingSurplus(db(), 5, QDate()); }),
               QStringLiteral("Masa lebih bayar awal harus diisi (bulan/tahun) !"));
+}
+
+// What a month carries in is what the month before carries out, whether it
+// is read from a stored settlement or worked out with the months before it
+// at once: 2026 exported month by month from a surplus of 2,500,000 stated
+// for January, then settled up to June by "Setor PPN" (each month's surplus
+// stored), the rest worked out from June's.
+TEST_F(SampleFiledVatMonth, EachMonthCarriesInWhatTheMonthBeforeCarriesOut) {
+    const clock::FixedClock today(QDate(2026, 12, 16));
+    for (int m = 1; m <= 11; ++m) exportMonth(2026, m);
+    agreeingTo([&] { setVatStartingSurplus(db(), 2500000, QDate(2026, 1, 1)); });
+    auto chainHolds = [&](const char* when) {
+        double carried = 2500000;
+        for (int m = 1; m <= 12; ++m) {
+            const VatMonth v = vatMonth(db(), 2026, m);
+            EXPECT_EQ(formatStandard(v.carriedIn), formatStandard(carried)) << when << " month " << m;
+            EXPECT_EQ(formatStandard(v.carriedOut),
+                      formatStandard(std::max(0.0, roundMoney(carried + v.credited - v.output))))
+                << when << " month " << m;
+            carried = v.carriedOut;
+        }
+    };
+    chainHolds("worked out");
+    // Settled by hand up to October (the sample's own journals) and asked
+    // for once each: "Setor PPN" books the months whose figures differ from
+    // what the hand journals took off PPN Keluaran, none here.
+    for (int m = 1; m <= 10; ++m) EXPECT_FALSE(vatSettlementOf(db(), 2026, m).changedSinceSettled()) << m;
+    agreeingTo([&] { settleVatMonth(db(), 2026, 11); });
+    chainHolds("November stored");
+}
+
+// November exported and settled by "Setor PPN": 9,152,429 set off, a surplus
+// of 1,571,406 carried to December. The supplier's invoice of PT1126KT0299
+// (S001, VAT 443,520, dated 02/11/2026) typed late on the stored purchase,
+// no month typed: the program credits it in December, the first month of its
+// window not settled, and November stays as filed. Typed for November
+// instead, the write asks naming November and its journal; refused, nothing
+// is written; agreed, November reads changed: credited and surplus up by
+// 443,520 (surplus 2,014,926), output and payable as booked. "Setor PPN"
+// records the surplus (no journal: the ledger holds it on PPN Masukan),
+// "Bayar PPN" has nothing to pay, and December carries 2,014,926 in.
+TEST_F(SampleFiledVatMonth, ALateInvoiceTakesTheFirstMonthNotSettledOrAsksForTheSettledOne) {
+    const clock::FixedClock today(QDate(2026, 12, 16));
+    exportMonth(2026, 11);
+    const PostedJournal settled = settleVatMonth(db(), 2026, 11);
+    ASSERT_FALSE(settled.nomor.isEmpty());
+    ASSERT_EQ(formatStandard(vatSettlementOf(db(), 2026, 11).month.carriedOut), QStringLiteral("1,571,406.00"));
+
+    EXPECT_EQ(proposedCreditingMonth(db(), QDate(2026, 11, 2)), QDate(2026, 12, 1));
+    EXPECT_EQ(proposedCreditingMonth(db(), QDate(2026, 10, 31)), QDate(2026, 12, 1));  // October settled by hand
+    EXPECT_EQ(proposedCreditingMonth(db(), QDate(2026, 12, 1)), QDate(2026, 12, 1));
+    EXPECT_TRUE(agreeingTo([&] {
+                    setSupplierTaxInvoice(db(), QStringLiteral("PT1126KT0299"),
+                                          {QStringLiteral("04002600000088801"), QStringLiteral("02/11/2026"), {}});
+                }).isEmpty());
+    EXPECT_EQ(storedSupplierTaxInvoice(db(), QStringLiteral("PT1126KT0299")).month, QStringLiteral("12/2026"));
+    EXPECT_FALSE(vatSettlementOf(db(), 2026, 11).changedSinceSettled());
+
+    // For November: asked, and refused unasked.
+    const TypedTaxInvoice november{QStringLiteral("04002600000088801"), QStringLiteral("02/11/2026"),
+                                   QStringLiteral("11/2026")};
+    EXPECT_EQ(refusalOf([&] { setSupplierTaxInvoice(db(), QStringLiteral("PT1126KT0299"), november); }),
+              QStringLiteral("Faktur Pajak pembelian PT1126KT0299 mengubah PPN masa 11/2026 yang sudah disetor "
+                             "(jurnal %1): tidak disimpan.")
+                  .arg(settled.nomor));
+    EXPECT_EQ(storedSupplierTaxInvoice(db(), QStringLiteral("PT1126KT0299")).month, QStringLiteral("12/2026"));
+    const QStringList asked =
+        agreeingTo([&] { setSupplierTaxInvoice(db(), QStringLiteral("PT1126KT0299"), november); });
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("- masa 11/2026: disetor dengan jurnal %1").arg(settled.nomor)));
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("pembetulan SPT Masa PPN")));
+    const VatSettlement changed = vatSettlementOf(db(), 2026, 11);
+    EXPECT_TRUE(changed.changedSinceSettled());
+    EXPECT_EQ(formatStandard(changed.month.carriedOut), QStringLiteral("2,014,926.00"));
+    EXPECT_EQ(changed.outputDifference(), 0.0);
+    EXPECT_EQ(changed.payableDifference(), 0.0);
+    EXPECT_EQ(formatStandard(changed.carriedOutDifference()), QStringLiteral("443,520.00"));
+    // December still carries what November's settlement stored, until the
+    // change is recorded.
+    EXPECT_EQ(formatStandard(vatMonth(db(), 2026, 12).carriedIn), QStringLiteral("1,571,406.00"));
+    EXPECT_TRUE(settleVatMonth(db(), 2026, 11).nomor.isEmpty());
+    EXPECT_FALSE(vatSettlementOf(db(), 2026, 11).changedSinceSettled());
+    EXPECT_EQ(formatStandard(vatMonth(db(), 2026, 12).carriedIn), QStringLiteral("2,014,926.00"));
+    EXPECT_EQ(refusalOf([&] {
+                  payVatMonth(db(), 2026, 11, {QStringLiteral("123456789012345"), QStringLiteral("ABCD1234EFGH5678")});
+              }),
+              QStringLiteral("Tidak ada PPN yang harus dibayar masa 11/2026."));
 }

@@ -43,12 +43,11 @@ bool askSupplierTaxInvoice(QWidget* parent, Database& db, const QString& nomor) 
     if (isAdjustment) {
         dialog.box(2)->setEnabled(false);
     } else if (!isReturn) {
-        // The invoice's own month is the program's proposal; another one
-        // stored was the clerk's choice and stays when the date changes.
-        const QDate date = typedTaxInvoiceDate(now.date);
-        dialog.box(2)->setProperty(
-            "proposedMonth", date.isValid() ? showCreditingMonth(QDate(date.year(), date.month(), 1)) : QString());
-        tpb::followInvoiceMonth(dialog.box(1), dialog.box(2));
+        // The month the program proposes (the invoice's, or the first after
+        // it not settled yet); another one stored was the clerk's choice and
+        // stays when the date changes.
+        dialog.box(2)->setProperty("proposedMonth", tpb::proposedMonthText(db, typedTaxInvoiceDate(now.date)));
+        tpb::followInvoiceMonth(dialog.box(1), dialog.box(2), db);
     }
     return dialog.exec() == QDialog::Accepted;
 }

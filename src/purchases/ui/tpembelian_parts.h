@@ -120,19 +120,29 @@ inline void addPaymentOptions(PurchaseFrameState& f, QHBoxLayout* top, const Pay
     top->addWidget(options.group);
 }
 
+// The month the program proposes for an invoice dated `d` (typed): the
+// first of its crediting window not settled yet (proposedCreditingMonth);
+// empty for no date.
+inline QString proposedMonthText(Database& db, const QDate& d) {
+    if (!d.isValid()) return {};
+    QDate month(d.year(), d.month(), 1);
+    guarded([&] { month = proposedCreditingMonth(db, d); });
+    return showCreditingMonth(month);
+}
+
 // The crediting month box ("Masa Kredit", mm/yyyy) beside an invoice date
-// box: whenever the date finishes its typing the month becomes the date's
-// month, unless the clerk typed another month there (a month the program
-// put is replaced, one typed is kept). A month box turned off (an
-// adjustment, credited in its own month) stays empty.
-inline void followInvoiceMonth(QLineEdit* date, QLineEdit* month) {
-    QObject::connect(date, &QLineEdit::editingFinished, month, [date, month] {
+// box: whenever the date finishes its typing the month becomes the one the
+// program proposes for it (the invoice's, or the first after it whose VAT
+// is not settled yet), unless the clerk typed another month there (a month
+// the program put is replaced, one typed is kept). A month box turned off
+// (an adjustment, credited in its own month) stays empty.
+inline void followInvoiceMonth(QLineEdit* date, QLineEdit* month, Database& db) {
+    QObject::connect(date, &QLineEdit::editingFinished, month, [date, month, &db] {
         if (!month->isEnabled()) return;
         const QString shown = month->text().trimmed();
         const QString proposed = month->property("proposedMonth").toString();
         if (!shown.isEmpty() && shown != proposed) return;
-        const QDate d = typedTaxInvoiceDate(date->text());
-        const QString next = d.isValid() ? showCreditingMonth(QDate(d.year(), d.month(), 1)) : QString();
+        const QString next = proposedMonthText(db, typedTaxInvoiceDate(date->text()));
         month->setProperty("proposedMonth", next);
         if (shown != next) month->setText(next);
     });
@@ -144,7 +154,7 @@ inline void followInvoiceMonth(QLineEdit* date, QLineEdit* month) {
 // month unless another is typed); what they take is the save's to say
 // (purchases/supplier_tax_invoice.h).
 inline QGroupBox* taxInvoiceGroup(PurchaseFrameState& f, const char* frame, const char* number, const char* date,
-                                  const char* month = nullptr) {
+                                  const char* month = nullptr, Database* db = nullptr) {
     QGroupBox* g = group(f.body, frame, QStringLiteral("Faktur Pajak Pemasok"));
     // Each caption above its box: the frame stays as narrow as the number,
     // the date and the month side by side under it.
@@ -176,7 +186,7 @@ inline QGroupBox* taxInvoiceGroup(PurchaseFrameState& f, const char* frame, cons
         dateCaption->setWordWrap(true);
         monthCaption->setWordWrap(true);
         grid->addWidget(f.taxMonth, 3, 1);
-        followInvoiceMonth(f.taxDate, f.taxMonth);
+        if (db) followInvoiceMonth(f.taxDate, f.taxMonth, *db);
     }
     grid->setRowStretch(4, 1);
     return g;

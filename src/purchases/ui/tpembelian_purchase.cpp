@@ -205,7 +205,7 @@ void TPembelian::buildPurchaseFrame() {
     bottom->addLayout(actions);
     bottom->addWidget(m_warehouse);
     bottom->addStretch(1);
-    bottom->addWidget(tpb::taxInvoiceGroup(f, "Frame15", "txtnofaktur", "txttglfaktur", "txtmasakredit"));
+    bottom->addWidget(tpb::taxInvoiceGroup(f, "Frame15", "txtnofaktur", "txttglfaktur", "txtmasakredit", &m_db));
     bottom->addWidget(totalsFrame);
     layout->addLayout(bottom);
 
