@@ -64,9 +64,9 @@ TEST_F(PphFinalKeys, ARunningMonthIsRefusedAPaidMonthIsToppedUpAfterALateSale) {
     EXPECT_EQ(grid->item(11, 7)->text(), QStringLiteral("4,938.00"));
     EXPECT_EQ(grid->item(11, 8)->text(), QStringLiteral("0.00"));
     EXPECT_EQ(grid->item(11, 9)->text(), QStringLiteral("15/01/2027"));
-    EXPECT_EQ(grid->item(11, 10)->text(), QStringLiteral("411128-420"));
-    EXPECT_EQ(grid->item(11, 13)->text(), QStringLiteral("bulan berjalan"));
-    EXPECT_EQ(grid->item(10, 13)->text(), QStringLiteral("belum dibayar"));
+    EXPECT_EQ(child<QLabel>(screen, "lblkap")->text(), QStringLiteral("Kode Pajak: 411128-420"));
+    EXPECT_EQ(grid->item(11, 12)->text(), QStringLiteral("bulan berjalan"));
+    EXPECT_EQ(grid->item(10, 12)->text(), QStringLiteral("belum dibayar"));
     // The year's total: the twelve taxes added by hand in
     // tests/reportdefs/golden/rpphfinal.txt.
     EXPECT_EQ(grid->item(12, 0)->text(), QStringLiteral("Jumlah"));
@@ -137,9 +137,9 @@ TEST_F(PphFinalKeys, ARunningMonthIsRefusedAPaidMonthIsToppedUpAfterALateSale) {
         468304);
     EXPECT_EQ(grid->item(10, 6)->text(), QStringLiteral("468,304.00"));
     EXPECT_EQ(grid->item(10, 7)->text(), QStringLiteral("0.00"));
-    EXPECT_EQ(grid->item(10, 11)->text(), QStringLiteral("123456789012345"));
-    EXPECT_EQ(grid->item(10, 12)->text(), QStringLiteral("ABCD1234EFGH5678"));
-    EXPECT_EQ(grid->item(10, 13)->text(), nomor);
+    EXPECT_EQ(grid->item(10, 10)->text(), QStringLiteral("123456789012345"));
+    EXPECT_EQ(grid->item(10, 11)->text(), QStringLiteral("ABCD1234EFGH5678"));
+    EXPECT_EQ(grid->item(10, 12)->text(), nomor);
     EXPECT_EQ(child(screen, "txtntpn")->text(), QString());
 
     // A late sale of November: "Kurang Bayar" 12,288 (2,457,600 x 0.5 %), paid by keys.
@@ -165,9 +165,9 @@ TEST_F(PphFinalKeys, ARunningMonthIsRefusedAPaidMonthIsToppedUpAfterALateSale) {
               12288);
     EXPECT_EQ(grid->item(10, 6)->text(), QStringLiteral("480,592.00"));
     EXPECT_EQ(grid->item(10, 7)->text(), QStringLiteral("0.00"));
-    EXPECT_EQ(grid->item(10, 11)->text(), QStringLiteral("123456789012345, 999988887777666"));
-    EXPECT_EQ(grid->item(10, 12)->text(), QStringLiteral("ABCD1234EFGH5678, 0000111122223333"));
-    EXPECT_EQ(grid->item(10, 13)->text(), QStringLiteral("%1, %2").arg(nomor, further));
+    EXPECT_EQ(grid->item(10, 10)->text(), QStringLiteral("123456789012345, 999988887777666"));
+    EXPECT_EQ(grid->item(10, 11)->text(), QStringLiteral("ABCD1234EFGH5678, 0000111122223333"));
+    EXPECT_EQ(grid->item(10, 12)->text(), QStringLiteral("%1, %2").arg(nomor, further));
 
     // Paid whole: refused, naming both journals; nothing more is booked.
     alt('b');

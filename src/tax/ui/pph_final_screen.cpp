@@ -22,10 +22,12 @@
 namespace bx {
 namespace {
 
+// Long captions on two lines, so that the year with its payments' references
+// fits the screen's width; the tax code shows once, above the grid.
 const char* const kColumns[] = {
-    "Bulan",   "Omzet Bruto",  "Omzet s.d. Bulan Ini", "Bebas Pajak Terpakai", "Dasar Pajak", "PPh Final",
-    "Dibayar", "Kurang Bayar", "Lebih Bayar",          "Jatuh Tempo",          "Kode Pajak",  "Kode Billing",
-    "NTPN",    "Jurnal Bayar"};
+    "Bulan",        "Omzet Bruto", "Omzet s.d.\nBulan Ini", "Bebas Pajak\nTerpakai", "Dasar Pajak",
+    "PPh Final",    "Dibayar",     "Kurang Bayar",          "Lebih Bayar",           "Jatuh Tempo",
+    "Kode Billing", "NTPN",        "Jurnal Bayar"};
 constexpr int kTotalRow = 12;
 
 PphFinalReportHandler& reportHandler() {
@@ -76,6 +78,9 @@ PPhFinalScreen::PPhFinalScreen(Database& db, QWidget* parent) : QWidget(parent),
     top->addWidget(showButton);
     top->addWidget(printButton);
     top->addWidget(sheetButton);
+    m_taxCodeShown = label(this, "lblkap", QString());
+    top->addSpacing(12);
+    top->addWidget(m_taxCodeShown);
     top->addStretch();
     top->addWidget(billingLabel);
     top->addWidget(m_billing);
@@ -207,16 +212,15 @@ void PPhFinalScreen::show_year() {
             m_grid->setItem(r, 7, cell(m_shown.outside ? outside : formatStandard(m.remaining), true));
             m_grid->setItem(r, 8, cell(formatStandard(m.overpaid), true));
             m_grid->setItem(r, 9, cell(showDate(m.dueDate), false));
-            m_grid->setItem(r, 10, cell(m_shown.taxCode, false));
-            m_grid->setItem(r, 11, cell(m.billingCodes.join(QStringLiteral(", ")), false));
-            m_grid->setItem(r, 12, cell(m.ntpns.join(QStringLiteral(", ")), false));
+            m_grid->setItem(r, 10, cell(m.billingCodes.join(QStringLiteral(", ")), false));
+            m_grid->setItem(r, 11, cell(m.ntpns.join(QStringLiteral(", ")), false));
             QString status = m.journals.join(QStringLiteral(", "));
             if (status.isEmpty()) status = m.ended ? QStringLiteral("belum dibayar") : QStringLiteral("bulan berjalan");
-            m_grid->setItem(r, 13, cell(status, false));
+            m_grid->setItem(r, 12, cell(status, false));
         }
         m_grid->setItem(kTotalRow, 0, cell(QStringLiteral("Jumlah"), false));
         m_grid->setItem(kTotalRow, 1, cell(formatStandard(m_shown.turnover), true));
-        for (int c : {2, 3, 4, 9, 10, 11, 12, 13}) m_grid->setItem(kTotalRow, c, cell(QString(), false));
+        for (int c : {2, 3, 4, 9, 10, 11, 12}) m_grid->setItem(kTotalRow, c, cell(QString(), false));
         m_grid->setItem(kTotalRow, 5, cell(m_shown.outside ? outside : formatStandard(m_shown.tax), true));
         m_grid->setItem(kTotalRow, 6, cell(formatStandard(m_shown.paid), true));
         m_grid->setItem(kTotalRow, 7, cell(m_shown.outside ? outside : formatStandard(m_shown.remaining), true));
@@ -227,6 +231,7 @@ void PPhFinalScreen::show_year() {
             m_grid->item(kTotalRow, c)->setFont(bold);
         }
         m_grid->resizeColumnsToContents();
+        m_taxCodeShown->setText(QStringLiteral("Kode Pajak: %1").arg(m_shown.taxCode));
         QStringList lines = m_shown.warnings;
         if (m_shown.outside)
             lines.prepend(QStringLiteral("Tahun %1 di luar PPh Final UMKM: tidak ada yang dapat dibayar.").arg(year));
