@@ -67,7 +67,7 @@ void addBalance(ReportRun& run, const RunningBalance& rb) {
 
 }  // namespace
 
-bool ReportParam::pickerOnly() const {
+bool ReportParam::pickedCode() const {
     switch (kind) {
         case ParamKind::Account:
         case ParamKind::Customer:

@@ -55,9 +55,12 @@ struct ReportParam {
     QString name;  // bound as :name (a date range binds :dari and :sampai)
     QString caption;
     ParamKind kind = ParamKind::Text;
-    QStringList choices;      // Choice
-    QString missing;          // when set, an empty value is refused with this message
-    bool pickerOnly() const;  // a code chosen with a picker, never typed
+    QStringList choices;  // Choice
+    QString missing;      // when set, an empty value is refused with this message
+    // A code with its name beside it and a picker (an account, a customer, a
+    // supplier, an item); whether it may be typed too is the parameter
+    // screen's (reports/ui/report_params.h, setParamBox).
+    bool pickedCode() const;
 };
 
 // The date range of a report: "Dari" and "Sampai".

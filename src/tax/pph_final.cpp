@@ -228,8 +228,8 @@ PphFinalYear pphFinalYear(Database& db, int year) {
     y.outside = !y.outsideReason.isEmpty();
     const QDate today = clock::today();
     for (PphFinalMonth& m : y.months) m.ended = QDate(year, m.month, 1).addMonths(1) <= today;
-    db.eachRow(QStringLiteral("SELECT bulan, nomor_jurnal, dibayar FROM pph_final_bayar WHERE tahun = ? "
-                              "ORDER BY bulan, ke"),
+    db.eachRow(QStringLiteral("SELECT bulan, nomor_jurnal, dibayar, kode_billing, ntpn FROM pph_final_bayar "
+                              "WHERE tahun = ? ORDER BY bulan, ke"),
                {year}, [&](const QSqlQuery& q) {
                    const int m = q.value(0).toInt();
                    if (m < 1 || m > 12) return;
@@ -237,13 +237,35 @@ PphFinalYear pphFinalYear(Database& db, int year) {
                    month.journals << q.value(1).toString();
                    month.journal = q.value(1).toString();
                    month.paid += q.value(2).toDouble();
+                   // A payment kept before the references were asked has none.
+                   if (const QString code = q.value(3).toString().trimmed(); !code.isEmpty())
+                       month.billingCodes << code;
+                   if (const QString ntpn = q.value(4).toString().trimmed(); !ntpn.isEmpty()) month.ntpns << ntpn;
                });
     for (PphFinalMonth& m : y.months) {
         m.remaining = y.outside ? 0 : std::max(0.0, m.tax - m.paid);
         if (m.remaining < kHalfSen) m.remaining = 0;
+        m.overpaid = y.outside ? m.paid : std::max(0.0, m.paid - m.tax);
+        if (m.overpaid < kHalfSen) m.overpaid = 0;
         y.paid += m.paid;
         y.remaining += m.remaining;
+        y.overpaid += m.overpaid;
+        // The tax office holds what was paid above the tax: the bookkeeper
+        // sets it off or asks it back there; no journal of the program does.
+        if (m.overpaid > 0 && !y.outside)
+            y.warnings << QStringLiteral(
+                              "PPh Final bulan %1 %2 lebih bayar Rp %3 (dibayar %4, pajak %5): program tidak "
+                              "membukukan pengembalian; ajukan pemindahbukuan atau pengembalian ke kantor pajak.")
+                              .arg(indonesianMonthName(m.month))
+                              .arg(year)
+                              .arg(formatStandard(m.overpaid), formatStandard(m.paid), formatStandard(m.tax));
     }
+    if (y.outside && y.overpaid > 0)
+        y.warnings << QStringLiteral(
+                          "Pembayaran PPh Final UMKM tahun %1 Rp %2 tidak terutang di luar PPh Final: program tidak "
+                          "membukukan pengembalian; ajukan pemindahbukuan atau pengembalian ke kantor pajak.")
+                          .arg(year)
+                          .arg(formatStandard(y.overpaid));
     return y;
 }
 

@@ -51,8 +51,14 @@ struct PphFinalMonth {
     bool ended = false;     // the month is over (today is past its last day)
     double paid = 0;        // what its payments paid
     double remaining = 0;   // "Kurang Bayar": tax - paid, above 0; 0 outside the regime
-    QStringList journals;   // the payments' journals in order
-    QString journal;        // the last payment's journal, empty while unpaid
+    // "Lebih Bayar": paid - tax, above 0 (a sales return dated in the month
+    // after it was paid lowered its tax); outside the regime all it paid,
+    // as nothing is owed under it. The program books no refund.
+    double overpaid = 0;
+    QStringList journals;      // the payments' journals in order
+    QStringList billingCodes;  // the payments' billing codes in order (a payment kept without one adds none)
+    QStringList ntpns;         // the payments' NTPNs in order (the same)
+    QString journal;           // the last payment's journal, empty while unpaid
 };
 
 struct PphFinalYear {
@@ -74,6 +80,7 @@ struct PphFinalYear {
     QString outsideReason;
     double paid = 0;       // the year's payments
     double remaining = 0;  // the year's "Kurang Bayar"
+    double overpaid = 0;   // the year's "Lebih Bayar" (tax - paid = remaining - overpaid)
 };
 
 // The year's figures from each month's turnover (index 0 January), for a
@@ -83,7 +90,8 @@ PphFinalYear pphFinalOf(int year, const std::array<double, 12>& turnover, bool p
 
 // The year of the company: its turnover read from the books, its kind and
 // first year from `perusahaan`, each month's payments; the warnings of the
-// limit, of the regime's years run out and of a company without a kind; and
+// limit, of the regime's years run out, of a company without a kind and of
+// each month paid above its tax (the refund is the bookkeeper's); and
 // whether the year is outside the regime (an earlier year from the first one
 // whose turnover passed the limit ends it from the next year on).
 PphFinalYear pphFinalYear(Database& db, int year);

@@ -7,6 +7,7 @@
 #include "platform/xlsx_export.h"
 #include "sample_main_window.h"
 #include "support/xlsx_readback.h"
+#include "tax/pph_final.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,10 +62,11 @@ TEST_F(PphFinalKeys, ARunningMonthIsRefusedAPaidMonthIsToppedUpAfterALateSale) {
     EXPECT_EQ(grid->item(11, 5)->text(), QStringLiteral("4,938.00"));
     EXPECT_EQ(grid->item(11, 6)->text(), QStringLiteral("0.00"));
     EXPECT_EQ(grid->item(11, 7)->text(), QStringLiteral("4,938.00"));
-    EXPECT_EQ(grid->item(11, 8)->text(), QStringLiteral("15/01/2027"));
-    EXPECT_EQ(grid->item(11, 9)->text(), QStringLiteral("411128-420"));
-    EXPECT_EQ(grid->item(11, 10)->text(), QStringLiteral("bulan berjalan"));
-    EXPECT_EQ(grid->item(10, 10)->text(), QStringLiteral("belum dibayar"));
+    EXPECT_EQ(grid->item(11, 8)->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(grid->item(11, 9)->text(), QStringLiteral("15/01/2027"));
+    EXPECT_EQ(child<QLabel>(screen, "lblkap")->text(), QStringLiteral("Kode Pajak: 411128-420"));
+    EXPECT_EQ(grid->item(11, 12)->text(), QStringLiteral("bulan berjalan"));
+    EXPECT_EQ(grid->item(10, 12)->text(), QStringLiteral("belum dibayar"));
     // The year's total: the twelve taxes added by hand in
     // tests/reportdefs/golden/rpphfinal.txt.
     EXPECT_EQ(grid->item(12, 0)->text(), QStringLiteral("Jumlah"));
@@ -72,11 +74,25 @@ TEST_F(PphFinalKeys, ARunningMonthIsRefusedAPaidMonthIsToppedUpAfterALateSale) {
     EXPECT_EQ(grid->item(12, 5)->text(), QStringLiteral("5,498,616.00"));
     EXPECT_EQ(child<QLabel>(screen, "lblperingatan")->text(), QString());
 
-    // The two accounts, chosen once.
+    // The two accounts, chosen once, typed: a number the chart does not
+    // post to is refused naming the box when "Simpan Setting" is pressed by
+    // its access key, the keys back in the box and nothing saved; the
+    // numbers typed and left by a click and by Tab show their names.
+    typeInto(child(screen, "txtbiaya"), QStringLiteral("06.1100"));
+    alt('s');
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Perkiraan Beban/Utang PPh 06.1100 tidak ditemukan !"));
+    EXPECT_EQ(QApplication::focusWidget(), child(screen, "txtbiaya"));
+    EXPECT_EQ(readPphFinalSettings(db()).expenseAccount, QString());
     typeInto(child(screen, "txtbiaya"), QStringLiteral("06.1109"));
+    typeInto(child(screen, "txtkas"), QStringLiteral("01.1104"));
+    EXPECT_EQ(child(screen, "txtnamabiaya")->text(), QStringLiteral("Biaya PPh Final"));
+    QTest::keyClick(child(screen, "txtkas"), Qt::Key_Tab);
+    EXPECT_EQ(child(screen, "txtnamakas")->text(), QStringLiteral("Bank BCA"));
     typeInto(child(screen, "txtkas"), QStringLiteral("01.1101"));
     alt('s');
     EXPECT_EQ(messages.lastText(), QStringLiteral("Setting PPh Final UMKM disimpan."));
+    EXPECT_EQ(child(screen, "txtnamakas")->text(), QStringLiteral("Kas"));
+    EXPECT_EQ(readPphFinalSettings(db()).cashAccount, QStringLiteral("01.1101"));
 
     // December's row clicked, then "Bayar": the month runs on.
     typeInto(child(screen, "txtbilling"), QStringLiteral("123456789012345"));
@@ -121,7 +137,9 @@ TEST_F(PphFinalKeys, ARunningMonthIsRefusedAPaidMonthIsToppedUpAfterALateSale) {
         468304);
     EXPECT_EQ(grid->item(10, 6)->text(), QStringLiteral("468,304.00"));
     EXPECT_EQ(grid->item(10, 7)->text(), QStringLiteral("0.00"));
-    EXPECT_EQ(grid->item(10, 10)->text(), nomor);
+    EXPECT_EQ(grid->item(10, 10)->text(), QStringLiteral("123456789012345"));
+    EXPECT_EQ(grid->item(10, 11)->text(), QStringLiteral("ABCD1234EFGH5678"));
+    EXPECT_EQ(grid->item(10, 12)->text(), nomor);
     EXPECT_EQ(child(screen, "txtntpn")->text(), QString());
 
     // A late sale of November: "Kurang Bayar" 12,288 (2,457,600 x 0.5 %), paid by keys.
@@ -147,9 +165,39 @@ TEST_F(PphFinalKeys, ARunningMonthIsRefusedAPaidMonthIsToppedUpAfterALateSale) {
               12288);
     EXPECT_EQ(grid->item(10, 6)->text(), QStringLiteral("480,592.00"));
     EXPECT_EQ(grid->item(10, 7)->text(), QStringLiteral("0.00"));
-    EXPECT_EQ(grid->item(10, 10)->text(), QStringLiteral("%1, %2").arg(nomor, further));
+    EXPECT_EQ(grid->item(10, 10)->text(), QStringLiteral("123456789012345, 999988887777666"));
+    EXPECT_EQ(grid->item(10, 11)->text(), QStringLiteral("ABCD1234EFGH5678, 0000111122223333"));
+    EXPECT_EQ(grid->item(10, 12)->text(), QStringLiteral("%1, %2").arg(nomor, further));
 
     // Paid whole: refused, naming both journals; nothing more is booked.
+    alt('b');
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("PPh Final bulan November 2026 sudah dibayar dengan jurnal %1, %2 !").arg(nomor, further));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE kode = 'pph'")).toInt(), 2);
+
+    // A sales return of 3,927,600.00 dated 30 November, after both payments:
+    // November's turnover 93,660,900 + 2,457,600 - 3,927,600 = 92,190,900,
+    // its tax floor(460,954.5) = 460,954 against 480,592 paid: "Kurang
+    // Bayar" 0, "Lebih Bayar" 19,638. The year: tax 5,498,616 - 468,304 +
+    // 460,954 = 5,491,266; paid 480,592; still to pay every other month,
+    // 5,491,266 - 460,954 = 5,030,312; overpaid 19,638. Nothing is booked
+    // back; the warning says the overpayment, and "Bayar" stays refused.
+    db().exec(
+        QStringLiteral("INSERT INTO hrjual (nomor, tanggal, no_trans, total, totals) "
+                       "VALUES ('SR1126ZZ9001', '2026-11-30', 'ST1126ZZ9001', 3927600, 3927600)"));
+    alt('a');
+    EXPECT_EQ(grid->item(10, 5)->text(), QStringLiteral("460,954.00"));
+    EXPECT_EQ(grid->item(10, 6)->text(), QStringLiteral("480,592.00"));
+    EXPECT_EQ(grid->item(10, 7)->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(grid->item(10, 8)->text(), QStringLiteral("19,638.00"));
+    EXPECT_EQ(grid->item(12, 5)->text(), QStringLiteral("5,491,266.00"));
+    EXPECT_EQ(grid->item(12, 6)->text(), QStringLiteral("480,592.00"));
+    EXPECT_EQ(grid->item(12, 7)->text(), QStringLiteral("5,030,312.00"));
+    EXPECT_EQ(grid->item(12, 8)->text(), QStringLiteral("19,638.00"));
+    EXPECT_TRUE(child<QLabel>(screen, "lblperingatan")
+                    ->text()
+                    .contains(QStringLiteral("PPh Final bulan November 2026 lebih bayar Rp 19,638.00 (dibayar "
+                                             "480,592.00, pajak 460,954.00): program tidak membukukan pengembalian")));
     alt('b');
     EXPECT_EQ(messages.lastText(),
               QStringLiteral("PPh Final bulan November 2026 sudah dibayar dengan jurnal %1, %2 !").arg(nomor, further));

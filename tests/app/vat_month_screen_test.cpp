@@ -6,6 +6,7 @@
 // mouse after it, booking the set-off once.
 #include "platform/report_pages.h"
 #include "platform/ui/report_preview.h"
+#include "reports/ui/report_params.h"
 #include "sample_main_window.h"
 
 #include <QApplication>
@@ -221,4 +222,75 @@ TEST_F(VatMonthKeys, BayarPpnPaysWhatSetorPpnLeftPayableWithItsBillingCodeAndNtp
     alt('b');
     EXPECT_EQ(messages.lastText(), QStringLiteral("PPN masa 11/2026 sudah dibayar dengan jurnal %1 !").arg(bayar));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 1);
+}
+
+// The accounts of "Setor PPN" and "Bayar PPN" typed, as every account box of
+// a report's parameters takes them: 02.1201 and Enter in "Perkiraan Utang
+// PPN" shows "PPN Keluaran"; in "Perkiraan Kas/Bank", 01.1105 left by Tab
+// shows "Bank Mandiri" and is what the screen gives "Bayar PPN"; a heading
+// (01.1100) is refused naming the box when "Bayar PPN" is clicked, the keys
+// back in the box and nothing asked or booked; 01.1104 left by a click on
+// another box shows "Bank BCA", and "Bayar PPN" credits it with the
+// 428,594 November owes (as in the test above).
+TEST_F(VatMonthKeys, TheTypedKasBankAccountIsTheAccountBayarPpnCredits) {
+    db().exec(
+        QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, "
+                       "biaya_kirim, ppn, totals, tipe) VALUES ('ST1126ZZ9001', '2026-11-30', 'Penjualan', "
+                       "'P002', 'CV Berkah Abadi', 18181818, 0, 2000000, 20181818, 'jl')"));
+    db().exec(
+        QStringLiteral("INSERT INTO ekspor_coretax (kode, waktu, file, jumlah_file, jumlah_faktur, user_id) "
+                       "VALUES ('EXT1', '2026-12-16 09:00:00', 'faktur_pajak.xml', 1, 55, 'AD')"));
+    db().exec(
+        QStringLiteral("INSERT INTO ekspor_coretax_penjualan (ekspor, nomor) SELECT 'EXT1', nomor FROM "
+                       "hpenjualan h WHERE tanggal >= '2026-11-01' AND tanggal < '2026-12-01' AND "
+                       "round(ppn * 100) <> 0 AND NOT EXISTS (SELECT 1 FROM ekspor_coretax_penjualan m "
+                       "WHERE m.nomor = h.nomor)"));
+    auto* screen = qobject_cast<reports::ReportParamScreen*>(openNamed("Laporan:rppnbulan"));
+    ASSERT_NE(screen, nullptr);
+    auto* month = child<QSpinBox>(screen, "bulan");
+    month->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(month, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(month, QStringLiteral("11"));
+    QTest::keyClick(month, Qt::Key_Tab);
+    messages.answerNext(Answer::Yes);
+    alt('s');
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor")).toInt(), 1);
+
+    auto* utang = child<QLineEdit>(screen, "utang");
+    auto* kas = child<QLineEdit>(screen, "kas");
+    typeInto(utang, QStringLiteral("02.1201"));
+    QTest::keyClick(utang, Qt::Key_Return);
+    EXPECT_EQ(child<QLineEdit>(screen, "utang_nama")->text(), QStringLiteral("PPN Keluaran"));
+    EXPECT_EQ(QApplication::focusWidget(), kas);
+    EXPECT_EQ(screen->args().value(QStringLiteral("utang")).toString(), QStringLiteral("02.1201"));
+
+    QTest::keyClicks(kas, QStringLiteral("01.1105"));
+    QTest::keyClick(kas, Qt::Key_Tab);
+    EXPECT_EQ(child<QLineEdit>(screen, "kas_nama")->text(), QStringLiteral("Bank Mandiri"));
+    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>(screen, "kode_billing"));
+    EXPECT_EQ(screen->args().value(QStringLiteral("kas")).toString(), QStringLiteral("01.1105"));
+
+    typeInto(child<QLineEdit>(screen, "kode_billing"), QStringLiteral("123456789012345"));
+    typeInto(child<QLineEdit>(screen, "ntpn"), QStringLiteral("ABCD1234EFGH5678"));
+    typeInto(kas, QStringLiteral("01.1100"));
+    EXPECT_EQ(child<QLineEdit>(screen, "kas_nama")->text(), QString());
+    QTest::mouseClick(child<QPushButton>(screen, "bayarppn"), Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Perkiraan Kas/Bank 01.1100 tidak ditemukan !"));
+    EXPECT_EQ(QApplication::focusWidget(), kas);
+    EXPECT_TRUE(messages.questions().size() == 1u);  // only the one of "Setor PPN"
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
+
+    typeInto(kas, QStringLiteral("01.1104"));
+    QTest::mouseClick(child<QLineEdit>(screen, "ntpn"), Qt::LeftButton);
+    EXPECT_EQ(child<QLineEdit>(screen, "kas_nama")->text(), QStringLiteral("Bank BCA"));
+    EXPECT_EQ(screen->args().value(QStringLiteral("kas")).toString(), QStringLiteral("01.1104"));
+    messages.answerNext(Answer::Yes);
+    QTest::mouseClick(child<QPushButton>(screen, "bayarppn"), Qt::LeftButton);
+    const QString bayar = db().scalar(QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar")).toString();
+    ASSERT_FALSE(bayar.isEmpty()) << messages.lastText().toStdString();
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT d.perkiraan, d.debet, d.kredit FROM djurnal d "
+                                              "WHERE d.nomor = '%1' ORDER BY d.id")
+                                   .arg(bayar)),
+              (std::vector<QString>{QStringLiteral("02.1201|428594.000000|0.000000"),
+                                    QStringLiteral("01.1104|0.000000|428594.000000")}));
 }

@@ -4,6 +4,9 @@
 #include "core/save_lock.h"
 #include "core/settings.h"
 #include "ledger/ledger_fixture.h"
+#include "platform/report_pages.h"
+#include "reportdefs/report_families.h"
+#include "reports/report_registry.h"
 
 #include <thread>
 
@@ -268,4 +271,84 @@ TEST_F(PphFinal, YearsOutsideTheRegimeAreShownSoAndNotPaid) {
     company("pt", 2025);
     EXPECT_FALSE(pphFinalYear(db(), 2026).outside);
     EXPECT_TRUE(saveLockFree(db()));
+}
+
+namespace {
+
+// The year's print as the report layer lays it out for `year`.
+report::PageModel pphFinalPages(Database& db, int year) {
+    reports::ReportRegistry registry;
+    reportdefs::registerAllReports(registry);
+    const reports::ReportDefinition* def = registry.find(QStringLiteral("rpphfinal"));
+    if (!def) return {};
+    const reports::ReportRun run = reports::runReport(db, *def, {{QStringLiteral("tahun"), year}});
+    return report::paginate(reports::reportLayoutFor(run, QStringLiteral("Toko")), run.rows.copy());
+}
+
+}  // namespace
+
+// A month paid, then lowered by a sales return dated in it: "Lebih Bayar".
+// November 2026 (a PT): 1,700,000,000 x 0.5 % = 8,500,000, paid; May's
+// 1,250,000 paid too. A return of 1,470,001 dated 20 November makes its
+// turnover 1,698,529,999, its tax floor(8,492,649.995) = 8,492,649: paid
+// 8,500,000, "Kurang Bayar" 0, "Lebih Bayar" 8,500,000 - 8,492,649 = 7,351.
+// The year: tax 24,750,000 - 8,500,000 + 8,492,649 = 24,742,649; paid
+// 8,500,000 + 1,250,000 = 9,750,000; still to pay the ten unpaid months,
+// 24,742,649 - 8,492,649 - 1,250,000 = 15,000,000; overpaid 7,351 (tax -
+// paid = 14,992,649 = 15,000,000 - 7,351). Nothing is booked back, the
+// warning says so, and "Bayar" on November stays refused.
+TEST_F(PphFinal, AReturnAfterPaymentShowsTheMonthAndTheYearOverpaid) {
+    company("pt", 2024);
+    const clock::FixedClock after(QDate(2027, 1, 5));
+    const PostedJournal november = payPphFinal(db(), 2026, 11, kRefs);
+    const PostedJournal may =
+        payPphFinal(db(), 2026, 5, {QStringLiteral("999988887777666"), QStringLiteral("0000111122223333")});
+    ret("SR03", "2026-11-20", 1470001);
+
+    const PphFinalYear y = pphFinalYear(db(), 2026);
+    const PphFinalMonth& nov = y.months[10];
+    EXPECT_NEAR(nov.turnover, 1698529999.0, 0.001);
+    EXPECT_EQ(nov.tax, 8492649);
+    EXPECT_EQ(nov.paid, 8500000);
+    EXPECT_EQ(nov.remaining, 0);
+    EXPECT_EQ(nov.overpaid, 7351);
+    EXPECT_EQ(nov.billingCodes, QStringList{QStringLiteral("123456789012345")});
+    EXPECT_EQ(nov.ntpns, QStringList{QStringLiteral("ABCD1234EFGH5678")});
+    EXPECT_EQ(y.months[4].overpaid, 0);
+    EXPECT_EQ(y.months[4].remaining, 0);
+    EXPECT_EQ(y.months[11].overpaid, 0);
+    EXPECT_EQ(y.months[11].remaining, 500000);
+    EXPECT_EQ(y.tax, 24742649);
+    EXPECT_EQ(y.paid, 9750000);
+    EXPECT_EQ(y.remaining, 15000000);
+    EXPECT_EQ(y.overpaid, 7351);
+    EXPECT_TRUE(y.warnings.contains(
+        QStringLiteral("PPh Final bulan November 2026 lebih bayar Rp 7,351.00 (dibayar 8,500,000.00, pajak "
+                       "8,492,649.00): program tidak membukukan pengembalian; ajukan pemindahbukuan atau "
+                       "pengembalian ke kantor pajak.")))
+        << y.warnings.join(QLatin1Char('\n')).toStdString();
+
+    EXPECT_EQ(refusalOf([&] { payPphFinal(db(), 2026, 11, kRefs); }),
+              QStringLiteral("PPh Final bulan November 2026 sudah dibayar dengan jurnal %1 !").arg(november.nomor));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 2);
+    EXPECT_EQ(totalsOf(db(), kKas).kredit1, 9750000);
+
+    // The print: one A4 landscape page, every text within its place (the
+    // due dates whole), the payments' columns with their references.
+    const report::PageModel pages = pphFinalPages(db(), 2026);
+    ASSERT_EQ(pages.pages.size(), 1u);
+    EXPECT_EQ(pages.width, 297);
+    EXPECT_GT(pages.pages[0].items.size(), 150u);
+    for (const report::PageItem& item : pages.pages[0].items)
+        EXPECT_LE(item.x + item.w, 297 - 10 + 0.01) << item.text.toStdString();  // within the right margin
+    const std::vector<QString> overflowing = report::overflowingTexts(pages);
+    EXPECT_TRUE(overflowing.empty()) << QStringList(overflowing.begin(), overflowing.end()).join(u'|').toStdString();
+    const QString text = report::dumpText(pages);
+    for (const QString& expected :
+         {QStringLiteral("15/02/2026"), QStringLiteral("15/01/2027"), QStringLiteral("Jurnal Bayar"),
+          QStringLiteral("Lebih Bayar"), QStringLiteral("Kurang Bayar"), QStringLiteral("Kode Billing"),
+          QStringLiteral("NTPN"), QStringLiteral("7,351.00"), QStringLiteral("15,000,000.00"),
+          QStringLiteral("24,742,649.00"), QStringLiteral("9,750,000.00"), QStringLiteral("123456789012345"),
+          QStringLiteral("ABCD1234EFGH5678"), QStringLiteral("999988887777666"), november.nomor, may.nomor})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
 }

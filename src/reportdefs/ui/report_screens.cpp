@@ -1,6 +1,7 @@
 #include "reportdefs/ui/report_screens.h"
 
 #include "core/ui/screen_registry.h"
+#include "ledger/ui/account_box.h"
 #include "ledger/ui/dperkiraan_sok.h"
 #include "platform/messages.h"
 #include "reportdefs/ledger_reports.h"
@@ -30,6 +31,11 @@ void registerReportScreens(Database& db) {
     reports::setParamPicker(reports::ParamKind::Account, [&db](const reports::PickedHandler& picked) {
         showAccountPicker(db, AccountFilter::AllButProfit, QStringLiteral("Command16"),
                           [picked](const PickAccount& a) { picked(a.perkiraan, a.deskripsi); });
+    });
+    // An account parameter is the shared account box: typed or picked.
+    reports::setParamBox(reports::ParamKind::Account, [&db](const reports::ParamCodeBox& box) {
+        makeAccountBox(db, {box.code, box.name, box.pick, AccountFilter::AllButProfit, QStringLiteral("Command16"),
+                            nullptr, box.caption});
     });
     if (reports::reportRegistry().all().empty()) reportdefs::registerAllReports(reports::reportRegistry());
     for (const reports::ReportDefinition* def : reports::reportRegistry().all())

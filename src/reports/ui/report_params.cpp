@@ -35,6 +35,11 @@ std::map<ParamKind, ParamPicker>& paramPickers() {
     return pickers;
 }
 
+std::map<ParamKind, ParamBoxWiring>& paramBoxes() {
+    static std::map<ParamKind, ParamBoxWiring> boxes;
+    return boxes;
+}
+
 DateBox* paramDateBox(QWidget* parent, const QString& name) {
     auto* box = new DateBox(clock::today(), parent);
     box->setObjectName(name);
@@ -68,6 +73,13 @@ private:
 }  // namespace
 
 void setParamPicker(ParamKind kind, ParamPicker picker) { paramPickers()[kind] = std::move(picker); }
+
+void setParamBox(ParamKind kind, ParamBoxWiring wire) {
+    if (wire)
+        paramBoxes()[kind] = std::move(wire);
+    else
+        paramBoxes().erase(kind);
+}
 
 QString paramScreenName(const QString& reportId) { return QStringLiteral("Laporan:") + reportId; }
 
@@ -165,20 +177,26 @@ ReportParamScreen::ReportParamScreen(Database& db, const ReportDefinition& defin
                 code->setObjectName(param.name);
                 grid->addWidget(code, row, 1);
                 m_boxes[param.name] = code;
-                if (!param.pickerOnly()) break;
-                // A picked code: the box shows it, the picker sets it.
-                code->setReadOnly(true);
-                code->setFocusPolicy(Qt::ClickFocus);
+                if (!param.pickedCode()) break;
                 auto* pick = new QPushButton(QString(QChar(0x25BC)), this);
                 pick->setObjectName(param.name + QStringLiteral("_pilih"));
                 pick->setFixedWidth(32);
                 auto* name = new QLineEdit(this);
                 name->setObjectName(param.name + QStringLiteral("_nama"));
                 name->setReadOnly(true);
-                name->setFocusPolicy(Qt::ClickFocus);
+                name->setFocusPolicy(Qt::NoFocus);
                 grid->addWidget(pick, row, 2);
                 grid->addWidget(name, row, 3, 1, 2);
                 m_boxes[name->objectName()] = name;
+                // A typed code: the owner of the kind makes the parts one box.
+                if (const auto typed = paramBoxes().find(param.kind); typed != paramBoxes().end()) {
+                    typed->second({code, name, pick, param.caption});
+                    break;
+                }
+                // A picked code only: the box shows it, the picker sets it.
+                code->setReadOnly(true);
+                code->setFocusPolicy(Qt::ClickFocus);
+                name->setFocusPolicy(Qt::ClickFocus);
                 const auto found = paramPickers().find(param.kind);
                 pick->setEnabled(found != paramPickers().end());
                 if (found != paramPickers().end()) {

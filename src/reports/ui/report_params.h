@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 
+class QLineEdit;
 class QPushButton;
 
 namespace bx {
@@ -24,6 +25,23 @@ namespace bx::reports {
 using PickedHandler = std::function<void(const QString& code, const QString& name)>;
 using ParamPicker = std::function<void(const PickedHandler&)>;
 void setParamPicker(ParamKind kind, ParamPicker picker);
+
+// The parts of a code parameter's box: the code (named after the parameter),
+// its name beside it ("<name>_nama", shown only), the button opening the
+// picker ("<name>_pilih") and the parameter's caption.
+struct ParamCodeBox {
+    QLineEdit* code = nullptr;
+    QLineEdit* name = nullptr;
+    QPushButton* pick = nullptr;
+    QString caption;
+};
+// A kind whose code is typed as well as picked: `wire` makes the parts one
+// box (an account's: the number typed is looked up however the box is left,
+// its name shown, a number the chart does not post to refused naming the
+// caption, the keys back in the box). A kind without it is chosen with its
+// picker only (setParamPicker), the code shown only.
+using ParamBoxWiring = std::function<void(const ParamCodeBox&)>;
+void setParamBox(ParamKind kind, ParamBoxWiring wire);
 
 // The screen name of a report's parameter screen.
 QString paramScreenName(const QString& reportId);

@@ -1,5 +1,6 @@
 #include "tax/ui/pph_final_screen.h"
 
+#include "ledger/ui/account_box.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
@@ -21,9 +22,12 @@
 namespace bx {
 namespace {
 
+// Long captions on two lines, so that the year with its payments' references
+// fits the screen's width; the tax code shows once, above the grid.
 const char* const kColumns[] = {
-    "Bulan",   "Omzet Bruto",  "Omzet s.d. Bulan Ini", "Bebas Pajak Terpakai", "Dasar Pajak", "PPh Final",
-    "Dibayar", "Kurang Bayar", "Jatuh Tempo",          "Kode Pajak",           "Jurnal Bayar"};
+    "Bulan",        "Omzet Bruto", "Omzet s.d.\nBulan Ini", "Bebas Pajak\nTerpakai", "Dasar Pajak",
+    "PPh Final",    "Dibayar",     "Kurang Bayar",          "Lebih Bayar",           "Jatuh Tempo",
+    "Kode Billing", "NTPN",        "Jurnal Bayar"};
 constexpr int kTotalRow = 12;
 
 PphFinalReportHandler& reportHandler() {
@@ -74,6 +78,9 @@ PPhFinalScreen::PPhFinalScreen(Database& db, QWidget* parent) : QWidget(parent),
     top->addWidget(showButton);
     top->addWidget(printButton);
     top->addWidget(sheetButton);
+    m_taxCodeShown = label(this, "lblkap", QString());
+    top->addSpacing(12);
+    top->addWidget(m_taxCodeShown);
     top->addStretch();
     top->addWidget(billingLabel);
     top->addWidget(m_billing);
@@ -122,17 +129,34 @@ PPhFinalScreen::PPhFinalScreen(Database& db, QWidget* parent) : QWidget(parent),
     m_yearsPt = box(settings, "txtthpt");
     for (QLineEdit* years : {m_yearsPerson, m_yearsEntity, m_yearsPt}) makeNumberBox(years, NumberKind::Whole);
     m_taxCode = box(settings, "txtkap");
-    m_expense = box(settings, "txtbiaya");
-    m_cash = box(settings, "txtkas");
+    // The two accounts: the number typed or picked, its name beside it.
+    const auto accountRow = [&](QLineEdit*& number, const char* numberName, const char* nameName,
+                                const char* buttonName, const QString& caption) {
+        number = box(settings, numberName);
+        number->setMaximumWidth(110);
+        QLineEdit* name = box(settings, nameName);
+        auto* pick = button(settings, buttonName, QString(QChar(0x25BC)));
+        pick->setFixedWidth(32);
+        makeAccountBox(m_db,
+                       {number, name, pick, AccountFilter::AllButProfit, QStringLiteral("cmdpilih"), nullptr, caption});
+        auto* row = new QHBoxLayout;
+        row->addWidget(number);
+        row->addWidget(pick);
+        row->addWidget(name, 1);
+        return row;
+    };
+    QHBoxLayout* expenseRow =
+        accountRow(m_expense, "txtbiaya", "txtnamabiaya", "cmdbiaya", QStringLiteral("Perkiraan Beban/Utang PPh"));
+    QHBoxLayout* cashRow = accountRow(m_cash, "txtkas", "txtnamakas", "cmdkas", QStringLiteral("Perkiraan Kas/Bank"));
     left->addRow(QStringLiteral("Tarif (%)"), m_rate);
     left->addRow(QStringLiteral("Omzet Tidak Kena Pajak"), m_band);
     left->addRow(QStringLiteral("Batas Omzet"), m_limit);
     left->addRow(QStringLiteral("Kode Pajak"), m_taxCode);
-    left->addRow(QStringLiteral("Perkiraan Beban/Utang PPh"), m_expense);
+    left->addRow(QStringLiteral("Perkiraan Beban/Utang PPh"), expenseRow);
     right->addRow(QStringLiteral("Tahun Orang Pribadi"), m_yearsPerson);
     right->addRow(QStringLiteral("Tahun CV/Firma/Koperasi/BUMDes/PT Perorangan"), m_yearsEntity);
     right->addRow(QStringLiteral("Tahun PT"), m_yearsPt);
-    right->addRow(QStringLiteral("Perkiraan Kas/Bank"), m_cash);
+    right->addRow(QStringLiteral("Perkiraan Kas/Bank"), cashRow);
     auto* saveSettings = button(settings, "Command3", QStringLiteral("Simpan &Setting"));
     form->addRow(saveSettings);
     layout->addWidget(settings);
@@ -158,8 +182,16 @@ void PPhFinalScreen::showSettings(const PphFinalSettings& s) {
     m_yearsEntity->setText(QString::number(s.yearsEntity));
     m_yearsPt->setText(QString::number(s.yearsPt));
     m_taxCode->setText(s.taxCode);
-    m_expense->setText(s.expenseAccount);
-    m_cash->setText(s.cashAccount);
+    // Each account with its name (an account gone from the chart shows its
+    // number alone, refused when the settings are saved).
+    for (auto [number, account] : {std::pair{m_expense, s.expenseAccount}, std::pair{m_cash, s.cashAccount}}) {
+        number->setText(account);
+        auto* name = qobject_cast<QLineEdit*>(number->property("bxAccountName").value<QObject*>());
+        if (!name) continue;
+        const std::optional<PickAccount> found =
+            account.isEmpty() ? std::nullopt : accountOfFilter(m_db, AccountFilter::AllButProfit, account);
+        name->setText(found ? found->deskripsi : QString());
+    }
 }
 
 void PPhFinalScreen::show_year() {
@@ -178,24 +210,28 @@ void PPhFinalScreen::show_year() {
             m_grid->setItem(r, 5, cell(m_shown.outside ? outside : formatStandard(m.tax), true));
             m_grid->setItem(r, 6, cell(formatStandard(m.paid), true));
             m_grid->setItem(r, 7, cell(m_shown.outside ? outside : formatStandard(m.remaining), true));
-            m_grid->setItem(r, 8, cell(showDate(m.dueDate), false));
-            m_grid->setItem(r, 9, cell(m_shown.taxCode, false));
+            m_grid->setItem(r, 8, cell(formatStandard(m.overpaid), true));
+            m_grid->setItem(r, 9, cell(showDate(m.dueDate), false));
+            m_grid->setItem(r, 10, cell(m.billingCodes.join(QStringLiteral(", ")), false));
+            m_grid->setItem(r, 11, cell(m.ntpns.join(QStringLiteral(", ")), false));
             QString status = m.journals.join(QStringLiteral(", "));
             if (status.isEmpty()) status = m.ended ? QStringLiteral("belum dibayar") : QStringLiteral("bulan berjalan");
-            m_grid->setItem(r, 10, cell(status, false));
+            m_grid->setItem(r, 12, cell(status, false));
         }
         m_grid->setItem(kTotalRow, 0, cell(QStringLiteral("Jumlah"), false));
         m_grid->setItem(kTotalRow, 1, cell(formatStandard(m_shown.turnover), true));
-        for (int c : {2, 3, 4, 8, 9, 10}) m_grid->setItem(kTotalRow, c, cell(QString(), false));
+        for (int c : {2, 3, 4, 9, 10, 11, 12}) m_grid->setItem(kTotalRow, c, cell(QString(), false));
         m_grid->setItem(kTotalRow, 5, cell(m_shown.outside ? outside : formatStandard(m_shown.tax), true));
         m_grid->setItem(kTotalRow, 6, cell(formatStandard(m_shown.paid), true));
         m_grid->setItem(kTotalRow, 7, cell(m_shown.outside ? outside : formatStandard(m_shown.remaining), true));
+        m_grid->setItem(kTotalRow, 8, cell(formatStandard(m_shown.overpaid), true));
         for (int c = 0; c < m_grid->columnCount(); ++c) {
             QFont bold = m_grid->item(kTotalRow, c)->font();
             bold.setBold(true);
             m_grid->item(kTotalRow, c)->setFont(bold);
         }
         m_grid->resizeColumnsToContents();
+        m_taxCodeShown->setText(QStringLiteral("Kode Pajak: %1").arg(m_shown.taxCode));
         QStringList lines = m_shown.warnings;
         if (m_shown.outside)
             lines.prepend(QStringLiteral("Tahun %1 di luar PPh Final UMKM: tidak ada yang dapat dibayar.").arg(year));

@@ -1,7 +1,8 @@
 #pragma once
 // "PPh Final UMKM" (`PPhFinal`): for a year, each month's gross turnover, the
 // untaxed band used, the tax, what was paid and what remains ("Kurang
-// Bayar"), its due date and tax code, the year's total, the warnings of the
+// Bayar") or was paid above it ("Lebih Bayar"), its due date, its payments'
+// billing codes, NTPNs and journals, the tax code, the year's total, the warnings of the
 // regime's limits and whether the year is outside it, "Bayar" on a month
 // (with the billing code and NTPN typed, asked first), "Cetak" and "Export Ke
 // Excel" of the year (the report `rpphfinal`), and the settings of the tax.
@@ -48,6 +49,7 @@ private:
     Database& m_db;
     QLineEdit* m_year;         // txttahun
     QTableWidget* m_grid;      // flexgrid
+    QLabel* m_taxCodeShown;    // lblkap: the year's tax code
     QLabel* m_warnings;        // lblperingatan
     QLineEdit* m_billing;      // txtbilling
     QLineEdit* m_ntpn;         // txtntpn
