@@ -259,6 +259,7 @@ TaxListBooks readTaxListBooks(Database& db, const TaxListRows& rows) {
                        customers << s.kodePelanggan;
                    });
     });
+    customers.removeDuplicates();
     inListBatches(customers, [&](const QString& marks, const QVariantList& params) {
         db.eachRow(
             QStringLiteral("SELECT kode, npwp, nik FROM pelanggan WHERE kode IN (%1)").arg(marks), params,
