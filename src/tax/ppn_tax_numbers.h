@@ -22,9 +22,26 @@ class Database;
 // clears it. The punctuation a number is typed with ("." "-" "/" blanks) is
 // dropped. Refused (ValidationError, nothing written) without the right of
 // the output-VAT export, for a sale that does not exist or carries no VAT,
-// for a number of other than 17 digits, and for a number another sale
-// carries (named). Returns the number stored (its 17 digits; empty: cleared).
+// for a number of other than 17 digits, for a number another sale carries
+// (named) and for a number Coretax cancelled (recorded in `batal_coretax`:
+// it is void and never put on a sale again). Returns the number stored (its
+// 17 digits; empty: cleared).
 QString setSaleTaxNumber(Database& db, const QString& nomor, const QString& typed);
+
+// A number Coretax cancelled, as `batal_coretax` records it: void, never put
+// on a sale again, whichever list or box offers it.
+struct VoidTaxNumber {
+    QString number;
+    QString nomor;  // the sale it was cancelled for
+    QString waktu;  // when the cancellation was read, "yyyy-MM-dd HH:mm:ss"
+};
+// The void ones among `numbers`, by number (the first record of each).
+QHash<QString, VoidTaxNumber> voidTaxNumbers(Database& db, const QStringList& numbers);
+// "nomor 04002600000001210 dibatalkan di Coretax pada 05/12/2026 10:15,
+// tidak dipasang lagi".
+QString voidTaxNumberText(const VoidTaxNumber& v);
+// When it was recorded, as the export screen shows times ("05/12/2026 10:15").
+QString voidTaxNumberWhen(const VoidTaxNumber& v);
 
 // The numbers the sales `nomors` carry now, by the sale's number in upper
 // case; a sale without one is not in it.
@@ -34,8 +51,9 @@ QHash<QString, QString> saleTaxNumbers(Database& db, const QStringList& nomors);
 // and the other headers it takes for it. Headers compare without regard to
 // case, blanks and punctuation ("NOMOR_FAKTUR_PAJAK", "No. Faktur Pajak").
 using CoretaxListColumn = SheetHeaderColumn;
-// The columns read: "Nomor Faktur Pajak" and "Referensi" (needed), "Status
-// Faktur" (when the list carries one). Other columns are passed over.
+// The columns read: "Nomor Faktur Pajak" and "Referensi" (needed); "Status
+// Faktur", "NPWP Penjual", "NPWP Pembeli" and "PPN" when the list carries
+// them. Other columns are passed over.
 const std::vector<CoretaxListColumn>& coretaxListColumns();
 
 // What a list's "Status Faktur" says of its invoice.
@@ -50,8 +68,9 @@ CoretaxStatus coretaxStatus(const QString& status);
 // Whether the invoice does not stand: replaced or cancelled.
 bool coretaxStatusVoid(const QString& status);
 
-// A list row that cancels the number a sale carries, the list giving that
-// sale no number that stands.
+// A list row that cancels the invoice of a sale: its number is the one the
+// sale carries or the sale carries none, and the list gives the sale no
+// number that stands.
 struct CoretaxCancellation {
     QString nomor;   // the sale
     QString number;  // the number cancelled
@@ -70,24 +89,30 @@ struct TaxNumbersRead {
 };
 
 // Reads the list's rows from its sheets and stores every number matched, in
-// one transaction. A row is not taken (and named) when its reference or
-// number is empty, the number is not 17 digits (or was kept as a number by
-// the spreadsheet, its last digits lost), its status says the invoice does
-// not stand (replaced, or cancelled for a number the sale does not carry),
-// no sale has that number or it carries no VAT, the reference has another
-// number on another row, the number stands on another row for another sale,
-// or another sale carries it already. A replacement row ("Pengganti") puts
-// its number on the sale like any row that stands.
+// one transaction. A list whose seller NPWP (when it has that column) is not
+// the company's is refused whole (ValidationError naming both, nothing
+// written). A row is not taken (and named) when its reference or number is
+// empty, the number is not 17 digits (or was kept as a number by the
+// spreadsheet, its last digits lost), its status says the invoice does not
+// stand (replaced, or cancelled where that cancels nothing of the sale's), no
+// sale has that number or it carries no VAT, its buyer's NPWP/NIK or its VAT
+// is not the sale's (both named), its number was cancelled in Coretax before
+// (void: never put back), the reference has another number on another row,
+// the number stands on another row for another sale, or another sale carries
+// it already. A replacement row ("Pengganti") puts its number on the sale
+// like any row that stands.
 //
-// A row that cancels the number its sale carries, where the list gives the
-// sale no number that stands, clears that number and the sale's export
-// marks (the sale is again "Belum diekspor"), recorded in `batal_coretax`,
-// only for the sales in `cancelAgreed` (the clerk's "Ya" to the question
-// naming them, coretaxListCancellations). A cancellation not agreed to, also
-// one that arose on another workstation since the question, refuses the
-// whole list (ValidationError, nothing written). Refused (ValidationError,
-// nothing written) without the right of the output-VAT export or when a
-// needed header is not found (named, with the headers looked for).
+// A row that cancels a sale's invoice (CoretaxCancellation) takes the
+// sale's export marks off (the sale is again "Belum diekspor") and the
+// number off the sale when it carries it, recorded in `batal_coretax`, only
+// for the sales in `cancelAgreed` (the clerk's "Ya" to the question naming
+// them, coretaxListCancellations). A cancellation not agreed to, also one
+// that arose on another workstation since the question, refuses the whole
+// list (ValidationError, nothing written). A cancelled row of a sale that
+// carries another number that stands, or that the list gives one, cancels
+// nothing of it and is named. Refused (ValidationError, nothing written)
+// without the right of the output-VAT export or when a needed header is not
+// found (named, with the headers looked for).
 TaxNumbersRead storeCoretaxTaxNumbers(Database& db, const std::vector<WorkbookSheet>& sheets,
                                       const QStringList& cancelAgreed = {});
 // The cancellations the list holds for the sales as they are now, to be

@@ -93,19 +93,21 @@ TEST_F(SaleTaxNumber, ATypedNumberIsSeventeenDigitsOnOneSaleOnlyAndEmptyClearsIt
 }
 
 // The list as Coretax gives it, saved by a spreadsheet set to Indonesian:
-// ";" between fields, a byte-order mark, a name holding ";" in quotes.
+// ";" between fields, decimals after a ",", a byte-order mark, a name
+// holding ";" in quotes. Its buyers and VAT are the sales'.
 TEST_F(SaleTaxNumber, ADownloadedCsvListPutsItsNumbersOnTheirSalesAndNamesEveryRowNotTaken) {
     setSaleTaxNumber(db(), "ST0323A0003", "04002600000000199");  // typed wrong before
+    setSaleTaxNumber(db(), "ST0323A0002", "04002600000000198");  // its invoice, standing
     const QString path = write(
         "faktur_keluaran.csv",
         "\xEF\xBB\xBF"
         "NPWP Pembeli;Nama Pembeli;Kode Transaksi;Nomor Faktur Pajak;Tanggal Faktur Pajak;Masa Pajak;Tahun;"
         "Status Faktur;Harga Jual;DPP Nilai Lain;PPN;Referensi\r\n"
-        "0012345678901000;\"Toko Maju; CV\";04;04002600000000201;20/02/2023;2;2023;APPROVED;200;183,33;22;"
+        "0012345678901000;\"Toko Maju; CV\";04;04002600000000201;20/02/2023;2;2023;APPROVED;200;183,33;20;"
         "ST0223A0001\r\n"
-        "0012345678901000;Toko Maju, CV;04;040.026-00.000000202;05/03/2023;3;2023;APPROVED;1000;916,67;110;"
+        "0012345678901000;Toko Maju, CV;04;040.026-00.000000202;05/03/2023;3;2023;APPROVED;1000;916,67;100;"
         "st0323a0001\r\n"
-        "0021112223444000;Sari Abadi;04;04002600000000203;10/03/2023;3;2023;Batal;500;458,33;55;ST0323A0002\r\n"
+        "0021112223444000;Sari Abadi;04;04002600000000203;10/03/2023;3;2023;Batal;500;458,33;50;ST0323A0002\r\n"
         "0000000000000000;Budi Cafe;04;04002600000000204;14/03/2023;3;2023;APPROVED;1250,5;1146,29;137,56;"
         "ST0323A0003\r\n"
         "0021112223444000;Toko Lain;04;04002600000000205;15/03/2023;3;2023;APPROVED;100;91,67;11;ST0399X0001\r\n"
@@ -113,11 +115,15 @@ TEST_F(SaleTaxNumber, ADownloadedCsvListPutsItsNumbersOnTheirSalesAndNamesEveryR
     const TaxNumbersRead read = readCoretaxTaxNumbers(db(), path);
     EXPECT_EQ(read.stored, 3);
     EXPECT_EQ(stored(), (std::vector<QString>{"ST0223A0001|04002600000000201", "ST0323A0001|04002600000000202",
-                                              "ST0323A0003|04002600000000204"}));
+                                              "ST0323A0002|04002600000000198", "ST0323A0003|04002600000000204"}));
     EXPECT_EQ(read.replaced, QStringList{"ST0323A0003: 04002600000000199 diganti 04002600000000204"});
+    // The cancelled row names a number its sale does not carry: the sale
+    // keeps the one that stands.
+    EXPECT_TRUE(read.cancelled.empty());
     EXPECT_EQ(read.notTaken,
               (QStringList{"Sheet faktur_keluaran baris 4 kolom H (Status Faktur): \"Batal\": faktur ST0323A0002 "
-                           "tidak berlaku, nomornya tidak diambil",
+                           "tidak berlaku, nomornya tidak diambil; penjualan ST0323A0002 memakai nomor "
+                           "04002600000000198 yang berlaku, tidak dibatalkan",
                            "Sheet faktur_keluaran baris 6 kolom L (Referensi): penjualan ST0399X0001 tidak ada",
                            "Sheet faktur_keluaran baris 7 kolom D (Nomor Faktur Pajak): nomor 0400260000000206 harus "
                            "berisi 17 angka; yang diisi berisi 16 angka. (faktur ST0323A0009)"}));
@@ -129,7 +135,7 @@ TEST_F(SaleTaxNumber, ADownloadedCsvListPutsItsNumbersOnTheirSalesAndNamesEveryR
     const TaxNumbersRead again = readCoretaxTaxNumbers(db(), path);
     EXPECT_EQ(again.stored, 0);
     EXPECT_EQ(again.unchanged, 3);
-    EXPECT_EQ(stored().size(), 3u);
+    EXPECT_EQ(stored().size(), 4u);
 }
 
 // An .xlsx list with a title row above its headings (in other words and
@@ -143,9 +149,9 @@ TEST_F(SaleTaxNumber, ADownloadedXlsxListIsReadByItsHeadersWhereverTheyStand) {
                      {QStringLiteral("nomor  faktur pajak")},
                      {QStringLiteral("PPN"), CellType::Standard}};
     sheet.headingRow = 1;
-    sheet.rows = {{QStringLiteral("ST0223A0001"), QStringLiteral("04002600000000301"), 22.0},
-                  {QStringLiteral("ST0323A0001"), QVariant(), 110.0},
-                  {QStringLiteral("ST0323A0004"), QStringLiteral("04002600000000302"), 33.0}};
+    sheet.rows = {{QStringLiteral("ST0223A0001"), QStringLiteral("04002600000000301"), 20.0},
+                  {QStringLiteral("ST0323A0001"), QVariant(), 100.0},
+                  {QStringLiteral("ST0323A0004"), QStringLiteral("04002600000000302"), 30.0}};
     // The spreadsheet took this one for a number: its leading 0 is gone.
     sheet.cells = {{3, 1, 4002600000000302.0, CellType::Whole, false, {}}};
     const QString path = dir.filePath("faktur_keluaran.xlsx");
@@ -260,13 +266,14 @@ TEST(CoretaxListStatus, ReplacementsStandCancelledAndReplacedDoNot) {
     }
 }
 
-// Another workstation types the cancelled number on a sale after this one
-// asked (and found nothing to cancel): the list is refused, nothing written.
+// The sale carried another number that stands when this workstation asked
+// (so the list cancelled nothing of it); another workstation then clears
+// that number: the list is refused, nothing written.
 TEST_F(CancelledInvoice, ACancellationThatAroseOnAnotherWorkstationSinceTheQuestionIsRefused) {
-    setSaleTaxNumber(db(), "ST0323A0001", "");
+    setSaleTaxNumber(db(), "ST0323A0001", "04002600000000111");
     EXPECT_TRUE(coretaxListCancellations(db(), list).empty());
     std::unique_ptr<Database> other = m_db.openSecond();
-    setSaleTaxNumber(*other, "ST0323A0001", "04002600000000101");
+    setSaleTaxNumber(*other, "ST0323A0001", "");
     const std::vector<QString> before = databaseContents(db());
     EXPECT_THROW(storeCoretaxTaxNumbers(db(), list, {}), ValidationError);
     EXPECT_EQ(databaseContents(db()), before);

@@ -36,8 +36,8 @@ std::optional<QString> askSaleTaxNumber(QWidget* parent, Database& db, const QSt
 
 // Asks for the downloaded list (.xlsx or .csv), stores its numbers and shows
 // what landed and what did not; false when no file was read. Invoices the
-// list says Coretax cancelled, on sales carrying their numbers, are named in
-// one question first ("Tidak", the default, reads nothing).
+// list says Coretax cancelled, on sales carrying those numbers or none yet,
+// are named in one question first ("Tidak", the default, reads nothing).
 bool readCoretaxTaxNumberList(QWidget* parent, Database& db);
 
 }  // namespace bx

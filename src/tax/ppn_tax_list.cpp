@@ -1,0 +1,590 @@
+// The list of output tax invoices downloaded from Coretax, read step by step:
+// its columns found by their headers; each row on its own; the list's seller
+// against the company; then, inside the writing transaction, each row
+// against its sale (the buyer, the VAT, a number cancelled before), the rows
+// against each other and against the numbers other sales carry; the
+// cancellations sorted out; and what is taken written in the same
+// transaction. The rules are told in docs/ppn-export.md.
+#include "core/action_rights.h"
+#include "core/company.h"
+#include "core/database.h"
+#include "core/login_state.h"
+#include "core/tax_numbers.h"
+#include "core/unit_of_work.h"
+#include "core/user_checks.h"
+#include "platform/clock.h"
+#include "platform/csv_import.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+#include "platform/sheet_header.h"
+#include "platform/sheet_rows.h"
+#include "platform/values.h"
+#include "tax/ppn_tax_numbers.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace bx {
+
+namespace {
+
+enum TaxListColumn { TaxListNumber, TaxListReference, TaxListStatus, TaxListSeller, TaxListBuyer, TaxListVat };
+
+// A list's VAT agrees with its sale's when the two differ by less than this,
+// in sen: the export lets Coretax's VAT differ from the VAT booked by up to a
+// rupiah (coretaxVatAgrees), and the list may show it without its sen.
+constexpr qint64 kTaxListVatGap = 200;
+
+// The header row found and the column of each header (0: the list has none).
+struct TaxListLayout {
+    const WorkbookSheet* sheet = nullptr;
+    int headerRow = 0;
+    std::vector<int> columns;
+
+    int col(TaxListColumn c) const { return columns[size_t(c)]; }
+    bool has(TaxListColumn c) const { return col(c) > 0; }
+    static QString caption(TaxListColumn c) { return coretaxListColumns()[size_t(c)].header; }
+    // "Sheet Faktur baris 4 kolom D (Nomor Faktur Pajak)"
+    QString cell(int row, TaxListColumn c) const {
+        return QStringLiteral("Sheet %1 baris %2 kolom %3 (%4)")
+            .arg(sheet->name)
+            .arg(row)
+            .arg(columnLetters(col(c)), caption(c));
+    }
+};
+
+// A cell as read: its value and its text as the spreadsheet shows it.
+struct TaxListCell {
+    QVariant value;
+    QString text;
+};
+
+// One row of the list that passed its own checks.
+struct TaxListRow {
+    int row = 0;
+    QString reference;
+    QString number;
+    QString status;          // as the list has it
+    bool cancels = false;    // Coretax cancelled the invoice
+    QString notStanding;     // a cancelling row: what is said when it cancels nothing
+    TaxListCell buyer, vat;  // empty where the list has no such column
+};
+
+struct TaxListRows {
+    std::vector<TaxListRow> standing;
+    std::vector<TaxListRow> cancelling;                // with a number of 17 digits
+    std::vector<std::pair<int, TaxListCell>> sellers;  // every row read, by its row
+};
+
+// What is said of the rows not taken, by row.
+using TaxListNotes = std::vector<std::pair<int, QString>>;
+
+// A sale as stored, found by its number without regard to case.
+struct TaxListSale {
+    QString nomor;
+    double ppn = 0;
+    QString number;  // carried now
+    QString kodePelanggan;
+};
+
+struct TaxListCustomer {
+    QString npwp, nik;  // as typed
+};
+
+// What the books hold for the list's rows, read inside the transaction.
+struct TaxListBooks {
+    QHash<QString, TaxListSale> sales;          // by textKey(nomor), locked
+    QHash<QString, TaxListCustomer> customers;  // by textKey(kode)
+    QHash<QString, QString> ownerOf;            // number -> the sale carrying it now
+    QHash<QString, VoidTaxNumber> voided;       // numbers Coretax cancelled, as recorded
+};
+
+// ---- Step 1: the columns, and each row on its own ---------------------------------
+
+TaxListLayout findTaxListLayout(const std::vector<WorkbookSheet>& sheets) {
+    const SheetHeader header =
+        findSheetHeader(sheets, coretaxListColumns(), QStringLiteral("Daftar Faktur Pajak Keluaran"));
+    return {header.sheet, header.row, header.columns};
+}
+
+TaxListCell taxListCell(const TaxListLayout& layout, const SheetRow& line, TaxListColumn c) {
+    if (!layout.has(c)) return {};
+    return {layout.sheet->cell(line.row(), layout.col(c)), line.text(layout.col(c))};
+}
+
+// A row's own checks: its reference, its status, its number. A row kept goes
+// into `into`; a row with a fault is named in `notTaken`.
+void readTaxListRow(const TaxListLayout& layout, int row, TaxListRows& into, TaxListNotes& notTaken) {
+    const WorkbookSheet& sheet = *layout.sheet;
+    QStringList faults;
+    SheetRow line(sheet, row, faults);
+    struct Noted {
+        QStringList& faults;
+        TaxListNotes& notTaken;
+        int row;
+        ~Noted() {
+            for (const QString& f : faults) notTaken.emplace_back(row, f);
+        }
+    } noted{faults, notTaken, row};
+    const int numberCol = layout.col(TaxListNumber), referenceCol = layout.col(TaxListReference);
+    const QString numberCaption = TaxListLayout::caption(TaxListNumber);
+    const QString reference = line.text(referenceCol);
+    const QVariant cell = sheet.cell(row, numberCol);
+    const QString typed = line.text(numberCol);
+    if (reference.isEmpty() && typed.isEmpty()) return;  // a total or a note under the list
+    into.sellers.emplace_back(row, taxListCell(layout, line, TaxListSeller));
+    if (reference.isEmpty()) {
+        line.fault(referenceCol, TaxListLayout::caption(TaxListReference),
+                   QStringLiteral("kosong, penjualannya tidak diketahui"));
+        return;
+    }
+    TaxListRow r;
+    r.row = row;
+    r.reference = reference;
+    r.status = layout.has(TaxListStatus) ? line.text(layout.col(TaxListStatus)) : QString();
+    r.buyer = taxListCell(layout, line, TaxListBuyer);
+    r.vat = taxListCell(layout, line, TaxListVat);
+    if (coretaxStatusVoid(r.status)) {
+        // Named unless it cancels its sale's invoice (sorted out against the books).
+        r.notStanding = QStringLiteral("%1: \"%2\": faktur %3 tidak berlaku, nomornya tidak diambil")
+                            .arg(layout.cell(row, TaxListStatus), r.status, reference);
+        const bool readable = cell.typeId() != QMetaType::Double && !typed.isEmpty() &&
+                              taxInvoiceNumberProblem(typed, QString()).isEmpty();
+        if (coretaxStatus(r.status) == CoretaxStatus::Cancelled && readable) {
+            r.number = *taxInvoiceNumber(typed);
+            r.cancels = true;
+            into.cancelling.push_back(std::move(r));
+        } else {
+            notTaken.emplace_back(row, r.notStanding);
+        }
+        return;
+    }
+    if (typed.isEmpty()) {
+        line.fault(numberCol, numberCaption, QStringLiteral("kosong (faktur %1)").arg(reference));
+        return;
+    }
+    if (cell.typeId() == QMetaType::Double) {
+        line.fault(numberCol, numberCaption,
+                   QStringLiteral("%1 tersimpan sebagai angka, angka terakhirnya hilang (faktur %2); simpan "
+                                  "kolom ini sebagai teks")
+                       .arg(typed, reference));
+        return;
+    }
+    if (const QString problem = taxInvoiceNumberProblem(typed, QStringLiteral("nomor %1").arg(typed));
+        !problem.isEmpty()) {
+        line.fault(numberCol, numberCaption, QStringLiteral("%1 (faktur %2)").arg(problem, reference));
+        return;
+    }
+    r.number = *taxInvoiceNumber(typed);
+    into.standing.push_back(std::move(r));
+}
+
+TaxListRows readTaxListRows(const TaxListLayout& layout, TaxListNotes& notTaken) {
+    TaxListRows rows;
+    for (int row : sheetRows(*layout.sheet, layout.headerRow + 1)) readTaxListRow(layout, row, rows, notTaken);
+    return rows;
+}
+
+// ---- Step 2: the list is this company's ----------------------------------------------
+
+// An NPWP or NIK cell as 16 digits: 15 get their leading 0, a cell the
+// spreadsheet kept as a number gets back the zeros it dropped in front. An
+// empty text for an empty cell; nullopt for another character or count.
+std::optional<QString> taxListTin(const TaxListCell& cell) {
+    if (cell.text.isEmpty()) return QString();
+    if (cell.value.typeId() == QMetaType::Double) {
+        const double d = cell.value.toDouble();
+        if (!(d >= 0 && d < 1e16) || d != std::floor(d)) return std::nullopt;
+        return QString::number(qint64(d)).rightJustified(16, QLatin1Char('0'));
+    }
+    const std::optional<QString> digits = taxDigits(cell.text);
+    if (!digits || (digits->size() != 15 && digits->size() != 16)) return std::nullopt;
+    return digits->size() == 15 ? QLatin1Char('0') + *digits : *digits;
+}
+
+// A list carrying its seller's NPWP is taken only when every row's is the
+// company's: a list of another company is refused whole, nothing written.
+void requireCompanyList(Database& db, const TaxListLayout& layout, const TaxListRows& rows) {
+    if (!layout.has(TaxListSeller)) return;  // a list retyped by hand: no seller to compare
+    const CompanyRecord company = loadCompany(db).value_or(CompanyRecord{});
+    const std::optional<QString> own = npwp16(company.npwp);
+    QStringList found;
+    QSet<QString> seen;
+    for (const auto& [row, cell] : rows.sellers) {
+        const std::optional<QString> seller = taxListTin(cell);
+        if (own && seller && *seller == *own) continue;
+        const QString shown = cell.text.isEmpty() ? QStringLiteral("(kosong)") : cell.text;
+        if (seen.contains(shown)) continue;
+        seen.insert(shown);
+        found << QStringLiteral("%1 (Sheet %2 baris %3)").arg(shown, layout.sheet->name).arg(row);
+    }
+    if (found.isEmpty()) return;
+    const QString list = QStringLiteral("Daftar Faktur Pajak Keluaran tidak diambil: ");
+    if (!own)
+        throw ValidationError(list + QStringLiteral("daftar ini dari NPWP Penjual %1, sedangkan NPWP perusahaan belum "
+                                                    "diisi dengan benar (Data Perusahaan). Tidak ada yang disimpan.")
+                                         .arg(found.join(QStringLiteral(", "))));
+    throw ValidationError(list + QStringLiteral("NPWP Penjual %1 bukan NPWP perusahaan ini, %2 (Data Perusahaan). "
+                                                "Daftar perusahaan lain tidak diambil; tidak ada yang disimpan.")
+                                     .arg(found.join(QStringLiteral(", ")), *own));
+}
+
+// ---- Step 3: the books, read under the rows' locks ------------------------------------
+
+TaxListBooks readTaxListBooks(Database& db, const TaxListRows& rows) {
+    TaxListBooks books;
+    QStringList references, numbers;
+    for (const auto* part : {&rows.standing, &rows.cancelling})
+        for (const TaxListRow& r : *part) {
+            references << r.reference;
+            numbers << r.number;
+        }
+    QStringList customers;
+    inListBatches(references, [&](const QString& marks, const QVariantList& params) {
+        db.eachRow(QStringLiteral("SELECT nomor, ppn, no_faktur_pajak, kode_pelanggan FROM hpenjualan WHERE nomor IN "
+                                  "(%1)")
+                           .arg(marks) +
+                       db.lockRowsClause(),
+                   params, [&](const QSqlQuery& q) {
+                       const TaxListSale s{q.value(0).toString(), q.value(1).toDouble(), q.value(2).toString(),
+                                           q.value(3).toString()};
+                       books.sales.insert(textKey(s.nomor), s);
+                       customers << s.kodePelanggan;
+                   });
+    });
+    customers.removeDuplicates();
+    inListBatches(customers, [&](const QString& marks, const QVariantList& params) {
+        db.eachRow(
+            QStringLiteral("SELECT kode, npwp, nik FROM pelanggan WHERE kode IN (%1)").arg(marks), params,
+            [&](const QSqlQuery& q) {
+                books.customers.insert(textKey(q.value(0).toString()), {q.value(1).toString(), q.value(2).toString()});
+            });
+    });
+    inListBatches(numbers, [&](const QString& marks, const QVariantList& params) {
+        db.eachRow(
+            QStringLiteral("SELECT no_faktur_pajak, nomor FROM hpenjualan WHERE no_faktur_pajak IN (%1)").arg(marks),
+            params, [&](const QSqlQuery& q) { books.ownerOf.insert(q.value(0).toString(), q.value(1).toString()); });
+    });
+    books.voided = voidTaxNumbers(db, numbers);
+    return books;
+}
+
+// ---- Step 4: each row against its sale --------------------------------------------------
+
+// Why the list's buyer is not the sale's, or an empty text. The buyer is
+// compared as the export file wrote him: the NPWP's 16 digits; a buyer known
+// by his NIK by the NIK (Coretax's list gives it there) or by the zeros of
+// `BuyerTin`; a buyer with neither by the zeros.
+QString taxListBuyerProblem(const TaxListLayout& layout, const TaxListRow& r, const TaxListSale& sale,
+                            const TaxListBooks& books) {
+    if (!layout.has(TaxListBuyer) || r.buyer.text.isEmpty()) return {};
+    const std::optional<QString> listed = taxListTin(r.buyer);
+    const bool listedNone = listed && noNpwp(*listed);
+    const auto customer = books.customers.constFind(textKey(sale.kodePelanggan));
+    QString theirs;
+    if (customer == books.customers.constEnd()) {
+        theirs = QStringLiteral("tidak diketahui (pelanggan %1 tidak ada lagi)").arg(sale.kodePelanggan);
+    } else if (!noNpwp(customer->npwp)) {
+        const std::optional<QString> npwp = npwp16(customer->npwp);
+        if (npwp && listed && *listed == *npwp) return {};
+        theirs = QStringLiteral("(pelanggan %1) NPWP %2").arg(sale.kodePelanggan, npwp.value_or(customer->npwp));
+    } else if (!noTaxNumber(customer->nik)) {
+        const std::optional<QString> nik = taxDigits(customer->nik);
+        if (listed && (listedNone || (nik && *listed == *nik))) return {};
+        theirs = QStringLiteral("(pelanggan %1) NIK %2").arg(sale.kodePelanggan, nik.value_or(customer->nik));
+    } else {
+        if (listedNone) return {};
+        theirs = QStringLiteral("(pelanggan %1) tanpa NPWP maupun NIK").arg(sale.kodePelanggan);
+    }
+    return QStringLiteral("%1: %2, sedangkan pembeli penjualan %3 %4; bukan faktur penjualan ini, tidak diambil")
+        .arg(layout.cell(r.row, TaxListBuyer), r.buyer.text, sale.nomor, theirs);
+}
+
+// A VAT cell's readings in sen: a number cell as it is; a text in either way
+// of writing decimals ("30,272.00" or "30.272,00"), both where it reads two
+// ways ("1.500"). None for a text that is no number.
+std::vector<qint64> taxListVatReadings(const TaxListCell& cell) {
+    std::vector<double> values;
+    if (cell.value.typeId() == QMetaType::Double) {
+        values.push_back(cell.value.toDouble());
+    } else {
+        QString swapped = cell.text;
+        for (QChar& c : swapped)
+            if (c == QLatin1Char('.'))
+                c = QLatin1Char(',');
+            else if (c == QLatin1Char(','))
+                c = QLatin1Char('.');
+        for (const QString& t : {cell.text, swapped})
+            if (const std::optional<double> v = parseStandard(t)) values.push_back(*v);
+    }
+    std::vector<qint64> out;
+    for (double v : values)
+        if (std::isfinite(v) && std::abs(v) <= kMaxAmount) out.push_back(std::llround(v * 100.0));
+    return out;
+}
+
+// Why the list's VAT is not the sale's, or an empty text.
+QString taxListVatProblem(const TaxListLayout& layout, const TaxListRow& r, const TaxListSale& sale) {
+    if (!layout.has(TaxListVat) || r.vat.text.isEmpty()) return {};
+    const std::vector<qint64> readings = taxListVatReadings(r.vat);
+    const qint64 booked = std::llround(sale.ppn * 100.0);
+    if (std::any_of(readings.begin(), readings.end(), [&](qint64 v) { return std::abs(v - booked) < kTaxListVatGap; }))
+        return {};
+    if (readings.empty())
+        return QStringLiteral("%1: \"%2\" bukan angka (faktur %3), tidak diambil")
+            .arg(layout.cell(r.row, TaxListVat), r.vat.text, r.reference);
+    return QStringLiteral("%1: PPN %2, sedangkan PPN penjualan %3 %4; bukan faktur penjualan ini, tidak diambil")
+        .arg(layout.cell(r.row, TaxListVat), r.vat.text, sale.nomor, formatStandard(sale.ppn));
+}
+
+// Why a row is not its sale's invoice, or an empty text. A cancelling row
+// without its sale says what it says of any row that does not stand.
+QString taxListSaleProblem(const TaxListLayout& layout, const TaxListRow& r, const TaxListBooks& books) {
+    const auto found = books.sales.constFind(textKey(r.reference));
+    const TaxListSale* sale = found == books.sales.constEnd() ? nullptr : &*found;
+    if (!sale)
+        return r.cancels ? r.notStanding
+                         : QStringLiteral("%1: penjualan %2 tidak ada")
+                               .arg(layout.cell(r.row, TaxListReference), r.reference);
+    if (moneyIsZero(sale->ppn))
+        return r.cancels ? r.notStanding
+                         : QStringLiteral("%1: penjualan %2 tanpa PPN, tidak ada Faktur Pajaknya")
+                               .arg(layout.cell(r.row, TaxListReference), sale->nomor);
+    if (QString p = taxListBuyerProblem(layout, r, *sale, books); !p.isEmpty()) return p;
+    if (QString p = taxListVatProblem(layout, r, *sale); !p.isEmpty()) return p;
+    if (!r.cancels)
+        if (const auto v = books.voided.constFind(r.number); v != books.voided.constEnd())
+            return QStringLiteral("%1: %2 (faktur %3)")
+                .arg(layout.cell(r.row, TaxListNumber), voidTaxNumberText(*v), r.reference);
+    return {};
+}
+
+// The rows that are their sales' invoices; the others named.
+std::vector<TaxListRow> taxListRowsOfSales(const TaxListLayout& layout, const std::vector<TaxListRow>& rows,
+                                           const TaxListBooks& books, TaxListNotes& notTaken) {
+    std::vector<TaxListRow> out;
+    for (const TaxListRow& r : rows) {
+        if (const QString problem = taxListSaleProblem(layout, r, books); !problem.isEmpty())
+            notTaken.emplace_back(r.row, problem);
+        else
+            out.push_back(r);
+    }
+    return out;
+}
+
+// ---- Step 5: the rows that stand, against each other and the numbers carried -------------
+
+// A reference with two numbers, a number for two references: neither taken.
+std::vector<TaxListRow> taxListSingleNumbers(const TaxListLayout& layout, const std::vector<TaxListRow>& rows,
+                                             TaxListNotes& notTaken) {
+    QHash<QString, QSet<QString>> numbersOf, referencesOf;
+    for (const TaxListRow& r : rows) {
+        numbersOf[textKey(r.reference)].insert(r.number);
+        referencesOf[r.number].insert(textKey(r.reference));
+    }
+    std::vector<TaxListRow> single;
+    for (const TaxListRow& r : rows) {
+        const QString where = QStringLiteral("Sheet %1 baris %2").arg(layout.sheet->name).arg(r.row);
+        if (numbersOf[textKey(r.reference)].size() > 1)
+            notTaken.emplace_back(
+                r.row, QStringLiteral("%1: faktur %2 tercantum dengan beberapa nomor di daftar, tidak diambil")
+                           .arg(where, r.reference));
+        else if (referencesOf[r.number].size() > 1)
+            notTaken.emplace_back(
+                r.row, QStringLiteral("%1: nomor %2 tercantum untuk beberapa faktur di daftar, tidak diambil")
+                           .arg(where, r.number));
+        else
+            single.push_back(r);
+    }
+    return single;
+}
+
+// The rows taken, by their sale's key. A number another sale carries stays
+// with it, unless this list gives that sale a number of its own (and that
+// one is taken).
+std::map<QString, TaxListRow> taxListTaken(const TaxListLayout& layout, const std::vector<TaxListRow>& single,
+                                           const TaxListBooks& books, TaxListNotes& notTaken) {
+    std::map<QString, TaxListRow> taken;  // one row per sale (taxListSingleNumbers)
+    for (const TaxListRow& r : single) taken.emplace(textKey(r.reference), r);
+    std::set<QString> refused;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto& [key, r] : taken) {
+            if (refused.count(key)) continue;
+            const QString owner = books.ownerOf.value(r.number);
+            if (owner.isEmpty() || textKey(owner) == key) continue;
+            if (taken.count(textKey(owner)) && !refused.count(textKey(owner))) continue;
+            refused.insert(key);
+            changed = true;
+            notTaken.emplace_back(
+                r.row, QStringLiteral("%1: nomor %2 sudah dipakai penjualan %3, tidak diberikan ke "
+                                      "penjualan %4")
+                           .arg(layout.cell(r.row, TaxListNumber), r.number, owner, books.sales.value(key).nomor));
+        }
+    }
+    for (const QString& key : refused) taken.erase(key);
+    return taken;
+}
+
+// ---- Step 6: the cancellations ----------------------------------------------------------------
+
+// The cancelling rows that cancel their sale's invoice: the number is the one
+// the sale carries, or the sale carries none (Coretax cancelled it before it
+// was read), and the list gives the sale no number that stands. A row of a
+// sale that carries or is given another number that stands, of a number
+// another sale carries, or of a number recorded as cancelled before, changes
+// nothing and is named.
+std::vector<CoretaxCancellation> taxListCancellations(const TaxListLayout& layout,
+                                                      const std::vector<TaxListRow>& cancelling,
+                                                      const std::vector<TaxListRow>& standing,
+                                                      const TaxListBooks& books, TaxListNotes& notTaken) {
+    QHash<QString, QString> givenBy;  // sale key -> a number the list gives it that stands
+    for (const TaxListRow& r : standing) givenBy.insert(textKey(r.reference), r.number);
+    QHash<QString, QSet<QString>> cancelledOf;  // sale key -> the numbers the list cancels for it
+    for (const TaxListRow& r : cancelling) cancelledOf[textKey(r.reference)].insert(r.number);
+    std::vector<CoretaxCancellation> out;
+    QSet<QString> numbersSeen;
+    for (const TaxListRow& r : cancelling) {
+        const QString key = textKey(r.reference);
+        const TaxListSale& sale = books.sales[key];
+        const QString owner = books.ownerOf.value(r.number);
+        QString said;
+        if (const auto v = books.voided.constFind(r.number); v != books.voided.constEnd()) {
+            said = QStringLiteral(
+                       "%1: \"%2\": nomor %3 sudah tercatat batal sejak %4, tidak ada yang berubah "
+                       "(faktur %5)")
+                       .arg(layout.cell(r.row, TaxListStatus), r.status, r.number, voidTaxNumberWhen(*v), sale.nomor);
+        } else if (!owner.isEmpty() && textKey(owner) != key) {
+            said = QStringLiteral("%1: \"%2\": nomor %3 dipakai penjualan %4, bukan %5; tidak dibatalkan")
+                       .arg(layout.cell(r.row, TaxListStatus), r.status, r.number, owner, sale.nomor);
+        } else if (givenBy.contains(key)) {
+            said = r.notStanding + QStringLiteral("; penjualan %1 memakai nomor %2 yang berlaku, tidak dibatalkan")
+                                       .arg(sale.nomor, givenBy.value(key));
+        } else if (!sale.number.isEmpty() && !cancelledOf.value(key).contains(sale.number)) {
+            said = r.notStanding + QStringLiteral("; penjualan %1 memakai nomor %2 yang berlaku, tidak dibatalkan")
+                                       .arg(sale.nomor, sale.number);
+        } else if (numbersSeen.contains(r.number)) {
+            said = r.notStanding;  // the same row again
+        }
+        if (!said.isEmpty()) {
+            notTaken.emplace_back(r.row, said);
+            continue;
+        }
+        numbersSeen.insert(r.number);
+        out.push_back({sale.nomor, r.number, r.status});
+    }
+    return out;
+}
+
+// ---- Step 7: the writes -----------------------------------------------------------------------
+
+// Every cancellation is written here, in the list's transaction: the sale's
+// export marks go, the number too where the sale carries it, and the
+// cancellation is recorded (`batal_coretax`: the sale, the number, the
+// status, when, by whom and the exports whose marks went). Any further check
+// before a cancellation is written belongs here.
+void writeTaxListCancellations(Database& db, const std::vector<CoretaxCancellation>& cancels) {
+    const QString now = clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    for (const CoretaxCancellation& c : cancels) {
+        QStringList exports;
+        db.eachRow(QStringLiteral("SELECT ekspor FROM ekspor_coretax_penjualan WHERE nomor = ? ORDER BY id"), {c.nomor},
+                   [&](const QSqlQuery& q) { exports << q.value(0).toString(); });
+        db.run(QStringLiteral("UPDATE hpenjualan SET no_faktur_pajak = NULL WHERE nomor = ? AND no_faktur_pajak = ?"),
+               {c.nomor, c.number});
+        db.run(QStringLiteral("DELETE FROM ekspor_coretax_penjualan WHERE nomor = ?"), {c.nomor});
+        db.run(QStringLiteral("INSERT INTO batal_coretax (nomor, no_faktur_pajak, status, waktu, user_id, ekspor) "
+                              "VALUES (?, ?, ?, ?, ?, ?)"),
+               {c.nomor, c.number, c.status, now, textOrNull(loginState().userId),
+                textOrNull(exports.join(QLatin1Char('\n')))});
+    }
+}
+
+// The numbers taken onto their sales; returns how many were written.
+int writeTaxListNumbers(Database& db, const std::map<QString, TaxListRow>& taken, const TaxListBooks& books,
+                        TaxNumbersRead& out) {
+    std::vector<std::pair<TaxListSale, QString>> writes;
+    for (const auto& [key, r] : taken) {
+        const TaxListSale& sale = books.sales[key];
+        if (sale.number == r.number) {
+            ++out.unchanged;
+            continue;
+        }
+        if (!sale.number.isEmpty())
+            out.replaced << QStringLiteral("%1: %2 diganti %3").arg(sale.nomor, sale.number, r.number);
+        writes.emplace_back(sale, r.number);
+    }
+    // The numbers given up first, so that no two sales hold one for a moment.
+    for (const auto& [sale, number] : writes)
+        if (!sale.number.isEmpty())
+            db.run(QStringLiteral("UPDATE hpenjualan SET no_faktur_pajak = NULL WHERE nomor = ?"), {sale.nomor});
+    for (const auto& [sale, number] : writes)
+        db.run(QStringLiteral("UPDATE hpenjualan SET no_faktur_pajak = ? WHERE nomor = ?"), {number, sale.nomor});
+    return int(writes.size());
+}
+
+// A cancellation the clerk did not agree to (also one that arose since the
+// question) refuses the list.
+void requireAgreed(const std::vector<CoretaxCancellation>& cancels, const QStringList& cancelAgreed) {
+    QSet<QString> agreed;  // a list may cancel thousands of invoices
+    for (const QString& n : cancelAgreed) agreed.insert(textKey(n));
+    QStringList notAgreed;
+    for (const CoretaxCancellation& c : cancels)
+        if (!agreed.contains(textKey(c.nomor))) notAgreed << QStringLiteral("- ") + coretaxCancellationText(c);
+    if (!notAgreed.isEmpty())
+        throw ValidationError(QStringLiteral("Faktur Pajak berikut dibatalkan di Coretax, nomor dan tanda ekspornya "
+                                             "belum disetujui untuk dihapus:\n%1\nTidak ada yang disimpan. Baca lagi "
+                                             "daftarnya.")
+                                  .arg(notAgreed.join(QLatin1Char('\n'))));
+}
+
+// The list read against the sales; `cancelAgreed` null: a dry run that
+// finds the cancellations and writes nothing.
+TaxNumbersRead readTaxList(Database& db, const std::vector<WorkbookSheet>& sheets, const QStringList* cancelAgreed) {
+    requireRight(db, Action::IssuePpnExport);
+    const TaxListLayout layout = findTaxListLayout(sheets);
+    TaxListNotes notTaken;
+    const TaxListRows rows = readTaxListRows(layout, notTaken);
+    requireCompanyList(db, layout, rows);
+
+    UnitOfWork work(db);
+    const TaxListBooks books = readTaxListBooks(db, rows);
+    const std::vector<TaxListRow> standing = taxListRowsOfSales(layout, rows.standing, books, notTaken);
+    const std::vector<TaxListRow> cancelling = taxListRowsOfSales(layout, rows.cancelling, books, notTaken);
+    const std::map<QString, TaxListRow> taken =
+        taxListTaken(layout, taxListSingleNumbers(layout, standing, notTaken), books, notTaken);
+    TaxNumbersRead out;
+    out.cancelled = taxListCancellations(layout, cancelling, standing, books, notTaken);
+    if (!cancelAgreed) return out;  // a dry run: the transaction is rolled back
+    requireAgreed(out.cancelled, *cancelAgreed);
+    writeTaxListCancellations(db, out.cancelled);
+    out.stored = writeTaxListNumbers(db, taken, books, out);
+    work.commit();
+    std::stable_sort(notTaken.begin(), notTaken.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [row, why] : notTaken) out.notTaken << why;
+    return out;
+}
+
+}  // namespace
+
+TaxNumbersRead storeCoretaxTaxNumbers(Database& db, const std::vector<WorkbookSheet>& sheets,
+                                      const QStringList& cancelAgreed) {
+    return readTaxList(db, sheets, &cancelAgreed);
+}
+
+std::vector<CoretaxCancellation> coretaxListCancellations(Database& db, const std::vector<WorkbookSheet>& sheets) {
+    return readTaxList(db, sheets, nullptr).cancelled;
+}
+
+TaxNumbersRead readCoretaxTaxNumbers(Database& db, const QString& path, const QStringList& cancelAgreed) {
+    requireRight(db, Action::IssuePpnExport);
+    return storeCoretaxTaxNumbers(db, readSheetFile(path), cancelAgreed);
+}
+
+}  // namespace bx
