@@ -121,7 +121,11 @@ std::vector<InputVatLine> inputVatDocuments(Database& db, const QDate& fromDay, 
         out.insert(out.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     };
 
-    append(purchases(QStringLiteral("%1 AND %2 >= ? AND %2 < ?").arg(numbered, month), InputVatKind::WithNumber, true));
+    // Chosen by the crediting month every purchase with a number keeps
+    // (each writer stores it, migrations 0051 and 0057 gave it to the rows
+    // written before), through its index.
+    append(purchases(QStringLiteral("h.masa_kredit >= ? AND h.masa_kredit < ? AND %1").arg(numbered),
+                     InputVatKind::WithNumber, true));
     // The returns of the months: off credited input VAT as far as their
     // purchase was credited by the return's month (or is unknown), off the
     // uncredited VAT otherwise.

@@ -12,6 +12,7 @@
 #include "core/tax_numbers.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
+#include "ledger/vat_periods.h"
 #include "platform/clock.h"
 #include "platform/csv_import.h"
 #include "platform/errors.h"
@@ -491,6 +492,15 @@ std::vector<CoretaxCancellation> taxListCancellations(const TaxListLayout& layou
 // status, when, by whom and the exports whose marks went). Any further check
 // before a cancellation is written belongs here.
 void writeTaxListCancellations(Database& db, const std::vector<CoretaxCancellation>& cancels) {
+    // A sale exported in a VAT month already settled goes out of its output
+    // VAT: the month's filed figures change, asked first.
+    std::vector<QDate> months;
+    for (const CoretaxCancellation& c : cancels)
+        db.eachRow(QStringLiteral("SELECT h.tanggal FROM hpenjualan h WHERE h.nomor = ? AND EXISTS (SELECT 1 FROM "
+                                  "ekspor_coretax_penjualan m WHERE m.nomor = h.nomor)"),
+                   {c.nomor},
+                   [&](const QSqlQuery& q) { months.push_back(fromIsoDate(q.value(0).toString().left(10))); });
+    requireVatMonthsAgreed(db, months, QStringLiteral("Pembatalan Faktur Pajak dari Coretax"));
     const QString now = clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     for (const CoretaxCancellation& c : cancels) {
         QStringList exports;

@@ -2,6 +2,7 @@
 #include "platform/format.h"
 #include "platform/values.h"
 #include "sale_save_fixture.h"
+#include "support/agreements.h"
 
 #include <functional>
 #include <random>
@@ -150,6 +151,44 @@ TEST_F(SaleSave, SalePaidInFullMergesRevenuePerAccountAndWritesNoReceivable) {
     EXPECT_DOUBLE_EQ(l2[4].toDouble(), 0.0);
     EXPECT_DOUBLE_EQ(l2[6].toDouble(), 200000.0);
     expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+// February 2024's VAT settled by "Setor PPN": a sale with VAT dated in it
+// changes what was filed, so the save asks first naming the month and its
+// journal, and writes nothing unasked; one without VAT, or dated in the
+// running month, is not asked about.
+TEST_F(SaleSave, ASaleWithVatDatedInASettledVatMonthAsksFirst) {
+    db().exec(
+        QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, dikreditkan, "
+                       "kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, perkiraan_utang) VALUES "
+                       "(2024, 2, 1, 'GL0324A19999', '2024-03-10', 0, 0, 0, 0, 0, 0, '02.2101')"));
+    SaleDocument d = sale({line(QStringLiteral("B01"), 10, QStringLiteral("PCS"), 2000)});
+    d.tanggal = QDate(2024, 2, 28);
+    d.ppn = 2200;
+    pay(d, 22200);
+    try {
+        saveSale(db(), d);
+        ADD_FAILURE() << "not asked";
+    } catch (const AgreementNeeded& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Penjualan ST0324A10001 mengubah PPN masa 02/2024 yang sudah disetor "
+                                           "(jurnal GL0324A19999): tidak disimpan."));
+    }
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 0);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+    EXPECT_EQ(agreeingTo([&] { saveSale(db(), d); }).size(), 1);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 1);
+
+    SaleDocument noVat = sale({line(QStringLiteral("B01"), 1, QStringLiteral("PCS"), 2000)});
+    noVat.nomor = QStringLiteral("ST0324A10002");
+    noVat.tanggal = QDate(2024, 2, 28);
+    pay(noVat, 2000);
+    SaleDocument running = sale({line(QStringLiteral("B01"), 1, QStringLiteral("PCS"), 2000)});
+    running.nomor = QStringLiteral("ST0324A10003");
+    running.ppn = 220;
+    pay(running, 2220);
+    EXPECT_TRUE(agreeingTo([&] { saveSale(db(), noVat); }).isEmpty());
+    EXPECT_TRUE(agreeingTo([&] { saveSale(db(), running); }).isEmpty());
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 3);
 }
 
 TEST_F(SaleSave, PaymentWaysAndTheirStoredNames) {

@@ -55,12 +55,14 @@ protected:
     void purchase(const char* nomor, const char* tanggal, const char* kode, double total, double ppn,
                   const char* faktur) {
         db().exec(QStringLiteral("INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
-                                 "biaya_kirim, ppn, totals, tipe, no_faktur_pajak, tgl_faktur_pajak) "
-                                 "SELECT ?, ?, 'Pembelian', kode, nama, ?, 0, ?, ?, 'bl', ?, ? FROM pemasok "
+                                 "biaya_kirim, ppn, totals, tipe, no_faktur_pajak, tgl_faktur_pajak, masa_kredit) "
+                                 "SELECT ?, ?, 'Pembelian', kode, nama, ?, 0, ?, ?, 'bl', ?, ?, ? FROM pemasok "
                                  "WHERE kode = ?"),
                   {QString::fromLatin1(nomor), QString::fromLatin1(tanggal), total, ppn, total + ppn,
                    faktur ? QVariant(QString::fromLatin1(faktur)) : QVariant(QMetaType(QMetaType::QString)),
                    faktur ? QVariant(QString::fromLatin1(tanggal)) : QVariant(QMetaType(QMetaType::QString)),
+                   faktur ? QVariant(QString::fromLatin1(tanggal).left(7) + QStringLiteral("-01"))
+                          : QVariant(QMetaType(QMetaType::QString)),
                    QString::fromLatin1(kode)});
     }
     QString write(const char* name, const QByteArray& bytes) {

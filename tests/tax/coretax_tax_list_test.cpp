@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/csv_import.h"
 #include "platform/errors.h"
+#include "support/agreements.h"
 #include "support/test_db.h"
 #include "tax/ppn_export.h"
 #include "tax/ppn_fixture.h"
@@ -83,6 +84,31 @@ protected:
     }
     QTemporaryDir dir;
 };
+
+// March 2023 settled by "Setor PPN": a cancellation takes a sale out of its
+// output VAT, so the list is read only after the question naming March and
+// its journal; refused, nothing of it is written.
+TEST_F(CoretaxListOrder, ACancellationInASettledMonthAsksFirst) {
+    db().exec(
+        QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, dikreditkan, "
+                       "kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, perkiraan_utang) VALUES "
+                       "(2023, 3, 1, 'GL0423AD0001', '2023-04-04', 150, 0, 0, 0, 150, 0, '02.1201')"));
+    const auto cancel =
+        list("batal.csv", "Nomor Faktur Pajak,Status Faktur,Referensi\n04002600000000101,Dibatalkan,ST0323A0001\n");
+    try {
+        storeCoretaxTaxNumbers(db(), cancel, {"ST0323A0001"});
+        ADD_FAILURE() << "not asked";
+    } catch (const AgreementNeeded& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Pembatalan Faktur Pajak dari Coretax mengubah PPN masa 03/2023 yang sudah "
+                                           "disetor (jurnal GL0423AD0001): tidak disimpan."));
+        EXPECT_TRUE(e.question().contains(QStringLiteral("- masa 03/2023: disetor dengan jurnal GL0423AD0001")));
+    }
+    EXPECT_EQ(marksOf("ST0323A0001"), 1);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("batal_coretax")), 0);
+    EXPECT_EQ(agreeingTo([&] { storeCoretaxTaxNumbers(db(), cancel, {"ST0323A0001"}); }).size(), 1);
+    EXPECT_EQ(marksOf("ST0323A0001"), 0);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("batal_coretax")), 1);
+}
 
 // The cancellation comes before the number: the sale loses its export mark,
 // is again among the sales not yet exported, and the reconciliation lists it

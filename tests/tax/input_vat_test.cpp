@@ -57,13 +57,16 @@ protected:
     }
     void purchase(const char* nomor, const char* tanggal, const char* kode, const char* nama, double total, double ppn,
                   const char* faktur, const char* tglFaktur) {
-        db().exec(QStringLiteral("INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
-                                 "biaya_kirim, ppn, totals, tipe, no_faktur_pajak, tgl_faktur_pajak) "
-                                 "VALUES (?, ?, 'Pembelian', ?, ?, ?, 0, ?, ?, 'bl', ?, ?)"),
-                  {QString::fromLatin1(nomor), QString::fromLatin1(tanggal), QString::fromLatin1(kode),
-                   QString::fromLatin1(nama), total, ppn, total + ppn,
-                   faktur ? QVariant(QString::fromLatin1(faktur)) : QVariant(QMetaType(QMetaType::QString)),
-                   tglFaktur ? QVariant(QString::fromLatin1(tglFaktur)) : QVariant(QMetaType(QMetaType::QString))});
+        db().exec(
+            QStringLiteral("INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
+                           "biaya_kirim, ppn, totals, tipe, no_faktur_pajak, tgl_faktur_pajak, masa_kredit) "
+                           "VALUES (?, ?, 'Pembelian', ?, ?, ?, 0, ?, ?, 'bl', ?, ?, ?)"),
+            {QString::fromLatin1(nomor), QString::fromLatin1(tanggal), QString::fromLatin1(kode),
+             QString::fromLatin1(nama), total, ppn, total + ppn,
+             faktur ? QVariant(QString::fromLatin1(faktur)) : QVariant(QMetaType(QMetaType::QString)),
+             tglFaktur ? QVariant(QString::fromLatin1(tglFaktur)) : QVariant(QMetaType(QMetaType::QString)),
+             faktur ? QVariant(QString::fromLatin1(tglFaktur ? tglFaktur : tanggal).left(7) + QStringLiteral("-01"))
+                    : QVariant(QMetaType(QMetaType::QString))});
     }
     void line(const char* nomor, const char* tanggal, const char* noRef, const char* keterangan, double debet,
               double kredit) {

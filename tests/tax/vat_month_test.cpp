@@ -98,6 +98,10 @@ protected:
                       .arg(QString::fromLatin1(table)),
                   {QString::fromLatin1(nomor), QString::fromLatin1(tanggal), total, ppn, total + ppn,
                    number.isEmpty() ? QVariant() : QVariant(number)});
+        // A purchase with a number keeps its crediting month, its own here.
+        if (QLatin1String(table) == QLatin1String("hpembelian") && !number.isEmpty())
+            db().exec(QStringLiteral("UPDATE hpembelian SET masa_kredit = ? WHERE nomor = ?"),
+                      {QString::fromLatin1(tanggal).left(7) + QStringLiteral("-01"), QString::fromLatin1(nomor)});
     }
     struct Line {
         const char* perkiraan;

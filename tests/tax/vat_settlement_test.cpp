@@ -68,10 +68,10 @@ protected:
     }
     void purchase(const char* nomor, const char* tanggal, const char* faktur, double total, double ppn) {
         db().exec(QStringLiteral("INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
-                                 "biaya_kirim, ppn, totals, no_faktur_pajak) VALUES (?, ?, '-', 'S01', 'CV Sumber', "
-                                 "?, 0, ?, ?, ?)"),
+                                 "biaya_kirim, ppn, totals, no_faktur_pajak, masa_kredit) VALUES (?, ?, '-', 'S01', "
+                                 "'CV Sumber', ?, 0, ?, ?, ?, ?)"),
                   {QString::fromLatin1(nomor), QString::fromLatin1(tanggal), total, ppn, total + ppn,
-                   QString::fromLatin1(faktur)});
+                   QString::fromLatin1(faktur), QString::fromLatin1(tanggal).left(7) + QStringLiteral("-01")});
     }
     // Each line of journal `nomor` as "account debit credit".
     QStringList linesOf(const QString& nomor) {
