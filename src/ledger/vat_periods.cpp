@@ -147,9 +147,9 @@ void requireVatMonthsAgreed(Database& db, const std::vector<QDate>& days, const 
     if (agreed(key)) return;
     const QString question =
         QStringLiteral(
-            "%1 mengubah PPN masa yang sudah disetor:\n%2\n\nMasa itu akan terbaca \"BERUBAH sejak "
-            "disetor\"; selisihnya dibukukan dengan \"Setor PPN\" dan dilaporkan dengan pembetulan SPT "
-            "Masa PPN.\nTetap simpan ?")
+            "%1 mengubah PPN masa yang sudah disetor:\n%2\n\nBila angkanya berubah, masa itu terbaca "
+            "\"BERUBAH sejak disetor\"; selisihnya dibukukan dengan \"Setor PPN\" dan dilaporkan dengan "
+            "pembetulan SPT Masa PPN.\nTetap simpan ?")
             .arg(what, lines.join(QLatin1Char('\n')));
     const QString refusal = QStringLiteral("%1 mengubah PPN masa %2 yang sudah disetor (jurnal %3): tidak disimpan.")
                                 .arg(what, named.join(QStringLiteral(", ")),

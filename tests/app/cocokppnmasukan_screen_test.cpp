@@ -44,9 +44,9 @@ TEST_F(CocokPpnMasukanKeys, TheMonthsListIsMatchedAndAFoundNumberIsWrittenOnlyAt
     db().exec(QStringLiteral("UPDATE pemasok SET npwp = '0012345678901000' WHERE kode = ?"), {a[2]});
     if (b[2] != a[2]) db().exec(QStringLiteral("UPDATE pemasok SET npwp = '0023456789617000' WHERE kode = ?"), {b[2]});
     const QString npwpB = b[2] == a[2] ? QStringLiteral("0012345678901000") : QStringLiteral("0023456789617000");
-    db().exec(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = '04002699900000201', tgl_faktur_pajak = ? "
-                             "WHERE nomor = ?"),
-              {a[1].left(10), a[0]});
+    db().exec(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = '04002699900000201', tgl_faktur_pajak = ?, "
+                             "masa_kredit = ? WHERE nomor = ?"),
+              {a[1].left(10), a[1].left(7) + QStringLiteral("-01"), a[0]});
     db().exec(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = NULL, tgl_faktur_pajak = NULL WHERE nomor = ?"),
               {b[0]});
     auto money = [](const QString& sen) { return QString::number(sen.toDouble() / 100.0, 'f', 2); };

@@ -723,7 +723,9 @@ TEST_F(CoretaxKeys, AnExportACrashInterruptedIsToldAsTheScreenOpensAndBeforePros
 
 // The list downloaded from Coretax says the invoice of a sale exported and
 // numbered was cancelled: read by keys (Alt+C), the question names the sale
-// ("Tidak" reads nothing); "Ya" clears its number and mark in the list.
+// ("Tidak" reads nothing); "Ya" clears its number and mark in the list, after
+// the question naming the sale's VAT month, which the sample's own journals
+// settled by hand (answered "Ya" too).
 TEST_F(CoretaxKeys, ACancelledInvoiceReadFromTheListReturnsItsSaleToTheSalesNotYetExported) {
     const std::vector<PpnListRow> sales = listPpnSales(db());
     ASSERT_GT(sales.size(), 3u);
@@ -753,6 +755,7 @@ TEST_F(CoretaxKeys, ACancelledInvoiceReadFromTheListReturnsItsSaleToTheSalesNotY
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         messages.clear();
         messages.answerNext(answer);
+        if (answer == Answer::Yes) messages.answerNext(Answer::Yes);
         FileDialogAnswer chosen(path);
         QApplication::setActiveWindow(screen->window());
         list->setFocus(Qt::TabFocusReason);
@@ -764,6 +767,10 @@ TEST_F(CoretaxKeys, ACancelledInvoiceReadFromTheListReturnsItsSaleToTheSalesNotY
         EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
         QApplication::processEvents();
     }
+    ASSERT_EQ(messages.questions().size(), 2u);
+    EXPECT_TRUE(messages.questions()[1].text.contains(QStringLiteral("disetor manual dengan jurnal")))
+        << messages.questions()[1].text.toStdString();
+    EXPECT_EQ(messages.questionButtons()[1], AskButtons::YesNoDefaultNo);
     EXPECT_TRUE(messages.lastText().contains("dibatalkan di Coretax")) << messages.lastText().toStdString();
     EXPECT_TRUE(list->topLevelItem(0)->text(3).isEmpty());
     EXPECT_TRUE(list->topLevelItem(0)->text(markColumn).isEmpty());

@@ -161,6 +161,43 @@ TEST_F(SupplierTaxInvoiceScreen, F2TypesTheInvoiceAndItsMonthByKeys) {
     EXPECT_EQ(stored(), QStringLiteral("0100002400000001|2024-04-02|2024-06-01"));
 }
 
+// March 2024's VAT settled by "Setor PPN": an invoice of March typed late is
+// proposed for April, the first month of its window not settled; March
+// typed over it asks first naming the month ("Tidak" by default: nothing
+// stored, the window stays), and "Ya" stores it.
+TEST_F(SupplierTaxInvoiceScreen, ALateInvoiceIsProposedForTheFirstMonthNotSettled) {
+    db().exec(QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, dikreditkan, "
+                             "kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, perkiraan_utang) VALUES "
+                             "(2024, 3, 1, 'GL0424A10001', '2024-04-10', 0, 0, 0, 0, 0, 0, '02.1201')"));
+    showPurchaseList(db());
+    QApplication::setActiveWindow(list()->window());
+    rows()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(rows(), Qt::Key_Home);
+    messages.clear();
+    whenWindowShows([this](QDialog* d) {
+        QLineEdit* month = boxOf(d, "txtmasakredit");
+        QTest::keyClicks(boxOf(d, "txtnofaktur"), QStringLiteral("010.000-24.00000001"));
+        QTest::keyClick(boxOf(d, "txtnofaktur"), Qt::Key_Tab);
+        QTest::keyClicks(boxOf(d, "txttglfaktur"), QStringLiteral("16/03/2024"));
+        QTest::keyClick(boxOf(d, "txttglfaktur"), Qt::Key_Tab);
+        EXPECT_EQ(month->text(), QStringLiteral("04/2024"));
+        QTest::keyClick(month, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(month, QStringLiteral("03/2024"));
+        QTest::keyClick(month, Qt::Key_Return);  // asked; the recorder answers "Tidak"
+        ASSERT_EQ(messages.questions().size(), 1u);
+        EXPECT_TRUE(messages.questions().back().text.contains(
+            QStringLiteral("- masa 03/2024: disetor dengan jurnal GL0424A10001")));
+        EXPECT_EQ(messages.questionButtons().back(), AskButtons::YesNoDefaultNo);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(stored(), QStringLiteral("||"));
+        messages.answerNext(Answer::Yes);
+        QTest::keyClick(month, Qt::Key_Return);
+        EXPECT_FALSE(d->isVisible());
+    });
+    pressF2();
+    EXPECT_EQ(stored(), QStringLiteral("0100002400000001|2024-03-16|2024-03-01"));
+}
+
 TEST_F(SupplierTaxInvoiceScreen, TheButtonCorrectsAndClearsTheInvoiceByMouse) {
     showPurchaseList(db());
     QApplication::setActiveWindow(list()->window());
