@@ -3,9 +3,11 @@
 // (17 digits, 16 before 2025), the number and the date together, only on a
 // document with VAT; a refusal names its box and writes nothing, a number
 // taken is stored as its digits beside its date.
+#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "purchase_receipt_fixture.h"
 #include "purchase_return_fixture.h"
+#include "support/agreements.h"
 
 #include <functional>
 
@@ -135,3 +137,55 @@ TEST_F(SupplierTaxInvoice, EverySaveChecksTheNumberAndDateAndStoresTheDigits) {
 }
 
 }  // namespace
+
+// February 2024's VAT settled by "Setor PPN" (today 14 March 2024): an
+// invoice of February on a new purchase, no month typed, is credited in
+// March, the first month of its window not settled, without a question;
+// February typed, and a return with VAT made in February, ask first naming
+// the month and write nothing unasked.
+TEST_F(SupplierTaxInvoice, AWriteIntoASettledVatMonthAsksFirst) {
+    db().exec(
+        QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, dikreditkan, "
+                       "kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, perkiraan_utang) VALUES "
+                       "(2024, 2, 1, 'GL0324A19999', '2024-03-10', 0, 0, 0, 0, 0, 0, '02.1201')"));
+    const auto count = [this](const char* table) {
+        return db().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))).toInt();
+    };
+    PurchaseDocument proposed = purchaseOf({purchaseLine("B02", "Teh Celup", 100, "PCS", 1000)});
+    addVat(proposed, 10000);
+    proposed.noFakturPajak = QStringLiteral("010.000-24.12345601");
+    proposed.tglFakturPajak = QStringLiteral("10/02/2024");
+    EXPECT_TRUE(agreeingTo([&] { savePurchase(db(), proposed); }).isEmpty());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT masa_kredit FROM hpembelian WHERE no_faktur_pajak = ?"),
+                          {QStringLiteral("0100002412345601")})
+                  .toString(),
+              QStringLiteral("2024-03-01"));
+
+    PurchaseDocument february = proposed;
+    february.nomor = QStringLiteral("PT0324A10002");
+    february.noFakturPajak = QStringLiteral("010.000-24.12345602");
+    february.masaKredit = QStringLiteral("02/2024");
+    PurchaseReturnDocument back = returnOf({returnLine("R01", "Rokok Filter", 10, "PCS", 1000)}, 0);
+    addVat(back, 1000);
+    back.tanggal = QDate(2024, 2, 20);
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"Pembelian PT0324A10002", [&] { savePurchase(db(), february); }},
+        {"Retur pembelian", [&] { savePurchaseReturn(db(), back); }}};
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        const int purchases = count("hpembelian"), returns = count("hrbeli"), journals = count("hjurnal");
+        try {
+            write();
+            ADD_FAILURE() << "not asked";
+        } catch (const AgreementNeeded& e) {
+            EXPECT_TRUE(e.text().startsWith(QString::fromLatin1(what))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QStringLiteral("PPN masa 02/2024 yang sudah disetor (jurnal GL0324A19999)")))
+                << e.text().toStdString();
+        }
+        EXPECT_EQ(count("hpembelian"), purchases);
+        EXPECT_EQ(count("hrbeli"), returns);
+        EXPECT_EQ(count("hjurnal"), journals);
+        EXPECT_EQ(agreeingTo(write).size(), 1);
+        EXPECT_EQ(count("hpembelian") + count("hrbeli"), purchases + returns + 1);
+    }
+}
