@@ -522,6 +522,8 @@ public:
         });
         for (const QString& user : added) m_db.exec(QStringLiteral("DELETE FROM hitung WHERE user_id = ?"), {user});
         m_db.commit();
+        // The next run starts from the book in its file, as far as no reader holds the log.
+        m_db.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
     }
 
 private:
@@ -551,6 +553,7 @@ void runCase(benchmark::State& state, Case which, bool settled, bool warm, const
     std::unique_ptr<Database> db = openBook(settled);
     LockWatch watch(*db);
     double payable = 0, carriedIn = 0;
+    bool agrees = false;
     const auto run = [&] {
         switch (which) {
             case Case::SummaryFirstYear:
@@ -558,6 +561,7 @@ void runCase(benchmark::State& state, Case which, bool settled, bool warm, const
                 const VatSettlement s = vatSettlementOf(*db, y, m);
                 payable = s.payable;
                 carriedIn = s.month.carriedIn;
+                agrees = s.month.isFinal() && s.month.ledgerAgrees();
                 benchmark::DoNotOptimize(s.month.lines.size());
                 break;
             }
@@ -595,6 +599,7 @@ void runCase(benchmark::State& state, Case which, bool settled, bool warm, const
     } else {
         state.counters["payable"] = payable;
         state.counters["carried_in"] = carriedIn;
+        state.counters["final_agrees"] = agrees ? 1 : 0;  // final, and the ledger explained to the sen
     }
     if (undoPay) (*undoAll)();  // the settlement the case booked first
 }
