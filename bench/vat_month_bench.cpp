@@ -3,13 +3,13 @@
 // (one to three lines, 300 customers with an NPWP), every sale exported to
 // Coretax the day it was made (its marks and export rows), 300 purchases with
 // VAT a month with the supplier's tax invoice (number, date, crediting month:
-// one in 25 credited a month later, one in 97 two months later), together 65 %
-// of the month's sales, 2.2 times that in the stock-up months March and
+// one in 25 credited a month later, one in 97 two months later), together
+// 65 % of the month's sales, 2.2 times that in the stock-up months March and
 // October (their surplus carries into the next two months, so December has
-// both a surplus carried in and a payable), eight sales returns and three purchase
-// returns with VAT a month, and every document's journal (its VAT on PPN
-// Keluaran, link role "pj", or PPN Masukan, "pb"; the journal's reference the
-// document's number). Two books of the same documents:
+// both a surplus carried in and a payable), eight sales returns and three
+// purchase returns with VAT a month, and every document's journal (its VAT on
+// PPN Keluaran, link role "pj", or PPN Masukan, "pb"; the journal's reference
+// the document's number). Two books of the same documents:
 //
 // - /settled: every month up to November 2026 settled by "Setor PPN" and its
 //   payable paid by "Bayar PPN" (the real settleVatMonth and payVatMonth,
@@ -28,8 +28,8 @@
 //   posted and the settlement recorded; the journal and its row taken off
 //   again, untimed). `lock_ms` is how long the save lock was held: from the
 //   statement that took it to the commit that freed it, as another
-//   workstation sees it (SQLite's statement profile, bench/vat_month_bench's
-//   LockWatch); `before_lock_ms` the rest.
+//   workstation sees it (SQLite's statement trace, LockWatch below);
+//   `before_lock_ms` the rest.
 // - BayarPpn/2026-12: "Bayar PPN" of December 2026 after its "Setor PPN"
 //   (booked untimed on another connection), with `lock_ms` likewise.
 // "Cold" is the first run on a connection just opened (run one alone for a
