@@ -1,0 +1,636 @@
+// The VAT month ("Ringkasan PPN Bulanan", "Setor PPN", "Bayar PPN") after
+// three years of a shop's history: 2024-2026, 5,000 sales with VAT a month
+// (one to three lines, 300 customers with an NPWP), every sale exported to
+// Coretax the day it was made (its marks and export rows), 300 purchases with
+// VAT a month with the supplier's tax invoice (number, date, crediting month:
+// one in 25 credited a month later, one in 97 two months later), together
+// 65 % of the month's sales, 2.2 times that in the stock-up months March and
+// October (their surplus carries into the next two months, so December has
+// both a surplus carried in and a payable), eight sales returns and three
+// purchase returns with VAT a month, and every document's journal (its VAT on
+// PPN Keluaran, link role "pj", or PPN Masukan, "pb"; the journal's reference
+// the document's number). Two books of the same documents:
+//
+// - /settled: every month up to November 2026 settled by "Setor PPN" and its
+//   payable paid by "Bayar PPN" (the real settleVatMonth and payVatMonth,
+//   month by month, each on the tenth of the month after), so a month reads
+//   the surplus carried in from the stored settlement of the month before;
+// - /unsettled: nothing ever settled, so the months are worked out from the
+//   first export (January 2024) in one grouped pass.
+//
+// The cases, on both books, with today fixed at 11 January 2027 and the user
+// "AD" logged in:
+// - Summary/2024-12 and Summary/2026-12: vatSettlementOf of December of the
+//   first and of the third year (what "Ringkasan PPN Bulanan" shows and its
+//   buttons read first).
+// - SetorPpn/2026-12: "Setor PPN" of December 2026 (settleVatMonth: the
+//   figures worked out before the lock, read again under it, the journal
+//   posted and the settlement recorded; the journal and its row taken off
+//   again, untimed). `lock_ms` is how long the save lock was held: from the
+//   statement that took it to the commit that freed it, as another
+//   workstation sees it (SQLite's statement trace, LockWatch below);
+//   `before_lock_ms` the rest.
+// - BayarPpn/2026-12: "Bayar PPN" of December 2026 after its "Setor PPN"
+//   (booked untimed on another connection), with `lock_ms` likewise.
+// "Cold" is the first run on a connection just opened (run one alone for a
+// fresh process: --benchmark_filter='Cold/Summary/2026-12/settled'), "Warm"
+// the steady one.
+//
+//   build-bench/bin/vat_month_bench [--benchmark_repetitions=3 ...]
+//   BX_BENCH_DIR=/some/disk  the folder of the two books (kept and reused; the
+//                            first run builds them, about half a minute)
+//   BX_BENCH_PROFILE=1       after each case, its statements by time (all of
+//                            the last run, and those under the save lock)
+//   BX_BENCH_TINY=1          the tests' tiny run: 20 sales and 4 purchases a
+//                            month, each case once
+#include "bench_tiny.h"
+#include "core/database.h"
+#include "core/login_state.h"
+#include "core/migrations.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "tax/vat_settlement.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <random>
+
+using namespace bx;
+
+namespace {
+
+struct Sizes {
+    int sales;            // a month
+    int purchases;        // a month
+    int salesReturns;     // a month
+    int purchaseReturns;  // a month
+    int customers;
+    int suppliers;
+    int items;
+};
+
+Sizes sizes() { return bench::tinyOr(Sizes{5000, 300, 8, 3, 300, 40, 500}, Sizes{20, 4, 1, 1, 10, 4, 20}); }
+
+// The book's layout; a book built by another layout is built again.
+constexpr int kBookVersion = 2;
+const QDate kFirstMonth(2024, 1, 1);
+constexpr int kMonths = 36;
+const QDate kToday(2027, 1, 11);
+const QString kUser = QStringLiteral("AD");
+
+const QString kKas = QStringLiteral("01.1101");
+const QString kPersediaan = QStringLiteral("01.1301");
+const QString kPpnMasukan = QStringLiteral("01.1402");
+const QString kHutang = QStringLiteral("02.1101");
+const QString kPpnKeluaran = QStringLiteral("02.1201");
+const QString kLaba = QStringLiteral("03.1202");
+const QString kPenjualan = QStringLiteral("04.1101");
+const QString kRetur = QStringLiteral("04.1102");
+
+QString itemCode(int k) { return QStringLiteral("BRG%1").arg(k, 5, 10, QLatin1Char('0')); }
+QString customerCode(int c) { return QStringLiteral("P%1").arg(c, 4, 10, QLatin1Char('0')); }
+QString supplierCode(int s) { return QStringLiteral("S%1").arg(s, 3, 10, QLatin1Char('0')); }
+// Numbers as the saves form them: prefix, MMYY, the user, a sequence.
+QString docNo(const char* prefix, const QDate& month, const char* user, int seq) {
+    return QStringLiteral("%1%2%3%4")
+        .arg(QLatin1String(prefix), month.toString(QStringLiteral("MMyy")), QLatin1String(user))
+        .arg(seq, 4, 10, QLatin1Char('0'));
+}
+QDate spread(const QDate& month, int i, int count) { return month.addDays(qint64(i) * month.daysInMonth() / count); }
+double rupiah(double v) { return std::round(v * 100.0) / 100.0; }
+double vatOf(double dpp) { return std::round(dpp * 11.0) / 100.0; }
+
+// The rows of a month, written in batches.
+struct Rows {
+    std::vector<QVariantList> sales, saleLines, marks, exports, returns, purchases, purchaseLines, purchaseReturns,
+        journals, journalLines;
+    void write(Database& db) {
+        const auto put = [&](const char* table, const char* columns, std::vector<QVariantList>& rows) {
+            db.insertRows(QString::fromLatin1(table), QString::fromLatin1(columns), rows);
+            rows.clear();
+        };
+        put("hpenjualan",
+            "nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, ppn, totals, uang_muka, tipe, "
+            "cara_bayar",
+            sales);
+        put("dpenjualan", "nomor, kode, nama, jumlah, satuan, harga, hargaasli, Disc, total, sisa", saleLines);
+        put("ekspor_coretax", "kode, waktu, file, jumlah_file, jumlah_faktur, user_id", exports);
+        put("ekspor_coretax_penjualan", "ekspor, nomor", marks);
+        put("hrjual", "nomor, tanggal, no_trans, keterangan, kode_pelanggan, pelanggan, cara_bayar, total, ppn, totals",
+            returns);
+        put("hpembelian",
+            "nomor, tanggal, keterangan, kode_pemasok, pemasok, total, ppn, totals, hutang, tipe, "
+            "cara_bayar, Status, no_faktur_pajak, tgl_faktur_pajak, masa_kredit",
+            purchases);
+        put("dpembelian", "nomor, kode, nama, jumlah, satuan, harga, total", purchaseLines);
+        put("hrbeli",
+            "nomor, tanggal, no_trans, keterangan, kode_pemasok, pemasok, cara_bayar, total, ppn, totals, "
+            "no_faktur_pajak, tgl_faktur_pajak",
+            purchaseReturns);
+        put("hjurnal", "nomor, tanggal, no_ref, keterangan, jumlah, kode, status", journals);
+        put("djurnal", "nomor, tanggal, perkiraan, deskripsi, debet, kredit", journalLines);
+    }
+    // A document's journal: its header and lines (account, debit, credit).
+    void journal(const QString& nomor, const QDate& day, const QString& ref, const QString& remark, const char* kode,
+                 std::initializer_list<std::tuple<QString, double, double>> lines) {
+        double debit = 0;
+        for (const auto& [account, d, k] : lines) {
+            debit += d;
+            journalLines.push_back({nomor, isoDate(day), account, remark, d, k});
+        }
+        journals.push_back({nomor, isoDate(day), ref, remark, rupiah(debit), QString::fromLatin1(kode), QString()});
+    }
+};
+
+void buildChart(Database& db) {
+    const char* accounts[][4] = {
+        {"01.1101", "Kas", "AKTIVA", "1"},           {"01.1301", "Persediaan Barang", "AKTIVA", "1"},
+        {"01.1402", "PPN Masukan", "AKTIVA", "1"},   {"02.1101", "Hutang Dagang", "HUTANG", "1"},
+        {"02.1201", "PPN Keluaran", "HUTANG", "1"},  {"03.1202", "Laba Tahun Berjalan", "MODAL", "d"},
+        {"04.1101", "Penjualan", "PENDAPATAN", "a"}, {"04.1102", "Retur Penjualan", "PENDAPATAN", "a"},
+    };
+    for (const auto& a : accounts)
+        db.exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, kode2, tingkat) VALUES (?, ?, ?, ?, 'D')"),
+                {QString::fromLatin1(a[0]), QString::fromLatin1(a[1]), QString::fromLatin1(a[2]),
+                 QString::fromLatin1(a[3])});
+    db.exec(QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('kas', ?, 'Kas'), "
+                           "('rl', ?, 'Laba Tahun Berjalan'), ('pb', ?, 'PPN Masukan'), ('pj', ?, 'PPN Keluaran')"),
+            {kKas, kLaba, kPpnMasukan, kPpnKeluaran});
+}
+
+void buildMasters(Database& db) {
+    const Sizes s = sizes();
+    db.exec(
+        QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat, npwp, nitku) VALUES ('TBS', 'Toko Bangunan "
+                       "Sentosa', 'Jl. Raya Darmo 118', '01.745.892.3-614.000', '0017458923614000000000')"));
+    std::vector<QVariantList> items, customers, suppliers;
+    for (int i = 0; i < s.items; ++i)
+        items.push_back({itemCode(i), QStringLiteral("Barang dagangan no. %1").arg(i), QStringLiteral("PCS"),
+                         QStringLiteral("DUS"), 12});
+    db.insertRows(QStringLiteral("barang"), QStringLiteral("kode, nama, nunit, bunit, konversi"), items);
+    for (int c = 0; c < s.customers; ++c)
+        customers.push_back({customerCode(c), QStringLiteral("Toko %1").arg(c),
+                             QStringLiteral("Jl. Pasar Baru %1, Surabaya").arg(c + 1),
+                             QStringLiteral("01.234.567.8-%1.000").arg(100 + c % 900, 3, 10, QLatin1Char('0'))});
+    db.insertRows(QStringLiteral("pelanggan"), QStringLiteral("kode, nama, alamat, npwp"), customers);
+    for (int p = 0; p < s.suppliers; ++p)
+        suppliers.push_back({supplierCode(p), QStringLiteral("PT Pemasok %1").arg(p),
+                             QStringLiteral("02.345.678.9-%1.000").arg(100 + p, 3, 10, QLatin1Char('0'))});
+    db.insertRows(QStringLiteral("pemasok"), QStringLiteral("kode, nama, npwp"), suppliers);
+}
+
+// One month of documents, their journals and the Coretax exports of its days.
+void buildMonth(Rows& rows, const QDate& month, std::mt19937& random) {
+    const Sizes s = sizes();
+    std::uniform_int_distribution<int> lineCount(1, 3), item(0, s.items - 1), qty(1, 6), price(5, 200),
+        customer(0, s.customers - 1), supplier(0, s.suppliers - 1), purchaseWeight(1, 8), back(0, 3);
+    // Sales, each exported on its day (one export a day, after the day's sales).
+    std::vector<std::pair<QString, double>> saleTotals;
+    QDate exportDay;
+    QString exportKode;
+    int exportCount = 0;
+    const auto closeExport = [&] {
+        if (exportCount == 0) return;
+        rows.exports.push_back(
+            {exportKode, exportDay.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 17:30:00"),
+             QStringLiteral("/home/toko/coretax/faktur_%1.xml").arg(exportDay.toString(QStringLiteral("yyyyMMdd"))), 1,
+             exportCount, kUser});
+        exportCount = 0;
+    };
+    for (int i = 0; i < s.sales; ++i) {
+        const QString nomor = docNo("ST", month, "K1", i + 1);
+        const QDate day = spread(month, i, s.sales);
+        if (day != exportDay) {
+            closeExport();
+            exportDay = day;
+            exportKode = QStringLiteral("cx-%1").arg(day.toString(QStringLiteral("yyyyMMdd")));
+        }
+        double total = 0;
+        for (int l = lineCount(random); l > 0; --l) {
+            const int k = item(random);
+            const double q = qty(random);
+            const double p = price(random) * 500.0;
+            total += q * p;
+            rows.saleLines.push_back({nomor, itemCode(k), QStringLiteral("Barang dagangan no. %1").arg(k), q,
+                                      QStringLiteral("PCS"), p, p, QStringLiteral("0"), q * p, q});
+        }
+        const double ppn = vatOf(total);
+        const int c = customer(random);
+        rows.sales.push_back({nomor, isoDate(day), QStringLiteral("Penjualan"), customerCode(c),
+                              QStringLiteral("Toko %1").arg(c), total, ppn, rupiah(total + ppn), rupiah(total + ppn),
+                              QStringLiteral("jl"), QStringLiteral("Kas")});
+        rows.marks.push_back({exportKode, nomor});
+        ++exportCount;
+        rows.journal(docNo("GL", month, "K1", i + 1), day, nomor, QStringLiteral("Penjualan %1").arg(nomor), "pj",
+                     {{kKas, rupiah(total + ppn), 0}, {kPenjualan, 0, total}, {kPpnKeluaran, 0, ppn}});
+        saleTotals.emplace_back(nomor, total);
+    }
+    closeExport();
+    // Sales returns: half of a sale of the month, a few days after it.
+    for (int r = 0; r < s.salesReturns; ++r) {
+        const int i = (r * 613 + 7) % s.sales;
+        const QString nomor = docNo("SR", month, "K1", r + 1);
+        const QDate day = std::min(spread(month, i, s.sales).addDays(2), month.addMonths(1).addDays(-1));
+        const double total = std::round(saleTotals[size_t(i)].second / 2.0);
+        const double ppn = vatOf(total);
+        rows.returns.push_back({nomor, isoDate(day), saleTotals[size_t(i)].first, QStringLiteral("Retur"),
+                                customerCode(0), QStringLiteral("Toko 0"), QStringLiteral("Kas"), total, ppn,
+                                rupiah(total + ppn)});
+        rows.journal(docNo("GL", month, "K1", s.sales + r + 1), day, nomor,
+                     QStringLiteral("Retur penjualan %1").arg(nomor), "pj",
+                     {{kRetur, total, 0}, {kPpnKeluaran, ppn, 0}, {kKas, 0, rupiah(total + ppn)}});
+    }
+    // Purchases with the supplier's invoice, together 65 % of the month's
+    // sales (before Lebaran in March and before the year's end in October
+    // 2.2 times that: the surplus carries into the next two months).
+    double sold = 0;
+    for (const auto& sale : saleTotals) sold += sale.second;
+    const double bought = sold * 0.65 * (month.month() == 3 || month.month() == 10 ? 2.2 : 1.0);
+    std::vector<int> weights;
+    int weightSum = 0;
+    for (int i = 0; i < s.purchases; ++i) weightSum += weights.emplace_back(purchaseWeight(random));
+    std::vector<std::pair<QString, double>> purchaseTotals;
+    const int yy = month.year() % 100;
+    for (int i = 0; i < s.purchases; ++i) {
+        const QString nomor = docNo("PT", month, "B1", i + 1);
+        const QDate day = spread(month, i, s.purchases);
+        const QDate invoiceDay = std::max(month, day.addDays(-back(random)));
+        const int serial = (month.year() - 2024) * 12 * 1000 + (month.month() - 1) * 1000 + i;
+        const QString faktur =
+            QStringLiteral("040%1%2").arg(yy, 2, 10, QLatin1Char('0')).arg(serial, 12, 10, QLatin1Char('0'));
+        const int later = i % 97 == 96 ? 2 : i % 25 == 24 ? 1 : 0;
+        const QDate credited = QDate(invoiceDay.year(), invoiceDay.month(), 1).addMonths(later);
+        const double total = std::round(bought * weights[size_t(i)] / weightSum / 1000.0) * 1000.0;
+        const double ppn = vatOf(total);
+        const int sup = supplier(random);
+        rows.purchases.push_back({nomor, isoDate(day), QStringLiteral("Pembelian"), supplierCode(sup),
+                                  QStringLiteral("PT Pemasok %1").arg(sup), total, ppn, rupiah(total + ppn),
+                                  rupiah(total + ppn), QStringLiteral("bl"), QStringLiteral("Kas"), QStringLiteral("g"),
+                                  faktur, isoDate(invoiceDay), isoDate(credited)});
+        const int k = item(random);
+        rows.purchaseLines.push_back({nomor, itemCode(k), QStringLiteral("Barang dagangan no. %1").arg(k), 1.0,
+                                      QStringLiteral("DUS"), total, total});
+        rows.journal(docNo("GL", month, "B1", i + 1), day, nomor, QStringLiteral("Pembelian %1").arg(nomor), "pb",
+                     {{kPersediaan, total, 0}, {kPpnMasukan, ppn, 0}, {kHutang, 0, rupiah(total + ppn)}});
+        purchaseTotals.emplace_back(nomor, total);
+    }
+    // Purchase returns: a fifth of a purchase of the month, at its end.
+    for (int r = 0; r < s.purchaseReturns; ++r) {
+        const int i = (r * 37 + 11) % s.purchases;
+        const QString nomor = docNo("PR", month, "B1", r + 1);
+        const QDate day = month.addMonths(1).addDays(-1 - r);
+        const double total = std::round(purchaseTotals[size_t(i)].second / 5.0);
+        const double ppn = vatOf(total);
+        rows.purchaseReturns.push_back({nomor, isoDate(day), purchaseTotals[size_t(i)].first, QStringLiteral("Retur"),
+                                        supplierCode(0), QStringLiteral("PT Pemasok 0"), QStringLiteral("Kas"), total,
+                                        ppn, rupiah(total + ppn), QVariant(), QVariant()});
+        rows.journal(docNo("GL", month, "B1", s.purchases + r + 1), day, nomor,
+                     QStringLiteral("Retur pembelian %1").arg(nomor), "pb",
+                     {{kHutang, rupiah(total + ppn), 0}, {kPersediaan, 0, total}, {kPpnMasukan, 0, ppn}});
+    }
+}
+
+// The documents of the three years.
+void buildDocuments(Database& db) {
+    db.begin();
+    buildChart(db);
+    buildMasters(db);
+    std::mt19937 random(11);
+    Rows rows;
+    for (int m = 0; m < kMonths; ++m) {
+        buildMonth(rows, kFirstMonth.addMonths(m), random);
+        rows.write(db);
+    }
+    db.commit();
+}
+
+// Every month before December 2026 settled ("Setor PPN") and its payable
+// paid ("Bayar PPN") on the tenth of the month after, as a shop does.
+void settleMonths(Database& db) {
+    QElapsedTimer timer;
+    double yearMs[3] = {0, 0, 0};
+    for (int m = 0; m + 1 < kMonths; ++m) {
+        const QDate month = kFirstMonth.addMonths(m);
+        clock::setFixed(QDateTime(month.addMonths(1).addDays(9), QTime(9, 0)));
+        timer.start();
+        settleVatMonth(db, month.year(), month.month());
+        const VatSettlement s = vatSettlementOf(db, month.year(), month.month());
+        if (s.toPay() > 0)
+            payVatMonth(db, month.year(), month.month(),
+                        {month.toString(QStringLiteral("yyyyMM")) + QStringLiteral("000000001"),
+                         QStringLiteral("NTPN") + month.toString(QStringLiteral("yyyyMM")) + QStringLiteral("AB0001")});
+        yearMs[m / 12] += double(timer.nsecsElapsed()) / 1e6;
+    }
+    clock::clearFixed();
+    std::fprintf(stderr, "settled and paid month by month: %.0f / %.0f / %.0f ms in 2024 / 2025 / 2026\n", yearMs[0],
+                 yearMs[1], yearMs[2]);
+}
+
+QString bookPath(bool settled) {
+    const QString base = qEnvironmentVariable("BX_BENCH_DIR", QDir::currentPath());
+    return QDir(base).filePath(QStringLiteral("vat-month-v%1-%2-%3.db")
+                                   .arg(kBookVersion)
+                                   .arg(sizes().sales)
+                                   .arg(settled ? QStringLiteral("settled") : QStringLiteral("unsettled")));
+}
+
+void removeBook(const QString& path) {
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(path + suffix);
+}
+
+// Both books, built when missing or of another size.
+void buildBooks() {
+    const Sizes s = sizes();
+    auto ready = [&](const QString& p, int settlements) {
+        if (!QFile::exists(p)) return false;
+        std::unique_ptr<Database> db = Database::open(p);
+        return db->scalar(QStringLiteral("SELECT count(*) FROM hpenjualan")).toInt() == s.sales * kMonths &&
+               db->scalar(QStringLiteral("SELECT count(*) FROM ppn_setor")).toInt() == settlements &&
+               db->scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE tahun = 2026 AND bulan = 12")).toInt() ==
+                   0 &&
+               db->scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar WHERE tahun = 2026 AND bulan = 12")).toInt() ==
+                   0;
+    };
+    const QString plain = bookPath(false), settled = bookPath(true);
+    if (!ready(plain, 0)) {
+        removeBook(plain);
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<Database> db = Database::open(plain, true);
+        db->chooseJournalMode();
+        migrate(*db);
+        buildDocuments(*db);
+        db->exec(QStringLiteral("ANALYZE"));
+        db->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        std::fprintf(stderr, "built %s in %.1f s\n", qPrintable(plain), double(timer.elapsed()) / 1000.0);
+    }
+    if (!ready(settled, kMonths - 1)) {
+        removeBook(settled);
+        if (!QFile::copy(plain, settled)) std::abort();
+        std::unique_ptr<Database> db = Database::open(settled);
+        db->chooseJournalMode();
+        settleMonths(*db);
+        db->exec(QStringLiteral("ANALYZE"));
+        db->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+}
+
+std::unique_ptr<Database> openBook(bool settled) {
+    std::unique_ptr<Database> db = Database::open(bookPath(settled));
+    db->chooseJournalMode();
+    return db;
+}
+
+// Every statement a connection runs, through SQLite's statement trace: the
+// time each took (by its text, from its first step to its end: a statement
+// stepped row by row counts until its last row, the reading of its rows
+// included), and how long the save lock was held, from the end of the
+// statement that took it (its row from "y" to "n", committed at once) to the
+// end of the commit that freed it with the save's writes.
+class LockWatch {
+public:
+    explicit LockWatch(Database& db) {
+        const QVariant handle = db.handle().driver()->handle();
+        m_sqlite = *static_cast<sqlite3* const*>(handle.constData());
+        sqlite3_trace_v2(m_sqlite, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &LockWatch::onStatement, this);
+    }
+    ~LockWatch() { sqlite3_trace_v2(m_sqlite, 0, nullptr, nullptr); }
+    LockWatch(const LockWatch&) = delete;
+    LockWatch& operator=(const LockWatch&) = delete;
+
+    void clear() {
+        m_all.clear();
+        m_locked.clear();
+        m_lockNs = 0;
+        m_takes = 0;
+        m_takenAt.reset();
+        m_started.clear();
+    }
+    double lockMs() const { return double(m_lockNs) / 1e6; }
+    int takes() const { return m_takes; }
+    // The statements that took longest, all and under the lock.
+    void print(const std::string& name) const {
+        const auto top = [](const std::map<std::string, std::pair<qint64, int>>& by, const char* what) {
+            std::vector<std::pair<std::string, std::pair<qint64, int>>> v(by.begin(), by.end());
+            std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.second.first > b.second.first; });
+            qint64 total = 0;
+            for (const auto& e : v) total += e.second.first;
+            std::fprintf(stderr, "  %s: %.2f ms in %zu statements\n", what, double(total) / 1e6, v.size());
+            for (size_t i = 0; i < std::min<size_t>(v.size(), 8); ++i)
+                std::fprintf(stderr, "    %9.2f ms %4dx  %.220s\n", double(v[i].second.first) / 1e6, v[i].second.second,
+                             v[i].first.c_str());
+        };
+        std::fprintf(stderr, "%s (the last run)", name.c_str());
+        if (m_takes > 0) std::fprintf(stderr, ": lock held %.2f ms", lockMs());
+        std::fprintf(stderr, "\n");
+        top(m_all, "all");
+        if (!m_locked.empty()) top(m_locked, "under the lock");
+    }
+
+private:
+    static int onStatement(unsigned type, void* context, void* statement, void*) {
+        auto* self = static_cast<LockWatch*>(context);
+        const auto now = std::chrono::steady_clock::now();
+        auto* stmt = static_cast<sqlite3_stmt*>(statement);
+        if (type == SQLITE_TRACE_STMT) {
+            self->m_started[stmt] = now;
+            return 0;
+        }
+        if (type != SQLITE_TRACE_PROFILE) return 0;
+        const auto started = self->m_started.find(stmt);
+        if (started == self->m_started.end()) return 0;
+        const qint64 ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now - started->second).count();
+        self->m_started.erase(started);
+        const char* sql = sqlite3_sql(stmt);
+        const std::string text = sql ? sql : "";
+        auto& all = self->m_all[text];
+        all.first += ns;
+        ++all.second;
+        if (self->m_takenAt) {
+            auto& locked = self->m_locked[text];
+            locked.first += ns;
+            ++locked.second;
+        }
+        if (text.rfind("UPDATE status SET Status = 'n'", 0) == 0) {
+            self->m_takenAt = now;
+            ++self->m_takes;
+        } else if (self->m_takenAt && text == "COMMIT") {
+            self->m_lockNs += std::chrono::duration_cast<std::chrono::nanoseconds>(now - *self->m_takenAt).count();
+            self->m_takenAt.reset();
+        }
+        return 0;
+    }
+
+    sqlite3* m_sqlite = nullptr;
+    std::map<std::string, std::pair<qint64, int>> m_all, m_locked;
+    qint64 m_lockNs = 0;
+    int m_takes = 0;
+    std::optional<std::chrono::steady_clock::time_point> m_takenAt;
+    std::map<sqlite3_stmt*, std::chrono::steady_clock::time_point> m_started;  // the runs under way
+};
+
+bool profiling() {
+    static const bool on = !qEnvironmentVariable("BX_BENCH_PROFILE").isEmpty() &&
+                           qEnvironmentVariable("BX_BENCH_PROFILE") != QLatin1String("0");
+    return on;
+}
+
+// What "Setor PPN" or "Bayar PPN" of December 2026 wrote taken off again:
+// the journals after the last line there was, the month's rows of `tables`,
+// the running totals and the journal counters as they were.
+class Undo {
+public:
+    Undo(Database& db, QStringList tables) : m_db(db), m_tables(std::move(tables)) {
+        m_lastLine = db.scalar(QStringLiteral("SELECT coalesce(max(id), 0) FROM djurnal")).toLongLong();
+        db.eachRow(QStringLiteral("SELECT perkiraan, debet1, kredit1, saldo1 FROM coa"), {}, [&](const QSqlQuery& q) {
+            m_totals.push_back({q.value(1), q.value(2), q.value(3), q.value(0)});
+        });
+        db.eachRow(QStringLiteral("SELECT user_id, GL FROM hitung"), {}, [&](const QSqlQuery& q) {
+            m_counters.push_back({q.value(1), q.value(0)});
+        });
+    }
+    void operator()() const {
+        m_db.begin();
+        m_db.exec(QStringLiteral("DELETE FROM hjurnal WHERE nomor IN (SELECT nomor FROM djurnal WHERE id > ?)"),
+                  {m_lastLine});
+        m_db.exec(QStringLiteral("DELETE FROM djurnal WHERE id > ?"), {m_lastLine});
+        for (const QString& table : m_tables)
+            m_db.exec(QStringLiteral("DELETE FROM %1 WHERE tahun = 2026 AND bulan = 12").arg(table));
+        for (const QVariantList& t : m_totals)
+            m_db.exec(QStringLiteral("UPDATE coa SET debet1 = ?, kredit1 = ?, saldo1 = ? WHERE perkiraan = ?"), t);
+        QStringList users;
+        for (const QVariantList& c : m_counters) {
+            m_db.exec(QStringLiteral("UPDATE hitung SET GL = ? WHERE user_id = ?"), c);
+            users << c[1].toString();
+        }
+        QStringList added;
+        m_db.eachRow(QStringLiteral("SELECT user_id FROM hitung"), {}, [&](const QSqlQuery& q) {
+            if (!users.contains(q.value(0).toString())) added << q.value(0).toString();
+        });
+        for (const QString& user : added) m_db.exec(QStringLiteral("DELETE FROM hitung WHERE user_id = ?"), {user});
+        m_db.commit();
+        // The next run starts from the book in its file, as far as no reader holds the log.
+        m_db.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+    }
+
+private:
+    Database& m_db;
+    QStringList m_tables;
+    qint64 m_lastLine = 0;
+    std::vector<QVariantList> m_totals, m_counters;
+};
+
+const TaxPaymentRefs kDecemberRefs{QStringLiteral("202612000000001"), QStringLiteral("NTPN202612AB0001")};
+
+enum class Case { SummaryFirstYear, SummaryThirdYear, SetorPpn, BayarPpn };
+
+// A warm case runs once untimed first; a cold one's one run is the first on
+// its connection. What a case wrote is taken off on a connection of its own
+// (`aside`), as is the settlement "Bayar PPN" needs before it.
+void runCase(benchmark::State& state, Case which, bool settled, bool warm, const std::string& name) {
+    const int y = which == Case::SummaryFirstYear ? 2024 : 2026, m = 12;
+    std::unique_ptr<Database> aside = openBook(settled);
+    std::optional<Undo> undoAll, undoPay;
+    if (which == Case::SetorPpn || which == Case::BayarPpn)
+        undoAll.emplace(*aside, QStringList{QStringLiteral("ppn_setor"), QStringLiteral("ppn_bayar")});
+    if (which == Case::BayarPpn) {
+        settleVatMonth(*aside, y, m);
+        undoPay.emplace(*aside, QStringList{QStringLiteral("ppn_bayar")});
+    }
+    std::unique_ptr<Database> db = openBook(settled);
+    LockWatch watch(*db);
+    double payable = 0, carriedIn = 0;
+    bool agrees = false;
+    const auto run = [&] {
+        switch (which) {
+            case Case::SummaryFirstYear:
+            case Case::SummaryThirdYear: {
+                const VatSettlement s = vatSettlementOf(*db, y, m);
+                payable = s.payable;
+                carriedIn = s.month.carriedIn;
+                agrees = s.month.isFinal() && s.month.ledgerAgrees();
+                benchmark::DoNotOptimize(s.month.lines.size());
+                break;
+            }
+            case Case::SetorPpn: benchmark::DoNotOptimize(settleVatMonth(*db, y, m).nomor); break;
+            case Case::BayarPpn: benchmark::DoNotOptimize(payVatMonth(*db, y, m, kDecemberRefs).nomor); break;
+        }
+    };
+    const auto restore = [&] {
+        if (undoPay)
+            (*undoPay)();
+        else if (undoAll)
+            (*undoAll)();
+    };
+    if (warm) {
+        run();
+        restore();
+    }
+    double lockMs = 0, totalMs = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        watch.clear();
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        lockMs += watch.lockMs();
+        ++runs;
+        restore();
+        state.ResumeTiming();
+    }
+    if (profiling()) watch.print(name);
+    if (undoAll) {
+        state.counters["lock_ms"] = lockMs / std::max(runs, 1);
+        state.counters["before_lock_ms"] = (totalMs - lockMs) / std::max(runs, 1);
+    } else {
+        state.counters["payable"] = payable;
+        state.counters["carried_in"] = carriedIn;
+        state.counters["final_agrees"] = agrees ? 1 : 0;  // final, and the ledger explained to the sen
+    }
+    if (undoPay) (*undoAll)();  // the settlement the case booked first
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    loginState().userId = kUser;
+    // The books first, so that no case's time holds their building.
+    buildBooks();
+    clock::FixedClock today(kToday);
+    // Each cold case, the first run on its own connection, before the warm ones.
+    for (const bool warm : {false, true})
+        for (const bool settled : {true, false}) {
+            const auto add = [&](const char* what, Case which, int warmRuns) {
+                const std::string name =
+                    QStringLiteral("%1/%2/%3")
+                        .arg(warm ? "Warm" : "Cold", QLatin1String(what), settled ? "settled" : "unsettled")
+                        .toStdString();
+                auto* b = benchmark::RegisterBenchmark(
+                    name.c_str(), [=](benchmark::State& st) { runCase(st, which, settled, warm, name); });
+                b->Unit(benchmark::kMillisecond)->Iterations(warm ? bench::tinyOr(warmRuns, 1) : 1);
+            };
+            add("Summary/2024-12", Case::SummaryFirstYear, 10);
+            add("Summary/2026-12", Case::SummaryThirdYear, 10);
+            add("SetorPpn/2026-12", Case::SetorPpn, 5);
+            add("BayarPpn/2026-12", Case::BayarPpn, 5);
+        }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
