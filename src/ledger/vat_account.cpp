@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace bx {
 
@@ -22,12 +24,25 @@ VatAccountMonth readVatAccountMonth(Database& db, const QString& perkiraan, cons
                                      ? QStringLiteral("round(d.kredit * 100) - round(d.debet * 100)")
                                      : QStringLiteral("round(d.debet * 100) - round(d.kredit * 100)");
     const QString start = isoDate(from), next = isoDate(to.addDays(1));
-    m.balanceBefore = std::llround(
-        db.scalar(QStringLiteral("SELECT coalesce(sum(%1), 0) FROM djurnal d WHERE d.perkiraan = ? AND d.tanggal < ?")
-                      .arg(signedAmount),
-                  {perkiraan, start})
-            .toDouble());
-    qint64 owed = std::max<qint64>(0, m.balanceBefore);
+    // What the account held at the month's start is needed only for a line
+    // against its side that no document explains: read then, once (a sum of
+    // every earlier line, which grows with the book's history), and carried
+    // through the month's settlements met before it.
+    std::optional<qint64> owed;
+    std::vector<qint64> settledBefore;  // the settlements' amounts met while `owed` was not read
+    auto owedNow = [&]() -> qint64& {
+        if (!owed) {
+            m.balanceBefore = std::llround(
+                db.scalar(QStringLiteral(
+                              "SELECT coalesce(sum(%1), 0) FROM djurnal d WHERE d.perkiraan = ? AND d.tanggal < ?")
+                              .arg(signedAmount),
+                          {perkiraan, start})
+                    .toDouble());
+            owed = std::max<qint64>(0, m.balanceBefore);
+            for (const qint64 amount : settledBefore) *owed = std::max<qint64>(0, *owed + amount);
+        }
+        return *owed;
+    };
     db.eachRow(QStringLiteral("SELECT d.nomor, d.tanggal, %1, h.keterangan, %2, h.kode "
                               "FROM djurnal d LEFT JOIN hjurnal h ON h.nomor = d.nomor "
                               "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? ORDER BY d.tanggal, d.id")
@@ -42,11 +57,14 @@ VatAccountMonth readVatAccountMonth(Database& db, const QString& perkiraan, cons
                    if (amount == 0) return;
                    VatAccountLine l{q.value(0).toString(), fromIsoDate(q.value(1).toString().left(10)),
                                     q.value(3).toString(), amount, q.value(5).toString()};
-                   if (isVatSettlementKind(q.value(5).toString())) {
-                       owed = std::max<qint64>(0, owed + amount);
+                   if (isVatSettlementKind(l.kode)) {
+                       if (owed)
+                           *owed = std::max<qint64>(0, *owed + amount);
+                       else
+                           settledBefore.push_back(amount);
                        m.settlements.push_back(l);
-                   } else if (amount < 0 && -amount <= owed) {
-                       owed += amount;
+                   } else if (amount < 0 && -amount <= owedNow()) {
+                       owedNow() += amount;
                        m.settlements.push_back(l);
                    } else {
                        m.hand.push_back(l);

@@ -31,7 +31,10 @@ struct VatAccountLine {
 };
 
 struct VatAccountMonth {
-    qint64 balanceBefore = 0;           // at the end of the previous month, toward the account's side
+    // At the end of the previous month, toward the account's side; read only
+    // where a line of the month needed it (one against the account's side
+    // that no document explains), else 0.
+    qint64 balanceBefore = 0;
     qint64 movement = 0;                // the month's lines, toward the account's side
     QHash<QString, qint64> byDocument;  // the lines each explained document's journal put on it, by its number
     std::vector<VatAccountLine> hand, settlements;

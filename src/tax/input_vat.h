@@ -86,7 +86,8 @@ struct InputVatLine {
 struct InputVat {
     QDate from, to;
     QString perkiraan, deskripsi;  // the PPN Masukan account
-    double balanceBefore = 0;      // the account's debit balance at the end of the previous month
+    double balanceBefore = 0;      // the account's debit balance at the end of the previous month, where a
+                                   // line needed it (ledger/vat_account.h), else 0
     double ledger = 0;             // the month's debits less credits on the account
     double withNumber = 0;
     double noNumber = 0;

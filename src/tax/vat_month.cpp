@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace bx {
 namespace {
@@ -208,39 +209,29 @@ VatMonth vatMonth(Database& db, int year, int month) {
     // PPN Masukan in the ledger: a line of a purchase's or a purchase
     // return's journal (its reference is the document) is explained by the
     // documents; any other is a hand journal or, for a credit within what the
-    // account held at the end of the previous month, a settlement.
-    const QString from = isoDate(v.from), next = isoDate(v.to.addDays(1));
-    qint64 held = std::max<qint64>(
-        0, vatSen(db.scalar(QStringLiteral("SELECT coalesce(sum(round(debet * 100) - round(kredit * 100)), 0) / 100.0 "
-                                           "FROM djurnal WHERE perkiraan = ? AND tanggal < ?"),
-                            {v.masukan, from})
-                      .toDouble()));
-    qint64 ledger = 0, journals = 0, settled = 0;
-    db.eachRow(QStringLiteral("SELECT d.nomor, d.tanggal, round(d.debet * 100) - round(d.kredit * 100), h.keterangan, "
-                              "CASE WHEN EXISTS (SELECT 1 FROM hpembelian p WHERE p.nomor = h.no_ref) "
-                              "OR EXISTS (SELECT 1 FROM hrbeli b WHERE b.nomor = h.no_ref) THEN 1 ELSE 0 END, h.kode "
-                              "FROM djurnal d LEFT JOIN hjurnal h ON h.nomor = d.nomor "
-                              "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? ORDER BY d.tanggal, d.id"),
-               {v.masukan, from, next}, [&](const QSqlQuery& q) {
-                   const qint64 amount = std::llround(q.value(2).toDouble());
-                   ledger += amount;
-                   if (q.value(4).toInt() == 1 || amount == 0) return;
-                   VatMonthLine l;
-                   l.nomor = q.value(0).toString();
-                   l.tanggal = fromIsoDate(q.value(1).toString().left(10));
-                   l.keterangan = q.value(3).toString();
-                   l.ppn = vatRupiah(amount);
-                   if (isVatSettlementKind(q.value(5).toString()) || (amount < 0 && -amount <= held)) {
-                       held = std::max<qint64>(0, held + amount);
-                       settled += -amount;
-                       l.kind = VatMonthKind::Settlement;
-                       l.keterangan = QStringLiteral("%1: %2").arg(v.masukanNama, l.keterangan);
-                   } else {
-                       journals += amount;
-                       l.kind = VatMonthKind::InputJournal;
-                   }
-                   byKind[int(l.kind)].push_back(l);
-               });
+    // account held at the end of the previous month, a settlement
+    // (ledger/vat_account.h, as "PPN Masukan" reads it).
+    const VatAccountMonth books =
+        readVatAccountMonth(db, v.masukan, v.from, v.to, VatSide::Debit, inputVatDocumentOf());
+    const qint64 ledger = books.movement;
+    qint64 journals = 0, settled = 0;
+    for (const VatAccountLine& a : books.hand) {
+        journals += a.sen;
+        byKind[int(VatMonthKind::InputJournal)].push_back(
+            {VatMonthKind::InputJournal, a.nomor, a.tanggal, a.keterangan, 0, vatRupiah(a.sen), {}, {}, {}});
+    }
+    for (const VatAccountLine& a : books.settlements) {
+        settled += -a.sen;
+        byKind[int(VatMonthKind::Settlement)].push_back({VatMonthKind::Settlement,
+                                                         a.nomor,
+                                                         a.tanggal,
+                                                         QStringLiteral("%1: %2").arg(v.masukanNama, a.keterangan),
+                                                         0,
+                                                         vatRupiah(a.sen),
+                                                         {},
+                                                         {},
+                                                         {}});
+    }
     v.ledgerMasukan = vatRupiah(ledger);
     v.inputJournals = vatRupiah(journals);
     v.inputSettlements = vatRupiah(settled);
