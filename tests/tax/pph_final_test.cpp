@@ -7,6 +7,7 @@
 #include "platform/report_pages.h"
 #include "reportdefs/report_families.h"
 #include "reports/report_registry.h"
+#include "support/refusals.h"
 
 #include <thread>
 
@@ -177,18 +178,7 @@ TEST_F(PphFinal, BayarBooksAMonthOnce) {
     EXPECT_TRUE(saveLockFree(db()));
 }
 
-namespace {
-
-QString refusalOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const AppError& e) {
-        return e.text();
-    }
-    return QStringLiteral("(not refused)");
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // "Bayar" in a month not ended is refused; a month paid then grown by a late
 // sale shows what remains ("Kurang Bayar") and "Bayar" pays that as a

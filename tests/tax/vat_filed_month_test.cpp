@@ -10,6 +10,7 @@
 #include "platform/format.h"
 #include "purchases/supplier_tax_invoice.h"
 #include "support/agreements.h"
+#include "support/refusals.h"
 #include "support/test_db.h"
 #include "tax/ppn_export.h"
 #include "tax/ppn_export_coretax.h"
@@ -39,15 +40,6 @@ protected:
         ASSERT_TRUE(out.mismatches.empty());
         QTemporaryDir dir;
         writeCoretaxExport(db(), out, dir.filePath(QStringLiteral("faktur_pajak.xml")));
-    }
-    template <class F>
-    QString refusalOf(F&& f) {
-        try {
-            f();
-        } catch (const AppError& e) {
-            return e.text();
-        }
-        return QStringLiteral("(not refused)");
     }
 };
 

@@ -18,6 +18,7 @@
 #include "core/settings.h"
 #include "ledger/ledger_fixture.h"
 #include "support/lock_checks.h"
+#include "support/refusals.h"
 #include "tax/input_vat.h"
 #include "tax/ppn_reconciliation.h"
 
@@ -86,15 +87,6 @@ protected:
     }
     QString kindOf(const QString& nomor) {
         return db().scalar(QStringLiteral("SELECT kode FROM hjurnal WHERE nomor = ?"), {nomor}).toString();
-    }
-    template <class F>
-    QString refusalOf(F&& f) {
-        try {
-            f();
-        } catch (const AppError& e) {
-            return e.text();
-        }
-        return QStringLiteral("(not refused)");
     }
 };
 
