@@ -4,6 +4,7 @@
 #include "core/rights.h"
 #include "core/ui/screen_registry.h"
 #include "platform/clock.h"
+#include "platform/errors.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
@@ -193,8 +194,10 @@ void NewUserScreen::onSave() {
             return;
         case NewUserOutcome::Incomplete:
             QApplication::beep();
-            showMessage(newUserMessage(outcome, u), pesan(), MessageIcon::Information);
-            m_name->setFocus();
+            // Named by the first box left empty; the keys go there.
+            guarded([&] {
+                throw ValidationError(newUserMessage(outcome, u), pesan(), RefusedBox{firstEmptyUserBox(u)});
+            });
             return;
         case NewUserOutcome::RepeatDiffers:
             showMessage(newUserMessage(outcome), pesan());
