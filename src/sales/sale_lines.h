@@ -75,15 +75,15 @@ DiscountStep applyDiscount(double price, const QString& chain, double percent, c
 // amounts: proposed from their percentages while the clerk has typed none,
 // and kept as typed once he has, whatever the lines do afterwards.
 struct SaleTotals {
-    double total = 0;     // txttotal: sum of the line totals
-    double biaya = 0;     // txtbiaya
-    double ppn = 0;       // TxtPPn
+    double total = 0;         // txttotal: sum of the line totals
+    double biaya = 0;         // txtbiaya
+    double ppn = 0;           // TxtPPn
     bool biayaTyped = false;  // the freight is the clerk's (or the order's), not the proposal
     bool ppnTyped = false;    // the VAT is the clerk's, not the proposal
-    double totals = 0;    // grand total
-    double uangMuka = 0;  // txtuangmuka: down payment received on the order
-    double bayar = 0;     // tjumlah: paid now
-    double sisa = 0;      // txtsisa: the rest that becomes a receivable
+    double totals = 0;        // grand total
+    double uangMuka = 0;      // txtuangmuka: down payment received on the order
+    double bayar = 0;         // tjumlah: paid now
+    double sisa = 0;          // txtsisa: the rest that becomes a receivable
 };
 
 // The goods total from the line totals.

@@ -480,8 +480,7 @@ void Bgcair::cairkan() {
     c.toBank = m_bank->isChecked();
     c.kodeBank = m_kode->text();
     c.namaBank = m_nama->text();
-    if (!guarded([&] { clearIncomingBg(m_db, c); }, keysToRefusedBox({{QStringLiteral("Bank"), m_pickBank}})))
-        return;
+    if (!guarded([&] { clearIncomingBg(m_db, c); }, keysToRefusedBox({{QStringLiteral("Bank"), m_pickBank}}))) return;
     if (m_list) m_list->refreshIncoming();
     close();
 }

@@ -130,8 +130,7 @@ NewUserScreen::NewUserScreen(Database& db, UserGroup group, QWidget* parent)
     m_boxes = rightBoxes(this, layout, group, true, QStringLiteral("Hak Akses"));
     auto* buttons = new QHBoxLayout;
     auto* save = button(this, "Command1", QStringLiteral("Simpan"));
-    m_all =
-        button(this, "Command2", accounting ? QStringLiteral("Bisa Semua") : QStringLiteral("Cek Semua"));
+    m_all = button(this, "Command2", accounting ? QStringLiteral("Bisa Semua") : QStringLiteral("Cek Semua"));
     auto* quit = button(this, "Command3", QStringLiteral("Keluar"));
     buttons->addWidget(save);
     buttons->addWidget(m_all);
@@ -195,9 +194,8 @@ void NewUserScreen::onSave() {
         case NewUserOutcome::Incomplete:
             QApplication::beep();
             // Named by the first box left empty; the keys go there.
-            guarded([&] {
-                throw ValidationError(newUserMessage(outcome, u), pesan(), RefusedBox{firstEmptyUserBox(u)});
-            });
+            guarded(
+                [&] { throw ValidationError(newUserMessage(outcome, u), pesan(), RefusedBox{firstEmptyUserBox(u)}); });
             return;
         case NewUserOutcome::RepeatDiffers:
             showMessage(newUserMessage(outcome), pesan());
