@@ -42,20 +42,26 @@ BgRow readUncleared(Database& db, const QString& nomor, const QString& status) {
 }  // namespace
 
 ClearedBg clearIncomingBg(Database& db, const IncomingBgClearing& clearing) {
+    const RefusedBox chargeBox{QStringLiteral("Biaya Administrasi")};
     requireRight(db, Action::ClearIncomingBg);
     if (clearing.nomor.trimmed().isEmpty()) return {};
     if (clearing.toBank && (clearing.kodeBank.trimmed().isEmpty() || clearing.namaBank.trimmed().isEmpty()))
-        throw ValidationError(incompleteDataText({QStringLiteral("Bank")}));
+        throw ValidationError(incompleteDataText({QStringLiteral("Bank")}), QStringLiteral("Pesan"),
+                              RefusedBox{QStringLiteral("Bank")});
     // An empty charge box is no charge; anything else must read as an amount
     // ("5 000" or "5000x" would otherwise clear the BG without its charge).
     // One that reads two ways ("12.345") is refused with both readings.
-    if (readsTwoWays(clearing.biaya)) throw ValidationError(twoReadingsRefusal(clearing.biaya.trimmed()));
+    if (readsTwoWays(clearing.biaya))
+        throw ValidationError(twoReadingsRefusal(clearing.biaya.trimmed()), QStringLiteral("Pesan"), chargeBox);
     std::optional<double> typedCharge = 0.0;
     if (!clearing.biaya.trimmed().isEmpty()) typedCharge = parseAmount(clearing.biaya);
     if (!typedCharge || !std::isfinite(*typedCharge))
-        throw ValidationError(QStringLiteral("Biaya Administrasi harus diisi dengan angka !"));
+        throw ValidationError(QStringLiteral("Biaya Administrasi harus diisi dengan angka !"), QStringLiteral("Pesan"),
+                              chargeBox);
     // A charge below 0 would clear more cash than the bank paid.
-    if (*typedCharge < 0) throw ValidationError(QStringLiteral("Biaya Administrasi tidak boleh negatif !"));
+    if (*typedCharge < 0)
+        throw ValidationError(QStringLiteral("Biaya Administrasi tidak boleh negatif !"), QStringLiteral("Pesan"),
+                              chargeBox);
     const double charge = roundMoney(*typedCharge);
 
     LockedSave save(db);
@@ -63,7 +69,8 @@ ClearedBg clearIncomingBg(Database& db, const IncomingBgClearing& clearing) {
     const BgRow bg = readUncleared(w, clearing.nomor, QStringLiteral("mb"));
     const double amount = roundMoney(bg.jumlah - charge);
     if (amount <= 0 || moneyIsZero(amount))
-        throw ValidationError(QStringLiteral("Biaya Administrasi tidak boleh sama dengan atau melebihi nilai BG !"));
+        throw ValidationError(QStringLiteral("Biaya Administrasi tidak boleh sama dengan atau melebihi nilai BG !"),
+                              QStringLiteral("Pesan"), chargeBox);
     const LinkedAccount bgAccount = linkedAccount(w, QStringLiteral("bg"), QStringLiteral("BG"));
 
     VoucherEntry entry;
@@ -77,7 +84,9 @@ ClearedBg clearIncomingBg(Database& db, const IncomingBgClearing& clearing) {
             w.firstRow(QStringLiteral("SELECT b.kode, b.nama, c.perkiraan, c.deskripsi FROM bank b "
                                       "JOIN coa c ON c.perkiraan = b.perkiraan WHERE b.kode = ?"),
                        {clearing.kodeBank.trimmed()});
-        if (bank.isEmpty()) throw ValidationError(incompleteDataText({QStringLiteral("Bank")}));
+        if (bank.isEmpty())
+            throw ValidationError(incompleteDataText({QStringLiteral("Bank")}), QStringLiteral("Pesan"),
+                                  RefusedBox{QStringLiteral("Bank")});
         entry.keterangan = QStringLiteral("Pencairan BG");
         entry.kodeBank = bank[0].toString();
         entry.namaBank = bank[1].toString();

@@ -82,12 +82,14 @@ QString manualBgFailureText() { return QStringLiteral("Proses penyimpanan gagal!
 QString saveManualBg(Database& db, const ManualBg& bg) {
     requireRight(db, Action::SaveManualBg);
     // "Nilai BG" opens empty: left so, it is named.
-    if (bg.jumlah.trimmed().isEmpty()) throw ValidationError(incompleteDataText({QStringLiteral("Nilai BG")}));
+    const RefusedBox value{QStringLiteral("Nilai BG")};
+    if (bg.jumlah.trimmed().isEmpty())
+        throw ValidationError(incompleteDataText({value.caption}), QStringLiteral("Pesan"), value);
     const std::optional<double> amount = typedNumber(bg.jumlah);
-    if (!amount) throw ValidationError(manualBgFailureText());
+    if (!amount) throw ValidationError(manualBgFailureText(), QStringLiteral("Pesan"), value);
     // A cheque of nothing, or of less, is no cheque: passed on it would pay
     // out more cash than the debt.
-    if (!bgValueAboveZero(*amount)) throw ValidationError(bgValueRefusal());
+    if (!bgValueAboveZero(*amount)) throw ValidationError(bgValueRefusal(), QStringLiteral("Pesan"), value);
     const QDate terima = readDate(bg.tglTerima);
     const QDate cair = readDate(bg.tglCair);
     // A date that does not exist is named by its box and as typed.
@@ -96,8 +98,12 @@ QString saveManualBg(Database& db, const ManualBg& bg) {
                    ? QStringLiteral("%1 belum diisi !").arg(QLatin1String(box))
                    : QStringLiteral("%1 \"%2\" bukan tanggal yang ada !").arg(QLatin1String(box), typed.trimmed());
     };
-    if (!terima.isValid()) throw ValidationError(badDate("Tgl. Terima", bg.tglTerima));
-    if (!cair.isValid()) throw ValidationError(badDate("Tgl. Cair", bg.tglCair));
+    if (!terima.isValid())
+        throw ValidationError(badDate("Tgl. Terima", bg.tglTerima), QStringLiteral("Pesan"),
+                              RefusedBox{QStringLiteral("Tgl. Terima")});
+    if (!cair.isValid())
+        throw ValidationError(badDate("Tgl. Cair", bg.tglCair), QStringLiteral("Pesan"),
+                              RefusedBox{QStringLiteral("Tgl. Cair")});
     checkShopDate(QStringLiteral("Tgl. Terima"), terima);
     checkShopDate(QStringLiteral("Tgl. Cair"), cair);
 

@@ -75,7 +75,8 @@ CompanyRecord saveCompany(Database& db, const CompanyRecord& typed) {
         {&r.kode, "Kode"}, {&r.nama, "Nama Usaha"}, {&r.alamat, "Alamat"}, {&r.telepon, "Telepon"}, {&r.fax, "Fax."}};
     for (const auto& [box, caption] : boxes)
         if (isBlank(*box)) empty << QLatin1String(caption);
-    if (!empty.isEmpty()) throw ValidationError(incompleteDataText(empty));
+    if (!empty.isEmpty())
+        throw ValidationError(incompleteDataText(empty), QStringLiteral("Pesan"), RefusedBox{empty.first()});
     if (r.kode.size() > kCompanyCodeMax || r.nama.size() > kCompanyNameMax || r.alamat.size() > kCompanyAddressMax ||
         r.telepon.size() > kCompanyPhoneMax || r.fax.size() > kCompanyPhoneMax)
         throw ValidationError(kTooLong);

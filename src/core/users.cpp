@@ -118,14 +118,25 @@ QString newUserMessage(NewUserOutcome outcome) {
     return {};
 }
 
-QString newUserMessage(NewUserOutcome outcome, const NewUser& user) {
-    if (outcome != NewUserOutcome::Incomplete) return newUserMessage(outcome);
+namespace {
+QStringList emptyUserBoxes(const NewUser& user) {
     QStringList empty;
     if (user.name.trimmed().isEmpty()) empty << QStringLiteral("Nama User");
     if (user.id.trimmed().isEmpty()) empty << QStringLiteral("User ID");
     if (user.password.trimmed().isEmpty()) empty << QStringLiteral("Password");
     if (user.repeat.trimmed().isEmpty()) empty << QStringLiteral("Ulangi Password");
-    return incompleteDataText(empty);
+    return empty;
+}
+}  // namespace
+
+QString newUserMessage(NewUserOutcome outcome, const NewUser& user) {
+    if (outcome != NewUserOutcome::Incomplete) return newUserMessage(outcome);
+    return incompleteDataText(emptyUserBoxes(user));
+}
+
+QString firstEmptyUserBox(const NewUser& user) {
+    const QStringList empty = emptyUserBoxes(user);
+    return empty.isEmpty() ? QStringLiteral("Nama User") : empty.first();
 }
 
 PasswordChangeOutcome changePassword(Database& db, const QString& name, const QString& oldPassword,

@@ -64,6 +64,8 @@ NewUserOutcome writeNewUser(Database& db, const NewUser& user);
 QString newUserMessage(NewUserOutcome outcome);
 // The same, naming the boxes of `user` left empty for Incomplete.
 QString newUserMessage(NewUserOutcome outcome, const NewUser& user);
+// The caption of the first box of a new user left empty (the keys go there).
+QString firstEmptyUserBox(const NewUser& user);
 
 enum class PasswordChangeOutcome { Ok, Incomplete, RepeatDiffers, UnknownUser, WrongPassword };
 

@@ -575,7 +575,8 @@ void correctItem(Database& db, const ItemCorrection& typed, const QString& userN
                                                           {c.stok_min, "Minimum Level"}};
         for (const auto& [value, caption] : numbers)
             if (!std::isfinite(value)) empty << QLatin1String(caption);
-        if (!empty.isEmpty()) throw ValidationError(incompleteDataText(empty));
+        if (!empty.isEmpty())
+            throw ValidationError(incompleteDataText(empty), QStringLiteral("Pesan"), RefusedBox{empty.first()});
         if (const auto before = readItemRecord(db, c.kode)) requireItemAccounts(db, c, empty, &*before);
     }
     // Only a quantity the user typed moves stock: the box shows the stock
@@ -609,7 +610,8 @@ void correctItem(Database& db, const ItemCorrection& typed, const QString& userN
 void saveShopWindowNew(Database& db, const ShopWindowData& d) {
     requireRight(db, Action::SaveShopWindowNew);
     const QStringList missing = emptyShopWindowBoxes(d);
-    if (!missing.isEmpty()) throw ValidationError(incompleteDataText(missing));
+    if (!missing.isEmpty())
+        throw ValidationError(incompleteDataText(missing), QStringLiteral("Pesan"), RefusedBox{missing.first()});
     refuseTypedQuantity(db, typedNumber(d.jumlah, QStringLiteral("Jumlah di etalase")),
                         QStringLiteral("Jumlah di etalase"));
     UnitOfWork work(db);

@@ -120,18 +120,32 @@ void recompute(SaleTotals& t) {
 void setGoodsTotal(SaleTotals& t, double goods, std::optional<double> vatPercent,
                    std::optional<double> freightPercent) {
     t.total = roundMoney(goods);
-    if (vatPercent) t.ppn = roundMoney(t.total * *vatPercent / 100.0);
-    if (freightPercent) t.biaya = roundMoney(t.total * *freightPercent / 100.0);
+    if (vatPercent && !t.ppnTyped) t.ppn = roundMoney(t.total * *vatPercent / 100.0);
+    if (freightPercent && !t.biayaTyped) t.biaya = roundMoney(t.total * *freightPercent / 100.0);
     recompute(t);
 }
 
 void setFreight(SaleTotals& t, double biaya) {
     t.biaya = roundMoney(biaya);
+    t.biayaTyped = true;
     recompute(t);
 }
 
 void setVat(SaleTotals& t, double ppn) {
     t.ppn = roundMoney(ppn);
+    t.ppnTyped = true;
+    recompute(t);
+}
+
+void proposeFreight(SaleTotals& t, std::optional<double> freightPercent) {
+    t.biayaTyped = false;
+    t.biaya = roundMoney(t.total * freightPercent.value_or(0) / 100.0);
+    recompute(t);
+}
+
+void proposeVat(SaleTotals& t, std::optional<double> vatPercent) {
+    t.ppnTyped = false;
+    t.ppn = roundMoney(t.total * vatPercent.value_or(0) / 100.0);
     recompute(t);
 }
 

@@ -72,27 +72,34 @@ struct DiscountStep {
 DiscountStep applyDiscount(double price, const QString& chain, double percent, const QString& percentText);
 
 // The amounts below the grid. `biaya` (freight) and `ppn` (VAT) are
-// amounts; the percentages only feed their recomputation when the goods
-// total changes.
+// amounts: proposed from their percentages while the clerk has typed none,
+// and kept as typed once he has, whatever the lines do afterwards.
 struct SaleTotals {
-    double total = 0;     // txttotal: sum of the line totals
-    double biaya = 0;     // txtbiaya
-    double ppn = 0;       // TxtPPn
-    double totals = 0;    // grand total
-    double uangMuka = 0;  // txtuangmuka: down payment received on the order
-    double bayar = 0;     // tjumlah: paid now
-    double sisa = 0;      // txtsisa: the rest that becomes a receivable
+    double total = 0;         // txttotal: sum of the line totals
+    double biaya = 0;         // txtbiaya
+    double ppn = 0;           // TxtPPn
+    bool biayaTyped = false;  // the freight is the clerk's (or the order's), not the proposal
+    bool ppnTyped = false;    // the VAT is the clerk's, not the proposal
+    double totals = 0;        // grand total
+    double uangMuka = 0;      // txtuangmuka: down payment received on the order
+    double bayar = 0;         // tjumlah: paid now
+    double sisa = 0;          // txtsisa: the rest that becomes a receivable
 };
 
 // The goods total from the line totals.
 double goodsTotal(const std::vector<double>& lineTotals);
-// The goods total changed: VAT and freight from their percentages (a
-// percentage that is no number leaves its amount as it was), then the grand
-// total and the rest.
+// The goods total changed: VAT and freight not typed by the clerk are
+// proposed from their percentages (a percentage that is no number leaves its
+// amount as it was), then the grand total and the rest.
 void setGoodsTotal(SaleTotals& t, double goods, std::optional<double> vatPercent, std::optional<double> freightPercent);
-// Freight or VAT typed by hand: grand total and rest follow.
+// Freight or VAT typed by hand (an amount, 0 included): it stands until it is
+// typed again, whatever the lines do; grand total and rest follow.
 void setFreight(SaleTotals& t, double biaya);
 void setVat(SaleTotals& t, double ppn);
+// The freight or VAT box emptied: the charge is the proposal from its
+// percentage again (0 without one), and follows the goods from now on.
+void proposeFreight(SaleTotals& t, std::optional<double> freightPercent);
+void proposeVat(SaleTotals& t, std::optional<double> vatPercent);
 // Grand total and rest from the parts.
 void recompute(SaleTotals& t);
 // The message refusing a payment above what is still owed (grand total less

@@ -93,6 +93,40 @@ protected:
             if (!messages.messages().empty()) faults << where + QStringLiteral(": said ") + messages.lastText();
             closeOthers(screen);
         }
+        // A click into each part in turn, then its digits: the day, the
+        // month and the year typed so make one date, whatever was typed in
+        // the part before. The text reads dd/MM/yyyy: the day at 0, the
+        // month at 3, the year at 6.
+        {
+            QLineEdit* text = box->findChild<QLineEdit*>();
+            const QDate typed(2025, shown.month() == 10 ? 11 : 10, 5);
+            messages.clear();
+            // Where the text shows the character at `position`: measured with
+            // the cursor there, the click then puts it there itself.
+            const auto clickAt = [&](int position) {
+                text->setCursorPosition(position);
+                const QPoint at = text->inputMethodQuery(Qt::ImCursorRectangle).toRect().center() + QPoint(2, 0);
+                text->setCursorPosition(0);
+                QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, at);
+            };
+            clickAt(1);
+            QTest::keyClicks(box, QStringLiteral("05"));
+            clickAt(4);
+            QTest::keyClicks(box, typed.toString(QStringLiteral("MM")));
+            clickAt(8);
+            QTest::keyClicks(box, QStringLiteral("2025"));
+            if (!screen) return;
+            if (box->date() != typed || text->text() != showDate(typed))
+                faults << QStringLiteral("%1: day, month and year typed after a click into each gave %2 (shows %3)")
+                              .arg(where, showDate(box->date()), text->text());
+            if (!messages.messages().empty())
+                faults << where + QStringLiteral(": a click into each part said ") + messages.lastText();
+            closeOthers(screen);
+            if (QApplication::focusWidget() == box) QTest::keyClick(box, Qt::Key_Tab);
+            if (!screen) return;
+            closeOthers(screen);
+            box->setDate(shown);
+        }
         // A date that does not exist.
         const QDate before = box->date();
         box->setFocus(Qt::TabFocusReason);

@@ -207,7 +207,52 @@ TEST_F(RefusalsNameBox, WhatIsTypedButStillMissingIsNamedAndTheKeysGoThere) {
         typeInto(s->findChild<QLineEdit*>(QStringLiteral("tkodeb")), expense);
         typeInto(s->findChild<QLineEdit*>(QStringLiteral("txtjumlahb")), amount);
     };
+    // The save started by Enter on its button, the keys first in it.
+    const auto press = [](QWidget* screen, const char* name) {
+        auto* save = screen->findChild<QPushButton*>(QLatin1String(name));
+        save->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(save, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    // A box left empty while the keys stand in another box: the company's
+    // address with the keys in its phone number, a BG without its value with
+    // the keys in its reference, a new user without a password with the keys
+    // in his id; each saved by a click and by the keys.
+    using Save = std::function<void(QWidget*, const char*)>;
+    const auto company = [](Save save) {
+        return [save](QWidget* s) {
+            typeInto(s->findChild<QLineEdit*>(QStringLiteral("txtalamat")), QString());
+            typeInto(s->findChild<QLineEdit*>(QStringLiteral("txttelepon")), QStringLiteral("024-555"), false);
+            save(s, "Command1");
+        };
+    };
+    const auto bgWithoutValue = [](Save save) {
+        return [save](QWidget* s) {
+            typeInto(s->findChild<QLineEdit*>(QStringLiteral("txtnomor")), QStringLiteral("BG-77"));
+            typeInto(s->findChild<QLineEdit*>(QStringLiteral("txtref")), QStringLiteral("REF-77"), false);
+            save(s, "Command1");
+        };
+    };
+    const auto userWithoutPassword = [](Save save) {
+        return [save](QWidget* s) {
+            typeInto(s->findChild<QLineEdit*>(QStringLiteral("txtuser")), QStringLiteral("Budi"));
+            typeInto(s->findChild<QLineEdit*>(QStringLiteral("txtid")), QStringLiteral("BD1"), false);
+            save(s, "Command1");
+        };
+    };
     const std::vector<Case> cases = {
+        {"the company's address, by a click", "perusahaan", company(click), QStringLiteral("Alamat belum diisi."),
+         QStringLiteral("Alamat"), 0, "perusahaan"},
+        {"the company's address, by the keys", "perusahaan", company(press), QStringLiteral("Alamat belum diisi."),
+         QStringLiteral("Alamat"), 0, "perusahaan"},
+        {"a BG without its value, by a click", "Isibg", bgWithoutValue(click), QStringLiteral("Nilai BG belum diisi."),
+         QStringLiteral("Nilai BG"), 0, "bg"},
+        {"a BG without its value, by the keys", "Isibg", bgWithoutValue(press), QStringLiteral("Nilai BG belum diisi."),
+         QStringLiteral("Nilai BG"), 0, "bg"},
+        {"a new user without a password, by a click", "frmtambah", userWithoutPassword(click),
+         QStringLiteral("Password, Ulangi Password belum diisi."), QStringLiteral("Password"), 0, "user1"},
+        {"a new user without a password, by the keys", "frmtambah", userWithoutPassword(press),
+         QStringLiteral("Password, Ulangi Password belum diisi."), QStringLiteral("Password"), 0, "user1"},
         {"a transfer whose one line moves nothing", "Mutasi",
          [&](QWidget* s) {
              typeInto(s->findChild<QLineEdit*>(QStringLiteral("txtket")), QStringLiteral("Ke etalase"));

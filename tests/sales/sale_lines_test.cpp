@@ -110,7 +110,8 @@ TEST(SaleTotalsRules, VatFreightGrandTotalAndRestFollowEveryChange) {
     EXPECT_DOUBLE_EQ(t.totals, 1100000);
     EXPECT_DOUBLE_EQ(t.sisa, 1100000);
 
-    // A typed freight counts until the goods total changes again.
+    // A typed freight stands when the goods total changes; the VAT not
+    // typed is proposed from its percentage again.
     setFreight(t, 25000);
     EXPECT_DOUBLE_EQ(t.totals, 1125000);
     EXPECT_DOUBLE_EQ(t.sisa, 1125000);
@@ -118,12 +119,25 @@ TEST(SaleTotalsRules, VatFreightGrandTotalAndRestFollowEveryChange) {
     recompute(t);
     EXPECT_DOUBLE_EQ(t.sisa, 825000);
     setGoodsTotal(t, goodsTotal({600000, 400000, 100000}), 10.0, 0.0);
-    EXPECT_DOUBLE_EQ(t.biaya, 0);  // replaced by the percentage again
+    EXPECT_DOUBLE_EQ(t.biaya, 25000);  // the clerk's, not the 0 % proposal
     EXPECT_DOUBLE_EQ(t.ppn, 110000);
-    EXPECT_DOUBLE_EQ(t.totals, 1210000);
-    EXPECT_DOUBLE_EQ(t.sisa, 910000);  // the rest follows the new total
+    EXPECT_DOUBLE_EQ(t.totals, 1235000);  // 1,100,000 + 25,000 + 110,000
+    EXPECT_DOUBLE_EQ(t.sisa, 935000);     // the rest follows the new total
+    // A VAT of 0 typed is a VAT: it stays 0 through the next change of goods.
     setVat(t, 0);
-    EXPECT_DOUBLE_EQ(t.sisa, 800000);
+    EXPECT_DOUBLE_EQ(t.sisa, 825000);
+    setGoodsTotal(t, 1000000, 10.0, 0.0);
+    EXPECT_DOUBLE_EQ(t.ppn, 0);
+    EXPECT_DOUBLE_EQ(t.totals, 1025000);
+    // Emptied, the boxes go back to the proposals, which follow the goods again.
+    proposeFreight(t, 0.0);
+    proposeVat(t, 10.0);
+    EXPECT_DOUBLE_EQ(t.biaya, 0);
+    EXPECT_DOUBLE_EQ(t.ppn, 100000);
+    setGoodsTotal(t, 2000000, 10.0, 1.5);
+    EXPECT_DOUBLE_EQ(t.biaya, 30000);
+    EXPECT_DOUBLE_EQ(t.ppn, 200000);
+    EXPECT_DOUBLE_EQ(t.totals, 2230000);
 
     // A percentage that is no number leaves its amount as it was.
     setFreight(t, 5000);

@@ -245,17 +245,20 @@ TEST_F(SalesScreen, TotalsFreightVatPaymentAndRest) {
     type(s, "tjumlah", QStringLiteral("2000000"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Sisa tidak boleh negatif !"));
     EXPECT_EQ(text(s, "tjumlah"), QStringLiteral("125,000.00"));
-    // A further line: freight back to its percentage, the rest follows.
+    // A further line: the freight typed stands, the VAT proposed follows
+    // (10 % of 1,100,000.00), the rest follows: 1,100,000 + 25,000 +
+    // 110,000 - 125,000 = 1,110,000.00.
     s->grid()->focusEditor(1);
     sell(s, QStringLiteral("KMJ01"), QStringLiteral("1"));
-    EXPECT_EQ(text(s, "txtbiaya"), QStringLiteral("0.00"));
-    EXPECT_EQ(text(s, "totals"), QStringLiteral("1,210,000.00"));
-    EXPECT_EQ(text(s, "txtsisa"), QStringLiteral("1,085,000.00"));
-    // Removing the line: the rest follows again.
+    EXPECT_EQ(text(s, "txtbiaya"), QStringLiteral("25,000.00"));
+    EXPECT_EQ(text(s, "TxtPPn"), QStringLiteral("110,000.00"));
+    EXPECT_EQ(text(s, "totals"), QStringLiteral("1,235,000.00"));
+    EXPECT_EQ(text(s, "txtsisa"), QStringLiteral("1,110,000.00"));
+    // Removing the line: 1,000,000 + 25,000 + 100,000 - 125,000.
     s->grid()->setRow(2);
     child<QPushButton>(s, "tombol")->click();
-    EXPECT_EQ(text(s, "txtsisa"), QStringLiteral("975,000.00"));
-    EXPECT_EQ(s->totals().sisa, 975000);
+    EXPECT_EQ(text(s, "txtsisa"), QStringLiteral("1,000,000.00"));
+    EXPECT_EQ(s->totals().sisa, 1000000);
 }
 
 TEST_F(SalesScreen, PaymentWayBankAndBg) {

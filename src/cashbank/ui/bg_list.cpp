@@ -397,6 +397,7 @@ Bgcair::Bgcair(Database& db, QPointer<BG> list, const BgListRow& bg, QWidget* pa
         e->setFocusPolicy(Qt::NoFocus);
     }
     auto* pick = button(m_frame3, "Command1", QStringLiteral("q"));
+    m_pickBank = pick;
     pick->setMaximumWidth(28);
     bankForm->addWidget(m_kode, 0, 0);
     bankForm->addWidget(pick, 0, 1);
@@ -442,6 +443,9 @@ Bgcair::Bgcair(Database& db, QPointer<BG> list, const BgListRow& bg, QWidget* pa
     m_frame3->setVisible(false);
     m_charge->installEventFilter(this);
     makeNumberBox(m_charge);
+    // The charge is taken however the box is left (Tab, a click, "Cairkan"
+    // by its key): the amount cleared follows at once.
+    whenApplied(m_charge, [this] { chargeEntered(); });
     m_charge->setFocus();
 }
 
@@ -476,7 +480,7 @@ void Bgcair::cairkan() {
     c.toBank = m_bank->isChecked();
     c.kodeBank = m_kode->text();
     c.namaBank = m_nama->text();
-    if (!guarded([&] { clearIncomingBg(m_db, c); })) return;
+    if (!guarded([&] { clearIncomingBg(m_db, c); }, keysToRefusedBox({{QStringLiteral("Bank"), m_pickBank}}))) return;
     if (m_list) m_list->refreshIncoming();
     close();
 }

@@ -83,6 +83,7 @@ private:
     QLineEdit* m_charge;   // Text5
     QRadioButton* m_bank;  // optbank
     QGroupBox* m_frame3;
+    QPushButton* m_pickBank = nullptr;  // Command1: the bank's boxes take no keys, the pick does
     QLineEdit* m_kode;
     QLineEdit* m_nama;
     QLineEdit* m_perkiraan;

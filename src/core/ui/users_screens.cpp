@@ -4,6 +4,7 @@
 #include "core/rights.h"
 #include "core/ui/screen_registry.h"
 #include "platform/clock.h"
+#include "platform/errors.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
@@ -129,8 +130,7 @@ NewUserScreen::NewUserScreen(Database& db, UserGroup group, QWidget* parent)
     m_boxes = rightBoxes(this, layout, group, true, QStringLiteral("Hak Akses"));
     auto* buttons = new QHBoxLayout;
     auto* save = button(this, "Command1", QStringLiteral("Simpan"));
-    m_all =
-        button(this, "Command2", accounting ? QStringLiteral("Bisa Semua") : QStringLiteral("Cek Semua"));
+    m_all = button(this, "Command2", accounting ? QStringLiteral("Bisa Semua") : QStringLiteral("Cek Semua"));
     auto* quit = button(this, "Command3", QStringLiteral("Keluar"));
     buttons->addWidget(save);
     buttons->addWidget(m_all);
@@ -193,8 +193,9 @@ void NewUserScreen::onSave() {
             return;
         case NewUserOutcome::Incomplete:
             QApplication::beep();
-            showMessage(newUserMessage(outcome, u), pesan(), MessageIcon::Information);
-            m_name->setFocus();
+            // Named by the first box left empty; the keys go there.
+            guarded(
+                [&] { throw ValidationError(newUserMessage(outcome, u), pesan(), RefusedBox{firstEmptyUserBox(u)}); });
             return;
         case NewUserOutcome::RepeatDiffers:
             showMessage(newUserMessage(outcome), pesan());

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTimer>
+#include <utility>
 
 namespace bx {
 namespace {
@@ -109,6 +110,9 @@ void DateBox::setUp() {
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     setCalendarPopup(true);
     m_lastDate = date();
+    // A click into the text puts the cursor in a part: the digits typed next
+    // type that part, whatever was typed in another part before.
+    lineEdit()->installEventFilter(this);
     // Whatever reads the box without leaving it finishes the typing first.
     finishesTyping(this, [this] { return finishTyping(); });
     connect(this, &QDateTimeEdit::dateChanged, this, [this](QDate d) {
@@ -229,6 +233,11 @@ void DateBox::calendarOpened(QDate before) {
 }
 
 bool DateBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit()) {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) m_clicked = true;
+        return QDateEdit::eventFilter(watched, event);
+    }
     const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
     if (!keyEvent || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape || !calendarShown())
         return QDateEdit::eventFilter(watched, event);
@@ -270,13 +279,16 @@ void DateBox::typeDigit(QKeyEvent* event) {
     // the year (a date just typed): the typing starts again at the day.
     const bool all = edit->hasSelectedText() && edit->selectedText() == edit->text();
     const bool atEnd = !edit->hasSelectedText() && edit->cursorPosition() >= edit->text().size();
+    const bool clicked = std::exchange(m_clicked, false);
     if (all || (!m_typing && atEnd)) {
         selectDay();
-    } else if (!m_typing && !edit->hasSelectedText()) {
+    } else if (clicked || (!m_typing && !edit->hasSelectedText())) {
         // The cursor stands inside a part, put there by a click: the digits
         // type that part anew (Qt's date edit takes no digit into a full
-        // part, and the date typed went nowhere).
+        // part, and the date typed went nowhere). The parts typed before the
+        // click stay typed: day, click, month, click, year make one date.
         setSelectedSection(currentSection());
+        if (m_typing) m_fromDay = false;  // the keys no longer read as one text
     }
     if (!m_typing || all) {
         m_day.reset();
@@ -384,6 +396,7 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     m_partFilled = false;
+    m_clicked = false;
     // After Backspace, Delete or the cursor keys the keys typed are no text
     // read as one any more (a year first, a refusal quoting them).
     if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right ||

@@ -93,6 +93,7 @@ private:
     // typed: what a refusal quotes, and a date typed year first.
     QString m_raw;
     bool m_fromDay = false;  // the typing began at the day
+    bool m_clicked = false;  // a click put the cursor in a part: the next digit types that part
 };
 
 }  // namespace bx

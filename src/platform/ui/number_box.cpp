@@ -102,12 +102,19 @@ public:
         if (!judge()) return false;
         if (m_apply && m_box->text() != m_entered) {
             m_entered = m_box->text();
-            m_apply();
+            const QString refusal = m_apply();
+            // What the box holds now is applied (a refused text put back by
+            // the screen, an amount shown as the screen keeps it).
+            m_entered = m_box->text();
+            if (!refusal.isEmpty()) {
+                refuseBox(m_box, refusal);
+                return false;
+            }
         }
         return true;
     }
 
-    std::function<void()> m_apply;
+    std::function<QString()> m_apply;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -230,6 +237,13 @@ void makeNumberBoxes(QWidget* screen, std::initializer_list<const char*> names, 
 }
 
 void whenApplied(QLineEdit* box, std::function<void()> apply) {
+    whenAppliedOrRefused(box, [apply = std::move(apply)] {
+        apply();
+        return QString();
+    });
+}
+
+void whenAppliedOrRefused(QLineEdit* box, std::function<QString()> apply) {
     if (NumberBoxFilter* f = filterOf(box)) f->m_apply = std::move(apply);
 }
 

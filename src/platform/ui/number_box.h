@@ -74,6 +74,12 @@ void makeNumberBoxes(QWidget* screen, std::initializer_list<const char*> names, 
 // what follows from it): run whenever the box is left with a text taken that
 // differs from the one it held when it got the focus.
 void whenApplied(QLineEdit* box, std::function<void()> apply);
+// The same for a text the screen may refuse (a payment above what is owed):
+// `apply` returns why it does not take the text, after putting back what the
+// box held, or an empty text when it took it. A refusal is the box's own: the
+// message shown, the keys back in the box with its text selected, and the
+// Tab, click or action that left the box does not go on.
+void whenAppliedOrRefused(QLineEdit* box, std::function<QString()> apply);
 
 // Whether `box` holds a text it takes; a refused one shows the message and
 // takes the focus back. For a save that reads boxes the user may not have

@@ -168,6 +168,8 @@ Produksi::Produksi(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     // After Enter as Tab: the quantity's Enter and "=" are its own.
     m_jumlah->installEventFilter(this);
     makeNumberBox(m_jumlah, NumberKind::Number);
+    // The cost of one unit follows the quantity however its box is left.
+    whenApplied(m_jumlah, [this] { unitCost(); });
     // Tab as the screen reads: the reference, the group beside it, the remark.
     setTabOrder(m_ref, m_group);
     setTabOrder(m_group, m_ket);

@@ -84,6 +84,10 @@ TPembelian::TPembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(db
             if (amount) makeNumberBox(amount);
     makeNumberBox(m_typedTotal);
     makeNumberBox(m_discount, NumberKind::Number);
+    // A percentage typed is taken however the discount box is left, as Enter takes it.
+    whenApplied(m_discount, [this] {
+        if (!moneyIsZero(parseTypedOr(m_discount->text(), 0))) applyDiscount();
+    });
     makeNumberBoxes(this, {"txtjumlah", "txtjumlah0", "txtjumlah1"}, NumberKind::Number);
     makeNumberBox(m_validity, NumberKind::Whole);
     // Lines typed in any of the three frames are not dropped without a word.

@@ -165,6 +165,13 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     makeNumberBoxes(this, {"txtbiaya", "TxtPPn", "tjumlah", "txtuangmuka", "txtuangmuka1", "txtbiaya1", "txtbiayaR",
                            "txtppnR", "tjumlahR"});
     makeNumberBoxes(this, {"diskon", "txtjumlah", "txtjumlah1"}, NumberKind::Number);
+    // Freight, VAT, the payment and a discount percentage are taken however
+    // their box is left (Tab, Enter, a click elsewhere, an access key,
+    // "Simpan"): the totals follow at once and the save stores what shows.
+    whenApplied(m_biaya, [this] { freightEntered(); });
+    whenApplied(m_ppn, [this] { vatEntered(); });
+    whenAppliedOrRefused(m_bayar, [this] { return paymentEntered(); });
+    whenApplied(m_diskon, [this] { applyDiscountBox(); });
     // Lines typed in any of the three frames are not dropped without a word.
     guardUnsavedLines(this, [this] {
         return m_grid->hasUnsavedLines() || m_orderFrame->grid()->hasUnsavedLines() ||
@@ -406,10 +413,6 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
         pickSalesman();
         return true;
     }
-    if (event->type() == QEvent::FocusOut && watched == m_bayar && m_bayar->isVisible()) {
-        paymentEntered();
-        return false;
-    }
     if (event->type() == QEvent::FocusOut && watched == m_jumlah && !m_tkode->text().trimmed().isEmpty() &&
         m_jumlah->text().trimmed().isEmpty() && m_request == 0) {
         m_jumlah->setText(QStringLiteral("0"));
@@ -458,20 +461,10 @@ bool Tpenjualan::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (watched == m_biaya || watched == m_ppn) {
-        if (isEnterKey(key)) {
-            watched == m_biaya ? freightEntered() : vatEntered();
-            focusNextChild();
-            return true;
-        }
-        return false;
-    }
-    if (watched == m_bayar) {
-        if (isEnterKey(key)) {
-            if (paymentEntered()) focusNextChild();
-            return true;
-        }
-        return false;
+    if ((watched == m_biaya || watched == m_ppn || watched == m_bayar) && isEnterKey(key)) {
+        // Enter takes the amount as leaving the box does (whenApplied), then moves on.
+        if (numberBoxAccepts(static_cast<QLineEdit*>(watched))) focusNextChild();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -166,7 +166,7 @@ private:
     void showTotals();
     void freightEntered();
     void vatEntered();
-    bool paymentEntered();
+    QString paymentEntered();
     void goodsTotalChanged();
     void check3Toggled(bool on);
     double cellNumber(int line, int column) const;

@@ -246,10 +246,17 @@ void Tpenjualan::applyDiscountBox() {
     if (!percent || *percent == 0) return;
     const DiscountStep step = applyDiscount(parseTypedOr(m_jual->text(), 0), m_chain->text(), *percent, typed);
     m_jual->setText(formatStandard(step.price));
-    m_grid->holdPrice(m_grid->row());  // the clerk's price, discounted
+    const int line = m_grid->row();
+    m_grid->holdPrice(line);  // the clerk's price, discounted
     m_chain->setText(step.chain);
     m_diskon->setText(QStringLiteral("0"));
     m_diskon->selectAll();
+    // The line shows the discounted price, its chain and its total at once,
+    // and the totals follow: the discount counts however the box is left.
+    m_grid->setCell(line, ColHarga, m_jual->text());
+    m_grid->setCell(line, ColTotal, formatStandard(parseTypedOr(m_jumlah->text(), 0) * step.price));
+    m_grid->setCell(line, ColDisc, step.chain);
+    htotal();
 }
 
 LineGrid::Next Tpenjualan::enterPrice() {

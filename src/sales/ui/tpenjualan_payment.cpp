@@ -94,35 +94,40 @@ void Tpenjualan::showTotals() {
     m_sisa->setText(formatStandard(m_totals.sisa));
 }
 
+// The freight or VAT box left: an amount typed is the clerk's and stands
+// while the lines change; an emptied box gives the charge back to its rate.
 void Tpenjualan::freightEntered() {
-    if (const auto v = parseTyped(m_biaya->text())) setFreight(m_totals, *v);
+    if (m_biaya->text().trimmed().isEmpty())
+        proposeFreight(m_totals, m_freightPercent);
+    else if (const auto v = parseTyped(m_biaya->text()))
+        setFreight(m_totals, *v);
     showTotals();
 }
 
 void Tpenjualan::vatEntered() {
-    if (const auto v = parseTyped(m_ppn->text())) setVat(m_totals, *v);
+    if (m_ppn->text().trimmed().isEmpty())
+        proposeVat(m_totals, m_vatPercent);
+    else if (const auto v = parseTyped(m_ppn->text()))
+        setVat(m_totals, *v);
     showTotals();
 }
 
-bool Tpenjualan::paymentEntered() {
+// The payment box left: the amount is taken, or refused with the payment
+// before put back (the number box shows the refusal and keeps the keys).
+QString Tpenjualan::paymentEntered() {
     if (m_bayar->text().trimmed().isEmpty()) m_bayar->setText(QStringLiteral("0"));
     const auto paid = parseTyped(m_bayar->text());
     if (!paid) {
         showTotals();
-        return false;
+        return {};
     }
     const QString refusal = paymentRefusal(m_totals, *paid);
-    if (!refusal.isEmpty()) {
-        showTotals();  // the payment before stays
-        showMessage(refusal, pesan());
-        m_bayar->setFocus();
-        m_bayar->selectAll();
-        return false;
-    }
+    showTotals();  // refused: the payment before stays
+    if (!refusal.isEmpty()) return refusal;
     m_totals.bayar = roundMoney(*paid);
     recompute(m_totals);
     showTotals();
-    return true;
+    return {};
 }
 
 SalePayment Tpenjualan::payWay() const {
