@@ -178,8 +178,6 @@ TEST_F(PphFinal, BayarBooksAMonthOnce) {
     EXPECT_TRUE(saveLockFree(db()));
 }
 
-namespace {}  // namespace
-
 // "Bayar" in a month not ended is refused; a month paid then grown by a late
 // sale shows what remains ("Kurang Bayar") and "Bayar" pays that as a
 // further payment, keeping each payment's billing code and NTPN.
