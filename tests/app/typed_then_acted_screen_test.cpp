@@ -2,7 +2,9 @@
 // value typed into each date box, number box and line grid editor and, with
 // the keys still in it, each action of the screen started by its access key.
 // What the action reads is what the box shows (the typing finished as Tab
-// finishes it), or the action does not run and the box says why.
+// finishes it), or the action does not run and the box says why. A number
+// left by Enter or by a click on another box leaves the screen as Tab leaves
+// it: the box and every box the screen fills from it (the totals).
 //
 // The actions are watched where their access key reaches them and kept from
 // running: what they would read is what the screen holds at that moment, and
@@ -129,16 +131,39 @@ protected:
     // started from the box must meet. Null when Tab refused it.
     std::optional<QString> afterTab(QPointer<QWidget> screen, QWidget* box, const std::function<void()>& type,
                                     const std::function<QString()>& shown) {
+        return afterLeaving(screen, type, shown, [box] { QTest::keyClick(box, Qt::Key_Tab); });
+    }
+    // What `leave` (a key, a click elsewhere) leaves after `type`; null when
+    // it was refused.
+    std::optional<QString> afterLeaving(QPointer<QWidget> screen, const std::function<void()>& type,
+                                        const std::function<QString()>& shown, const std::function<void()>& leave) {
         QApplication::setActiveWindow(screen->window());
         type();
+        QWidget* box = QApplication::focusWidget();
         messages.clear();
-        QTest::keyClick(box, Qt::Key_Tab);
+        leave();
         if (!screen) return std::nullopt;
+        // A box that keeps the keys (a count's box walking down its grid on
+        // Enter) was not left.
+        if (QApplication::focusWidget() == box && box) {
+            closeOtherWindows(screen, messages);
+            return std::nullopt;
+        }
         const QString left = shown();
         const bool refused = !messages.messages().empty();
         closeOtherWindows(screen, messages);
         if (refused) return std::nullopt;
         return left;
+    }
+    // Another box of the screen a click can move the keys to: the first
+    // shown, enabled one that takes typing and is no number box.
+    static QLineEdit* clickTarget(QWidget* screen, QWidget* box) {
+        for (QLineEdit* other : screen->findChildren<QLineEdit*>())
+            if (other != box && other->isVisible() && other->isEnabled() && !other->isReadOnly() &&
+                !other->property("bxNumberKind").isValid() && other->focusPolicy() != Qt::NoFocus &&
+                !qobject_cast<LineGrid*>(other->parentWidget() ? other->parentWidget()->parentWidget() : nullptr))
+                return other;
+        return nullptr;
     }
 
     void sweepNumber(const QString& at, QPointer<QWidget> screen, QLineEdit* box, QStringList& faults) {
@@ -153,16 +178,45 @@ protected:
             };
         };
         // "1500": judged and applied as Tab does it (an amount shown
-        // formatted, or put right by the screen) before the action reads it.
-        const auto shown = [box] { return box->text(); };
+        // formatted, or put right by the screen, and what follows from it:
+        // the totals and every other box the screen fills) before the action
+        // reads it.
+        const auto shown = [box, screen] {
+            QStringList filled{box->text()};
+            if (screen)
+                for (const QLineEdit* other : screen->findChildren<QLineEdit*>())
+                    if (other != box && other->isReadOnly() && other->isVisible())
+                        filled << other->objectName() + QLatin1Char('=') + other->text();
+            return filled.join(QLatin1Char('|'));
+        };
         const std::optional<QString> tab = afterTab(screen, box, typeIn(QStringLiteral("1500")), shown);
         if (!screen) return;
+        // Left by Enter and by a click on another box, the screen shows what
+        // Tab leaves: the box finishes its typing however the keys leave it.
+        if (tab) {
+            const std::pair<const char*, std::function<void()>> leaves[] = {
+                {"Enter", [box] { QTest::keyClick(box, Qt::Key_Return); }},
+                {"a click elsewhere", [screen, box] {
+                     if (QLineEdit* other = screen ? clickTarget(screen, box) : nullptr)
+                         QTest::mouseClick(other, Qt::LeftButton);
+                     else
+                         QTest::keyClick(box, Qt::Key_Tab);
+                 }}};
+            for (const auto& [how, leave] : leaves) {
+                const std::optional<QString> left = afterLeaving(screen, typeIn(QStringLiteral("1500")), shown, leave);
+                if (!screen) return;
+                if (left && *left != *tab)
+                    faults << where + QStringLiteral(
+                                          " \"1500\" left by %1: the screen shows \"%2\" where Tab leaves \"%3\"")
+                                          .arg(QString::fromLatin1(how), *left, *tab);
+            }
+        }
         if (tab)
             actFrom(
                 where + QStringLiteral(" \"1500\""), screen, box, typeIn(QStringLiteral("1500")),
-                [box, tab] {
-                    if (box->text() == *tab) return QString();
-                    return QStringLiteral("the box holds \"%1\" where Tab leaves \"%2\"").arg(box->text(), *tab);
+                [shown, tab] {
+                    if (shown() == *tab) return QString();
+                    return QStringLiteral("the screen shows \"%1\" where Tab leaves \"%2\"").arg(shown(), *tab);
                 },
                 {}, faults);
         // A text that reads two ways is refused, quoting it.

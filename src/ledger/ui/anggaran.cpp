@@ -124,7 +124,7 @@ Anggaran::Anggaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
                               if (self) self->takePick(account);
                           });
     });
-    connect(m_year, &QLineEdit::returnPressed, this, &Anggaran::loadBudget);
+    connect(m_year, &QLineEdit::returnPressed, this, [this] { loadBudget(); });
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) {
         // The grid takes no focus: the month left is applied here.
         if (!numberBoxAccepts(m_editor)) return;
@@ -141,6 +141,9 @@ Anggaran::Anggaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     m_year->setText(QString::number(clock::today().year()));
     installEnterAsTab(this);
     makeNumberBox(m_year, NumberKind::Whole);
+    // A year typed is read however the box is left (Tab, a click, an access
+    // key), as Enter reads it; the keys then go where they were going.
+    whenApplied(m_year, [this] { loadBudget(false); });
     resize(460, 520);
     m_pick->setFocus();
 }
@@ -205,7 +208,7 @@ void Anggaran::takePick(const PickAccount& account) {
     loadBudget();
 }
 
-void Anggaran::loadBudget() {
+void Anggaran::loadBudget(bool keysToMonths) {
     std::array<double, 12> months{};
     if (!m_kode->text().isEmpty() && !guarded([&] { months = readBudget(m_db, m_kode->text(), m_year->text()); }))
         return;
@@ -214,6 +217,7 @@ void Anggaran::loadBudget() {
     moveEditorTo(1);
     recomputeTotal();
     noteStored();
+    if (!keysToMonths) return;
     m_editor->setFocus();
     m_editor->selectAll();
 }

@@ -21,7 +21,9 @@ public:
     // The current month row, 1 (January) to 12.
     int monthRow() const { return m_row; }
     void takePick(const PickAccount& account);
-    void loadBudget();
+    // The chosen account's budget of the year typed; the keys go to the
+    // first month when `keysToMonths`.
+    void loadBudget(bool keysToMonths = true);
     void save();
     // Whether a month holds another amount than when last read or stored.
     bool amountsChanged() const;

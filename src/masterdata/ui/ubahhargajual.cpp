@@ -70,6 +70,10 @@ UbahHargaJual::UbahHargaJual(Database& db, QWidget* parent) : QWidget(parent), m
             m_prices[k] = itemBox(group, QString::fromLatin1(priceNames[k]));
             m_margins[k] = itemBox(group, QString::fromLatin1(marginNames[k]));
             m_margins[k]->setText(QStringLiteral("0"));
+            // A price typed sets its margin, a margin its price, however the
+            // box is left.
+            whenApplied(m_prices[k], [this, k] { priceEntered(k); });
+            whenApplied(m_margins[k], [this, k] { marginEntered(k, false); });
             for (QLineEdit* e : {m_prices[k], m_margins[k]}) {
                 e->setProperty("bxOwnEnter", true);
                 e->installEventFilter(this);
@@ -139,12 +143,12 @@ void UbahHargaJual::priceEntered(int index) {
     m_prices[index]->setText(formatStandard(*price));
 }
 
-void UbahHargaJual::marginEntered(int index) {
+void UbahHargaJual::marginEntered(int index, bool showMargin) {
     const auto margin = parseTyped(m_margins[index]->text());
     if (!margin) return;
     const double price = roundMoney(priceAtMargin(*margin, base(index)));
     m_prices[index]->setText(formatStandard(price));
-    m_margins[index]->setText(formatMargin(*margin));
+    if (showMargin) m_margins[index]->setText(formatMargin(*margin));
 }
 
 bool UbahHargaJual::eventFilter(QObject* watched, QEvent* event) {
@@ -154,6 +158,8 @@ bool UbahHargaJual::eventFilter(QObject* watched, QEvent* event) {
         const bool price = watched == m_prices[k];
         if (!price && watched != m_margins[k]) continue;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // Applied here and left as Tab leaves it (the box's hand-back then
+            // finds the same text applied).
             price ? priceEntered(k) : marginEntered(k);
             focusNextChild();
             return true;

@@ -26,7 +26,9 @@ protected:
 private:
     // Enter in a price box: its margin; in a margin box: its price.
     void priceEntered(int index);
-    void marginEntered(int index);
+    // The price at the margin typed; Enter also shows the margin in its own
+    // form ("25."), which the box then keeps while the keys stay in it.
+    void marginEntered(int index, bool showMargin = true);
     double base(int index) const;  // cost of one unit of the price's level
 
     Database& m_db;

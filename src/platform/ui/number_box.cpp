@@ -244,7 +244,13 @@ void whenApplied(QLineEdit* box, std::function<void()> apply) {
 }
 
 void whenAppliedOrRefused(QLineEdit* box, std::function<QString()> apply) {
-    if (NumberBoxFilter* f = filterOf(box)) f->m_apply = std::move(apply);
+    // A box not made a number box yet becomes one now (an amount, until the
+    // screen names its kind), so the hand-back holds whatever the order.
+    if (!filterOf(box)) {
+        const QVariant kind = box->property("bxNumberKind");
+        makeNumberBox(box, kind.isValid() ? static_cast<NumberKind>(kind.toInt()) : NumberKind::Number);
+    }
+    filterOf(box)->m_apply = std::move(apply);
 }
 
 bool numberBoxAccepts(QLineEdit* box) {
