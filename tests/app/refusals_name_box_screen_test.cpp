@@ -17,10 +17,12 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 using namespace bx;
 using namespace bx::test;
@@ -309,3 +311,38 @@ TEST_F(RefusalsNameBox, WhatIsTypedButStillMissingIsNamedAndTheKeysGoThere) {
 }
 
 }  // namespace
+
+// "Pencairan BG" of a received BG, opened by Enter on the list: a charge as
+// large as the BG, left by a click on "Cairkan", is refused by the save
+// naming "Biaya Administrasi", and the keys stand in that box; nothing is
+// cleared.
+TEST_F(RefusalsNameBox, ABgClearingsChargeRefusedPutsTheKeysInItsBox) {
+    QWidget* list = openNamed("BG");
+    ASSERT_NE(list, nullptr);
+    auto* grid = list->findChild<QTreeWidget*>(QStringLiteral("flexgrid"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_GT(grid->topLevelItemCount(), 0);
+    QApplication::setActiveWindow(list->window());
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentItem(grid->topLevelItem(0));
+    const QString nomor = grid->topLevelItem(0)->text(0);
+    const double value = grid->topLevelItem(0)->data(0, Qt::UserRole).toDouble();
+    QTest::keyClick(grid, Qt::Key_Return);
+    QApplication::processEvents();
+    QWidget* clearing = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String("bgcair") && w->isVisible()) clearing = w;
+    ASSERT_NE(clearing, nullptr);
+    auto* charge = clearing->findChild<QLineEdit*>(QStringLiteral("Text5"));
+    ASSERT_EQ(QApplication::focusWidget(), charge);
+    QTest::keyClick(charge, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(charge, QString::number(value, 'f', 0));
+    messages.clear();
+    QTest::mouseClick(clearing->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Biaya Administrasi tidak boleh sama dengan atau melebihi nilai BG !"));
+    EXPECT_EQ(QApplication::focusWidget(), charge);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT status FROM bg WHERE nomor = ?"), {nomor}).toString(),
+              QStringLiteral("mb"));
+}
