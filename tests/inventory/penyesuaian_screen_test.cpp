@@ -173,8 +173,8 @@ TEST_F(PenyesuaianScreen, TheCountDayIsTypedByKeysAndStoredWithEachCount) {
     auto* day = child<QDateEdit>(s, "DTPicker1");
     ASSERT_NE(day, nullptr);
     EXPECT_EQ(day->date(), QDate(2026, 12, 14));
-    const auto typeDay = [&](const char* digits) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+    const auto typeDay = [&](const char* digits, bool byAccessKey) {
+        if (byAccessKey) QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
         ASSERT_EQ(QApplication::focusWidget(), day);
         QTest::keyClicks(day, QString::fromLatin1(digits));
         QTest::keyClick(day, Qt::Key_Tab);
@@ -182,15 +182,16 @@ TEST_F(PenyesuaianScreen, TheCountDayIsTypedByKeysAndStoredWithEachCount) {
         QApplication::processEvents();
     };
     messages.clear();
-    typeDay("15122026");
+    typeDay("15122026", true);
     EXPECT_TRUE(
         messages.lastText().startsWith(QStringLiteral("Tanggal Hitung 15/12/2026 sesudah hari ini (14/12/2026) !")))
         << messages.lastText().toStdString();
     EXPECT_EQ(day->date(), QDate(2026, 12, 14));
     EXPECT_EQ(QApplication::focusWidget(), day);
 
+    // The keys are left in the box: the day is typed again at once.
     messages.clear();
-    typeDay("10122026");
+    typeDay("10122026", false);
     EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
     EXPECT_EQ(day->date(), QDate(2026, 12, 10));
     QTest::mouseClick(grid(s)->viewport(), Qt::LeftButton, {},

@@ -612,13 +612,13 @@ bool Penyesuaian::eventFilter(QObject* watched, QEvent* event) {
     return false;  // the keys of a count are the number box's
 }
 
-QDate Penyesuaian::countDay() const { return m_countDay->date(); }
+QDate Penyesuaian::countDay() const { return m_lastCountDay; }
 
 void Penyesuaian::countDayChosen(const QDate& day) {
     if (m_settingDay) return;
     // A day after today (typed, stepped or picked) is refused at once, by
-    // the rule every count's save applies, and the box goes back to the
-    // last day it held.
+    // the rule every count's save applies; the box goes back to the last day
+    // it held, once the box has finished taking the day refused.
     QString refusal;
     try {
         checkCountDay(day);
@@ -627,11 +627,11 @@ void Penyesuaian::countDayChosen(const QDate& day) {
     } catch (const ValidationError& e) {
         refusal = e.text();
     }
-    {
-        const QScopedValueRollback<bool> setting(m_settingDay, true);
-        m_countDay->setDate(m_lastCountDay);
-    }
     QTimer::singleShot(0, this, [this, refusal] {
+        {
+            const QScopedValueRollback<bool> setting(m_settingDay, true);
+            m_countDay->setDate(m_lastCountDay);
+        }
         showMessage(refusal, QStringLiteral("Pesan"));
         m_countDay->setFocus(Qt::OtherFocusReason);
     });

@@ -38,7 +38,8 @@ public:
     // The grid row (from 1) the count box edits.
     int countRow() const { return m_row; }
     CountPlace place() const;
-    // The day the counts typed now are stored with ("Tanggal Hitung").
+    // The day the counts typed now are stored with ("Tanggal Hitung"): the
+    // last day the box held that a count may carry.
     QDate countDay() const;
     // The recap this screen made and has not posted (empty after a posting).
     const StockRecap& recap() const { return m_recap; }
