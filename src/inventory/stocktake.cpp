@@ -124,19 +124,20 @@ int remarkOfCaption(const QStringList& captions, const QString& caption) {
     return 3;
 }
 
-void checkCountDay(const QDate& day) {
-    const RefusedBox box{QString::fromLatin1(kCountDayCaption)};
+QString countDayRefusal(const QDate& day) {
     const QString caption = QString::fromLatin1(kCountDayCaption);
-    if (!day.isValid())
-        throw ValidationError(caption + QStringLiteral(" belum di-isi !"), QStringLiteral("Pesan"), box);
-    if (const QString outside = shopDateRefusal(caption, day); !outside.isEmpty())
-        throw ValidationError(outside, QStringLiteral("Pesan"), box);
+    if (!day.isValid()) return caption + QStringLiteral(" belum di-isi !");
+    if (const QString outside = shopDateRefusal(caption, day); !outside.isEmpty()) return outside;
     const QDate today = clock::today();
     if (day > today)
-        throw ValidationError(QStringLiteral("%1 %2 sesudah hari ini (%3) !\r\nStock dihitung pada hari ini atau "
-                                             "sebelumnya.")
-                                  .arg(caption, showDate(day), showDate(today)),
-                              QStringLiteral("Pesan"), box);
+        return QStringLiteral("%1 %2 sesudah hari ini (%3) !\r\nStock dihitung pada hari ini atau sebelumnya.")
+            .arg(caption, showDate(day), showDate(today));
+    return {};
+}
+
+void checkCountDay(const QDate& day) {
+    if (const QString refusal = countDayRefusal(day); !refusal.isEmpty())
+        throw ValidationError(refusal, QStringLiteral("Pesan"), RefusedBox{QString::fromLatin1(kCountDayCaption)});
 }
 
 void checkNotBeforeMovements(Database& db, const QString& where, const QVariantList& params, const QDate& day) {

@@ -93,6 +93,8 @@ inline constexpr char kCountDayCaption[] = "Tanggal Hitung";
 // a shop can mean, not after the clock's today (a count is of stock seen, not
 // of stock to come). ValidationError naming "Tanggal Hitung" otherwise.
 void checkCountDay(const QDate& day);
+// The refusal checkCountDay gives `day`, empty when a count may carry it.
+QString countDayRefusal(const QDate& day);
 
 // The day of a count against the item's movements: a count is compared with
 // the place's quantity as stored now, which holds every movement entered, so

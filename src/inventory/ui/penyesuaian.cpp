@@ -619,13 +619,10 @@ void Penyesuaian::countDayChosen(const QDate& day) {
     // A day after today (typed, stepped or picked) is refused at once, by
     // the rule every count's save applies; the box goes back to the last day
     // it held, once the box has finished taking the day refused.
-    QString refusal;
-    try {
-        checkCountDay(day);
+    const QString refusal = countDayRefusal(day);
+    if (refusal.isEmpty()) {
         m_lastCountDay = day;
         return;
-    } catch (const ValidationError& e) {
-        refusal = e.text();
     }
     QTimer::singleShot(0, this, [this, refusal] {
         {
