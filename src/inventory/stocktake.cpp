@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/shop_dates.h"
 #include "reports/report_frame.h"
 
 #include <QRegularExpression>
@@ -123,7 +124,58 @@ int remarkOfCaption(const QStringList& captions, const QString& caption) {
     return 3;
 }
 
+QString countDayRefusal(const QDate& day) {
+    const QString caption = QString::fromLatin1(kCountDayCaption);
+    if (!day.isValid()) return caption + QStringLiteral(" belum di-isi !");
+    if (const QString outside = shopDateRefusal(caption, day); !outside.isEmpty()) return outside;
+    const QDate today = clock::today();
+    if (day > today)
+        return QStringLiteral("%1 %2 sesudah hari ini (%3) !\r\nStock dihitung pada hari ini atau sebelumnya.")
+            .arg(caption, showDate(day), showDate(today));
+    return {};
+}
+
+void checkCountDay(const QDate& day) {
+    if (const QString refusal = countDayRefusal(day); !refusal.isEmpty())
+        throw ValidationError(refusal, QStringLiteral("Pesan"), RefusedBox{QString::fromLatin1(kCountDayCaption)});
+}
+
+void checkNotBeforeMovements(Database& db, const QString& where, const QVariantList& params, const QDate& day) {
+    // The latest card row or transfer of each item dated after the day: the
+    // quantity stored now already holds it.
+    const QString later = QStringLiteral(
+        "SELECT kode, (SELECT max(k.tanggal) FROM keluar_masuk2 k WHERE k.inv_code = barang.kode AND k.tanggal > ?), "
+        "(SELECT max(h.tanggal) FROM dmutasi d JOIN hmutasi h ON h.nomor = d.nomor WHERE d.kode = barang.kode AND "
+        "h.tanggal > ?) FROM barang");
+    const QString moved = QStringLiteral(
+        " AND (EXISTS (SELECT 1 FROM keluar_masuk2 k WHERE k.inv_code = barang.kode AND k.tanggal > ?) OR EXISTS "
+        "(SELECT 1 FROM dmutasi d JOIN hmutasi h ON h.nomor = d.nomor WHERE d.kode = barang.kode AND h.tanggal > ?)) "
+        "ORDER BY kode");
+    QStringList items;
+    QDate latest;
+    db.eachRow(later + where + moved,
+               QVariantList{isoDate(day), isoDate(day)} + params + QVariantList{isoDate(day), isoDate(day)},
+               [&](const QSqlQuery& q) {
+                   if (items.size() < 5) items << q.value(0).toString();
+                   for (int i : {1, 2}) {
+                       const QDate d = fromIsoDate(q.value(i).toString());
+                       if (d.isValid() && (!latest.isValid() || d > latest)) latest = d;
+                   }
+               });
+    if (items.isEmpty()) return;
+    throw ValidationError(QStringLiteral("Barang %1 sudah keluar/masuk pada %2, sesudah %3 %4 !\r\n"
+                                         "Stock di komputer sudah termasuk mutasi itu: hitungan ini harus bertanggal "
+                                         "%2 atau sesudahnya.")
+                              .arg(items.join(QStringLiteral(", ")), showDate(latest),
+                                   QString::fromLatin1(kCountDayCaption), showDate(day)),
+                          QStringLiteral("Pesan"), RefusedBox{QString::fromLatin1(kCountDayCaption)});
+}
+
 StoredCount storeCount(Database& db, const QString& kode, CountPlace place, const QString& typed) {
+    return storeCount(db, kode, place, typed, clock::today());
+}
+
+StoredCount storeCount(Database& db, const QString& kode, CountPlace place, const QString& typed, const QDate& day) {
     requireRight(db, Action::StoreCount);
     // Read as a box reads it: a count that two ways of writing read
     // differently ("1.920") is refused, never taken as 1.92.
@@ -136,20 +188,25 @@ StoredCount storeCount(Database& db, const QString& kode, CountPlace place, cons
     // A count the books hold as every quantity: at most 999,999,999, at most
     // four decimals.
     checkCount(*count, QStringLiteral("Jumlah hitung"));
+    checkCountDay(day);
     const CountColumns c = countColumns(place);
     UnitOfWork work(db);
     const QVariantList item = db.firstRow(QStringLiteral("select %1 from barang where kode = ?").arg(c.stock), {kode});
     if (item.isEmpty()) throw ValidationError(QString::fromLatin1(kCountFailure), QString());
+    // Read inside the count's transaction, with the quantity it is compared with.
+    checkNotBeforeMovements(db, QStringLiteral(" where kode = ?"), {kode}, day);
     StoredCount stored{*count, *count - item[0].toDouble()};
     db.run(QStringLiteral("update barang set %1 = ?, %2 = ?, %3 = ? where kode = ?").arg(c.manual, c.beda, c.date),
-           {stored.count, stored.beda, isoDate(clock::today()), kode});
+           {stored.count, stored.beda, isoDate(day), kode});
     work.commit();
     return stored;
 }
 
 int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountReset reset,
-                const std::function<void(int, int)>& progress) {
+                const std::function<void(int, int)>& progress, const QDate& countDay) {
     requireRight(db, Action::ResetCounts);
+    const QDate day = countDay.isValid() ? countDay : clock::today();
+    checkCountDay(day);
     const CountColumns c = countColumns(place);
     const QString stock = QStringLiteral("coalesce(%1, 0)").arg(c.stock);
     const QString mobile = QStringLiteral("coalesce(%1, 0)").arg(c.mobile);
@@ -166,6 +223,9 @@ int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountRe
     // Every count keeps the day it was taken.
     set += QStringLiteral(", %1 = ?").arg(c.date);
     UnitOfWork work(db);
+    // "= Jumlah" leaves no difference; the others compare with the stock as
+    // stored now, which may hold nothing dated after the count.
+    if (reset != CountReset::Quantity) checkNotBeforeMovements(db, activeGroupWhere(group), {group.value}, day);
     if (reset == CountReset::Mobile) {
         // The mobile stock-count app's counts become counts here: each passes
         // what a typed count passes, before any is taken.
@@ -176,8 +236,7 @@ int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountRe
                                   QStringLiteral("Jumlah hitung Mobile barang %1").arg(q.value(0).toString()));
                    });
     }
-    const int done =
-        stocktakeUpdate(db, set, {isoDate(clock::today())}, activeGroupWhere(group), {group.value}, progress);
+    const int done = stocktakeUpdate(db, set, {isoDate(day)}, activeGroupWhere(group), {group.value}, progress);
     work.commit();
     return done;
 }

@@ -85,13 +85,35 @@ inline constexpr char kCountFailure[] = " Ada kesalahan proses silahkan ulangi";
 // The refusal of a count below 0 (title "Pesan").
 inline constexpr char kNegativeCount[] = "Jumlah hitung tidak boleh negatif !";
 
-// Stores the typed count of item `kode` at `place`: the item read afresh,
-// the count, its difference and the day (the clock's today) written in one
-// unit of work. An empty text,
+// The caption of the screen's box holding the day of the counts: a refusal
+// of the day names it, so the keys go there.
+inline constexpr char kCountDayCaption[] = "Tanggal Hitung";
+
+// The day a count may carry, as every save of a count checks it: a real date
+// a shop can mean, not after the clock's today (a count is of stock seen, not
+// of stock to come). ValidationError naming "Tanggal Hitung" otherwise.
+void checkCountDay(const QDate& day);
+// The refusal checkCountDay gives `day`, empty when a count may carry it.
+QString countDayRefusal(const QDate& day);
+
+// The day of a count against the item's movements: a count is compared with
+// the place's quantity as stored now, which holds every movement entered, so
+// it may not be dated before a movement already entered for the item (a
+// stock-card row or a transfer dated after `day`). `where` chooses the items
+// of `barang` (" where kode = ?", activeGroupWhere), its values `params`.
+// Items that moved after `day`: ValidationError naming the first five by
+// code, the day of the latest such movement and "Tanggal Hitung".
+void checkNotBeforeMovements(Database& db, const QString& where, const QVariantList& params, const QDate& day);
+
+// Stores the typed count of item `kode` at `place`, taken on `day`: the item
+// read afresh, the count, its difference and the day written in one unit of
+// work. The day passes checkCountDay and checkNotBeforeMovements. An empty text,
 // a text that is no number, an empty code or an item gone: ValidationError
 // with kCountFailure (no title); a count below 0: kNegativeCount; a count
 // above 999,999,999 or with more than four decimals: the quantity check's
 // refusal (checkCount). Nothing is written then.
+StoredCount storeCount(Database& db, const QString& kode, CountPlace place, const QString& typed, const QDate& day);
+// The same, counted today (the clock's).
 StoredCount storeCount(Database& db, const QString& kode, CountPlace place, const QString& typed);
 
 enum class CountReset {
@@ -100,13 +122,16 @@ enum class CountReset {
     Mobile     // "= Mobile": count = the mobile count, which is set to 0
 };
 
-// One reset over the active items of `group` at `place`: one set-based update
-// in one unit of work; a failure changes nothing. "= Mobile" first checks
+// One reset over the active items of `group` at `place`, dated `day` (an
+// invalid date: the clock's today): one set-based update in one unit of
+// work; a failure changes nothing. The day passes checkCountDay; "= 0" and
+// "= Mobile", which leave differences, also checkNotBeforeMovements over the
+// group ("= Jumlah" leaves none to date). "= Mobile" first checks
 // every mobile count of the group as a typed count (checkCount, the message
 // naming the item) and refuses them all on the first that fails. `progress`
 // (may be empty) is told the items done of the total. Returns the items reset.
 int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountReset reset,
-                const std::function<void(int done, int total)>& progress = {});
+                const std::function<void(int done, int total)>& progress = {}, const QDate& day = QDate());
 
 // The account a counted difference is booked to, as the chart holds it
 // now: a gain to a detail account of PENDAPATAN or HPP, a loss to one of

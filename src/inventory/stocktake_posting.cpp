@@ -17,14 +17,16 @@
 
 #include <QSet>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace bx {
 namespace {
 
 const QString kRecapColumns = QStringLiteral(
     "kode, nama, satuan, komputer, manual, selisih, hpp, %1, jumlah, debet, "
-    "kredit, user_id, sesi");
+    "kredit, user_id, sesi, tgl_hitung");
 
 QString recapColumns() { return kRecapColumns.arg(quotedName(QStringLiteral("Group"))); }
 
@@ -78,7 +80,8 @@ StockRecap recapStockTaking(Database& db, const CountGroup& group, CountPlace pl
     rows.reserve(recap.rows.size());
     for (const RecapRow& r : recap.rows)
         rows.push_back({r.kode, r.nama, r.satuan, r.komputer, r.manual, r.selisih, r.hpp, r.group, r.jumlah, r.debet,
-                        r.kredit, userId, session});
+                        r.kredit, userId, session,
+                        r.tanggal.isValid() ? QVariant(isoDate(r.tanggal)) : QVariant(QMetaType(QMetaType::QString))});
     // The run registers with its first rows, so that another run's recap or
     // start leaves them alone.
     if (!rows.empty()) reports::keepRunAlive(db, session);
@@ -95,7 +98,7 @@ report::Layout lStockOpname() {
     const double w = b.layout().printWidth();
     // The cost per unit, the debit and the credit are amounts: their columns
     // hold 999,999,999,999.99.
-    const Col kode{0, 28}, nama{29, 50}, satuan{80, 16};
+    const Col kode{0, 24}, nama{25, 38}, tanggal{64, 19}, satuan{84, 12};
     const auto qty = [](double x) { return Col{x, 22, Align::Right}; };
     const Col komputer = qty(97), stock = qty(120), selisih = qty(143);
     const Col hpp = report::amountCol(166), debet = report::amountCol(202), kredit = report::amountCol(238);
@@ -115,6 +118,7 @@ report::Layout lStockOpname() {
         .row()
         .text(QStringLiteral("Kode "), kode)
         .text(QStringLiteral("Nama Barang"), nama)
+        .text(QStringLiteral("Tgl Hitung"), tanggal)
         .text(QStringLiteral("Satuan"), satuan)
         .text(QStringLiteral("Komputer"), komputer)
         .text(QStringLiteral(" Stock"), stock)
@@ -128,6 +132,7 @@ report::Layout lStockOpname() {
         .row()
         .field(QStringLiteral("kode"), kode)
         .field(QStringLiteral("nama"), nama)
+        .field(QStringLiteral("tgl_hitung"), tanggal)
         .field(QStringLiteral("satuan"), satuan)
         .field(QStringLiteral("komputer"), komputer, report::Format::Standard)
         .field(QStringLiteral("manual"), stock, report::Format::Standard)
@@ -160,17 +165,49 @@ report::DocumentPrint stockRecapPrint(Database& db, const StockRecap& recap, con
     print.rows = report::RowSet({QStringLiteral("kode"), QStringLiteral("nama"), QStringLiteral("satuan"),
                                  QStringLiteral("komputer"), QStringLiteral("manual"), QStringLiteral("selisih"),
                                  QStringLiteral("hpp"), QStringLiteral("debet"), QStringLiteral("kredit"),
-                                 QStringLiteral("mutasi")});
-    // The rows as the work table holds them for this recap's owner.
+                                 QStringLiteral("mutasi"), QStringLiteral("tgl_hitung")});
+    // The rows as the work table holds them for this recap's owner; a count
+    // that keeps no day shows "-" (it is booked on the day it is posted).
     db.eachRow(QStringLiteral("SELECT kode, nama, satuan, komputer, manual, selisih, hpp, debet, kredit, "
-                              "(debet - kredit) AS mutasi FROM penyesuaian WHERE user_id = ? AND sesi = ? "
+                              "(debet - kredit) AS mutasi, tgl_hitung FROM penyesuaian WHERE user_id = ? AND sesi = ? "
                               "ORDER BY id"),
                {recap.userId, recap.session}, [&](const QSqlQuery& q) {
                    QVariantList row;
                    for (int i = 0; i < 10; ++i) row << q.value(i);
+                   const QDate day = fromIsoDate(q.value(10).toString());
+                   row << (day.isValid() ? showDate(day) : QStringLiteral("-"));
                    print.rows.addRow(row);
                });
     return print;
+}
+
+std::vector<CountDay> countDays(const StockRecap& recap, const QDate& today) {
+    std::vector<CountDay> days;
+    for (const RecapRow& r : recap.rows) {
+        const QDate day = r.tanggal.isValid() ? r.tanggal : today;
+        auto at = std::find_if(days.begin(), days.end(), [&](const CountDay& d) { return d.tanggal == day; });
+        if (at == days.end()) at = days.insert(days.end(), CountDay{day, {}, 0, 0, false});
+        at->items << r.kode;
+        (r.gain() ? at->gains : at->losses) += differenceValue(r);
+        at->undated = at->undated || !r.tanggal.isValid();
+    }
+    std::stable_sort(days.begin(), days.end(),
+                     [](const CountDay& a, const CountDay& b) { return a.tanggal < b.tanggal; });
+    return days;
+}
+
+QString countDaysText(const std::vector<CountDay>& days) {
+    constexpr qsizetype kNamed = 10;
+    QStringList lines{QStringLiteral("Dibukukan per tanggal hitung:")};
+    for (const CountDay& d : days) {
+        QString items = d.items.mid(0, kNamed).join(QStringLiteral(", "));
+        if (d.items.size() > kNamed) items += QStringLiteral(" dan %1 barang lain").arg(d.items.size() - kNamed);
+        QStringList sides;
+        if (d.gains > 0) sides << QStringLiteral("lebih ") + formatStandard(d.gains);
+        if (d.losses > 0) sides << QStringLiteral("kurang ") + formatStandard(d.losses);
+        lines << QStringLiteral("%1 : %2 (%3)").arg(showDate(d.tanggal), items, sides.join(QStringLiteral(", ")));
+    }
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 MovedSinceCount movedSinceCount(Database& db, const StockRecap& recap) {
@@ -246,6 +283,17 @@ PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const P
     checkAmountSize(gains, QStringLiteral("Total selisih lebih"));
     checkAmountSize(losses, QStringLiteral("Total selisih kurang"));
     checkAmountSize(gains + losses, QStringLiteral("Total Stock Opname"));
+    // Every day a journal is dated is a day a count may carry.
+    const QDate today = clock::today();
+    for (const RecapRow& r : recap.rows) {
+        if (!r.tanggal.isValid()) continue;
+        try {
+            checkCountDay(r.tanggal);
+        } catch (const ValidationError& e) {
+            throw ValidationError(
+                QStringLiteral("Hitungan barang %1: %2\r\nHitung ulang barangnya !").arg(r.kode, e.text()));
+        }
+    }
 
     const CountColumns c = countColumns(recap.place);
     const StockPlace place = recap.place == CountPlace::Etalase ? StockPlace::ShopWindow : StockPlace::Warehouse;
@@ -253,11 +301,11 @@ PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const P
     SaveFailure how;
     how.rulesPass = true;
     runLockedSave(db, how, [&](Database& d) {
-        // Every recapped item as it stands now: its account, and its count
-        // and difference, which must still be the recap's.
+        posted = PostedStockTaking{};
+        // Every recapped item as it stands now: its account, and its count,
+        // difference and day, which must still be the recap's.
         struct Item {
             QString perkiraan, deskripsi;
-            QDate tanggal;  // the day of the count
         };
         std::vector<Item> items;
         items.reserve(recap.rows.size());
@@ -274,66 +322,76 @@ PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const P
                 items.push_back({});
                 continue;
             }
-            if (!sameCount(row[0].toDouble(), r.manual) || !sameCount(row[1].toDouble(), r.selisih)) changed << r.kode;
-            // A count that keeps no day (stored before counts kept it) is
-            // booked on the day it is posted.
-            QDate day = fromIsoDate(row[4].toString());
-            if (!day.isValid()) day = clock::today();
-            items.push_back({row[2].toString(), row[3].toString(), day});
+            // A count taken again, even to the same figure on another day,
+            // is another count.
+            if (!sameCount(row[0].toDouble(), r.manual) || !sameCount(row[1].toDouble(), r.selisih) ||
+                fromIsoDate(row[4].toString()) != r.tanggal)
+                changed << r.kode;
+            items.push_back({row[2].toString(), row[3].toString()});
         }
         if (!changed.isEmpty())
             throw RuleError(QStringLiteral("Jumlah hitungan barang %1 sudah berubah sejak Rekap selisih.\r\n"
                                            "Silahkan lakukan Rekap selisih lagi !")
                                 .arg(changed.join(QStringLiteral(", "))));
 
-        // The journal keeps the day of the latest count it books.
-        QDate latest;
-        for (const Item& item : items)
-            if (!latest.isValid() || item.tanggal > latest) latest = item.tanggal;
-        JournalHeader header;
-        header.tanggal = latest;
-        header.noRef = QStringLiteral("-");
-        header.keterangan = QStringLiteral("Stock Opname");
-        header.kode = journal_kind::StockTaking;
-        header.userId = recap.userId;
-        // Gain and loss lines merge into any row of their account (one account
-        // chosen for both sides collects both on one row); inventory lines only
-        // into a row of their own side.
-        JournalWriter journal(d, header, LineMerge::ByAccount);
         const QString gainSet =
             QStringLiteral("UPDATE barang SET %1 = 0, %2 = ?, masuk = coalesce(masuk, 0) + ? WHERE kode = ?")
                 .arg(c.beda, c.manual);
         const QString lossSet =
             QStringLiteral("UPDATE barang SET %1 = 0, keluar = coalesce(keluar, 0) - ? WHERE kode = ?").arg(c.beda);
-        for (size_t i = 0; i < recap.rows.size(); ++i) {
-            const RecapRow& r = recap.rows[i];
-            const Item& item = items[i];
-            const double amount = differenceValue(r);
-            StockMovement m;
-            m.kode = r.kode;
-            m.tanggal = item.tanggal;
-            m.party = QStringLiteral("Stock Opname");
-            m.quantity = std::abs(r.selisih);
-            m.price = r.hpp;
-            m.total = r.gain() ? amount : -amount;
-            if (r.gain()) {
-                journal.add({item.perkiraan, item.deskripsi, amount, 0}, LineMerge::ByAccountSide);
-                d.run(gainSet, {r.manual, r.selisih, r.kode});
-                journal.add({gainAccount.perkiraan, gainAccount.deskripsi, 0, amount});
-                m.noRef = QStringLiteral("StckOp");
-                m.direction = StockDirection::In;
-            } else {
-                journal.add({lossAccount.perkiraan, lossAccount.deskripsi, amount, 0});
-                journal.add({item.perkiraan, item.deskripsi, 0, amount}, LineMerge::ByAccountSide);
-                d.run(lossSet, {r.selisih, r.kode});
-                m.noRef = QStringLiteral("-");
-                m.direction = StockDirection::Out;
+        // One journal per count day, dated that day, holding the differences
+        // counted on it: the inventory account then equals the cards' value
+        // at the end of every day, and a count of the last day of a year
+        // books its gain or loss in that year. A count that keeps no day
+        // (stored before counts kept it) is booked on the day it is posted.
+        std::unique_ptr<JournalWriter> previous;
+        for (const CountDay& day : countDays(recap, today)) {
+            JournalHeader header;
+            header.tanggal = day.tanggal;
+            header.noRef = QStringLiteral("-");
+            header.keterangan = QStringLiteral("Stock Opname");
+            header.kode = journal_kind::StockTaking;
+            header.userId = recap.userId;
+            // Gain and loss lines merge into any row of their account (one
+            // account chosen for both sides collects both on one row);
+            // inventory lines only into a row of their own side.
+            auto journal = std::make_unique<JournalWriter>(d, header, LineMerge::ByAccount);
+            if (previous) journal->takeAccountsFrom(*previous);
+            for (size_t i = 0; i < recap.rows.size(); ++i) {
+                const RecapRow& r = recap.rows[i];
+                if ((r.tanggal.isValid() ? r.tanggal : today) != day.tanggal) continue;
+                const Item& item = items[i];
+                const double amount = differenceValue(r);
+                StockMovement m;
+                m.kode = r.kode;
+                m.tanggal = day.tanggal;
+                m.party = QStringLiteral("Stock Opname");
+                m.quantity = std::abs(r.selisih);
+                m.price = r.hpp;
+                m.total = r.gain() ? amount : -amount;
+                if (r.gain()) {
+                    journal->add({item.perkiraan, item.deskripsi, amount, 0}, LineMerge::ByAccountSide);
+                    d.run(gainSet, {r.manual, r.selisih, r.kode});
+                    journal->add({gainAccount.perkiraan, gainAccount.deskripsi, 0, amount});
+                    m.noRef = QStringLiteral("StckOp");
+                    m.direction = StockDirection::In;
+                } else {
+                    journal->add({lossAccount.perkiraan, lossAccount.deskripsi, amount, 0});
+                    journal->add({item.perkiraan, item.deskripsi, 0, amount}, LineMerge::ByAccountSide);
+                    d.run(lossSet, {r.selisih, r.kode});
+                    m.noRef = QStringLiteral("-");
+                    m.direction = StockDirection::Out;
+                }
+                moveStock(d, m, place);
             }
-            moveStock(d, m, place);
+            const PostedJournal p = journal->finish();
+            posted.journals.push_back({day.tanggal, p.nomor, p.debit});
+            posted.total += p.debit;
+            previous = std::move(journal);
         }
         d.run(QStringLiteral("DELETE FROM penyesuaian WHERE user_id = ? AND sesi = ?"), {recap.userId, recap.session});
-        const PostedJournal p = journal.finish();
-        posted = {p.nomor, p.debit, int(recap.rows.size())};
+        posted.nomor = posted.journals.front().nomor;
+        posted.items = int(recap.rows.size());
     });
     return posted;
 }

@@ -81,29 +81,56 @@ MovedSinceCount movedSinceCount(Database& db, const StockRecap& recap);
 // The lines the posting's question shows for `moved` (empty when nothing moved).
 QString movedSinceCountText(const MovedSinceCount& moved);
 
-struct PostedStockTaking {
-    QString nomor;  // the "py" journal
+// The differences of a recap booked on one day: the day of their counts
+// (a count that keeps no day: `today`), the items by code in recap order,
+// and the value of the gains and of the losses.
+struct CountDay {
+    QDate tanggal;
+    QStringList items;
+    double gains = 0;
+    double losses = 0;
+    bool undated = false;  // holds counts that keep no day
+};
+// The days of `recap`, earliest first: one journal each.
+std::vector<CountDay> countDays(const StockRecap& recap, const QDate& today);
+// The lines the posting's question shows for them: each day with its items
+// (the first ten, then how many more) and its gain and loss.
+QString countDaysText(const std::vector<CountDay>& days);
+
+// One journal of a posting.
+struct PostedDay {
+    QDate tanggal;
+    QString nomor;
     double total = 0;
-    int items = 0;
 };
 
-// Posts `recap` under the save lock in one transaction: the "py" journal
-// "Stock Opname" (numbered from the user's "GL" counter inside the save,
-// `jumlah` the debit total, dated the day of the latest count), and per row
+struct PostedStockTaking {
+    QString nomor;  // the "py" journal of the earliest day
+    double total = 0;
+    int items = 0;
+    std::vector<PostedDay> journals;  // one per count day, earliest first
+};
+
+// Posts `recap` under the save lock in one transaction: one "py" journal
+// "Stock Opname" per count day (countDays), dated that day, holding the
+// differences counted on it (numbered from the user's "GL" counter inside
+// the save, earliest day first, `jumlah` its debit total), and per row
 // the inventory and gain or loss lines, the item's quantity, difference,
 // count and period counters, and its stock-card row ("StckOp" for a gain, "-"
 // for a loss, dated the day of its count, `sisa` from the stock as it stands
 // under the lock); the recap's rows are then removed. The difference posted
 // is the one found at the count (count minus the quantity then), whatever
-// moved since: the item ends at its count plus what moved since. A count
-// that keeps no day is booked on the clock's today. Refusals,
+// moved since: the item ends at its count plus what moved since, and the
+// inventory account equals the cards' value at the end of every count day.
+// A count that keeps no day is booked on the clock's today. Refusals,
 // with nothing written and no number used: an empty recap
 // (kNoDifferencePosting, no title), an account missing (kAccountsMissing, no
 // title), a count that is no count (checkCount), a difference's value or a
 // side's total beyond what the books hold (checkAmountSize, naming the item or
 // the total), a recapped item whose count or difference changed since
-// (RuleError naming the items: recap again). The lock held elsewhere: its
-// warning.
+// (RuleError naming the items: recap again; a count taken again on another
+// day is a change), a count day stored after today (checkCountDay). The lock
+// held elsewhere: its warning.
 PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const PickAccount& gainAccount,
                                   const PickAccount& lossAccount);
 

@@ -98,7 +98,7 @@ protected:
         EXPECT_EQ(text(s, numberBox), number);
     }
 
-    clock::FixedClock fixed{QDate(2026, 12, 14)};
+    clock::FixedClock fixed{QDate(2026, 12, 15)};  // the day of the sample's counts
 };
 
 // The sample's count waits to be posted (Beras counted 3 short, Gula 2

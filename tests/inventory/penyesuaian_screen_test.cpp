@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -157,6 +158,65 @@ TEST_F(PenyesuaianScreen, EnterOnTheGridOpensItsCurrentRow) {
     EXPECT_EQ(s->countRow(), 3);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->geometry().top(), g->rowViewportPosition(2));
+}
+
+// "Tanggal Hitung" by keys: Alt+H puts the keys in it (today, 14/12/2026);
+// a day after today is refused naming the box and the box keeps its day; a
+// day typed there is stored with every count typed after it; a count whose
+// day is refused by its save (the item moved after it) puts the keys back
+// in the date box and stores nothing.
+TEST_F(PenyesuaianScreen, TheCountDayIsTypedByKeysAndStoredWithEachCount) {
+    Penyesuaian* s = open();
+    QWidget* window = s->window();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* day = child<QDateEdit>(s, "DTPicker1");
+    ASSERT_NE(day, nullptr);
+    EXPECT_EQ(day->date(), QDate(2026, 12, 14));
+    const auto typeDay = [&](const char* digits, bool byAccessKey) {
+        if (byAccessKey) QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), day);
+        QTest::keyClicks(day, QString::fromLatin1(digits));
+        QTest::keyClick(day, Qt::Key_Tab);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    messages.clear();
+    typeDay("15122026", true);
+    EXPECT_TRUE(
+        messages.lastText().startsWith(QStringLiteral("Tanggal Hitung 15/12/2026 sesudah hari ini (14/12/2026) !")))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(day->date(), QDate(2026, 12, 14));
+    EXPECT_EQ(QApplication::focusWidget(), day);
+
+    // The keys are left in the box: the day is typed again at once.
+    messages.clear();
+    typeDay("10122026", false);
+    EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
+    EXPECT_EQ(day->date(), QDate(2026, 12, 10));
+    QTest::mouseClick(grid(s)->viewport(), Qt::LeftButton, {},
+                      grid(s)->visualRect(grid(s)->model()->index(0, 2)).center());
+    ASSERT_EQ(QApplication::focusWidget(), child(s, "Text1"));
+    type(s, QStringLiteral("7"), Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(v("A1", "manual"), 7);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT tgl_hitung FROM barang WHERE kode = 'A1'")).toString(),
+              QStringLiteral("2026-12-10"));
+
+    // Bor sold on 12/12: its count of 10/12 is refused, the keys go to the day.
+    StockMovement sale;
+    sale.kode = QStringLiteral("A2");
+    sale.tanggal = QDate(2026, 12, 12);
+    sale.noRef = QStringLiteral("ST1226A10001");
+    sale.quantity = 1;
+    moveStock(db(), sale, StockPlace::Warehouse);
+    messages.clear();
+    type(s, QStringLiteral("3"), Qt::Key_Return);
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Barang A2 sudah keluar/masuk pada 12/12/2026")))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), day);
+    EXPECT_DOUBLE_EQ(v("A2", "manual"), 0);
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT tgl_hitung FROM barang WHERE kode = 'A2'")).isNull());
+    EXPECT_EQ(s->countRow(), 2);
 }
 
 TEST_F(PenyesuaianScreen, TheShopWindowShowsItsColumns) {
@@ -398,6 +458,9 @@ TEST_F(PenyesuaianPosting, ProsesAsksWithTidakAndSaysWhatMovedSinceTheCount) {
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].contains(QStringLiteral("Stock barang A1 sudah berubah sejak dihitung.")));
     EXPECT_TRUE(asked[0].contains(QStringLiteral("Ada 1 dokumen bertanggal sesudah tanggal hitung.")));
+    // The day each difference is booked on, and what it books (3 x 1,500).
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("Dibukukan per tanggal hitung:\r\n15/03/2024 : A1 (kurang 4,500.00)")))
+        << asked[0].toStdString();
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
     EXPECT_DOUBLE_EQ(v("A1", "beda"), -3);
     EXPECT_DOUBLE_EQ(v("A1", "jumlah_akhir"), 7);

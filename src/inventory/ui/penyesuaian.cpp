@@ -12,6 +12,7 @@
 #include "platform/report_pages.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/column_fit.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/frame_blocks.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
@@ -31,6 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -232,7 +234,25 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     m_frame8->hide();
     page->addWidget(m_frame8);
 
-    page->addWidget(label(this, "Label2", QStringLiteral("Tulis jumlah barang yang sudah di hitung pada kolom stock")));
+    // The day the counts typed now were taken: today unless the clerk types
+    // the day of a count taken earlier (a count of 31 December typed on 2
+    // January); never after today.
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(
+        label(this, "Label2", QStringLiteral("Tulis jumlah barang yang sudah di hitung pada kolom stock")));
+    countRow->addStretch(1);
+    auto* dayLabel = label(this, "Label4", QStringLiteral("Tanggal &Hitung :"));
+    m_countDay = new DateBox(clock::today(), this);
+    m_countDay->setObjectName(QStringLiteral("DTPicker1"));
+    m_countDay->setCalendarPopup(true);
+    m_countDay->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dayLabel->setBuddy(m_countDay);
+    m_lastCountDay = m_countDay->date();
+    countRow->addWidget(dayLabel);
+    countRow->addWidget(m_countDay);
+    page->addLayout(countRow);
+    // Choosing the day stores nothing: closing never asks for it.
+    notTypedData(m_countDay);
     m_grid = new QTableWidget(0, kColumns, this);
     m_grid->setObjectName(QStringLiteral("flexgrid"));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -320,6 +340,7 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     });
     connect(ok, &QPushButton::clicked, this, &Penyesuaian::confirmAccounts);
     connect(m_proses, &QPushButton::clicked, this, &Penyesuaian::postDifferences);
+    connect(m_countDay, &QDateEdit::dateChanged, this, &Penyesuaian::countDayChosen);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) {
         m_box->show();
         moveTo(row + 1);
@@ -536,7 +557,8 @@ bool Penyesuaian::storeTyped() {
     const QTableWidgetItem* code = m_grid->item(m_row - 1, 1);
     const QString typed = m_box->text();
     StoredCount stored;
-    if (!guarded([&] { stored = storeCount(m_db, code ? code->text() : QString(), place(), typed); })) return false;
+    if (!guarded([&] { stored = storeCount(m_db, code ? code->text() : QString(), place(), typed, countDay()); }))
+        return false;
     m_countsStored = true;
     m_placedText = typed;
     m_grid->setItem(m_row - 1, countColumn(), new QTableWidgetItem(typed));
@@ -590,6 +612,28 @@ bool Penyesuaian::eventFilter(QObject* watched, QEvent* event) {
     return false;  // the keys of a count are the number box's
 }
 
+QDate Penyesuaian::countDay() const { return m_lastCountDay; }
+
+void Penyesuaian::countDayChosen(const QDate& day) {
+    if (m_settingDay) return;
+    // A day after today (typed, stepped or picked) is refused at once, by
+    // the rule every count's save applies; the box goes back to the last day
+    // it held, once the box has finished taking the day refused.
+    const QString refusal = countDayRefusal(day);
+    if (refusal.isEmpty()) {
+        m_lastCountDay = day;
+        return;
+    }
+    QTimer::singleShot(0, this, [this, refusal] {
+        {
+            const QScopedValueRollback<bool> setting(m_settingDay, true);
+            m_countDay->setDate(m_lastCountDay);
+        }
+        showMessage(refusal, QStringLiteral("Pesan"));
+        m_countDay->setFocus(Qt::OtherFocusReason);
+    });
+}
+
 void Penyesuaian::progress(int done, int total) {
     m_progress->setMaximum(std::max(total, 1));
     m_progress->setValue(done);
@@ -607,8 +651,10 @@ void Penyesuaian::runReset(CountReset reset) {
         "  Jumlah Manual pada Grup ini sudah disamakan dengan jumlah yang ada di Brantolex Mobile Stock! "};
     const int i = int(reset);
     if (!askDestructive(QString::fromLatin1(questions[i]), QStringLiteral("Konfirmasi"))) return;
-    const bool ran =
-        guarded([&] { resetCounts(m_db, chosenGroup(), place(), reset, [this](int d, int t) { progress(d, t); }); });
+    const bool ran = guarded([&] {
+        resetCounts(
+            m_db, chosenGroup(), place(), reset, [this](int d, int t) { progress(d, t); }, countDay());
+    });
     m_progress->hide();
     if (!ran) return;
     showMessage(QString::fromLatin1(done[i]), QStringLiteral("Pesan"));
@@ -704,9 +750,11 @@ void Penyesuaian::postDifferences() {
     QString moved;
     if (!guarded([&] { moved = movedSinceCountText(movedSinceCount(m_db, m_recap)); })) return;
     if (!moved.isEmpty()) moved = QStringLiteral("\r\n\r\n") + moved;
+    // Each day's journal, with the items counted on it.
+    const QString days = QStringLiteral("\r\n\r\n") + countDaysText(countDays(m_recap, clock::today()));
     if (!askDestructive(QStringLiteral("Apakah Anda yakin ingin melakukan proses pengakuan selisih Jumlah Stock "
                                        "Opname? ") +
-                            where + moved,
+                            where + days + moved,
                         QStringLiteral("Konfirmasi")))
         return;
     const PickAccount gain{m_t1->text(), m_t2->text(), QString()};

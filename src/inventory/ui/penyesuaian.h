@@ -16,6 +16,7 @@
 #include <array>
 
 class QComboBox;
+class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -37,6 +38,9 @@ public:
     // The grid row (from 1) the count box edits.
     int countRow() const { return m_row; }
     CountPlace place() const;
+    // The day the counts typed now are stored with ("Tanggal Hitung"): the
+    // last day the box held that a count may carry.
+    QDate countDay() const;
     // The recap this screen made and has not posted (empty after a posting).
     const StockRecap& recap() const { return m_recap; }
 
@@ -76,6 +80,7 @@ private:
     int stockColumn() const;
     CountGroup chosenGroup() const;
     void progress(int done, int total);
+    void countDayChosen(const QDate& day);
 
     Database& m_db;
     QGroupBox* m_frame4;
@@ -85,7 +90,10 @@ private:
     QLabel* m_resetLabel;  // Label22
     QLabel* m_clock;       // Label25
     QTableWidget* m_grid;
-    QLineEdit* m_box;             // Text1
+    QLineEdit* m_box;       // Text1
+    QDateEdit* m_countDay;  // DTPicker1, "Tanggal Hitung"
+    QDate m_lastCountDay;   // the last day it held that a count may carry
+    bool m_settingDay = false;
     QProgressBar* m_progress;     // P1
     QPushButton* m_tampilkan;     // Command3
     QPushButton* m_reset;         // Command4
