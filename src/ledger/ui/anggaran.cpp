@@ -144,6 +144,8 @@ Anggaran::Anggaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     // A year typed is read however the box is left (Tab, a click, an access
     // key), as Enter reads it; the keys then go where they were going.
     whenApplied(m_year, [this] { loadBudget(false); });
+    // The year only chooses the budget shown: changed, it loses nothing.
+    notTypedData(m_year);
     resize(460, 520);
     m_pick->setFocus();
 }
