@@ -139,7 +139,7 @@ endfunction()
 # GTEST_FILTER=<pattern> ctest -R <name>, or run tests/<name> with --gtest_filter.
 # A binary may run 300 s and 2 s more per case (PostgreSQL 4 s).
 function(bx_test name)
-  cmake_parse_arguments(BX "WIDGETS" "" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(BX "WIDGETS" "SHARDS" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${BX_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   bx_unity(${name} ${BX_SOURCES})
@@ -167,9 +167,24 @@ function(bx_test name)
     math(EXPR cases "${cases} + ${n}")
   endforeach()
   math(EXPR timeout "300 + 2 * ${cases}")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "BX_TEST_ENGINE=sqlite" LABELS "sqlite"
-                                          TIMEOUT ${timeout} COST ${cases})
+  if(BX_SHARDS AND BX_SHARDS GREATER 1)
+    # A long binary runs as several entries, GoogleTest's shards of its
+    # cases (name.1, name.2, ...), so that no entry holds a core alone for
+    # minutes at the end of a run on two cores.
+    math(EXPR last "${BX_SHARDS} - 1")
+    math(EXPR cost "${cases} / ${BX_SHARDS}")
+    foreach(i RANGE ${last})
+      math(EXPR n "${i} + 1")
+      add_test(NAME ${name}.${n} COMMAND ${name})
+      set_tests_properties(${name}.${n} PROPERTIES
+        ENVIRONMENT "BX_TEST_ENGINE=sqlite;GTEST_TOTAL_SHARDS=${BX_SHARDS};GTEST_SHARD_INDEX=${i}"
+        LABELS "sqlite" TIMEOUT ${timeout} COST ${cost})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "BX_TEST_ENGINE=sqlite" LABELS "sqlite"
+                                            TIMEOUT ${timeout} COST ${cases})
+  endif()
   # Services tests run a second time on PostgreSQL when the build asks for it;
   # the test run then names the database in BX_TEST_PG (scripts/test.sh does).
   if(BX_TEST_POSTGRES AND NOT BX_WIDGETS)
@@ -205,7 +220,7 @@ endfunction()
 # <name>_test from the folder's *_test.cpp (services), <name>_ui_test from
 # *_screen_test.cpp (screens, offscreen Qt).
 function(bx_test_folder name)
-  cmake_parse_arguments(BX "" "" "LINK;UI_LINK" ${ARGN})
+  cmake_parse_arguments(BX "" "UI_SHARDS" "LINK;UI_LINK" ${ARGN})
   file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   file(GLOB screens CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_screen_test.cpp)
   set(services ${all})
@@ -216,6 +231,6 @@ function(bx_test_folder name)
     bx_test(${name}_test SOURCES ${services} LINK ${BX_LINK})
   endif()
   if(screens)
-    bx_test(${name}_ui_test WIDGETS SOURCES ${screens} LINK ${BX_UI_LINK})
+    bx_test(${name}_ui_test WIDGETS SHARDS "${BX_UI_SHARDS}" SOURCES ${screens} LINK ${BX_UI_LINK})
   endif()
 endfunction()

@@ -72,6 +72,9 @@ QProcess* startSelf(const QString& test, const QStringList& environment, const Q
     auto* child = new QProcess;
     if (!folder.isEmpty()) child->setWorkingDirectory(folder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The child runs its one test whatever shard of the cases this run is.
+    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     for (const QString& entry : environment)
         env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     child->setProcessEnvironment(env);
