@@ -20,6 +20,7 @@
 #include "bench_books.h"
 #include "bench_ledger.h"
 #include "bench_tiny.h"
+#include "cashbank/voucher.h"
 #include "core/login_state.h"
 #include "core/migrations.h"
 #include "ledger/accounts.h"
@@ -180,16 +181,32 @@ BENCHMARK(BM_ManualJournalSave)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
-// A journal saved as the screen's "Simpan" saves it: the reading of the
-// control accounts its lines move (the screen's question, answered "Ya"),
-// then `saveManualJournal`, which reads them again before it writes. On the
-// sample company's book and on that book with 30,000 more items (their
-// inventory accounts those of the sample's items), on SQLite and, with
-// BX_BENCH_PG, on PostgreSQL; cold: the first save on a connection opened
-// just before it, warm: the saves after the first.
+// A journal or a cash voucher saved as its screen's "Simpan" saves it: the
+// reading of the control accounts its lines move (the screen's question,
+// answered "Ya"), then `saveManualJournal` or `saveVoucher`, which reads them
+// again before it writes. On the sample company's book and on that book with
+// 30,000 more items (their inventory accounts those of the sample's items,
+// none the cash account nor an expense), on SQLite and, with BX_BENCH_PG, on
+// PostgreSQL; cold: the first save on a connection opened just before it,
+// warm: the saves after the first.
 enum BookSize { SampleBook = 0, ManyItems = 1 };
 enum Start { Cold = 0, Warm = 1 };
 enum Engine { OnSqlite = 0, OnPostgres = 1 };
+enum Document { HandJournal, CashVoucher };
+
+// A cash payment as the voucher screen reads it, from the cash account the
+// "kas" link names: the liability and the expense of the journal's lines, as
+// much as the journal credits them (the suppliers' account agreed to as the
+// screen asks).
+Voucher voucherOf(const std::vector<Line>& lines) {
+    Voucher v;
+    v.kind = VoucherKind::CashOut;
+    v.tanggal = kDay;
+    v.noRef = QStringLiteral("KK-1214");
+    v.keterangan = QStringLiteral("Bayar hutang dan biaya");
+    for (const Line& l : {lines[3], lines[4]}) v.lines.push_back({l.perkiraan, l.deskripsi, formatStandard(l.kredit)});
+    return v;
+}
 
 // The sample's scripts in the order the build runs them: data/sample of the
 // checkout (BX_SAMPLE_SQL, else data/sample under the current folder) and the
@@ -230,7 +247,20 @@ struct ItemsBook {
         }
         if (size == ManyItems) addItems(tinyOr(30000, 30));
         db->exec(QStringLiteral("ANALYZE"));
-        journal = journalOf(journalLines(*db));
+        // Every case sees the book as its statistics were gathered: the
+        // server's own upkeep (autovacuum) would vacuum and count the new
+        // items again between the cases, and the plans and figures would
+        // change with it from one run to the next.
+        QStringList tables;
+        if (postgres)
+            db->eachRow(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = ? AND "
+                                       "table_type = 'BASE TABLE'"),
+                        {schema}, [&](const QSqlQuery& q) { tables << q.value(0).toString(); });
+        for (const QString& table : tables)
+            db->exec(QStringLiteral("ALTER TABLE %1 SET (autovacuum_enabled = off)").arg(quotedName(table)));
+        const std::vector<Line> lines = journalLines(*db);
+        journal = journalOf(lines);
+        voucher = voucherOf(lines);
     }
     ~ItemsBook() {
         db.reset();
@@ -266,11 +296,17 @@ struct ItemsBook {
     }
 
     // One save as the screen makes it; its milliseconds.
-    double save(Database& d) const {
+    double save(Database& d, Document document) const {
         QElapsedTimer t;
         t.start();
-        const QStringList agreed = controlAccountNumbers(manualJournalControlAccounts(d, journal));
-        benchmark::DoNotOptimize(saveManualJournal(d, journal, agreed));
+        if (document == HandJournal) {
+            const QStringList agreed = controlAccountNumbers(manualJournalControlAccounts(d, journal));
+            benchmark::DoNotOptimize(saveManualJournal(d, journal, agreed));
+        } else {
+            Voucher v = voucher;
+            v.controlAccepted = controlAccountNumbers(voucherControlAccounts(d, v));
+            benchmark::DoNotOptimize(saveVoucher(d, v));
+        }
         return double(t.nsecsElapsed()) / 1e6;
     }
 
@@ -279,11 +315,12 @@ struct ItemsBook {
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<Database> db;
     ManualJournal journal;
+    Voucher voucher;
 };
 
 std::unique_ptr<ItemsBook> books[2][2];  // by engine and size; dropped before the program ends
 
-void BM_JournalSaveOnBook(benchmark::State& state) {
+void saveOnBook(benchmark::State& state, Document document) {
     const auto engine = Engine(state.range(0));
     const auto size = BookSize(state.range(1));
     const auto start = Start(state.range(2));
@@ -305,7 +342,7 @@ void BM_JournalSaveOnBook(benchmark::State& state) {
     std::unique_ptr<Database> connection;
     if (start == Warm) {
         connection = book.connect();
-        book.save(*connection);  // the first save of the connection is the cold one
+        book.save(*connection, document);  // the first save of the connection is the cold one
     }
     for (auto _ : state) {
         if (start == Cold) {
@@ -313,11 +350,20 @@ void BM_JournalSaveOnBook(benchmark::State& state) {
             connection = book.connect();
             state.ResumeTiming();
         }
-        state.SetIterationTime(book.save(*connection) / 1000);
+        state.SetIterationTime(book.save(*connection, document) / 1000);
     }
 }
+void BM_JournalSaveOnBook(benchmark::State& state) { saveOnBook(state, HandJournal); }
+void BM_VoucherSaveOnBook(benchmark::State& state) { saveOnBook(state, CashVoucher); }
 // Engine, book, start.
 BENCHMARK(BM_JournalSaveOnBook)
+    ->ArgsProduct({{OnSqlite, OnPostgres}, {SampleBook, ManyItems}, {Cold, Warm}})
+    ->Iterations(tinyOr<benchmark::IterationCount>(100, 1))
+    ->Repetitions(tinyOr(5, 1))
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_VoucherSaveOnBook)
     ->ArgsProduct({{OnSqlite, OnPostgres}, {SampleBook, ManyItems}, {Cold, Warm}})
     ->Iterations(tinyOr<benchmark::IterationCount>(100, 1))
     ->Repetitions(tinyOr(5, 1))

@@ -84,13 +84,20 @@ std::vector<ControlAccount> controlAccountsAmong(Database& db, const QStringList
     // The document's own accounts, each once: the question is asked of them
     // only, never of every party's and item's account, so it costs the same
     // on a book of many items as on a small one. The chart finds an account
-    // as a save does (its number trimmed, without regard to case), and each
-    // list through its index on the account and the code: the first code
-    // naming the account is one step of that index, which a server's
-    // planner takes even where most items name the same account (an EXISTS
-    // there scans the items, the planner expecting every row to match). A
-    // number named by a customer and by a supplier or an item counts for
-    // the first of them.
+    // as a save does (its number trimmed, without regard to case). Each list
+    // is asked for the first account it names from this one on, in the
+    // order of its index on the account (one step of that index), and the
+    // account is that list's when the answer is the account itself. Asked
+    // so, the question has one plan on either engine and for any book size,
+    // whatever the statistics say and whatever account is asked: a walk of
+    // the list in its account's order is the only way to the first of them
+    // that does not read the whole list. Asked with an equality instead, a
+    // server that plans the question once for any account (a statement
+    // prepared on the connection, or the account taken from the chart's row)
+    // expects most items to name it when most name a few accounts, walks
+    // the items for the first match and reads all of them for an account
+    // no item names (the cash account, an expense). A number named by a
+    // customer and by a supplier or an item counts for the first of them.
     QStringList wanted;
     QSet<QString> asked;
     for (const QString& account : accounts) {
@@ -102,12 +109,12 @@ std::vector<ControlAccount> controlAccountsAmong(Database& db, const QStringList
     QHash<QString, ControlAccount> control;
     inListBatches(wanted, [&](const QString& marks, const QVariantList& values) {
         db.eachRow(QStringLiteral("SELECT c.perkiraan, c.deskripsi, CASE "
-                                  "WHEN (SELECT p.kode FROM pelanggan p WHERE p.perkiraan = c.perkiraan "
-                                  "ORDER BY p.kode LIMIT 1) IS NOT NULL THEN 0 "
-                                  "WHEN (SELECT s.kode FROM pemasok s WHERE s.perkiraan = c.perkiraan "
-                                  "ORDER BY s.kode LIMIT 1) IS NOT NULL THEN 1 "
-                                  "WHEN (SELECT b.kode FROM barang b WHERE b.perkiraan_barang = c.perkiraan "
-                                  "ORDER BY b.kode LIMIT 1) IS NOT NULL THEN 2 "
+                                  "WHEN c.perkiraan = (SELECT p.perkiraan FROM pelanggan p WHERE p.perkiraan >= "
+                                  "c.perkiraan ORDER BY p.perkiraan LIMIT 1) THEN 0 "
+                                  "WHEN c.perkiraan = (SELECT s.perkiraan FROM pemasok s WHERE s.perkiraan >= "
+                                  "c.perkiraan ORDER BY s.perkiraan LIMIT 1) THEN 1 "
+                                  "WHEN c.perkiraan = (SELECT b.perkiraan_barang FROM barang b WHERE "
+                                  "b.perkiraan_barang >= c.perkiraan ORDER BY b.perkiraan_barang LIMIT 1) THEN 2 "
                                   "ELSE -1 END FROM coa c WHERE c.perkiraan IN (%1)")
                        .arg(marks),
                    values, [&](const QSqlQuery& q) {

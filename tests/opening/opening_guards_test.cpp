@@ -541,6 +541,67 @@ TEST_F(OpeningGuards, AControlAccountNamedOnlyByTheLastOfManyIsFound) {
     EXPECT_EQ(controlAccountsAmong(db(), {QStringLiteral("01.1204")}).at(0).list, ControlList::Receivables);
 }
 
+// Most items, customers and suppliers name one account each, and the books'
+// statistics say so: the question still finds each list's account through one
+// step of its index, for an account no list names (cash, sales) as for the
+// one thousands name, on every asking of the same connection (a server plans
+// a statement asked often once for any account). On the server the rows the
+// question read are counted: a walk of a list would read thousands.
+TEST_F(OpeningGuards, TheQuestionReadsOneIndexStepOfEachListWhateverTheListsName) {
+    constexpr int kMany = 3000;  // coded in the order they were written
+    const struct {
+        const char* table;
+        const char* column;
+        QString account;
+    } lists[] = {
+        {"barang", "perkiraan_barang", kShopPersediaan},
+        {"pelanggan", "perkiraan", kShopPiutang},
+        {"pemasok", "perkiraan", kShopHutang},
+    };
+    for (const auto& l : lists)
+        db().run(QStringLiteral("INSERT INTO %1 (kode, nama, %2) WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL "
+                                "SELECT i + 1 FROM n WHERE i < %3) SELECT 'M' || (10000 + i), 'Banyak' || i, ? FROM n")
+                     .arg(QLatin1String(l.table), QLatin1String(l.column))
+                     .arg(kMany),
+                 {l.account});
+    db().exec(QStringLiteral("ANALYZE"));
+
+    const bool server = db().engine() == Engine::Postgres;
+    // Rows of the three lists read so far in the running transaction, by a
+    // scan or through an index (the server's own count).
+    const auto listReads = [&] {
+        if (!server) return 0LL;
+        return db()
+            .scalar(QStringLiteral("SELECT coalesce(sum(seq_tup_read + coalesce(idx_tup_fetch, 0)), 0) FROM "
+                                   "pg_stat_xact_user_tables WHERE relname IN ('barang', 'pelanggan', "
+                                   "'pemasok') AND schemaname = current_schema()"))
+            .toLongLong();
+    };
+    const struct {
+        QString debit, credit;
+        std::vector<QString> found;
+    } journals[] = {
+        {kShopKas, kShopPenjualan, {}},
+        {kShopPersediaan, kShopKas, {kShopPersediaan}},
+        {kShopPenjualan, kShopPiutang, {kShopPiutang}},
+        {kShopHutang, kShopPersediaan, {kShopHutang, kShopPersediaan}},
+    };
+    constexpr int kAskings = 8;
+    db().begin();
+    const long long before = listReads();
+    for (int asked = 0; asked < kAskings; ++asked)
+        for (const auto& j : journals) {
+            std::vector<QString> found;
+            for (const ControlAccount& a : manualJournalControlAccounts(db(), journal(j.debit, j.credit)))
+                found.push_back(a.perkiraan);
+            EXPECT_EQ(found, j.found) << j.debit.toStdString() << " " << j.credit.toStdString();
+        }
+    // At most a row of each list for each account asked.
+    const long long read = listReads() - before;
+    db().rollback();
+    EXPECT_LE(read, kAskings * 4 * 2 * 3);
+}
+
 // A journal without lines is no journal: the entry refuses it, naming what is
 // missing, and a header left without lines (a re-entry that emptied it) or
 // with lines of 0 keeps the opening open.
