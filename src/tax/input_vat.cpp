@@ -154,10 +154,8 @@ InputVat inputVat(Database& db, int year, int month) {
     const LinkedAccount account = linkedAccount(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
     r.perkiraan = account.perkiraan;
     r.deskripsi = account.deskripsi;
-    const VatAccountMonth books = readVatAccountMonth(
-        db, r.perkiraan, r.from, r.to, VatSide::Debit,
-        QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM hpembelian p WHERE p.nomor = h.no_ref) "
-                       "OR EXISTS (SELECT 1 FROM hrbeli s WHERE s.nomor = h.no_ref) THEN h.no_ref END"));
+    const VatAccountMonth books =
+        readVatAccountMonth(db, r.perkiraan, r.from, r.to, VatSide::Debit, inputVatDocumentOf());
 
     std::vector<InputVatLine> withNumber, returns, noNumber, creditedElsewhere, bookedElsewhere, notBooked, hand,
         settled, returnsUncredited, returnsBefore;
@@ -181,6 +179,17 @@ InputVat inputVat(Database& db, int year, int month) {
         notBooked.push_back(n);
     };
     const auto bookedHere = [&](const InputVatLine& l) { return l.tanggal >= r.from && l.tanggal <= r.to; };
+    // A document counted here whose journal lies in the month it was booked
+    // in: named so, its VAT turned as it stands against this month's ledger.
+    const auto bookedElsewhereLine = [&](const InputVatLine& l, const QString& what) {
+        bookedElsewhereSen += inputVatSen(l.ppn);
+        InputVatLine b = l;
+        b.kind = InputVatKind::BookedElsewhere;
+        b.pemasok = QStringLiteral("%1: %2 %3").arg(l.pemasok, what, showDate(l.tanggal));
+        b.dpp = -l.dpp;
+        b.ppn = -l.ppn;
+        bookedElsewhere.push_back(b);
+    };
 
     for (InputVatLine& l : inputVatDocuments(db, r.from, r.to)) {
         switch (l.kind) {
@@ -210,13 +219,7 @@ InputVat inputVat(Database& db, int year, int month) {
                 n.pemasok =
                     QStringLiteral("%1: retur sebelum Masa Kredit %2").arg(l.pemasok, showCreditingMonth(l.masaKredit));
                 returnsBefore.push_back(n);
-                bookedElsewhereSen += inputVatSen(l.ppn);
-                InputVatLine b = l;
-                b.kind = InputVatKind::BookedElsewhere;
-                b.pemasok = QStringLiteral("%1: retur dibukukan %2").arg(l.pemasok, showDate(l.tanggal));
-                b.dpp = -l.dpp;
-                b.ppn = -l.ppn;
-                bookedElsewhere.push_back(b);
+                bookedElsewhereLine(l, QStringLiteral("retur dibukukan"));
                 continue;
             }
             case InputVatKind::CreditedElsewhere: {
@@ -233,13 +236,7 @@ InputVat inputVat(Database& db, int year, int month) {
                 withNumber.push_back(l);
                 if (!bookedHere(l)) {
                     // Credited here, in the ledger of the month it was booked in.
-                    bookedElsewhereSen += inputVatSen(l.ppn);
-                    InputVatLine n = l;
-                    n.kind = InputVatKind::BookedElsewhere;
-                    n.pemasok = QStringLiteral("%1: dibukukan %2").arg(l.pemasok, showDate(l.tanggal));
-                    n.dpp = -l.dpp;
-                    n.ppn = -l.ppn;
-                    bookedElsewhere.push_back(n);
+                    bookedElsewhereLine(l, QStringLiteral("dibukukan"));
                     continue;  // its journal lies in another month
                 }
         }

@@ -173,10 +173,8 @@ void requireUnchangedSince(const VatSettlement& before, const VatSettlement& now
                         QStringLiteral("Pesan"));
 }
 
-}  // namespace
-
-std::vector<VatSettlementMove> vatSettlementMoves(Database& db, const VatSettlement& s, const QString& typed) {
-    const LinkedAccount payable = settlementPayable(db, s, typed);
+// The lines a settlement books, its payable account resolved.
+std::vector<VatSettlementMove> settlementMovesTo(Database& db, const VatSettlement& s, const LinkedAccount& payable) {
     const LinkedAccount keluaran = requireDetailAccount(db, s.month.keluaran, s.month.keluaranNama);
     const LinkedAccount masukan = requireDetailAccount(db, s.month.masukan, s.month.masukanNama);
     // Each line moves by what the month asks less what is booked already
@@ -193,6 +191,12 @@ std::vector<VatSettlementMove> vatSettlementMoves(Database& db, const VatSettlem
     return out;
 }
 
+}  // namespace
+
+std::vector<VatSettlementMove> vatSettlementMoves(Database& db, const VatSettlement& s, const QString& typed) {
+    return settlementMovesTo(db, s, settlementPayable(db, s, typed));
+}
+
 LinkedAccount vatPaymentAccount(Database& db, const QString& typedCash) {
     QString cashAccount = typedCash.trimmed();
     if (cashAccount.isEmpty()) cashAccount = readVatSettlementAccounts(db).cash;
@@ -206,6 +210,10 @@ void setVatStartingSurplus(Database& db, double surplus, const QDate& month) {
     if (!std::isfinite(surplus) || settleSen(surplus) < 0)
         throw ValidationError(QStringLiteral("Lebih bayar awal tidak boleh negatif !"), QStringLiteral("Pesan"),
                               RefusedBox{QStringLiteral("Lebih Bayar Awal")});
+    if (surplus > kMaxAmount)
+        throw ValidationError(QStringLiteral("Lebih bayar awal %1 melebihi batas %2 !")
+                                  .arg(formatStandard(surplus), formatStandard(kMaxAmount)),
+                              QStringLiteral("Pesan"), RefusedBox{QStringLiteral("Lebih Bayar Awal")});
     if (!month.isValid() && settleSen(surplus) != 0)
         throw ValidationError(QStringLiteral("Masa lebih bayar awal harus diisi (bulan/tahun) !"),
                               QStringLiteral("Pesan"), RefusedBox{QStringLiteral("Masa Lebih Bayar Awal")});
@@ -252,7 +260,7 @@ PostedJournal settleVatMonth(Database& db, int year, int month, const QString& t
     requireUnchangedSince(before, s, period);
 
     const LinkedAccount payable = settlementPayable(save.db(), s, typedPayable);
-    const std::vector<VatSettlementMove> moves = vatSettlementMoves(save.db(), s, typedPayable);
+    const std::vector<VatSettlementMove> moves = settlementMovesTo(save.db(), s, payable);
     PostedJournal posted;
     QDate today = clock::today();
     if (!moves.empty()) {

@@ -121,6 +121,11 @@ TEST_F(SampleFiledVatMonth, TheStartingSurplusIsCarriedIntoItsMonth) {
               QStringLiteral("Lebih bayar awal tidak boleh negatif !"));
     EXPECT_EQ(refusalOf([&] { setVatStartingSurplus(db(), 5, QDate()); }),
               QStringLiteral("Masa lebih bayar awal harus diisi (bulan/tahun) !"));
+    EXPECT_EQ(refusalOf([&] { setVatStartingSurplus(db(), 1e15, QDate(2026, 10, 1)); }),
+              QStringLiteral("Lebih bayar awal 1,000,000,000,000,000.00 melebihi batas 999,999,999,999.99 !"));
+    EXPECT_EQ(refusalOf([&] { setVatStartingSurplus(db(), 5, QDate(2027, 1, 1)); }),
+              QStringLiteral("Masa lebih bayar awal 01/2027 tidak benar !"));
+    EXPECT_EQ(settingValue(db(), QStringLiteral("ppnlbawal")), QStringLiteral("1098928.00"));
 }
 
 // What a month carries in is what the month before carries out, whether it
