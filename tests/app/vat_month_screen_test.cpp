@@ -28,6 +28,28 @@ protected:
         QTest::keyClicks(box, text);
     }
     void SetUp() override { openMainWindow(QSize(1366, 708)); }
+    // A further sale of November to CV Berkah Abadi (P002), VAT 2,000,000.00:
+    // the month then owes.
+    void addOwingNovemberSale() {
+        db().exec(
+            QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, "
+                           "biaya_kirim, ppn, totals, tipe) VALUES ('ST1126ZZ9001', '2026-11-30', 'Penjualan', "
+                           "'P002', 'CV Berkah Abadi', 18181818, 0, 2000000, 20181818, 'jl')"));
+    }
+    // Every sale with VAT of November marked as one export marks them.
+    void markNovemberExported() {
+        const int sales = db().scalar(QStringLiteral("SELECT count(*) FROM hpenjualan WHERE tanggal >= '2026-11-01' "
+                                                     "AND tanggal < '2026-12-01' AND round(ppn * 100) <> 0"))
+                              .toInt();
+        db().exec(QStringLiteral("INSERT INTO ekspor_coretax (kode, waktu, file, jumlah_file, jumlah_faktur, user_id) "
+                                 "VALUES ('EXT1', '2026-12-16 09:00:00', 'faktur_pajak.xml', 1, ?, 'AD')"),
+                  {sales});
+        db().exec(
+            QStringLiteral("INSERT INTO ekspor_coretax_penjualan (ekspor, nomor) SELECT 'EXT1', nomor FROM "
+                           "hpenjualan h WHERE tanggal >= '2026-11-01' AND tanggal < '2026-12-01' AND "
+                           "round(ppn * 100) <> 0 AND NOT EXISTS (SELECT 1 FROM ekspor_coretax_penjualan m "
+                           "WHERE m.nomor = h.nomor)"));
+    }
     void TearDown() override {
         delete report::ReportPreview::find(QStringLiteral("rppnbulan"));
         closeEveryWindow(messages);
@@ -89,14 +111,7 @@ TEST_F(VatMonthKeys, SetorPpnRefusesAMonthNotExportedThenBooksTheSetOffOnce) {
     EXPECT_TRUE(messages.questions().empty());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE kode = 'ppn'")).toInt(), 0);
 
-    db().exec(
-        QStringLiteral("INSERT INTO ekspor_coretax (kode, waktu, file, jumlah_file, jumlah_faktur, user_id) "
-                       "VALUES ('EXT1', '2026-12-16 09:00:00', 'faktur_pajak.xml', 1, 54, 'AD')"));
-    db().exec(
-        QStringLiteral("INSERT INTO ekspor_coretax_penjualan (ekspor, nomor) SELECT 'EXT1', nomor FROM "
-                       "hpenjualan h WHERE tanggal >= '2026-11-01' AND tanggal < '2026-12-01' AND "
-                       "round(ppn * 100) <> 0 AND NOT EXISTS (SELECT 1 FROM ekspor_coretax_penjualan m "
-                       "WHERE m.nomor = h.nomor)"));
+    markNovemberExported();
     auto* setor = child<QPushButton>(screen, "setorppn");
     QTest::mouseClick(setor, Qt::LeftButton);
     ASSERT_EQ(messages.questions().size(), 1u);
@@ -153,18 +168,8 @@ TEST_F(VatMonthKeys, SetorPpnRefusesAMonthNotExportedThenBooksTheSetOffOnce) {
 // account paid from and answered "Ya", pays 428,594 from Kas (link role
 // "kas", 01.1101) keeping the billing code and NTPN; pressed again, refused.
 TEST_F(VatMonthKeys, BayarPpnPaysWhatSetorPpnLeftPayableWithItsBillingCodeAndNtpn) {
-    db().exec(
-        QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, "
-                       "biaya_kirim, ppn, totals, tipe) VALUES ('ST1126ZZ9001', '2026-11-30', 'Penjualan', "
-                       "'P002', 'CV Berkah Abadi', 18181818, 0, 2000000, 20181818, 'jl')"));
-    db().exec(
-        QStringLiteral("INSERT INTO ekspor_coretax (kode, waktu, file, jumlah_file, jumlah_faktur, user_id) "
-                       "VALUES ('EXT1', '2026-12-16 09:00:00', 'faktur_pajak.xml', 1, 55, 'AD')"));
-    db().exec(
-        QStringLiteral("INSERT INTO ekspor_coretax_penjualan (ekspor, nomor) SELECT 'EXT1', nomor FROM "
-                       "hpenjualan h WHERE tanggal >= '2026-11-01' AND tanggal < '2026-12-01' AND "
-                       "round(ppn * 100) <> 0 AND NOT EXISTS (SELECT 1 FROM ekspor_coretax_penjualan m "
-                       "WHERE m.nomor = h.nomor)"));
+    addOwingNovemberSale();
+    markNovemberExported();
     QWidget* screen = openNamed("Laporan:rppnbulan");
     ASSERT_NE(screen, nullptr);
     auto* month = child<QSpinBox>(screen, "bulan");
@@ -233,18 +238,8 @@ TEST_F(VatMonthKeys, BayarPpnPaysWhatSetorPpnLeftPayableWithItsBillingCodeAndNtp
 // another box shows "Bank BCA", and "Bayar PPN" credits it with the
 // 428,594 November owes (as in the test above).
 TEST_F(VatMonthKeys, TheTypedKasBankAccountIsTheAccountBayarPpnCredits) {
-    db().exec(
-        QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, "
-                       "biaya_kirim, ppn, totals, tipe) VALUES ('ST1126ZZ9001', '2026-11-30', 'Penjualan', "
-                       "'P002', 'CV Berkah Abadi', 18181818, 0, 2000000, 20181818, 'jl')"));
-    db().exec(
-        QStringLiteral("INSERT INTO ekspor_coretax (kode, waktu, file, jumlah_file, jumlah_faktur, user_id) "
-                       "VALUES ('EXT1', '2026-12-16 09:00:00', 'faktur_pajak.xml', 1, 55, 'AD')"));
-    db().exec(
-        QStringLiteral("INSERT INTO ekspor_coretax_penjualan (ekspor, nomor) SELECT 'EXT1', nomor FROM "
-                       "hpenjualan h WHERE tanggal >= '2026-11-01' AND tanggal < '2026-12-01' AND "
-                       "round(ppn * 100) <> 0 AND NOT EXISTS (SELECT 1 FROM ekspor_coretax_penjualan m "
-                       "WHERE m.nomor = h.nomor)"));
+    addOwingNovemberSale();
+    markNovemberExported();
     auto* screen = qobject_cast<reports::ReportParamScreen*>(openNamed("Laporan:rppnbulan"));
     ASSERT_NE(screen, nullptr);
     auto* month = child<QSpinBox>(screen, "bulan");
