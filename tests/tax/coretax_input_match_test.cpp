@@ -124,12 +124,14 @@ TEST_F(CoretaxInputMatchTest, TheThreeListsAndTheProposalsFollowTheNpwpTheNumber
         "04002600000000108)",
     };
     EXPECT_EQ(outcome(m), expected);
+    ASSERT_EQ(m.matched.size(), 2u);  // a wrong list fails here, never reads past it
     EXPECT_TRUE(m.matched[1].differs());
     EXPECT_FALSE(m.matched[0].differs());
     // Reading wrote nothing; the proposal is written when asked to, and only it.
     EXPECT_EQ(numbers(), before);
     EXPECT_EQ(writeInputTaxNumbers(db(), m.proposals), 1);
     std::vector<QString> after = before;
+    ASSERT_GT(after.size(), 3u);
     after[3] = QStringLiteral("PT1126A0004|04002600000000105|2026-11-09");
     EXPECT_EQ(numbers(), after);
     // Written once: the purchase now carries its number and is matched by it.
