@@ -10,10 +10,11 @@ QStringList& heldKeys() {
 
 }  // namespace
 
-AgreementNeeded::AgreementNeeded(QString key, QString question, QString refusal, QString title)
-    : RuleError(std::move(refusal), std::move(title), MessageIcon::Question),
+AgreementNeeded::AgreementNeeded(QString key, QString question, QString refusal, QString questionTitle)
+    : RuleError(std::move(refusal)),
       m_key(std::move(key)),
-      m_question(std::move(question)) {}
+      m_question(std::move(question)),
+      m_questionTitle(std::move(questionTitle)) {}
 
 bool agreed(const QString& key) { return heldKeys().contains(key); }
 

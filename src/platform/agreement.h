@@ -23,13 +23,18 @@ class AgreementNeeded : public RuleError {
 public:
     // `refusal` is what a caller that cannot ask shows; `question` what the
     // screen asks (its last line the question itself).
-    AgreementNeeded(QString key, QString question, QString refusal, QString title = QStringLiteral("Konfirmasi"));
+    // The refusal stands as any broken rule does ("Pesan", a warning); the
+    // question is asked under `questionTitle`.
+    AgreementNeeded(QString key, QString question, QString refusal,
+                    QString questionTitle = QStringLiteral("Konfirmasi"));
     const QString& key() const { return m_key; }
     const QString& question() const { return m_question; }
+    const QString& questionTitle() const { return m_questionTitle; }
 
 private:
     QString m_key;
     QString m_question;
+    QString m_questionTitle;
 };
 
 // Whether the clerk agreed to `key` in the action running now.

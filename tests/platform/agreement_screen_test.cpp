@@ -43,6 +43,7 @@ TEST(Agreement, GuardedAsksEachQuestionOnceAndRunsAgainWhenAgreed) {
         EXPECT_EQ(write.writes, c.writes);
         ASSERT_EQ(int(rec.questions().size()), c.questions);
         EXPECT_EQ(rec.questions()[0].text, QStringLiteral("Masa 10/2026 sudah disetor.\nTetap simpan ?"));
+        EXPECT_EQ(rec.questions()[0].title, QStringLiteral("Konfirmasi"));
         for (AskButtons b : rec.questionButtons()) EXPECT_EQ(b, AskButtons::YesNoDefaultNo);
         // A question answered "Tidak" is the end: no refusal shown after it.
         EXPECT_TRUE(rec.messages().empty());
@@ -71,4 +72,7 @@ TEST(Agreement, WithoutAScreenTheRefusalStandsAndARepeatedQuestionEnds) {
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(rec.questions().size(), 1u);
     EXPECT_EQ(rec.lastText(), QStringLiteral("Tidak."));
+    ASSERT_EQ(rec.messages().size(), 1u);
+    EXPECT_EQ(rec.messages()[0].title, QStringLiteral("Pesan"));
+    EXPECT_EQ(rec.messages()[0].icon, MessageIcon::Warning);
 }

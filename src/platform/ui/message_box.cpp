@@ -398,7 +398,7 @@ bool guarded(const std::function<void()>& action, const std::function<void(const
                 failure = std::current_exception();
                 break;
             }
-            if (ask(e.question(), e.title(), AskButtons::YesNoDefaultNo) != Answer::Yes) return false;
+            if (ask(e.question(), e.questionTitle(), AskButtons::YesNoDefaultNo) != Answer::Yes) return false;
             agreedKeys << e.key();
             continue;
         } catch (...) {
