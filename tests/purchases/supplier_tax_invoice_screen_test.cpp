@@ -166,9 +166,10 @@ TEST_F(SupplierTaxInvoiceScreen, F2TypesTheInvoiceAndItsMonthByKeys) {
 // typed over it asks first naming the month ("Tidak" by default: nothing
 // stored, the window stays), and "Ya" stores it.
 TEST_F(SupplierTaxInvoiceScreen, ALateInvoiceIsProposedForTheFirstMonthNotSettled) {
-    db().exec(QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, dikreditkan, "
-                             "kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, perkiraan_utang) VALUES "
-                             "(2024, 3, 1, 'GL0424A10001', '2024-04-10', 0, 0, 0, 0, 0, 0, '02.1201')"));
+    db().exec(
+        QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, dikreditkan, "
+                       "kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, perkiraan_utang) VALUES "
+                       "(2024, 3, 1, 'GL0424A10001', '2024-04-10', 0, 0, 0, 0, 0, 0, '02.1201')"));
     showPurchaseList(db());
     QApplication::setActiveWindow(list()->window());
     rows()->setFocus(Qt::TabFocusReason);
