@@ -22,12 +22,6 @@
 #include <utility>
 
 namespace bx {
-namespace {
-
-// The background of a cell the screen could not use (an unknown code).
-const QColor kRefused(255, 205, 205);
-
-}  // namespace
 
 LineGrid::LineGrid(const QString& objectName, std::vector<Column> columns, QWidget* parent)
     : QTableWidget(parent), m_columns(std::move(columns)) {
@@ -319,88 +313,6 @@ void LineGrid::linesChanged() {
 
 void LineGrid::followTotals() {
     if (m_totals) m_totals();
-}
-
-void LineGrid::setMark(int line, int column, bool marked) {
-    if (!marked && m_marks.empty()) return;
-    if (line < 1) return;
-    const std::pair<quint64, int> mark{lineKey(line), column};
-    const auto it = std::find(m_marks.begin(), m_marks.end(), mark);
-    if (marked == (it != m_marks.end())) return;
-    if (marked)
-        m_marks.push_back(mark);
-    else
-        m_marks.erase(it);
-    showMarks();
-}
-
-QBrush LineGrid::shadeOf(int line) const {
-    if (!m_shade) return QBrush();
-    const QColor color = m_shade(line);
-    return color.isValid() ? QBrush(color) : QBrush();
-}
-
-void LineGrid::setRowShading(RowShade shade) {
-    m_shade = std::move(shade);
-    shadeLines();
-}
-
-void LineGrid::shadeEvenLines() {
-    // The view's alternate rows are the second, fourth, ... line.
-    QPalette p = palette();
-    p.setColor(QPalette::AlternateBase, p.color(QPalette::Button));
-    setPalette(p);
-    setAlternatingRowColors(true);
-}
-
-void LineGrid::shadeLines() {
-    for (int r = 0; r < rowCount(); ++r) {
-        const QBrush brush = shadeOf(r + 1);
-        for (int c = 0; c < columnCount(); ++c) {
-            QTableWidgetItem* it = item(r, c);
-            if (!it || std::find(m_painted.begin(), m_painted.end(), std::pair<int, int>(r, c)) != m_painted.end())
-                continue;
-            it->setBackground(brush);
-        }
-    }
-}
-
-void LineGrid::showMarks() {
-    for (const auto& [r, c] : m_painted)
-        if (QTableWidgetItem* it = item(r, c)) it->setBackground(shadeOf(r + 1));
-    m_painted.clear();
-    std::vector<bool> current(m_editors.size(), false);
-    for (const auto& [key, c] : m_marks) {
-        const int line = lineOf(key);
-        if (line == 0) continue;
-        if (!item(line - 1, c)) writeCell(line, c, QString());
-        if (QTableWidgetItem* it = item(line - 1, c)) {
-            it->setBackground(kRefused);
-            m_painted.emplace_back(line - 1, c);
-        }
-        if (line == m_row && static_cast<size_t>(c) < current.size()) current[static_cast<size_t>(c)] = true;
-    }
-    for (size_t c = 0; c < m_editors.size(); ++c) {
-        QLineEdit* e = m_editors[c];
-        if (!e || e->property("bxRefused").toBool() == current[c]) continue;
-        e->setProperty("bxRefused", static_cast<bool>(current[c]));
-        if (current[c]) {
-            QPalette p = viewport()->palette();
-            p.setColor(QPalette::Base, kRefused);
-            e->setPalette(p);
-        } else {
-            e->setPalette(QPalette());
-        }
-    }
-}
-
-int LineGrid::markedLine() const {
-    int first = 0;
-    for (const auto& [key, c] : m_marks) {
-        const int line = lineOf(key);
-        if (line > 0 && line <= lastLine() && (first == 0 || line < first)) first = line;
-    }
-    return first;
 }
 
 bool LineGrid::commitPending() {
@@ -709,67 +621,6 @@ QList<QWidget*> LineGrid::chain() const {
     for (QLineEdit* e : m_editors)
         if (e) out << e;
     return out;
-}
-
-void LineGrid::setPriceColumn(int column, std::vector<int> basis) {
-    m_priceColumn = column;
-    m_priceBasis = std::move(basis);
-}
-
-void LineGrid::setPriceOrigin(int origin, int discounts) {
-    m_priceOrigin = origin;
-    m_priceDiscounts = discounts;
-}
-
-void LineGrid::priceLine(int line, double price) {
-    if (m_priceColumn < 0 || line < 1) return;
-    const QString text = formatStandard(price);
-    QLineEdit* e = editor(m_priceColumn);
-    if (line == m_row && e)
-        e->setText(text);  // the editor writes its cell
-    else
-        setCell(line, m_priceColumn, text);
-    // The discounts belonged to the price before: the line starts afresh.
-    if (m_priceOrigin >= 0) setCell(line, m_priceOrigin, text);
-    if (m_priceDiscounts >= 0) setCell(line, m_priceDiscounts, QString());
-}
-
-QString LineGrid::basisOf(int line) const {
-    QStringList texts;
-    for (int c : m_priceBasis) texts << cell(line, c).trimmed().toUpper();
-    return texts.join(QChar(0x1f));
-}
-
-void LineGrid::holdPrice(int line) {
-    if (m_priceColumn < 0 || line < 1) return;
-    const quint64 key = lineKey(line);
-    const QString basis = basisOf(line);
-    const auto it = std::find_if(m_held.begin(), m_held.end(), [key](const auto& h) { return h.first == key; });
-    if (it != m_held.end())
-        it->second = basis;
-    else
-        m_held.emplace_back(key, basis);
-}
-
-void LineGrid::letPriceGo(int line) {
-    if (line < 1 || line > static_cast<int>(m_keys.size())) return;
-    const quint64 key = m_keys[static_cast<size_t>(line - 1)];
-    m_held.erase(std::remove_if(m_held.begin(), m_held.end(), [key](const auto& h) { return h.first == key; }),
-                 m_held.end());
-}
-
-bool LineGrid::priceOpen(int line) {
-    if (m_priceColumn < 0 || line < 1) return true;
-    const quint64 key = line <= static_cast<int>(m_keys.size()) ? m_keys[static_cast<size_t>(line - 1)] : 0;
-    const auto it = std::find_if(m_held.begin(), m_held.end(), [key](const auto& h) { return h.first == key; });
-    if (key == 0 || it == m_held.end()) return true;
-    // A held price stands while its item and unit do, 0 included (a bonus
-    // line is given away at 0): a price is none only while its cell is empty.
-    const std::optional<double> price = parseTyped(cell(line, m_priceColumn));
-    if (price && it->second == basisOf(line)) return false;
-    // No price, or another item or unit: the rule prices the line afresh.
-    m_held.erase(it);
-    return true;
 }
 
 void LineGrid::chainTabOrder(QWidget* before, QWidget* after) {
