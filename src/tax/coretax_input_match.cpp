@@ -106,89 +106,113 @@ const std::vector<SheetHeaderColumn>& coretaxInputColumns() {
 
 bool CoretaxInputMatch::differs() const { return !moneyIsZero(dppDifference) || !moneyIsZero(ppnDifference); }
 
-CoretaxInputMatching matchCoretaxInput(Database& db, int year, int month, const std::vector<WorkbookSheet>& sheets) {
-    requireRight(db, Action::StoreInputTaxNumbers);
-    if (month < 1 || month > 12 || year < 1900) throw ValidationError(QStringLiteral("Bulan atau tahun tidak benar !"));
-    const SheetHeader header =
-        findSheetHeader(sheets, coretaxInputColumns(), QStringLiteral("Daftar Faktur Pajak Masukan"));
+namespace {
+
+// The list's columns as its header row placed them, with the captions a
+// fault names.
+struct InputListColumns {
+    const SheetHeader& header;
+    int operator()(InputColumn c) const { return header.columns[size_t(c)]; }
+    QString caption(InputColumn c) const { return coretaxInputColumns()[size_t(c)].header; }
+};
+
+// One row of the list read into `inv`, or its faults noted on `line`: a void
+// status, an NPWP or a number that cannot be one, a number the spreadsheet
+// kept as a number, a date outside the month that the list's "Masa Pajak"
+// does not credit in it.
+void readInputInvoice(const WorkbookSheet& sheet, int row, const InputListColumns& col, SheetRow& line, int month,
+                      const CoretaxInputMatching& period, CoretaxInputInvoice& inv) {
+    const QString npwpText = line.text(col(ColNpwp));
+    const QString numberText = line.text(col(ColNomor));
+    inv.where = QStringLiteral("Sheet %1 baris %2").arg(sheet.name).arg(row);
+    inv.nama = col(ColNama) ? line.text(col(ColNama)) : QString();
+    inv.masa = col(ColMasa) ? line.text(col(ColMasa)) : QString();
+    inv.status = col(ColStatus) ? line.text(col(ColStatus)) : QString();
+    if (!inv.status.isEmpty() && coretaxStatusVoid(inv.status)) {
+        line.fault(col(ColStatus), col.caption(ColStatus),
+                   QStringLiteral("\"%1\": faktur %2 tidak berlaku, tidak dicocokkan").arg(inv.status, numberText));
+        return;
+    }
+    const std::optional<QString> npwp = npwp16(npwpText);
+    if (!npwp) {
+        line.fault(col(ColNpwp), col.caption(ColNpwp),
+                   npwpText.isEmpty() ? QStringLiteral("kosong (faktur %1)").arg(numberText)
+                                      : QStringLiteral("%1 bukan NPWP 15 atau 16 angka").arg(npwpText));
+        return;
+    }
+    if (numberText.isEmpty()) {
+        line.fault(col(ColNomor), col.caption(ColNomor), QStringLiteral("kosong"));
+        return;
+    }
+    if (sheet.cell(row, col(ColNomor)).typeId() == QMetaType::Double) {
+        line.fault(col(ColNomor), col.caption(ColNomor),
+                   QStringLiteral("%1 tersimpan sebagai angka, angka terakhirnya hilang; simpan kolom ini "
+                                  "sebagai teks")
+                       .arg(numberText));
+        return;
+    }
+    if (const QString problem = taxInvoiceNumberProblem(numberText, QStringLiteral("nomor %1").arg(numberText));
+        !problem.isEmpty()) {
+        line.fault(col(ColNomor), col.caption(ColNomor), problem);
+        return;
+    }
+    inv.npwp = *npwp;
+    inv.nomor = *taxInvoiceNumber(numberText);
+    inv.tanggal = line.date(col(ColTanggal), col.caption(ColTanggal));
+    inv.dpp = line.number(col(ColDpp), col.caption(ColDpp), {.decimals = 2});
+    inv.ppn = line.number(col(ColPpn), col.caption(ColPpn), {.decimals = 2});
+    if (col(ColDppLain) > 0)
+        inv.dppNilaiLain = line.number(col(ColDppLain), col.caption(ColDppLain), {.decimals = 2, .emptyIsZero = true});
+    // An invoice of the month, or one of the three months before that the
+    // list's "Masa Pajak" credits in this one.
+    const bool creditedHere = inv.tanggal >= period.from.addMonths(-kCreditingMonthsLate) && inv.tanggal <= period.to &&
+                              listMonth(inv.masa) == month;
+    if (!line.failed() && (inv.tanggal < period.from || inv.tanggal > period.to) && !creditedHere)
+        line.fault(col(ColTanggal), col.caption(ColTanggal),
+                   QStringLiteral("%1 di luar masa %2 (faktur %3)")
+                       .arg(showDate(inv.tanggal), period.from.toString(QStringLiteral("MM/yyyy")), inv.nomor));
+}
+
+// Every row of the list on its own; a row not taken is named in
+// `out.notTaken`. Blank rows and totals or notes under the list are passed by.
+std::vector<CoretaxInputInvoice> readInputInvoices(const SheetHeader& header, int month, CoretaxInputMatching& out) {
     const WorkbookSheet& sheet = *header.sheet;
-    const std::vector<SheetHeaderColumn>& wanted = coretaxInputColumns();
-    auto col = [&](InputColumn c) { return header.columns[size_t(c)]; };
-    auto caption = [&](InputColumn c) { return wanted[size_t(c)].header; };
-
-    CoretaxInputMatching out;
-    out.from = QDate(year, month, 1);
-    out.to = out.from.addMonths(1).addDays(-1);
-
-    // 1. Each row on its own.
+    const InputListColumns col{header};
     std::vector<CoretaxInputInvoice> rows;
     for (int row : sheetRows(sheet, header.row + 1)) {
         QStringList faults;
         SheetRow line(sheet, row, faults);
-        const QString npwpText = line.text(col(ColNpwp));
-        const QString numberText = line.text(col(ColNomor));
-        if (npwpText.isEmpty() && numberText.isEmpty()) continue;  // a total or a note under the list
+        if (line.text(col(ColNpwp)).isEmpty() && line.text(col(ColNomor)).isEmpty()) continue;
         CoretaxInputInvoice inv;
-        inv.where = QStringLiteral("Sheet %1 baris %2").arg(sheet.name).arg(row);
-        inv.nama = col(ColNama) ? line.text(col(ColNama)) : QString();
-        inv.masa = col(ColMasa) ? line.text(col(ColMasa)) : QString();
-        inv.status = col(ColStatus) ? line.text(col(ColStatus)) : QString();
-        if (!inv.status.isEmpty() && coretaxStatusVoid(inv.status)) {
-            line.fault(col(ColStatus), caption(ColStatus),
-                       QStringLiteral("\"%1\": faktur %2 tidak berlaku, tidak dicocokkan").arg(inv.status, numberText));
-        } else if (const std::optional<QString> npwp = npwp16(npwpText); !npwp) {
-            line.fault(col(ColNpwp), caption(ColNpwp),
-                       npwpText.isEmpty() ? QStringLiteral("kosong (faktur %1)").arg(numberText)
-                                          : QStringLiteral("%1 bukan NPWP 15 atau 16 angka").arg(npwpText));
-        } else if (numberText.isEmpty()) {
-            line.fault(col(ColNomor), caption(ColNomor), QStringLiteral("kosong"));
-        } else if (sheet.cell(row, col(ColNomor)).typeId() == QMetaType::Double) {
-            line.fault(col(ColNomor), caption(ColNomor),
-                       QStringLiteral("%1 tersimpan sebagai angka, angka terakhirnya hilang; simpan kolom ini "
-                                      "sebagai teks")
-                           .arg(numberText));
-        } else if (const QString problem =
-                       taxInvoiceNumberProblem(numberText, QStringLiteral("nomor %1").arg(numberText));
-                   !problem.isEmpty()) {
-            line.fault(col(ColNomor), caption(ColNomor), problem);
-        } else {
-            inv.npwp = *npwp;
-            inv.nomor = *taxInvoiceNumber(numberText);
-            inv.tanggal = line.date(col(ColTanggal), caption(ColTanggal));
-            inv.dpp = line.number(col(ColDpp), caption(ColDpp), {.decimals = 2});
-            inv.ppn = line.number(col(ColPpn), caption(ColPpn), {.decimals = 2});
-            if (col(ColDppLain) > 0)
-                inv.dppNilaiLain =
-                    line.number(col(ColDppLain), caption(ColDppLain), {.decimals = 2, .emptyIsZero = true});
-            // An invoice of the month, or one of the three months before
-            // that the list's "Masa Pajak" credits in this one.
-            const bool creditedHere = inv.tanggal >= out.from.addMonths(-kCreditingMonthsLate) &&
-                                      inv.tanggal <= out.to && listMonth(inv.masa) == month;
-            if (!line.failed() && (inv.tanggal < out.from || inv.tanggal > out.to) && !creditedHere)
-                line.fault(col(ColTanggal), caption(ColTanggal),
-                           QStringLiteral("%1 di luar masa %2 (faktur %3)")
-                               .arg(showDate(inv.tanggal), out.from.toString(QStringLiteral("MM/yyyy")), inv.nomor));
-        }
+        readInputInvoice(sheet, row, col, line, month, out, inv);
         if (line.failed()) {
             out.notTaken << faults;
             continue;
         }
         rows.push_back(inv);
     }
+    return rows;
+}
 
-    // 2. A number on two rows is taken from neither.
+// A number on two rows is taken from neither (each named in `notTaken`).
+std::vector<CoretaxInputInvoice> withoutRepeatedNumbers(const std::vector<CoretaxInputInvoice>& rows,
+                                                        QStringList& notTaken) {
     QHash<QString, int> rowsOf;
     for (const CoretaxInputInvoice& inv : rows) ++rowsOf[inv.nomor];
     std::vector<CoretaxInputInvoice> invoices;
     for (const CoretaxInputInvoice& inv : rows)
         if (rowsOf[inv.nomor] > 1)
-            out.notTaken << QStringLiteral("%1: nomor %2 tercantum di beberapa baris, tidak dicocokkan")
-                                .arg(inv.where, inv.nomor);
+            notTaken << QStringLiteral("%1: nomor %2 tercantum di beberapa baris, tidak dicocokkan")
+                            .arg(inv.where, inv.nomor);
         else
             invoices.push_back(inv);
+    return invoices;
+}
 
-    // 3. By the seller's NPWP and the number.
-    const std::vector<BookedInputPurchase> purchases = bookedPurchases(db, out.from, out.to);
+// The invoices matched with the purchases by the seller's NPWP and the
+// number; what is left on either side goes to `coretaxOnly` and `booksOnly`.
+void matchByNumber(const std::vector<BookedInputPurchase>& purchases, const std::vector<CoretaxInputInvoice>& invoices,
+                   CoretaxInputMatching& out) {
     QHash<QString, size_t> purchaseByKey;
     for (size_t i = 0; i < purchases.size(); ++i)
         if (!purchases[i].npwp.isEmpty() && !purchases[i].noFaktur.isEmpty())
@@ -207,8 +231,13 @@ CoretaxInputMatching matchCoretaxInput(Database& db, int year, int month, const 
     }
     for (size_t i = 0; i < purchases.size(); ++i)
         if (!purchaseMatched[i]) out.booksOnly.push_back(purchases[i]);
+}
 
-    // 4. Purchases without a number against the invoices left, by NPWP, date and DPP.
+// The purchases without a number against the invoices left, by NPWP, date
+// and DPP: one invoice for one purchase is proposed; a purchase fitting
+// several invoices, or an invoice fitting several purchases, is named in
+// `ambiguous` and proposed for none.
+void proposeForUnnumbered(CoretaxInputMatching& out) {
     std::map<size_t, std::vector<size_t>> invoicesOf;  // purchase (in booksOnly) -> invoices (in coretaxOnly)
     std::map<size_t, std::vector<size_t>> purchasesOf;
     for (size_t p = 0; p < out.booksOnly.size(); ++p) {
@@ -242,6 +271,22 @@ CoretaxInputMatching matchCoretaxInput(Database& db, int year, int month, const 
         out.ambiguous << QStringLiteral("Faktur %1 (%2) cocok dengan beberapa pembelian (%3): nomor tidak diisi")
                              .arg(out.coretaxOnly[c].nomor, out.coretaxOnly[c].where, names.join(QStringLiteral(", ")));
     }
+}
+
+}  // namespace
+
+CoretaxInputMatching matchCoretaxInput(Database& db, int year, int month, const std::vector<WorkbookSheet>& sheets) {
+    requireRight(db, Action::StoreInputTaxNumbers);
+    if (month < 1 || month > 12 || year < 1900) throw ValidationError(QStringLiteral("Bulan atau tahun tidak benar !"));
+    const SheetHeader header =
+        findSheetHeader(sheets, coretaxInputColumns(), QStringLiteral("Daftar Faktur Pajak Masukan"));
+    CoretaxInputMatching out;
+    out.from = QDate(year, month, 1);
+    out.to = out.from.addMonths(1).addDays(-1);
+    const std::vector<CoretaxInputInvoice> invoices =
+        withoutRepeatedNumbers(readInputInvoices(header, month, out), out.notTaken);
+    matchByNumber(bookedPurchases(db, out.from, out.to), invoices, out);
+    proposeForUnnumbered(out);
     return out;
 }
 
