@@ -50,202 +50,230 @@ qint64 uncreditedInputVatSen(const std::vector<InputVatLine>& docs) {
     return s;
 }
 
+namespace {
+
+const QString& numberedPurchase() {
+    static const QString numbered = QStringLiteral("h.no_faktur_pajak IS NOT NULL AND trim(h.no_faktur_pajak) <> ''");
+    return numbered;
+}
+
+// A purchase's or a return's columns as the two reads below give them.
+InputVatLine readInputVatDocument(const QSqlQuery& q) {
+    InputVatLine l;
+    l.nomor = q.value(0).toString();
+    l.tanggal = fromIsoDate(q.value(1).toString().left(10));
+    l.pemasok = q.value(2).toString();
+    l.dpp = q.value(3).toDouble();
+    l.ppn = q.value(4).toDouble();
+    l.npwp = partyTaxNumber(q.value(5).toString());
+    l.noFaktur = q.value(6).toString().trimmed();
+    l.tglFaktur = fromIsoDate(q.value(7).toString().left(10));
+    return l;
+}
+
+// The purchases and returns with VAT of whole months, `from` (the first
+// day) up to `next` (the first day after them), each read bound to the two.
+class InputVatDocumentReader {
+public:
+    InputVatDocumentReader(Database& db, const QString& from, const QString& next)
+        : m_db(db), m_from(from), m_next(next) {}
+
+    // The purchases `where` chooses, of `kind`; `credited` reads their
+    // crediting month.
+    std::vector<InputVatLine> purchases(const QString& where, InputVatKind kind, bool credited) {
+        static const QString sql = QStringLiteral(
+            "SELECT h.nomor, h.tanggal, h.pemasok, h.total, h.ppn, s.npwp, h.no_faktur_pajak, h.tgl_faktur_pajak, %1 "
+            "FROM hpembelian h LEFT JOIN pemasok s ON s.kode = h.kode_pemasok "
+            "WHERE %2 AND round(h.ppn * 100) <> 0 ORDER BY h.tanggal, h.nomor");
+        std::vector<InputVatLine> read;
+        m_db.eachRow(sql.arg(credited ? creditingMonthSql(QStringLiteral("h")) : QStringLiteral("NULL"), where),
+                     {m_from, m_next}, [&](const QSqlQuery& q) {
+                         InputVatLine l = readInputVatDocument(q);
+                         l.kind = kind;
+                         if (credited) l.masaKredit = fromIsoDate(q.value(8).toString().left(10));
+                         read.push_back(l);
+                     });
+        return read;
+    }
+
+    // The returns `where` chooses (over `r`), each with the crediting month
+    // of its purchase (`bulan_beli`): the purchase returned whole
+    // (`no_trans`), else the purchase of its supplier carrying its number;
+    // '' when that purchase has no number (not credited), NULL when the
+    // return has no purchase the books know (taken off credited input VAT,
+    // as the return's number says a credited invoice is corrected).
+    // `kindOf` is given that month, "-" for NULL.
+    std::vector<InputVatLine> returns(const QString& where,
+                                      const std::function<InputVatKind(const InputVatLine&, const QString&)>& kindOf) {
+        static const QString sql = QStringLiteral(
+            "SELECT * FROM (SELECT h.nomor, h.tanggal, h.pemasok, h.total, h.ppn, s.npwp, h.no_faktur_pajak, "
+            "h.tgl_faktur_pajak, CASE WHEN b.nomor IS NOT NULL THEN CASE WHEN b.no_faktur_pajak IS NOT NULL AND "
+            "trim(b.no_faktur_pajak) <> '' THEN %1 ELSE '' END "
+            "WHEN %2 THEN (SELECT min(%3) FROM hpembelian p WHERE p.no_faktur_pajak = h.no_faktur_pajak "
+            "AND upper(trim(coalesce(p.kode_pemasok, ''))) = upper(trim(coalesce(h.kode_pemasok, '')))) END AS "
+            "bulan_beli "
+            "FROM hrbeli h LEFT JOIN hpembelian b ON b.nomor = h.no_trans LEFT JOIN pemasok s ON s.kode = "
+            "h.kode_pemasok "
+            "WHERE round(h.ppn * 100) <> 0) r WHERE %4 ORDER BY r.tanggal, r.nomor");
+        std::vector<InputVatLine> read;
+        m_db.eachRow(sql.arg(creditingMonthSql(QStringLiteral("b")), numberedPurchase(),
+                             creditingMonthSql(QStringLiteral("p")), where),
+                     {m_from, m_next}, [&](const QSqlQuery& q) {
+                         InputVatLine l = readInputVatDocument(q);
+                         l.dpp = -l.dpp;
+                         l.ppn = -l.ppn;
+                         const QString purchaseCredited = q.value(8).isNull() ? QString() : q.value(8).toString();
+                         if (!purchaseCredited.isEmpty()) l.masaKredit = fromIsoDate(purchaseCredited.left(10));
+                         l.kind = kindOf(l, q.value(8).isNull() ? QStringLiteral("-") : purchaseCredited);
+                         read.push_back(l);
+                     });
+        return read;
+    }
+
+private:
+    Database& m_db;
+    const QString m_from, m_next;
+};
+
+void appendInputVatLines(std::vector<InputVatLine>& out, std::vector<InputVatLine>&& part) {
+    out.insert(out.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+}
+
+}  // namespace
+
 std::vector<InputVatLine> inputVatDocuments(Database& db, const QDate& fromDay, const QDate& toDay) {
     const QString from = isoDate(QDate(fromDay.year(), fromDay.month(), 1));
     const QString next = isoDate(QDate(toDay.year(), toDay.month(), 1).addMonths(1));
-    const QString month = creditingMonthSql(QStringLiteral("h"));
-    const QString numbered = QStringLiteral("h.no_faktur_pajak IS NOT NULL AND trim(h.no_faktur_pajak) <> ''");
+    const QString& numbered = numberedPurchase();
+    InputVatDocumentReader read(db, from, next);
     std::vector<InputVatLine> out;
-    auto readDocument = [](const QSqlQuery& q) {
-        InputVatLine l;
-        l.nomor = q.value(0).toString();
-        l.tanggal = fromIsoDate(q.value(1).toString().left(10));
-        l.pemasok = q.value(2).toString();
-        l.dpp = q.value(3).toDouble();
-        l.ppn = q.value(4).toDouble();
-        l.npwp = partyTaxNumber(q.value(5).toString());
-        l.noFaktur = q.value(6).toString().trimmed();
-        l.tglFaktur = fromIsoDate(q.value(7).toString().left(10));
-        return l;
-    };
-
-    // The purchases: credited by their crediting month, without a number in
-    // the month they are dated.
-    const QString purchaseSql = QStringLiteral(
-        "SELECT h.nomor, h.tanggal, h.pemasok, h.total, h.ppn, s.npwp, h.no_faktur_pajak, h.tgl_faktur_pajak, %1 "
-        "FROM hpembelian h LEFT JOIN pemasok s ON s.kode = h.kode_pemasok "
-        "WHERE %2 AND round(h.ppn * 100) <> 0 ORDER BY h.tanggal, h.nomor");
-    auto purchases = [&](const QString& where, InputVatKind kind, bool credited) {
-        std::vector<InputVatLine> read;
-        db.eachRow(purchaseSql.arg(credited ? month : QStringLiteral("NULL"), where), {from, next},
-                   [&](const QSqlQuery& q) {
-                       InputVatLine l = readDocument(q);
-                       l.kind = kind;
-                       if (credited) l.masaKredit = fromIsoDate(q.value(8).toString().left(10));
-                       read.push_back(l);
-                   });
-        return read;
-    };
-
-    // The returns, each with the crediting month of its purchase
-    // (`bulan_beli`): the purchase returned whole (`no_trans`), else the
-    // purchase of its supplier carrying its number; '' when that purchase
-    // has no number (not credited), NULL when the return has no purchase the
-    // books know (taken off credited input VAT, as the return's number
-    // says a credited invoice is corrected).
-    const QString purchaseMonth = creditingMonthSql(QStringLiteral("p"));
-    const QString returnSql = QStringLiteral(
-        "SELECT * FROM (SELECT h.nomor, h.tanggal, h.pemasok, h.total, h.ppn, s.npwp, h.no_faktur_pajak, "
-        "h.tgl_faktur_pajak, CASE WHEN b.nomor IS NOT NULL THEN CASE WHEN b.no_faktur_pajak IS NOT NULL AND "
-        "trim(b.no_faktur_pajak) <> '' THEN %1 ELSE '' END "
-        "WHEN %2 THEN (SELECT min(%3) FROM hpembelian p WHERE p.no_faktur_pajak = h.no_faktur_pajak "
-        "AND upper(trim(coalesce(p.kode_pemasok, ''))) = upper(trim(coalesce(h.kode_pemasok, '')))) END AS bulan_beli "
-        "FROM hrbeli h LEFT JOIN hpembelian b ON b.nomor = h.no_trans LEFT JOIN pemasok s ON s.kode = h.kode_pemasok "
-        "WHERE round(h.ppn * 100) <> 0) r WHERE %4 ORDER BY r.tanggal, r.nomor");
-    auto returns = [&](const QString& where,
-                       const std::function<InputVatKind(const InputVatLine&, const QString&)>& kindOf) {
-        std::vector<InputVatLine> read;
-        db.eachRow(returnSql.arg(creditingMonthSql(QStringLiteral("b")), numbered, purchaseMonth, where), {from, next},
-                   [&](const QSqlQuery& q) {
-                       InputVatLine l = readDocument(q);
-                       l.dpp = -l.dpp;
-                       l.ppn = -l.ppn;
-                       const QString purchaseCredited = q.value(8).isNull() ? QString() : q.value(8).toString();
-                       if (!purchaseCredited.isEmpty()) l.masaKredit = fromIsoDate(purchaseCredited.left(10));
-                       l.kind = kindOf(l, q.value(8).isNull() ? QStringLiteral("-") : purchaseCredited);
-                       read.push_back(l);
-                   });
-        return read;
-    };
-    const auto append = [&out](std::vector<InputVatLine>&& part) {
-        out.insert(out.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
-    };
-
     // Chosen by the crediting month every purchase with a number keeps
     // (each writer stores it, migrations 0051 and 0057 gave it to the rows
     // written before), through its index.
-    append(purchases(QStringLiteral("h.masa_kredit >= ? AND h.masa_kredit < ? AND %1").arg(numbered),
-                     InputVatKind::WithNumber, true));
+    appendInputVatLines(out,
+                        read.purchases(QStringLiteral("h.masa_kredit >= ? AND h.masa_kredit < ? AND %1").arg(numbered),
+                                       InputVatKind::WithNumber, true));
     // The returns of the months: off credited input VAT as far as their
     // purchase was credited by the return's month (or is unknown), off the
     // uncredited VAT otherwise.
-    append(returns(QStringLiteral("r.tanggal >= ? AND r.tanggal < ?"), [](const InputVatLine& l, const QString& m) {
+    appendInputVatLines(out, read.returns(QStringLiteral("r.tanggal >= ? AND r.tanggal < ?"), [](const InputVatLine& l,
+                                                                                                 const QString& m) {
         if (m == QLatin1String("-")) return InputVatKind::Return;
         return !m.isEmpty() && m.left(7) <= isoDate(l.tanggal).left(7) ? InputVatKind::Return
                                                                        : InputVatKind::ReturnUncredited;
     }));
-    append(purchases(QStringLiteral("NOT (%1) AND h.tanggal >= ? AND h.tanggal < ?").arg(numbered),
-                     InputVatKind::NoNumber, false));
+    // Without a number: in the month they are dated.
+    appendInputVatLines(out,
+                        read.purchases(QStringLiteral("NOT (%1) AND h.tanggal >= ? AND h.tanggal < ?").arg(numbered),
+                                       InputVatKind::NoNumber, false));
     // The returns made before their purchase's crediting month, that month
     // in the months: its credit is its VAT less theirs.
-    append(returns(QStringLiteral("r.bulan_beli >= ? AND r.bulan_beli < ? AND r.tanggal < r.bulan_beli"),
-                   [](const InputVatLine&, const QString&) { return InputVatKind::ReturnBeforeCrediting; }));
+    appendInputVatLines(
+        out, read.returns(QStringLiteral("r.bulan_beli >= ? AND r.bulan_beli < ? AND r.tanggal < r.bulan_beli"),
+                          [](const InputVatLine&, const QString&) { return InputVatKind::ReturnBeforeCrediting; }));
     // Booked in the months, credited in another.
-    for (InputVatLine& l : purchases(QStringLiteral("%1 AND h.tanggal >= ? AND h.tanggal < ?").arg(numbered),
-                                     InputVatKind::CreditedElsewhere, true))
+    for (InputVatLine& l : read.purchases(QStringLiteral("%1 AND h.tanggal >= ? AND h.tanggal < ?").arg(numbered),
+                                          InputVatKind::CreditedElsewhere, true))
         if (isoDate(l.masaKredit) < from || isoDate(l.masaKredit) >= next) out.push_back(std::move(l));
     return out;
 }
 
-InputVat inputVat(Database& db, int year, int month) {
-    InputVat r;
-    r.from = QDate(year, month, 1);
-    r.to = r.from.addMonths(1).addDays(-1);
-    const LinkedAccount account = linkedAccount(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
-    r.perkiraan = account.perkiraan;
-    r.deskripsi = account.deskripsi;
-    const VatAccountMonth books =
-        readVatAccountMonth(db, r.perkiraan, r.from, r.to, VatSide::Debit, inputVatDocumentOf());
+namespace {
 
+// The month's lines of "PPN Masukan" by part, each part's sum in sen beside it.
+struct InputVatParts {
     std::vector<InputVatLine> withNumber, returns, noNumber, creditedElsewhere, bookedElsewhere, notBooked, hand,
         settled, returnsUncredited, returnsBefore;
     qint64 withSen = 0, noSen = 0, returnsSen = 0, creditedElsewhereSen = 0, bookedElsewhereSen = 0, notBookedSen = 0,
            handSen = 0, settledSen = 0, returnsUncreditedSen = 0, returnsBeforeSen = 0;
-    qint64 documentLines = 0;  // what the documents' journals put on the account
+};
 
-    // A document's VAT against what its journal put on the account.
-    auto checkBooked = [&](const InputVatLine& l) {
-        const qint64 booked = books.byDocument.value(l.nomor, 0);
-        documentLines += booked;
-        const qint64 missing = booked - inputVatSen(l.ppn);
-        if (missing == 0) return;
-        InputVatLine n = l;
-        n.kind = InputVatKind::NotBooked;
-        n.ppn = inputVatRupiah(missing);
-        n.dpp = 0;
-        n.pemasok = QStringLiteral("%1: PPN %2, di perkiraan %3")
-                        .arg(l.pemasok, formatStandard(l.ppn), formatStandard(inputVatRupiah(booked)));
-        notBookedSen += missing;
-        notBooked.push_back(n);
-    };
-    const auto bookedHere = [&](const InputVatLine& l) { return l.tanggal >= r.from && l.tanggal <= r.to; };
-    // A document counted here whose journal lies in the month it was booked
-    // in: named so, its VAT turned as it stands against this month's ledger.
-    const auto bookedElsewhereLine = [&](const InputVatLine& l, const QString& what) {
-        bookedElsewhereSen += inputVatSen(l.ppn);
-        InputVatLine b = l;
-        b.kind = InputVatKind::BookedElsewhere;
-        b.pemasok = QStringLiteral("%1: %2 %3").arg(l.pemasok, what, showDate(l.tanggal));
-        b.dpp = -l.dpp;
-        b.ppn = -l.ppn;
-        bookedElsewhere.push_back(b);
-    };
+// A document's VAT against what its journal put on the account: a difference
+// is a line of its own.
+void checkInputVatBooked(const VatAccountMonth& books, const InputVatLine& l, InputVatParts& parts) {
+    const qint64 booked = books.byDocument.value(l.nomor, 0);
+    const qint64 missing = booked - inputVatSen(l.ppn);
+    if (missing == 0) return;
+    InputVatLine n = l;
+    n.kind = InputVatKind::NotBooked;
+    n.ppn = inputVatRupiah(missing);
+    n.dpp = 0;
+    n.pemasok = QStringLiteral("%1: PPN %2, di perkiraan %3")
+                    .arg(l.pemasok, formatStandard(l.ppn), formatStandard(inputVatRupiah(booked)));
+    parts.notBookedSen += missing;
+    parts.notBooked.push_back(n);
+}
 
-    for (InputVatLine& l : inputVatDocuments(db, r.from, r.to)) {
-        switch (l.kind) {
-            case InputVatKind::NoNumber:
-                noSen += inputVatSen(l.ppn);
-                noNumber.push_back(l);
-                break;
-            case InputVatKind::Return:
-                returnsSen += -inputVatSen(l.ppn);
-                returns.push_back(l);
-                break;
-            case InputVatKind::ReturnUncredited: {
-                // Off the uncredited VAT of its purchase.
-                returnsUncreditedSen += -inputVatSen(l.ppn);
-                InputVatLine n = l;
-                n.pemasok = l.masaKredit.isValid() ? QStringLiteral("%1: pembelian dikreditkan pada Masa %2")
-                                                         .arg(l.pemasok, showCreditingMonth(l.masaKredit))
-                                                   : QStringLiteral("%1: pembelian belum dikreditkan").arg(l.pemasok);
-                returnsUncredited.push_back(n);
-                break;
-            }
-            case InputVatKind::ReturnBeforeCrediting: {
-                // Off its purchase's credit here; its journal lies in the
-                // month it was made.
-                returnsBeforeSen += -inputVatSen(l.ppn);
-                InputVatLine n = l;
-                n.pemasok =
-                    QStringLiteral("%1: retur sebelum Masa Kredit %2").arg(l.pemasok, showCreditingMonth(l.masaKredit));
-                returnsBefore.push_back(n);
-                bookedElsewhereLine(l, QStringLiteral("retur dibukukan"));
-                continue;
-            }
-            case InputVatKind::CreditedElsewhere: {
-                // In the ledger of this month, credited in another.
-                creditedElsewhereSen += inputVatSen(l.ppn);
-                InputVatLine n = l;
-                n.pemasok =
-                    QStringLiteral("%1: dikreditkan pada Masa %2").arg(l.pemasok, showCreditingMonth(l.masaKredit));
-                creditedElsewhere.push_back(n);
-                break;
-            }
-            default:
-                withSen += inputVatSen(l.ppn);
-                withNumber.push_back(l);
-                if (!bookedHere(l)) {
-                    // Credited here, in the ledger of the month it was booked in.
-                    bookedElsewhereLine(l, QStringLiteral("dibukukan"));
-                    continue;  // its journal lies in another month
-                }
+// A document counted here whose journal lies in the month it was booked in:
+// named so, its VAT turned as it stands against this month's ledger.
+void addBookedElsewhere(const InputVatLine& l, const QString& what, InputVatParts& parts) {
+    parts.bookedElsewhereSen += inputVatSen(l.ppn);
+    InputVatLine b = l;
+    b.kind = InputVatKind::BookedElsewhere;
+    b.pemasok = QStringLiteral("%1: %2 %3").arg(l.pemasok, what, showDate(l.tanggal));
+    b.dpp = -l.dpp;
+    b.ppn = -l.ppn;
+    parts.bookedElsewhere.push_back(b);
+}
+
+// One document of the month into its part. False when its journal lies in
+// another month, so that this month's account is not held to it.
+bool sortInputVatDocument(const InputVatLine& l, const InputVat& r, InputVatParts& parts) {
+    switch (l.kind) {
+        case InputVatKind::NoNumber:
+            parts.noSen += inputVatSen(l.ppn);
+            parts.noNumber.push_back(l);
+            return true;
+        case InputVatKind::Return:
+            parts.returnsSen += -inputVatSen(l.ppn);
+            parts.returns.push_back(l);
+            return true;
+        case InputVatKind::ReturnUncredited: {
+            // Off the uncredited VAT of its purchase.
+            parts.returnsUncreditedSen += -inputVatSen(l.ppn);
+            InputVatLine n = l;
+            n.pemasok = l.masaKredit.isValid() ? QStringLiteral("%1: pembelian dikreditkan pada Masa %2")
+                                                     .arg(l.pemasok, showCreditingMonth(l.masaKredit))
+                                               : QStringLiteral("%1: pembelian belum dikreditkan").arg(l.pemasok);
+            parts.returnsUncredited.push_back(n);
+            return true;
         }
-        checkBooked(l);
+        case InputVatKind::ReturnBeforeCrediting: {
+            // Off its purchase's credit here; its journal lies in the month
+            // it was made.
+            parts.returnsBeforeSen += -inputVatSen(l.ppn);
+            InputVatLine n = l;
+            n.pemasok =
+                QStringLiteral("%1: retur sebelum Masa Kredit %2").arg(l.pemasok, showCreditingMonth(l.masaKredit));
+            parts.returnsBefore.push_back(n);
+            addBookedElsewhere(l, QStringLiteral("retur dibukukan"), parts);
+            return false;
+        }
+        case InputVatKind::CreditedElsewhere: {
+            // In the ledger of this month, credited in another.
+            parts.creditedElsewhereSen += inputVatSen(l.ppn);
+            InputVatLine n = l;
+            n.pemasok = QStringLiteral("%1: dikreditkan pada Masa %2").arg(l.pemasok, showCreditingMonth(l.masaKredit));
+            parts.creditedElsewhere.push_back(n);
+            return true;
+        }
+        default:
+            parts.withSen += inputVatSen(l.ppn);
+            parts.withNumber.push_back(l);
+            if (l.tanggal < r.from || l.tanggal > r.to) {
+                // Credited here, in the ledger of the month it was booked in.
+                addBookedElsewhere(l, QStringLiteral("dibukukan"), parts);
+                return false;
+            }
+            return true;
     }
+}
 
+// The account's lines without a document: hand journals and settlements.
+void addInputVatAccountLines(const VatAccountMonth& books, InputVatParts& parts) {
     for (const auto& [source, kind, into, total] :
-         {std::tuple{&books.hand, InputVatKind::HandJournal, &hand, &handSen},
-          std::tuple{&books.settlements, InputVatKind::Settlement, &settled, &settledSen}})
+         {std::tuple{&books.hand, InputVatKind::HandJournal, &parts.hand, &parts.handSen},
+          std::tuple{&books.settlements, InputVatKind::Settlement, &parts.settled, &parts.settledSen}})
         for (const VatAccountLine& a : *source) {
             InputVatLine l;
             l.kind = kind;
@@ -256,23 +284,46 @@ InputVat inputVat(Database& db, int year, int month) {
             *total += kind == InputVatKind::Settlement ? -a.sen : a.sen;
             into->push_back(l);
         }
+}
 
+// The parts' sums and lines into the month's figures, and what the account
+// moved that they leave unexplained.
+void fillInputVat(const VatAccountMonth& books, const InputVatParts& parts, InputVat& r) {
     r.balanceBefore = inputVatRupiah(books.balanceBefore);
     r.ledger = inputVatRupiah(books.movement);
-    r.withNumber = inputVatRupiah(withSen);
-    r.noNumber = inputVatRupiah(noSen);
-    r.returns = inputVatRupiah(returnsSen);
-    r.returnsUncredited = inputVatRupiah(returnsUncreditedSen);
-    r.returnsBeforeCrediting = inputVatRupiah(returnsBeforeSen);
-    r.creditedElsewhere = inputVatRupiah(creditedElsewhereSen);
-    r.bookedElsewhere = inputVatRupiah(bookedElsewhereSen);
-    r.notBooked = inputVatRupiah(notBookedSen);
-    r.handJournals = inputVatRupiah(handSen);
-    r.settlements = inputVatRupiah(settledSen);
+    r.withNumber = inputVatRupiah(parts.withSen);
+    r.noNumber = inputVatRupiah(parts.noSen);
+    r.returns = inputVatRupiah(parts.returnsSen);
+    r.returnsUncredited = inputVatRupiah(parts.returnsUncreditedSen);
+    r.returnsBeforeCrediting = inputVatRupiah(parts.returnsBeforeSen);
+    r.creditedElsewhere = inputVatRupiah(parts.creditedElsewhereSen);
+    r.bookedElsewhere = inputVatRupiah(parts.bookedElsewhereSen);
+    r.notBooked = inputVatRupiah(parts.notBookedSen);
+    r.handJournals = inputVatRupiah(parts.handSen);
+    r.settlements = inputVatRupiah(parts.settledSen);
     r.unexplained = inputVatRupiah(books.movement - inputVatSen(r.explained()));
-    for (auto* part : {&withNumber, &returns, &noNumber, &notBooked, &hand, &settled, &creditedElsewhere,
-                       &bookedElsewhere, &returnsUncredited, &returnsBefore})
+    for (const auto* part :
+         {&parts.withNumber, &parts.returns, &parts.noNumber, &parts.notBooked, &parts.hand, &parts.settled,
+          &parts.creditedElsewhere, &parts.bookedElsewhere, &parts.returnsUncredited, &parts.returnsBefore})
         r.lines.insert(r.lines.end(), part->begin(), part->end());
+}
+
+}  // namespace
+
+InputVat inputVat(Database& db, int year, int month) {
+    InputVat r;
+    r.from = QDate(year, month, 1);
+    r.to = r.from.addMonths(1).addDays(-1);
+    const LinkedAccount account = linkedAccount(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
+    r.perkiraan = account.perkiraan;
+    r.deskripsi = account.deskripsi;
+    const VatAccountMonth books =
+        readVatAccountMonth(db, r.perkiraan, r.from, r.to, VatSide::Debit, inputVatDocumentOf());
+    InputVatParts parts;
+    for (const InputVatLine& l : inputVatDocuments(db, r.from, r.to))
+        if (sortInputVatDocument(l, r, parts)) checkInputVatBooked(books, l, parts);
+    addInputVatAccountLines(books, parts);
+    fillInputVat(books, parts, r);
     return r;
 }
 

@@ -34,21 +34,19 @@ bool PpnReconciliation::differencesLeft() const {
            !moneyIsZero(unexplained);
 }
 
-PpnReconciliation reconcileOutputVat(Database& db, int year, int month) {
-    PpnReconciliation r;
-    r.from = QDate(year, month, 1);
-    r.to = r.from.addMonths(1).addDays(-1);
-    const LinkedAccount account = linkedAccount(db, QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
-    r.perkiraan = account.perkiraan;
-    r.deskripsi = account.deskripsi;
-    const QString from = isoDate(r.from), next = isoDate(r.to.addDays(1));
+namespace {
 
+// The month's lines of the reconciliation by part, each part's sum in sen beside it.
+struct OutputVatParts {
     std::vector<PpnReconLine> exported, returns, notExported, noIdentity, hand, settled;
-    qint64 ledger = 0, exportedSen = 0, returnsSen = 0, notExportedSen = 0, noIdentitySen = 0, noIdentityDpp = 0,
-           handSen = 0, settledSen = 0;
+    qint64 exportedSen = 0, returnsSen = 0, notExportedSen = 0, noIdentitySen = 0, noIdentityDpp = 0, handSen = 0,
+           settledSen = 0;
+};
 
-    // The month's sales with VAT, each with its latest export mark (if any)
-    // and its customer's numbers as kept now.
+// The month's sales with VAT, each with its latest export mark (if any) and
+// its customer's numbers as kept now: exported, to be exported (the
+// customer has a number), or with no number to export under.
+void readOutputVatSales(Database& db, const QString& from, const QString& next, OutputVatParts& parts) {
     db.eachRow(QStringLiteral(
                    "SELECT h.nomor, h.tanggal, h.pelanggan, h.total, h.ppn, c.npwp, c.nik, "
                    "(SELECT count(*) FROM ekspor_coretax_penjualan m WHERE m.nomor = h.nomor), h.no_faktur_pajak, "
@@ -70,8 +68,8 @@ PpnReconciliation reconcileOutputVat(Database& db, int year, int month) {
                    const bool identified = !noNpwp(q.value(5).toString()) || !noTaxNumber(q.value(6).toString());
                    if (marked) {
                        l.kind = PpnReconKind::Exported;
-                       exportedSen += sen(l.ppn);
-                       exported.push_back(l);
+                       parts.exportedSen += sen(l.ppn);
+                       parts.exported.push_back(l);
                    } else if (identified) {
                        l.kind = PpnReconKind::NotExported;
                        // Exported once, its invoice cancelled in Coretax: it goes again,
@@ -82,17 +80,19 @@ PpnReconciliation reconcileOutputVat(Database& db, int year, int month) {
                            l.noFaktur = cancelled;
                            l.tglFaktur = l.tanggal;
                        }
-                       notExportedSen += sen(l.ppn);
-                       notExported.push_back(l);
+                       parts.notExportedSen += sen(l.ppn);
+                       parts.notExported.push_back(l);
                    } else {
                        l.kind = PpnReconKind::NoIdentity;
-                       noIdentitySen += sen(l.ppn);
-                       noIdentityDpp += sen(l.dpp);
-                       noIdentity.push_back(l);
+                       parts.noIdentitySen += sen(l.ppn);
+                       parts.noIdentityDpp += sen(l.dpp);
+                       parts.noIdentity.push_back(l);
                    }
                });
+}
 
-    // The month's sales returns with VAT.
+// The month's sales returns with VAT, each with the tax invoice of its sale.
+void readOutputVatReturns(Database& db, const QString& from, const QString& next, OutputVatParts& parts) {
     db.eachRow(QStringLiteral("SELECT r.nomor, r.tanggal, r.pelanggan, r.no_trans, r.total, r.ppn, c.npwp, c.nik, "
                               "s.no_faktur_pajak, s.tanggal FROM hrjual r "
                               "LEFT JOIN pelanggan c ON c.kode = r.kode_pelanggan "
@@ -113,21 +113,17 @@ PpnReconciliation reconcileOutputVat(Database& db, int year, int month) {
                    l.npwp = partyTaxNumber(q.value(6).toString(), q.value(7).toString());
                    l.noFaktur = q.value(8).toString().trimmed();
                    if (!l.noFaktur.isEmpty()) l.tglFaktur = fromIsoDate(q.value(9).toString().left(10));
-                   returnsSen += -sen(l.ppn);
-                   returns.push_back(l);
+                   parts.returnsSen += -sen(l.ppn);
+                   parts.returns.push_back(l);
                });
+}
 
-    // The month's lines on the account. A line of a sale's or a sales
-    // return's journal (its reference is the document; the till's day
-    // journal is referenced "Import") is explained by the documents above;
-    // any other is a hand journal or a settlement of earlier VAT.
-    const VatAccountMonth books =
-        readVatAccountMonth(db, r.perkiraan, r.from, r.to, VatSide::Credit, outputVatDocumentOf());
-    r.owedBefore = rupiahOf(books.balanceBefore);
-    ledger = books.movement;
+// The account's lines no sale or return explains: hand journals and
+// settlements of earlier VAT.
+void addOutputVatAccountLines(const VatAccountMonth& books, OutputVatParts& parts) {
     for (const auto& [source, kind, into, total] :
-         {std::tuple{&books.hand, PpnReconKind::HandJournal, &hand, &handSen},
-          std::tuple{&books.settlements, PpnReconKind::Settlement, &settled, &settledSen}})
+         {std::tuple{&books.hand, PpnReconKind::HandJournal, &parts.hand, &parts.handSen},
+          std::tuple{&books.settlements, PpnReconKind::Settlement, &parts.settled, &parts.settledSen}})
         for (const VatAccountLine& a : *source) {
             PpnReconLine l;
             l.kind = kind;
@@ -138,17 +134,43 @@ PpnReconciliation reconcileOutputVat(Database& db, int year, int month) {
             *total += kind == PpnReconKind::Settlement ? -a.sen : a.sen;
             into->push_back(l);
         }
+}
 
+}  // namespace
+
+PpnReconciliation reconcileOutputVat(Database& db, int year, int month) {
+    PpnReconciliation r;
+    r.from = QDate(year, month, 1);
+    r.to = r.from.addMonths(1).addDays(-1);
+    const LinkedAccount account = linkedAccount(db, QStringLiteral("pj"), QStringLiteral("PPN Keluaran"));
+    r.perkiraan = account.perkiraan;
+    r.deskripsi = account.deskripsi;
+    const QString from = isoDate(r.from), next = isoDate(r.to.addDays(1));
+
+    OutputVatParts parts;
+    readOutputVatSales(db, from, next, parts);
+    readOutputVatReturns(db, from, next, parts);
+    // The month's lines on the account. A line of a sale's or a sales
+    // return's journal (its reference is the document; the till's day
+    // journal is referenced "Import") is explained by the documents above;
+    // any other is a hand journal or a settlement of earlier VAT.
+    const VatAccountMonth books =
+        readVatAccountMonth(db, r.perkiraan, r.from, r.to, VatSide::Credit, outputVatDocumentOf());
+    r.owedBefore = rupiahOf(books.balanceBefore);
+    addOutputVatAccountLines(books, parts);
+
+    const qint64 ledger = books.movement;
     r.ledger = rupiahOf(ledger);
-    r.exported = rupiahOf(exportedSen);
-    r.returns = rupiahOf(returnsSen);
-    r.notExported = rupiahOf(notExportedSen);
-    r.noIdentity = rupiahOf(noIdentitySen);
-    r.noIdentityDpp = rupiahOf(noIdentityDpp);
-    r.handJournals = rupiahOf(handSen);
-    r.settlements = rupiahOf(settledSen);
+    r.exported = rupiahOf(parts.exportedSen);
+    r.returns = rupiahOf(parts.returnsSen);
+    r.notExported = rupiahOf(parts.notExportedSen);
+    r.noIdentity = rupiahOf(parts.noIdentitySen);
+    r.noIdentityDpp = rupiahOf(parts.noIdentityDpp);
+    r.handJournals = rupiahOf(parts.handSen);
+    r.settlements = rupiahOf(parts.settledSen);
     r.unexplained = rupiahOf(ledger - sen(r.explained()));
-    for (auto* part : {&exported, &returns, &notExported, &noIdentity, &hand, &settled})
+    for (const auto* part :
+         {&parts.exported, &parts.returns, &parts.notExported, &parts.noIdentity, &parts.hand, &parts.settled})
         r.lines.insert(r.lines.end(), part->begin(), part->end());
     return r;
 }

@@ -103,6 +103,132 @@ VatMonthKind kindOf(PpnReconKind k) {
     return VatMonthKind::Exported;
 }
 
+// The month's lines by kind, in the order the summary lists them.
+struct VatMonthLines {
+    std::vector<VatMonthLine> byKind[int(VatMonthKind::InputCreditedElsewhere) + 1];
+    std::vector<VatMonthLine>& operator[](VatMonthKind k) { return byKind[int(k)]; }
+};
+
+// What the input side's documents add up to, in sen.
+struct InputVatSums {
+    qint64 credited = 0, notCreditable = 0, bookedElsewhere = 0, creditedElsewhere = 0;
+};
+
+// Output VAT and PPN Keluaran, as the reconciliation of the month names them.
+void takeOutputVat(const PpnReconciliation& r, VatMonth& v, VatMonthLines& lines) {
+    v.keluaran = r.perkiraan;
+    v.keluaranNama = r.deskripsi;
+    v.exported = r.exported;
+    v.returns = r.returns;
+    v.noIdentity = r.noIdentity;
+    v.noIdentityDpp = r.noIdentityDpp;
+    v.output = vatRupiah(outputOf(r).output);
+    v.ledgerKeluaran = r.ledger;
+    v.notExported = r.notExported;
+    v.outputJournals = r.handJournals;
+    v.outputSettlements = r.settlements;
+    v.outputUnexplained = r.unexplained;
+    for (const PpnReconLine& l : r.lines) {
+        const VatMonthKind k = kindOf(l.kind);
+        const QString ket =
+            k == VatMonthKind::Settlement ? QStringLiteral("%1: %2").arg(v.keluaranNama, l.keterangan) : l.keterangan;
+        lines[k].push_back({k, l.nomor, l.tanggal, ket, l.dpp, l.ppn, l.npwp, l.noFaktur, l.tglFaktur});
+        if (k == VatMonthKind::NotExported) ++v.notExportedCount;
+    }
+}
+
+// Input VAT: credited by the crediting month, returns taken off where they
+// are made; what lies in the ledger of another month named apart.
+InputVatSums takeInputVat(const std::vector<InputVatLine>& inputDocs, VatMonth& v, VatMonthLines& lines) {
+    InputVatSums sums;
+    std::vector<VatMonthLine> inputOther[2];  // booked in another month, credited in another
+    sums.credited = creditedInputVatSen(inputDocs);
+    for (const InputVatLine& d : inputDocs) {
+        QString who = d.pemasok;
+        switch (d.kind) {
+            case InputVatKind::NoNumber:
+                sums.notCreditable += vatSen(d.ppn);
+                lines[VatMonthKind::NotCreditable].push_back({VatMonthKind::NotCreditable, d.nomor, d.tanggal, who,
+                                                              d.dpp, d.ppn, d.npwp, d.noFaktur, d.tglFaktur});
+                break;
+            case InputVatKind::ReturnUncredited:
+                // Off the uncredited VAT of its purchase.
+                sums.notCreditable += vatSen(d.ppn);
+                lines[VatMonthKind::NotCreditable].push_back({VatMonthKind::NotCreditable, d.nomor, d.tanggal,
+                                                              QStringLiteral("Retur: ") + who, d.dpp, d.ppn, d.npwp,
+                                                              d.noFaktur, d.tglFaktur});
+                break;
+            case InputVatKind::ReturnBeforeCrediting:
+                // Off its purchase's credit here, booked in the month it was made.
+                lines[VatMonthKind::Credited].push_back(
+                    {VatMonthKind::Credited, d.nomor, d.tanggal,
+                     QStringLiteral("Retur sebelum Masa Kredit %1: %2").arg(showCreditingMonth(d.masaKredit), who),
+                     d.dpp, d.ppn, d.npwp, d.noFaktur, d.tglFaktur});
+                sums.bookedElsewhere += vatSen(d.ppn);
+                inputOther[0].push_back({VatMonthKind::InputBookedElsewhere, d.nomor, d.tanggal,
+                                         QStringLiteral("Retur: %1: dibukukan %2").arg(who, showDate(d.tanggal)),
+                                         -d.dpp, -d.ppn, d.npwp, d.noFaktur, d.tglFaktur});
+                break;
+            case InputVatKind::CreditedElsewhere:
+                sums.creditedElsewhere += vatSen(d.ppn);
+                inputOther[1].push_back(
+                    {VatMonthKind::InputCreditedElsewhere, d.nomor, d.tanggal,
+                     QStringLiteral("%1: dikreditkan pada Masa %2").arg(who, showCreditingMonth(d.masaKredit)), d.dpp,
+                     d.ppn, d.npwp, d.noFaktur, d.tglFaktur});
+                break;
+            default:
+                if (d.kind == InputVatKind::Return) who = QStringLiteral("Retur: ") + who;
+                lines[VatMonthKind::Credited].push_back(
+                    {VatMonthKind::Credited, d.nomor, d.tanggal, who, d.dpp, d.ppn, d.npwp, d.noFaktur, d.tglFaktur});
+                if (d.kind == InputVatKind::WithNumber && (d.tanggal < v.from || d.tanggal > v.to)) {
+                    sums.bookedElsewhere += vatSen(d.ppn);
+                    inputOther[0].push_back({VatMonthKind::InputBookedElsewhere, d.nomor, d.tanggal,
+                                             QStringLiteral("%1: dibukukan %2").arg(who, showDate(d.tanggal)), -d.dpp,
+                                             -d.ppn, d.npwp, d.noFaktur, d.tglFaktur});
+                }
+        }
+    }
+    lines[VatMonthKind::InputBookedElsewhere] = std::move(inputOther[0]);
+    lines[VatMonthKind::InputCreditedElsewhere] = std::move(inputOther[1]);
+    v.inputBookedElsewhere = vatRupiah(sums.bookedElsewhere);
+    v.inputCreditedElsewhere = vatRupiah(sums.creditedElsewhere);
+    v.credited = vatRupiah(sums.credited);
+    v.notCreditable = vatRupiah(sums.notCreditable);
+    return sums;
+}
+
+// PPN Masukan in the ledger: a line of a purchase's or a purchase return's
+// journal (its reference is the document) is explained by the documents;
+// any other is a hand journal or, for a credit within what the account held
+// at the end of the previous month, a settlement (ledger/vat_account.h, as
+// "PPN Masukan" reads it).
+void takeInputLedger(const VatAccountMonth& books, const InputVatSums& sums, VatMonth& v, VatMonthLines& lines) {
+    const qint64 ledger = books.movement;
+    qint64 journals = 0, settled = 0;
+    for (const VatAccountLine& a : books.hand) {
+        journals += a.sen;
+        lines[VatMonthKind::InputJournal].push_back(
+            {VatMonthKind::InputJournal, a.nomor, a.tanggal, a.keterangan, 0, vatRupiah(a.sen), {}, {}, {}});
+    }
+    for (const VatAccountLine& a : books.settlements) {
+        settled += -a.sen;
+        lines[VatMonthKind::Settlement].push_back({VatMonthKind::Settlement,
+                                                   a.nomor,
+                                                   a.tanggal,
+                                                   QStringLiteral("%1: %2").arg(v.masukanNama, a.keterangan),
+                                                   0,
+                                                   vatRupiah(a.sen),
+                                                   {},
+                                                   {},
+                                                   {}});
+    }
+    v.ledgerMasukan = vatRupiah(ledger);
+    v.inputJournals = vatRupiah(journals);
+    v.inputSettlements = vatRupiah(settled);
+    v.inputUnexplained = vatRupiah(ledger - (sums.credited + sums.notCreditable - sums.bookedElsewhere +
+                                             sums.creditedElsewhere + journals - settled));
+}
+
 }  // namespace
 
 bool VatMonth::ledgerAgrees() const { return moneyIsZero(outputUnexplained) && moneyIsZero(inputUnexplained); }
@@ -114,136 +240,29 @@ VatMonth vatMonth(Database& db, int year, int month) {
     const LinkedAccount masukan = linkedAccount(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
     v.masukan = masukan.perkiraan;
     v.masukanNama = masukan.deskripsi;
+    VatMonthLines lines;
 
-    // Output VAT and PPN Keluaran, as the reconciliation of the month names them.
     const PpnReconciliation r = reconcileOutputVat(db, year, month);
-    v.keluaran = r.perkiraan;
-    v.keluaranNama = r.deskripsi;
-    v.exported = r.exported;
-    v.returns = r.returns;
-    v.noIdentity = r.noIdentity;
-    v.noIdentityDpp = r.noIdentityDpp;
-    const MonthTotals out = outputOf(r);
-    v.output = vatRupiah(out.output);
-    v.ledgerKeluaran = r.ledger;
-    v.notExported = r.notExported;
-    v.outputJournals = r.handJournals;
-    v.outputSettlements = r.settlements;
-    v.outputUnexplained = r.unexplained;
-
-    std::vector<VatMonthLine> byKind[int(VatMonthKind::InputCreditedElsewhere) + 1];
-    for (const PpnReconLine& l : r.lines) {
-        const VatMonthKind k = kindOf(l.kind);
-        const QString ket =
-            k == VatMonthKind::Settlement ? QStringLiteral("%1: %2").arg(v.keluaranNama, l.keterangan) : l.keterangan;
-        byKind[int(k)].push_back({k, l.nomor, l.tanggal, ket, l.dpp, l.ppn, l.npwp, l.noFaktur, l.tglFaktur});
-        if (k == VatMonthKind::NotExported) ++v.notExportedCount;
-    }
+    takeOutputVat(r, v, lines);
     v.ended = v.to < clock::today();
-
-    // Input VAT: credited by the crediting month, returns taken off where
-    // they are made.
-    std::vector<VatMonthLine> inputOther[2];  // booked in another month, credited in another
-    qint64 notCreditable = 0, bookedElsewhere = 0, creditedElsewhere = 0;
-    const std::vector<InputVatLine> inputDocs = inputVatDocuments(db, v.from, v.to);
-    const qint64 credited = creditedInputVatSen(inputDocs);
-    for (const InputVatLine& d : inputDocs) {
-        QString who = d.pemasok;
-        switch (d.kind) {
-            case InputVatKind::NoNumber:
-                notCreditable += vatSen(d.ppn);
-                byKind[int(VatMonthKind::NotCreditable)].push_back({VatMonthKind::NotCreditable, d.nomor, d.tanggal,
-                                                                    who, d.dpp, d.ppn, d.npwp, d.noFaktur,
-                                                                    d.tglFaktur});
-                break;
-            case InputVatKind::ReturnUncredited:
-                // Off the uncredited VAT of its purchase.
-                notCreditable += vatSen(d.ppn);
-                byKind[int(VatMonthKind::NotCreditable)].push_back({VatMonthKind::NotCreditable, d.nomor, d.tanggal,
-                                                                    QStringLiteral("Retur: ") + who, d.dpp, d.ppn,
-                                                                    d.npwp, d.noFaktur, d.tglFaktur});
-                break;
-            case InputVatKind::ReturnBeforeCrediting:
-                // Off its purchase's credit here, booked in the month it was made.
-                byKind[int(VatMonthKind::Credited)].push_back(
-                    {VatMonthKind::Credited, d.nomor, d.tanggal,
-                     QStringLiteral("Retur sebelum Masa Kredit %1: %2").arg(showCreditingMonth(d.masaKredit), who),
-                     d.dpp, d.ppn, d.npwp, d.noFaktur, d.tglFaktur});
-                bookedElsewhere += vatSen(d.ppn);
-                inputOther[0].push_back({VatMonthKind::InputBookedElsewhere, d.nomor, d.tanggal,
-                                         QStringLiteral("Retur: %1: dibukukan %2").arg(who, showDate(d.tanggal)),
-                                         -d.dpp, -d.ppn, d.npwp, d.noFaktur, d.tglFaktur});
-                break;
-            case InputVatKind::CreditedElsewhere:
-                creditedElsewhere += vatSen(d.ppn);
-                inputOther[1].push_back(
-                    {VatMonthKind::InputCreditedElsewhere, d.nomor, d.tanggal,
-                     QStringLiteral("%1: dikreditkan pada Masa %2").arg(who, showCreditingMonth(d.masaKredit)), d.dpp,
-                     d.ppn, d.npwp, d.noFaktur, d.tglFaktur});
-                break;
-            default:
-                if (d.kind == InputVatKind::Return) who = QStringLiteral("Retur: ") + who;
-                byKind[int(VatMonthKind::Credited)].push_back(
-                    {VatMonthKind::Credited, d.nomor, d.tanggal, who, d.dpp, d.ppn, d.npwp, d.noFaktur, d.tglFaktur});
-                if (d.kind == InputVatKind::WithNumber && (d.tanggal < v.from || d.tanggal > v.to)) {
-                    bookedElsewhere += vatSen(d.ppn);
-                    inputOther[0].push_back({VatMonthKind::InputBookedElsewhere, d.nomor, d.tanggal,
-                                             QStringLiteral("%1: dibukukan %2").arg(who, showDate(d.tanggal)), -d.dpp,
-                                             -d.ppn, d.npwp, d.noFaktur, d.tglFaktur});
-                }
-        }
-    }
-    for (int i = 0; i < 2; ++i) byKind[int(VatMonthKind::InputBookedElsewhere) + i] = std::move(inputOther[i]);
-    v.inputBookedElsewhere = vatRupiah(bookedElsewhere);
-    v.inputCreditedElsewhere = vatRupiah(creditedElsewhere);
-    v.credited = vatRupiah(credited);
-    v.notCreditable = vatRupiah(notCreditable);
+    const InputVatSums input = takeInputVat(inputVatDocuments(db, v.from, v.to), v, lines);
 
     // The month's result.
     const qint64 carriedIn = surplusCarriedInto(db, v.from);
-    const qint64 net = out.output - credited - carriedIn;
+    const qint64 net = outputOf(r).output - input.credited - carriedIn;
     v.carriedIn = vatRupiah(carriedIn);
     v.payable = vatRupiah(std::max<qint64>(0, net));
     v.carriedOut = vatRupiah(std::max<qint64>(0, -net));
 
-    // PPN Masukan in the ledger: a line of a purchase's or a purchase
-    // return's journal (its reference is the document) is explained by the
-    // documents; any other is a hand journal or, for a credit within what the
-    // account held at the end of the previous month, a settlement
-    // (ledger/vat_account.h, as "PPN Masukan" reads it).
-    const VatAccountMonth books =
-        readVatAccountMonth(db, v.masukan, v.from, v.to, VatSide::Debit, inputVatDocumentOf());
-    const qint64 ledger = books.movement;
-    qint64 journals = 0, settled = 0;
-    for (const VatAccountLine& a : books.hand) {
-        journals += a.sen;
-        byKind[int(VatMonthKind::InputJournal)].push_back(
-            {VatMonthKind::InputJournal, a.nomor, a.tanggal, a.keterangan, 0, vatRupiah(a.sen), {}, {}, {}});
-    }
-    for (const VatAccountLine& a : books.settlements) {
-        settled += -a.sen;
-        byKind[int(VatMonthKind::Settlement)].push_back({VatMonthKind::Settlement,
-                                                         a.nomor,
-                                                         a.tanggal,
-                                                         QStringLiteral("%1: %2").arg(v.masukanNama, a.keterangan),
-                                                         0,
-                                                         vatRupiah(a.sen),
-                                                         {},
-                                                         {},
-                                                         {}});
-    }
-    v.ledgerMasukan = vatRupiah(ledger);
-    v.inputJournals = vatRupiah(journals);
-    v.inputSettlements = vatRupiah(settled);
-    v.inputUnexplained =
-        vatRupiah(ledger - (credited + notCreditable - bookedElsewhere + creditedElsewhere + journals - settled));
+    takeInputLedger(readVatAccountMonth(db, v.masukan, v.from, v.to, VatSide::Debit, inputVatDocumentOf()), input, v,
+                    lines);
 
     // Settlements of both accounts by date.
-    std::stable_sort(byKind[int(VatMonthKind::Settlement)].begin(), byKind[int(VatMonthKind::Settlement)].end(),
-                     [](const VatMonthLine& a, const VatMonthLine& b) {
-                         return a.tanggal != b.tanggal ? a.tanggal < b.tanggal : a.nomor < b.nomor;
-                     });
-    for (auto& part : byKind) v.lines.insert(v.lines.end(), part.begin(), part.end());
+    std::vector<VatMonthLine>& settlements = lines[VatMonthKind::Settlement];
+    std::stable_sort(settlements.begin(), settlements.end(), [](const VatMonthLine& a, const VatMonthLine& b) {
+        return a.tanggal != b.tanggal ? a.tanggal < b.tanggal : a.nomor < b.nomor;
+    });
+    for (auto& part : lines.byKind) v.lines.insert(v.lines.end(), part.begin(), part.end());
     return v;
 }
 
