@@ -1,7 +1,7 @@
 #pragma once
-namespace bx {
-class Database;
 // Registers the stock-taking screen `Penyesuaian` and the transfer screens
 // `Mutasi` and `DMutasi`.
+namespace bx {
+class Database;
 void registerInventoryScreens(Database& db);
 }  // namespace bx

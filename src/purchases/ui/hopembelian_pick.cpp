@@ -1,3 +1,5 @@
+// The order list's "Pilih": an open order taken into the purchase frame as a
+// purchase "Dari Order" (Hopembelian, purchases/ui/hopembelian.h).
 #include "core/ui/screen_registry.h"
 #include "platform/messages.h"
 #include "platform/ui/message_box.h"

@@ -1,3 +1,5 @@
+// The order list's delivery pick: an open order taken into the sale frame as
+// a sale "Dari Order" (Hopenjualan, sales/ui/hopenjualan.h).
 #include "core/ui/screen_registry.h"
 #include "platform/ui/message_box.h"
 #include "sales/sale_delivery.h"
