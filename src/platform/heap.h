@@ -10,8 +10,8 @@ namespace bx {
 // the heap gives back only what lies free beyond 128 MiB at its top. A year's
 // listing then costs its page faults once, on the first press, not on every
 // press. The price: after a long report closes, the program keeps up to
-// that much of its memory until it ends or needs it again (docs/architecture.md,
-// "Speed"). Does nothing on a C library other than glibc's.
+// that much of its memory until it ends or needs it again (bench/history.md,
+// "report_layout_bench"). Does nothing on a C library other than glibc's.
 void keepHeapBetweenReports();
 
 }  // namespace bx
