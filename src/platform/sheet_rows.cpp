@@ -153,7 +153,8 @@ QDate SheetRow::date(int column, const QString& caption, bool needed) {
         const QRegularExpressionMatch m = pattern.match(t);
         if (m.hasMatch()) d = QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
     }
-    if (!d.isValid()) fault(column, caption, QStringLiteral("\"%1\" bukan tanggal (dd/mm/yyyy)").arg(quotedCellText(t)));
+    if (!d.isValid())
+        fault(column, caption, QStringLiteral("\"%1\" bukan tanggal (dd/mm/yyyy)").arg(quotedCellText(t)));
     return d;
 }
 

@@ -69,99 +69,99 @@ XmlGate::Fault XmlGate::pass(QByteArrayView in, QByteArray& out) {
     for (qsizetype i = 0; i < n; ++i) {
         const char c = data[i];
         switch (m_state) {
-        case State::First:
-        case State::Text:
-            if (c == '<') {
-                m_state = State::Open;
-                m_length = 1;
-                m_inReference = false;
+            case State::First:
+            case State::Text:
+                if (c == '<') {
+                    m_state = State::Open;
+                    m_length = 1;
+                    m_inReference = false;
+                    break;
+                }
+                if (++m_length > kMaxXmlPiece) {
+                    if (!m_blank || !isBlank(c)) return Fault::LongText;
+                    // Blanks beyond the bound are left out.
+                    out.append(data + kept, i - kept);
+                    kept = i + 1;
+                    break;
+                }
+                if (m_inReference) {
+                    if (const Fault f = reference(c); f != Fault::None) return f;
+                } else if (c == '&') {
+                    m_inReference = true;
+                    m_word.clear();
+                }
+                if (!isBlank(c)) m_blank = false;
+                break;
+            case State::Open:
+                ++m_length;
+                if (c == '!') {
+                    m_state = State::Bang;
+                    m_word.clear();
+                } else if (c == '?') {
+                    m_state = State::Instruction;
+                    m_tail = 0;
+                } else if (c == '>') {
+                    m_state = State::Text;  // "<>": the XML reader refuses it
+                    m_length = 0;
+                    m_blank = true;
+                } else {
+                    m_state = State::Tag;
+                }
+                break;
+            case State::Bang: {
+                ++m_length;
+                m_word += c;
+                static const QByteArray kComment("--"), kCData("[CDATA[");
+                if (m_word == kComment) {
+                    m_state = State::Comment;
+                    m_tail = 0;
+                } else if (m_word == kCData) {
+                    m_state = State::CData;
+                    m_tail = 0;
+                } else if (!kComment.startsWith(m_word) && !kCData.startsWith(m_word)) {
+                    return Fault::Declaration;  // <!DOCTYPE, <!ENTITY and the like
+                }
                 break;
             }
-            if (++m_length > kMaxXmlPiece) {
-                if (!m_blank || !isBlank(c)) return Fault::LongText;
-                // Blanks beyond the bound are left out.
-                out.append(data + kept, i - kept);
-                kept = i + 1;
+            case State::Tag:
+                if (++m_length > kMaxXmlPiece) return Fault::LongTag;
+                if (c == '"' || c == '\'') {
+                    m_state = State::Quoted;
+                    m_quote = c;
+                } else if (c == '>') {
+                    m_state = State::Text;
+                    m_length = 0;
+                    m_blank = true;
+                }
+                break;
+            case State::Quoted:
+                if (++m_length > kMaxXmlPiece) return Fault::LongTag;
+                if (m_inReference) {
+                    if (const Fault f = reference(c); f != Fault::None) return f;
+                } else if (c == '&') {
+                    m_inReference = true;
+                    m_word.clear();
+                }
+                if (c == m_quote) {
+                    m_state = State::Tag;
+                    m_inReference = false;
+                }
+                break;
+            case State::Comment:
+            case State::Instruction:
+            case State::CData: {
+                if (++m_length > kMaxXmlPiece) return m_state == State::CData ? Fault::LongText : Fault::LongTag;
+                m_tail = (m_tail << 8 | uchar(c)) & 0xFFFFFF;
+                const bool end = m_state == State::Comment       ? m_tail == tail3('-', '-', '>')
+                                 : m_state == State::Instruction ? (m_tail & 0xFFFF) == tail3(0, '?', '>')
+                                                                 : m_tail == tail3(']', ']', '>');
+                if (end) {
+                    m_state = State::Text;
+                    m_length = 0;
+                    m_blank = true;
+                }
                 break;
             }
-            if (m_inReference) {
-                if (const Fault f = reference(c); f != Fault::None) return f;
-            } else if (c == '&') {
-                m_inReference = true;
-                m_word.clear();
-            }
-            if (!isBlank(c)) m_blank = false;
-            break;
-        case State::Open:
-            ++m_length;
-            if (c == '!') {
-                m_state = State::Bang;
-                m_word.clear();
-            } else if (c == '?') {
-                m_state = State::Instruction;
-                m_tail = 0;
-            } else if (c == '>') {
-                m_state = State::Text;  // "<>": the XML reader refuses it
-                m_length = 0;
-                m_blank = true;
-            } else {
-                m_state = State::Tag;
-            }
-            break;
-        case State::Bang: {
-            ++m_length;
-            m_word += c;
-            static const QByteArray kComment("--"), kCData("[CDATA[");
-            if (m_word == kComment) {
-                m_state = State::Comment;
-                m_tail = 0;
-            } else if (m_word == kCData) {
-                m_state = State::CData;
-                m_tail = 0;
-            } else if (!kComment.startsWith(m_word) && !kCData.startsWith(m_word)) {
-                return Fault::Declaration;  // <!DOCTYPE, <!ENTITY and the like
-            }
-            break;
-        }
-        case State::Tag:
-            if (++m_length > kMaxXmlPiece) return Fault::LongTag;
-            if (c == '"' || c == '\'') {
-                m_state = State::Quoted;
-                m_quote = c;
-            } else if (c == '>') {
-                m_state = State::Text;
-                m_length = 0;
-                m_blank = true;
-            }
-            break;
-        case State::Quoted:
-            if (++m_length > kMaxXmlPiece) return Fault::LongTag;
-            if (m_inReference) {
-                if (const Fault f = reference(c); f != Fault::None) return f;
-            } else if (c == '&') {
-                m_inReference = true;
-                m_word.clear();
-            }
-            if (c == m_quote) {
-                m_state = State::Tag;
-                m_inReference = false;
-            }
-            break;
-        case State::Comment:
-        case State::Instruction:
-        case State::CData: {
-            if (++m_length > kMaxXmlPiece) return m_state == State::CData ? Fault::LongText : Fault::LongTag;
-            m_tail = (m_tail << 8 | uchar(c)) & 0xFFFFFF;
-            const bool end = m_state == State::Comment       ? m_tail == tail3('-', '-', '>')
-                             : m_state == State::Instruction ? (m_tail & 0xFFFF) == tail3(0, '?', '>')
-                                                             : m_tail == tail3(']', ']', '>');
-            if (end) {
-                m_state = State::Text;
-                m_length = 0;
-                m_blank = true;
-            }
-            break;
-        }
         }
     }
     out.append(data + kept, n - kept);
@@ -170,18 +170,13 @@ XmlGate::Fault XmlGate::pass(QByteArrayView in, QByteArray& out) {
 
 QString XmlGate::why(Fault fault) const {
     switch (fault) {
-    case Fault::None:
-        break;
-    case Fault::LongText:
-        return QStringLiteral("teks lebih dari %1 karakter").arg(formatWhole(kMaxCellText));
-    case Fault::LongTag:
-        return QStringLiteral("tag lebih dari %1 MB").arg(kMaxXmlPiece / (1024 * 1024));
-    case Fault::Declaration:
-        return QStringLiteral("memuat deklarasi DTD atau entitas, yang tidak dibaca program");
-    case Fault::Entity:
-        return QStringLiteral("memuat entitas %1, yang tidak dibaca program").arg(QString::fromUtf8(m_word));
-    case Fault::NotUtf8:
-        return QStringLiteral("bukan teks UTF-8");
+        case Fault::None: break;
+        case Fault::LongText: return QStringLiteral("teks lebih dari %1 karakter").arg(formatWhole(kMaxCellText));
+        case Fault::LongTag: return QStringLiteral("tag lebih dari %1 MB").arg(kMaxXmlPiece / (1024 * 1024));
+        case Fault::Declaration: return QStringLiteral("memuat deklarasi DTD atau entitas, yang tidak dibaca program");
+        case Fault::Entity:
+            return QStringLiteral("memuat entitas %1, yang tidak dibaca program").arg(QString::fromUtf8(m_word));
+        case Fault::NotUtf8: return QStringLiteral("bukan teks UTF-8");
     }
     return {};
 }
@@ -213,22 +208,18 @@ QXmlStreamReader::TokenType WorkbookXml::next() {
     for (;;) {
         const QXmlStreamReader::TokenType t = m_reader.readNext();
         switch (t) {
-        case QXmlStreamReader::Invalid:
-            if (m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed()) continue;
-            return t;
-        case QXmlStreamReader::StartElement:
-            if (++m_depth > kMaxXmlDepth)
-                refuse(QStringLiteral("elemen bersarang lebih dari %1 tingkat").arg(kMaxXmlDepth));
-            return t;
-        case QXmlStreamReader::EndElement:
-            --m_depth;
-            return t;
-        case QXmlStreamReader::DTD:
-            refuse(m_gate.why(XmlGate::Fault::Declaration));
-        case QXmlStreamReader::EntityReference:
-            refuse(QStringLiteral("memuat entitas &%1;, yang tidak dibaca program").arg(m_reader.name()));
-        default:
-            return t;
+            case QXmlStreamReader::Invalid:
+                if (m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed()) continue;
+                return t;
+            case QXmlStreamReader::StartElement:
+                if (++m_depth > kMaxXmlDepth)
+                    refuse(QStringLiteral("elemen bersarang lebih dari %1 tingkat").arg(kMaxXmlDepth));
+                return t;
+            case QXmlStreamReader::EndElement: --m_depth; return t;
+            case QXmlStreamReader::DTD: refuse(m_gate.why(XmlGate::Fault::Declaration));
+            case QXmlStreamReader::EntityReference:
+                refuse(QStringLiteral("memuat entitas &%1;, yang tidak dibaca program").arg(m_reader.name()));
+            default: return t;
         }
     }
 }

@@ -145,8 +145,7 @@ constexpr qsizetype kMaxRawCellText = qsizetype(kMaxCellText) * 7;
 
 // A cell's text of more than kMaxCellText characters is refused.
 void checkCellText(WorkbookXml& xml, qsizetype length) {
-    if (length > kMaxCellText)
-        xml.refuse(QStringLiteral("teks lebih dari %1 karakter").arg(formatWhole(kMaxCellText)));
+    if (length > kMaxCellText) xml.refuse(QStringLiteral("teks lebih dari %1 karakter").arg(formatWhole(kMaxCellText)));
 }
 
 // The text of an <si> or <is> element, the reader on its start: its <t>, or

@@ -68,9 +68,9 @@ inline constexpr qint64 kMaxWorkbookText = 64000000;
 // How deep the elements of a workbook's part may nest: a sheet's deepest,
 // a run of rich text in a cell, lies 7 deep.
 inline constexpr int kMaxXmlDepth = 32;
-// The most bytes of one tag, comment or run of text in a part, and of one
-// line of a .csv file held at a time: the reader never holds more of a
-// stretch without an end.
+// The most bytes of one tag, comment or run of text in a workbook's part
+// the reader holds: a longer one is refused, a longer run of blanks between
+// elements read without the rest of its blanks.
 inline constexpr qint64 kMaxXmlPiece = qint64(2) * 1024 * 1024;
 // The most characters of a cell a fault quotes ("\"abc...\" bukan angka").
 inline constexpr int kMaxQuotedCellText = 60;

@@ -255,9 +255,9 @@ TEST_F(ImportMasterKeys, AHostileWorkbookIsRefusedInAMessageAndTheScreenGoesOn) 
     for (int i = 0; i < 100000; ++i) deep += "<a>";
     const QString hostile = m_dir.filePath(QStringLiteral("dalam.xlsx"));
     const QByteArray cell = R"(<row r="3"><c r="A3" t="s"><v>0</v></c></row>)";
-    writeWorkbookParts(hostile,
-                       {{QStringLiteral("Barang"), cell}, {QStringLiteral("Pelanggan"), {}}, {QStringLiteral("Pemasok"), {}}},
-                       sharedStringsXml("<si><t>" + deep + "</t></si>"));
+    writeWorkbookParts(
+        hostile, {{QStringLiteral("Barang"), cell}, {QStringLiteral("Pelanggan"), {}}, {QStringLiteral("Pemasok"), {}}},
+        sharedStringsXml("<si><t>" + deep + "</t></si>"));
     ASSERT_LT(QFileInfo(hostile).size(), 4096);
     answerFileDialog(hostile);
     QTest::mouseClick(child<QPushButton>(screen, "cmdisi"), Qt::LeftButton);

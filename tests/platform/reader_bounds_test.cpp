@@ -53,7 +53,8 @@ ChildReading bx::test::readInChild(const QString& file) {
     std::vector<char*> envp;
     for (QByteArray& e : envText) envp.push_back(e.data());
     envp.push_back(nullptr);
-    QByteArray self("/proc/self/exe"), filter("--gtest_filter=ReaderInChild.*"), disabled("--gtest_also_run_disabled_tests");
+    QByteArray self("/proc/self/exe"), filter("--gtest_filter=ReaderInChild.*"),
+        disabled("--gtest_also_run_disabled_tests");
     char* argv[] = {self.data(), filter.data(), disabled.data(), nullptr};
     // Its report on its output is left out; its errors show.
     posix_spawn_file_actions_t actions;
@@ -140,7 +141,8 @@ TEST_F(ReaderBounds, HostileWorkbooksAreRefusedByNameInBoundedMemory) {
     for (int i = 2; i <= 9; ++i)
         laughs += "<!ENTITY lol" + QByteArray::number(i) + " \"" +
                   repeated("&lol" + QByteArray::number(i - 1) + ";", 10) + "\">";
-    laughs += R"(]><sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>&lol9;</t></si></sst>)";
+    laughs +=
+        R"(]><sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>&lol9;</t></si></sst>)";
     const QString bagian = QStringLiteral("xl/worksheets/sheet1.xml");
     struct Case {
         const char* name;
@@ -150,7 +152,8 @@ TEST_F(ReaderBounds, HostileWorkbooksAreRefusedByNameInBoundedMemory) {
     const std::vector<Case> cases = {
         {"dalam-sel.xlsx",
          [&](const QString& p) {
-             writeWorkbookParts(p, {{QStringLiteral("Barang"), R"(<row r="1"><c r="A1"><v>)" + deep + "</v></c></row>"}});
+             writeWorkbookParts(p,
+                                {{QStringLiteral("Barang"), R"(<row r="1"><c r="A1"><v>)" + deep + "</v></c></row>"}});
          },
          QStringLiteral("sheet Barang sel A1 rusak: elemen bersarang lebih dari 32 tingkat")},
         {"dalam-teks.xlsx",
@@ -181,7 +184,9 @@ TEST_F(ReaderBounds, HostileWorkbooksAreRefusedByNameInBoundedMemory) {
          },
          QStringLiteral("sheet Besar (bagian %1) rusak: ").arg(bagian) + tooLong},
         {"tag.xlsx",
-         [&](const QString& p) { writeWorkbookWithLargeSheet(p, R"(<row r="1" spans=")", k150MB, R"("></row>)", -1, "1"); },
+         [&](const QString& p) {
+             writeWorkbookWithLargeSheet(p, R"(<row r="1" spans=")", k150MB, R"("></row>)", -1, "1");
+         },
          QStringLiteral("sheet Besar (bagian %1) rusak: tag lebih dari 2 MB").arg(bagian)},
         {"tawa.xlsx",
          [&](const QString& p) {
@@ -227,7 +232,8 @@ TEST_F(ReaderBounds, HostileCsvFilesAreRefusedByNameInBoundedMemory) {
     };
     const Case cases[] = {
         {"isian.csv", "Kode,Nama\nB01,", "Beras ", QStringLiteral("baris 2 kolom 2: isian lebih dari 32,767 karakter")},
-        {"kutip.csv", "Kode,Nama\n\"B01", "Beras,\n", QStringLiteral("baris 2 kolom 1: isian lebih dari 32,767 karakter")},
+        {"kutip.csv", "Kode,Nama\n\"B01", "Beras,\n",
+         QStringLiteral("baris 2 kolom 1: isian lebih dari 32,767 karakter")},
         {"kolom.csv", "Kode,Nama\n", "1,", QStringLiteral("baris 2 lebih dari 16384 kolom")},
     };
     for (const Case& c : cases) {
@@ -256,9 +262,7 @@ TEST_F(ReaderBounds, EachBoundIsReadUpToItAndRefusedBeyond) {
     const QByteArray full(kMaxCellText, 'x');
     const QByteArray escapes = repeated("_x000D_", kMaxCellText);
     // Depth: worksheet, sheetData, row, c, is (5), then <t> and 26 more.
-    const auto nested = [](int levels) {
-        return repeated("<b>", levels) + "isi" + repeated("</b>", levels);
-    };
+    const auto nested = [](int levels) { return repeated("<b>", levels) + "isi" + repeated("</b>", levels); };
     const QString file = path(QStringLiteral("batas.xlsx"));
     const QString cell = QStringLiteral("sheet Barang sel A1 rusak: ");
     struct Case {
@@ -269,33 +273,63 @@ TEST_F(ReaderBounds, EachBoundIsReadUpToItAndRefusedBeyond) {
         QString text;
     };
     const Case cases[] = {
-        {"32,767", R"(<row r="1"><c r="A1" t="inlineStr"><is><t>)" + full + "</t></is></c></row>", {}, {},
+        {"32,767",
+         R"(<row r="1"><c r="A1" t="inlineStr"><is><t>)" + full + "</t></is></c></row>",
+         {},
+         {},
          QString::fromLatin1(full)},
-        {"32,768", R"(<row r="1"><c r="A1" t="inlineStr"><is><t>)" + full + "y</t></is></c></row>", {},
-         cell + QStringLiteral("teks lebih dari 32,767 karakter"), {}},
-        {"escapes", R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)", "<si><t>" + escapes + "</t></si>", {},
+        {"32,768",
+         R"(<row r="1"><c r="A1" t="inlineStr"><is><t>)" + full + "y</t></is></c></row>",
+         {},
+         cell + QStringLiteral("teks lebih dari 32,767 karakter"),
+         {}},
+        {"escapes",
+         R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)",
+         "<si><t>" + escapes + "</t></si>",
+         {},
          QString(kMaxCellText, QLatin1Char('\r'))},
-        {"escapes+1", R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)", "<si><t>" + escapes + "x</t></si>",
+        {"escapes+1",
+         R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)",
+         "<si><t>" + escapes + "x</t></si>",
          QStringLiteral("teks bersama ke-1 (bagian xl/sharedStrings.xml) rusak: teks lebih dari 32,767 karakter"),
          {}},
-        {"runs", R"(<row r="1"><c r="A1" t="inlineStr"><is><r><t>)" + full + "</t></r><r><t>y</t></r></is></c></row>",
-         {}, cell + QStringLiteral("teks lebih dari 32,767 karakter"), {}},
-        {"number", R"(<row r="1"><c r="A1"><v>)" + QByteArray(kMaxCellText + 1, '9') + "</v></c></row>", {},
-         cell + QStringLiteral("teks lebih dari 32,767 karakter"), {}},
-        {"32 deep", R"(<row r="1"><c r="A1" t="inlineStr"><is><t>)" + nested(26) + "</t></is></c></row>", {}, {},
+        {"runs",
+         R"(<row r="1"><c r="A1" t="inlineStr"><is><r><t>)" + full + "</t></r><r><t>y</t></r></is></c></row>",
+         {},
+         cell + QStringLiteral("teks lebih dari 32,767 karakter"),
+         {}},
+        {"number",
+         R"(<row r="1"><c r="A1"><v>)" + QByteArray(kMaxCellText + 1, '9') + "</v></c></row>",
+         {},
+         cell + QStringLiteral("teks lebih dari 32,767 karakter"),
+         {}},
+        {"32 deep",
+         R"(<row r="1"><c r="A1" t="inlineStr"><is><t>)" + nested(26) + "</t></is></c></row>",
+         {},
+         {},
          QStringLiteral("isi")},
-        {"33 deep", R"(<row r="1"><c r="A1" t="inlineStr"><is><t>)" + nested(27) + "</t></is></c></row>", {},
-         cell + QStringLiteral("elemen bersarang lebih dari 32 tingkat"), {}},
-        {"entity", R"(<row r="1"><c r="A1" t="inlineStr"><is><t>a &amp; b &#65;&#x42; &tawa;</t></is></c></row>)", {},
+        {"33 deep",
+         R"(<row r="1"><c r="A1" t="inlineStr"><is><t>)" + nested(27) + "</t></is></c></row>",
+         {},
+         cell + QStringLiteral("elemen bersarang lebih dari 32 tingkat"),
+         {}},
+        {"entity",
+         R"(<row r="1"><c r="A1" t="inlineStr"><is><t>a &amp; b &#65;&#x42; &tawa;</t></is></c></row>)",
+         {},
          QStringLiteral("sheet Barang (bagian xl/worksheets/sheet1.xml) rusak: memuat entitas &tawa;, yang tidak "
                         "dibaca program"),
          {}},
-        {"entity in a tag", R"(<row r="1"><c r="A1" s="&x;"><v>1</v></c></row>)", {},
+        {"entity in a tag",
+         R"(<row r="1"><c r="A1" s="&x;"><v>1</v></c></row>)",
+         {},
          QStringLiteral("sheet Barang (bagian xl/worksheets/sheet1.xml) rusak: memuat entitas &x;, yang tidak dibaca "
                         "program"),
          {}},
-        {"predefined", R"(<row r="1"><c r="A1" t="inlineStr"><is><t>a &amp; b &lt;&gt;&quot;&apos; &#65;&#x42;</t></is></c></row>)",
-         {}, {}, QStringLiteral("a & b <>\"' AB")},
+        {"predefined",
+         R"(<row r="1"><c r="A1" t="inlineStr"><is><t>a &amp; b &lt;&gt;&quot;&apos; &#65;&#x42;</t></is></c></row>)",
+         {},
+         {},
+         QStringLiteral("a & b <>\"' AB")},
     };
     for (const Case& c : cases) {
         writeWorkbookParts(file, {{QStringLiteral("Barang"), c.rows}},
@@ -334,7 +368,8 @@ TEST_F(ReaderBounds, EachBoundIsReadUpToItAndRefusedBeyond) {
         EXPECT_EQ(e.text(), refusal(file, QStringLiteral("bagian xl/workbook.xml rusak: memuat deklarasi DTD atau "
                                                          "entitas, yang tidak dibaca program")));
     }
-    const QString styles = QStringLiteral(R"(<styleSheet><cellXfs count="1"><xf numFmtId="14"/></cellXfs></styleSheet>)");
+    const QString styles =
+        QStringLiteral(R"(<styleSheet><cellXfs count="1"><xf numFmtId="14"/></cellXfs></styleSheet>)");
     QByteArray utf16("\xFF\xFE", 2);
     utf16.append(reinterpret_cast<const char*>(styles.utf16()), styles.size() * 2);
     withPart(QStringLiteral("xl/styles.xml"), utf16);

@@ -38,9 +38,8 @@ Parts goodWorkbook() {
         R"(<c r="B2" s="1"><v>46082</v></c><c r="C2"><f>1+1</f><v>2</v></c></row>)"
         R"(<row><c t="b"><v>1</v></c><c t="e"><v>#REF!</v></c><c t="str"><v>a_x000D_b &amp; c</v></c></row>)"
         "</sheetData></worksheet>";
-    const QByteArray sheet2 = sheetHead +
-                              R"(<row r="1"><c r="A1"><v>3.5</v></c><c r="B1" t="s"><v>3</v></c></row>)"
-                              "</sheetData></worksheet>";
+    const QByteArray sheet2 = sheetHead + R"(<row r="1"><c r="A1"><v>3.5</v></c><c r="B1" t="s"><v>3</v></c></row>)"
+                                          "</sheetData></worksheet>";
     return {{QStringLiteral("xl/workbook.xml"), workbook},
             {QStringLiteral("xl/_rels/workbook.xml.rels"), relations},
             {QStringLiteral("xl/worksheets/sheet1.xml"), sheet1},
@@ -51,7 +50,8 @@ Parts goodWorkbook() {
             {QStringLiteral("xl/styles.xml"), stylesXml({}, {0, 14})}};
 }
 
-const QByteArray kGoodCsv = "Kode;Nama;Harga\r\nB01;\"Beras; Pandan\";12.500\r\nB02;\"Gula \"\"Pasir\"\"\nKilo\";9.000\r\n";
+const QByteArray kGoodCsv =
+    "Kode;Nama;Harga\r\nB01;\"Beras; Pandan\";12.500\r\nB02;\"Gula \"\"Pasir\"\"\nKilo\";9.000\r\n";
 
 class Damage {
 public:
@@ -63,50 +63,53 @@ public:
     // One kind of damage done to `bytes` (a part's XML or a .csv file).
     void damage(QByteArray& bytes, bool xml) {
         switch (below(9)) {
-        case 0: {  // elements nested deep
-            const int levels = std::array{20, 40, 5000, 100000}[size_t(below(4))];
-            QByteArray open, close;
-            for (int i = 0; i < levels; ++i) {
-                open += xml ? "<a>" : "\"";
-                close += xml ? "</a>" : "\"";
+            case 0: {  // elements nested deep
+                const int levels = std::array{20, 40, 5000, 100000}[size_t(below(4))];
+                QByteArray open, close;
+                for (int i = 0; i < levels; ++i) {
+                    open += xml ? "<a>" : "\"";
+                    close += xml ? "</a>" : "\"";
+                }
+                bytes.insert(at(bytes), open + close);
+                break;
             }
-            bytes.insert(at(bytes), open + close);
-            break;
-        }
-        case 1: {  // a huge text where a text is
-            const qsizetype length = std::array<qsizetype, 4>{32767, 32768, 300000, 3 * 1024 * 1024}[size_t(below(4))];
-            const qsizetype t = bytes.indexOf(xml ? "<t>" : ";");
-            bytes.insert(t < 0 ? at(bytes) : t + (xml ? 3 : 1), QByteArray(length, below(2) ? 'x' : '7'));
-            break;
-        }
-        case 2: {  // a long stretch without an end
-            const char fill = std::array{' ', '\n', 'x', '"'}[size_t(below(4))];
-            bytes.insert(at(bytes), QByteArray(qsizetype(below(3 * 1024 * 1024)), fill));
-            break;
-        }
-        case 3:  // a document type with entities, at the start or anywhere
-            bytes.insert(below(2) ? 0 : at(bytes),
-                         R"(<!DOCTYPE x [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;">]>)");
-            break;
-        case 4:  // a reference to an entity
-            bytes.insert(at(bytes), std::array<QByteArray, 4>{"&a;", "&amp;", "&#0;", "&#x110000;"}[size_t(below(4))]);
-            break;
-        case 5:  // cut short
-            bytes.truncate(at(bytes));
-            break;
-        case 6:  // bytes flipped
-            for (int i = below(20); i >= 0 && !bytes.isEmpty(); --i)
-                bytes[below(int(bytes.size()))] = char(below(256));
-            break;
-        case 7:  // bytes the text may not hold: a NUL, a stray UTF-8 byte, a UTF-16 start
-            bytes.insert(at(bytes), std::array<QByteArray, 3>{QByteArray(1, '\0'), "\xC3", "\xFF\xFE"}[size_t(below(3))]);
-            break;
-        default: {  // a piece of it repeated
-            const qsizetype from = at(bytes);
-            const QByteArray piece = bytes.mid(from, below(200));
-            for (int i = below(1000); i >= 0; --i) bytes.insert(from, piece);
-            break;
-        }
+            case 1: {  // a huge text where a text is
+                const qsizetype length =
+                    std::array<qsizetype, 4>{32767, 32768, 300000, 3 * 1024 * 1024}[size_t(below(4))];
+                const qsizetype t = bytes.indexOf(xml ? "<t>" : ";");
+                bytes.insert(t < 0 ? at(bytes) : t + (xml ? 3 : 1), QByteArray(length, below(2) ? 'x' : '7'));
+                break;
+            }
+            case 2: {  // a long stretch without an end
+                const char fill = std::array{' ', '\n', 'x', '"'}[size_t(below(4))];
+                bytes.insert(at(bytes), QByteArray(qsizetype(below(3 * 1024 * 1024)), fill));
+                break;
+            }
+            case 3:  // a document type with entities, at the start or anywhere
+                bytes.insert(below(2) ? 0 : at(bytes),
+                             R"(<!DOCTYPE x [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;">]>)");
+                break;
+            case 4:  // a reference to an entity
+                bytes.insert(at(bytes),
+                             std::array<QByteArray, 4>{"&a;", "&amp;", "&#0;", "&#x110000;"}[size_t(below(4))]);
+                break;
+            case 5:  // cut short
+                bytes.truncate(at(bytes));
+                break;
+            case 6:  // bytes flipped
+                for (int i = below(20); i >= 0 && !bytes.isEmpty(); --i)
+                    bytes[below(int(bytes.size()))] = char(below(256));
+                break;
+            case 7:  // bytes the text may not hold: a NUL, a stray UTF-8 byte, a UTF-16 start
+                bytes.insert(at(bytes),
+                             std::array<QByteArray, 3>{QByteArray(1, '\0'), "\xC3", "\xFF\xFE"}[size_t(below(3))]);
+                break;
+            default: {  // a piece of it repeated
+                const qsizetype from = at(bytes);
+                const QByteArray piece = bytes.mid(from, below(200));
+                for (int i = below(1000); i >= 0; --i) bytes.insert(from, piece);
+                break;
+            }
         }
     }
 
@@ -147,7 +150,8 @@ TEST(ReaderMutations, EveryDamagedWorkbookIsReadOrRefused) {
             if (damage.below(2))
                 bytes.truncate(damage.at(bytes));
             else
-                for (int i = damage.below(8); i >= 0; --i) bytes[damage.below(int(bytes.size()))] ^= char(1 << damage.below(8));
+                for (int i = damage.below(8); i >= 0; --i)
+                    bytes[damage.below(int(bytes.size()))] ^= char(1 << damage.below(8));
             f.resize(0);
             f.seek(0);
             f.write(bytes);

@@ -172,8 +172,8 @@ void writeWorkbookWithLargeTexts(const QString& path, const QByteArray& head, qi
     for (const auto& [name, content] : bookParts({QStringLiteral("Besar")}, false)) zip.add(name, content);
     zip.add(QStringLiteral("xl/worksheets/sheet1.xml"),
             kSheetHead + R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)" + kSheetTail);
-    zip.addLarge(QStringLiteral("xl/sharedStrings.xml"), sharedStringsXml({}).chopped(6) + head, fill,
-                 tail + "</sst>", -1, unit);
+    zip.addLarge(QStringLiteral("xl/sharedStrings.xml"), sharedStringsXml({}).chopped(6) + head, fill, tail + "</sst>",
+                 -1, unit);
 }
 
 void writeWorkbookOfRepeatedRows(const QString& path, const QByteArray& row, qint64 count) {
