@@ -177,10 +177,9 @@ QString richText(WorkbookXml& xml) {
 // How far the reading of the workbook is: the cells read of all sheets
 // (against kMaxWorkbookCells) and the bytes read of the shared texts and the
 // sheet parts (against the sum of their sizes), reported from the moment the
-// file is open: while the shared texts inflate (every piece) and are read
-// (every kStepTexts texts), and every kStepCells cells of the sheets.
+// file is open: with every piece of the shared texts and the sheets as it
+// inflates, and every kStepCells cells of the sheets.
 constexpr qint64 kStepCells = 20000;
-constexpr qint64 kStepTexts = 2000;
 
 struct ReadingPace {
     const QString& path;
