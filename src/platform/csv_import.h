@@ -15,8 +15,11 @@
 //
 // What a file may make the reader do is bounded: a file beyond kMaxCsvFile
 // is refused before it is read, a file holding a NUL byte is no text, and a
-// file of more than kMaxCsvCells filled fields, or a row or column beyond the
-// largest sheet, is refused.
+// file of more than kMaxCsvCells filled fields, a field of more than
+// kMaxCellText characters (xlsx_import.h), or a row or column beyond the
+// largest sheet, is refused by row and column. The file is read in pieces,
+// twice (once for its separator and whether it is UTF-8, once for its
+// fields): a line without an end is never held whole, only its field.
 #include "platform/xlsx_import.h"
 
 #include <QByteArray>
@@ -32,7 +35,7 @@ inline constexpr qint64 kMaxCsvCells = 2000000;
 
 // The file's cells as one sheet named after the file. Throws StorageError
 // naming the file when it cannot be read, is larger than kMaxCsvFile, is no
-// text, or holds a row or column beyond the largest sheet.
+// text, or holds a field, a row or a column beyond the bounds.
 WorkbookSheet readCsv(const QString& path);
 // The same from the file's bytes (`path` names it in the messages).
 WorkbookSheet readCsvBytes(const QByteArray& bytes, const QString& path);

@@ -39,6 +39,12 @@ int decimalsOf(double value) {
 
 QString shown(double value) { return QString::number(value, 'g', 15); }
 
+// A cell's text as a fault quotes it: a long one cut after
+// kMaxQuotedCellText characters, so that a file's faults stay readable.
+QString quotedCellText(const QString& text) {
+    return text.size() <= kMaxQuotedCellText ? text : text.left(kMaxQuotedCellText) + QStringLiteral("...");
+}
+
 }  // namespace
 
 SheetRow::SheetRow(const WorkbookSheet& sheet, int row, QStringList& faults)
@@ -84,12 +90,13 @@ double SheetRow::number(int column, const QString& caption, NumberRule rule) {
         }
         if (readsTwoWays(t)) {
             const auto [one, other] = twoReadings(t);
-            fault(column, caption, QStringLiteral("\"%1\" dapat dibaca dua cara (%2 atau %3)").arg(t, one, other));
+            fault(column, caption,
+                  QStringLiteral("\"%1\" dapat dibaca dua cara (%2 atau %3)").arg(quotedCellText(t), one, other));
             return 0;
         }
         const std::optional<double> parsed = parseStandard(t);
         if (!parsed) {
-            fault(column, caption, QStringLiteral("\"%1\" bukan angka").arg(t));
+            fault(column, caption, QStringLiteral("\"%1\" bukan angka").arg(quotedCellText(t)));
             return 0;
         }
         value = *parsed;
@@ -146,7 +153,8 @@ QDate SheetRow::date(int column, const QString& caption, bool needed) {
         const QRegularExpressionMatch m = pattern.match(t);
         if (m.hasMatch()) d = QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
     }
-    if (!d.isValid()) fault(column, caption, QStringLiteral("\"%1\" bukan tanggal (dd/mm/yyyy)").arg(t));
+    if (!d.isValid())
+        fault(column, caption, QStringLiteral("\"%1\" bukan tanggal (dd/mm/yyyy)").arg(quotedCellText(t)));
     return d;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/format.h"
 #include "platform/lazy_library.h"
 #include "platform/lazy_names.h"
+#include "platform/workbook_xml.h"
 
 #include <minizip/unzip.h>
 
@@ -12,7 +13,6 @@
 #include <QSet>
 #include <QXmlStreamReader>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 // A function of minizip, loaded with the first call (platform/lazy_library.h).
@@ -22,9 +22,7 @@ namespace bx {
 
 namespace {
 
-[[noreturn]] void unreadable(const QString& path, const QString& why) {
-    throw StorageError(QStringLiteral("File %1 tidak dapat dibaca sebagai file excel (.xlsx).").arg(path), why);
-}
+[[noreturn]] void unreadable(const QString& path, const QString& why) { refuseWorkbook(path, why); }
 
 // The workbook's archive, read with minizip (the library the spreadsheet
 // writer itself packs with).
@@ -42,22 +40,12 @@ public:
     Archive(const Archive&) = delete;
     Archive& operator=(const Archive&) = delete;
 
-    // The part `name`, which the user knows as `what` ("sheet Barang"); empty
-    // when it is missing and not `needed`. A part that inflates beyond
+    // The part `name`, which the user knows as `what` ("sheet Barang"), read
+    // piece by piece: open() it (false when it is missing and not `needed`),
+    // then next() until it gives nothing. A part that inflates beyond
     // kMaxWorkbookPart is refused: by the size the archive states, before a
     // byte is inflated; one inflating beyond the size it states is refused
     // as damaged at the first byte beyond it.
-    QByteArray entry(const QString& name, bool needed, const QString& what = {}) {
-        if (!open(name, needed, what)) return {};
-        QByteArray data;
-        data.reserve(qsizetype(m_stated));
-        for (QByteArray chunk = next(); !chunk.isEmpty(); chunk = next()) data.append(chunk);
-        return data;
-    }
-
-    // The part `name` read piece by piece: open() it (false when it is
-    // missing and not `needed`), then next() until it gives nothing. The
-    // same bounds as entry(), counted over the pieces.
     bool open(const QString& name, bool needed, const QString& what = {}) {
         const QByteArray n = name.toUtf8();
         if (BX_UNZIP(unzLocateFile)(m_zip, n.constData(), 0) != UNZ_OK) {
@@ -132,55 +120,73 @@ private:
 };
 
 // "_x000D_" stands for a carriage return, "_x005F_" for an underscore.
-QString decodeEscapes(QString text) {
+QString decodeEscapes(const QString& text) {
     qsizetype at = text.indexOf(QLatin1String("_x"));
-    while (at >= 0 && at + 7 <= text.size()) {
+    if (at < 0) return text;
+    QString out;
+    out.reserve(text.size());
+    qsizetype copied = 0;
+    for (; at >= 0 && at + 7 <= text.size(); at = text.indexOf(QLatin1String("_x"), at + 1)) {
         bool ok = text[at + 6] == QLatin1Char('_');
-        const ushort code = ok ? text.mid(at + 2, 4).toUShort(&ok, 16) : 0;
-        if (ok) {
-            text.replace(at, 7, QChar(code));
-            at = text.indexOf(QLatin1String("_x"), at + 1);
-        } else {
-            at = text.indexOf(QLatin1String("_x"), at + 1);
-        }
+        const ushort code = ok ? QStringView(text).mid(at + 2, 4).toUShort(&ok, 16) : 0;
+        if (!ok) continue;
+        out += QStringView(text).mid(copied, at - copied);
+        out += QChar(code);
+        copied = at + 7;
+        at += 6;  // the next escape starts after this one
     }
-    return text;
+    out += QStringView(text).mid(copied);
+    return out;
+}
+
+// The most characters a cell's text is read in before its escapes are
+// decoded: "_x000D_", seven characters, stands for one.
+constexpr qsizetype kMaxRawCellText = qsizetype(kMaxCellText) * 7;
+
+// A cell's text of more than kMaxCellText characters is refused.
+void checkCellText(WorkbookXml& xml, qsizetype length) {
+    if (length > kMaxCellText) xml.refuse(QStringLiteral("teks lebih dari %1 karakter").arg(formatWhole(kMaxCellText)));
 }
 
 // The text of an <si> or <is> element, the reader on its start: its <t>, or
-// the <t> of each run <r>; phonetic guides (<rPh>) are no part of it.
-QString richText(QXmlStreamReader& r) {
+// the <t> of each run <r>; phonetic guides (<rPh>) are no part of it. Read
+// without recursion, and refused beyond a cell's text.
+QString richText(WorkbookXml& xml) {
     QString text;
-    while (r.readNextStartElement()) {
-        if (r.name() == QLatin1String("t")) {
-            text += r.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (r.name() == QLatin1String("r")) {
-            while (r.readNextStartElement()) {
-                if (r.name() == QLatin1String("t"))
-                    text += r.readElementText(QXmlStreamReader::IncludeChildElements);
+    const int depth = xml.depth();
+    while (xml.nextChild(depth)) {
+        const QStringView name = xml.reader().name();
+        if (name == QLatin1String("t")) {
+            xml.appendText(text, kMaxRawCellText);
+        } else if (name == QLatin1String("r")) {
+            while (xml.nextChild(depth + 1)) {
+                if (xml.reader().name() == QLatin1String("t"))
+                    xml.appendText(text, kMaxRawCellText);
                 else
-                    r.skipCurrentElement();
+                    xml.skip();
             }
         } else {
-            r.skipCurrentElement();
+            xml.skip();
         }
     }
-    return decodeEscapes(text);
+    text = decodeEscapes(text);
+    checkCellText(xml, text.size());
+    return text;
 }
 
 // How far the reading of the workbook is: the cells read of all sheets
 // (against kMaxWorkbookCells) and the bytes read of the shared texts and the
 // sheet parts (against the sum of their sizes), reported from the moment the
-// file is open: while the shared texts inflate (every piece) and are read
-// (every kStepTexts texts), and every kStepCells cells of the sheets.
+// file is open: with every piece of the shared texts and the sheets as it
+// inflates, and every kStepCells cells of the sheets.
 constexpr qint64 kStepCells = 20000;
-constexpr qint64 kStepTexts = 2000;
 
 struct ReadingPace {
     const QString& path;
     const WorkSteps& steps;
     qint64 cells = 0;
-    qint64 fed = 0;  // bytes of the shared texts and the sheets read
+    qint64 characters = 0;  // of the texts kept
+    qint64 fed = 0;         // bytes of the shared texts and the sheets read
     qint64 bytesTotal = 0;
     void cell() {
         if (++cells > kMaxWorkbookCells)
@@ -188,6 +194,23 @@ struct ReadingPace {
                                    .arg(path, formatWhole(kMaxWorkbookCells)),
                                {});
         if (cells % kStepCells == 0) report();
+    }
+    void text(qsizetype length) {
+        characters += length;
+        if (characters > kMaxWorkbookText)
+            throw StorageError(
+                QStringLiteral("File %1 tidak dibaca: teks lebih dari %2 karakter (batas yang dibaca program).")
+                    .arg(path, formatWhole(double(kMaxWorkbookText))),
+                {});
+    }
+    // The part open in `zip`, piece by piece, each piece counted and reported.
+    WorkbookXml::Pieces pieces(Archive& zip) {
+        return [this, &zip] {
+            QByteArray piece = zip.next();
+            fed += piece.size();
+            report();
+            return piece;
+        };
     }
     void report(bool last = false) const {
         if (!steps) return;
@@ -199,35 +222,25 @@ struct ReadingPace {
 };
 
 // The shared texts, no more of them than the cells a workbook may have,
-// read under `pace`: "Batal" is heard while the part inflates and while its
-// texts are read; its bytes count half as they inflate, half as they are read.
+// read under `pace` as the part inflates: "Batal" is heard with every piece.
 std::vector<QString> sharedStrings(Archive& zip, const QString& path, ReadingPace& pace) {
     std::vector<QString> out;
-    const qint64 before = pace.fed;
-    QByteArray xml;
-    if (zip.open(QStringLiteral("xl/sharedStrings.xml"), false))
-        for (QByteArray chunk = zip.next(); !chunk.isEmpty(); chunk = zip.next()) {
-            xml.append(chunk);
-            pace.fed = before + std::min<qint64>(xml.size(), pace.bytesTotal) / 2;
-            pace.report();
-        }
-    QXmlStreamReader r(xml);
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement() && r.name() == QLatin1String("si")) {
-            if (qint64(out.size()) >= kMaxWorkbookCells)
-                throw StorageError(
-                    QStringLiteral("File %1 tidak dibaca: lebih dari %2 teks (batas yang dibaca program).")
-                        .arg(path, formatWhole(kMaxWorkbookCells)),
-                    {});
-            out.push_back(richText(r));
-            if (qint64(out.size()) % kStepTexts == 0) {
-                pace.fed = before + (xml.size() + std::min<qint64>(r.characterOffset(), xml.size())) / 2;
-                pace.report();
-            }
-        }
+    const QString part = QStringLiteral("xl/sharedStrings.xml");
+    if (!zip.open(part, false)) return out;
+    WorkbookXml xml(path, QStringLiteral("teks bersama (bagian %1)").arg(part), pace.pieces(zip));
+    for (auto t = xml.next(); !WorkbookXml::over(t); t = xml.next()) {
+        if (t != QXmlStreamReader::StartElement || xml.reader().name() != QLatin1String("si")) continue;
+        if (qint64(out.size()) >= kMaxWorkbookCells)
+            throw StorageError(QStringLiteral("File %1 tidak dibaca: lebih dari %2 teks (batas yang dibaca program).")
+                                   .arg(path, formatWhole(kMaxWorkbookCells)),
+                               {});
+        xml.setPlace(QStringLiteral("teks bersama ke-%1 (bagian %2)").arg(out.size() + 1).arg(part));
+        out.push_back(richText(xml));
+        xml.setPlace({});
+        pace.text(out.back().size());
     }
-    pace.fed = before + xml.size();
+    xml.refuseIfBroken();
+    zip.close();
     return out;
 }
 
@@ -237,13 +250,15 @@ bool isBuiltInDateFormat(int id) {
 }
 
 // For each cell style (the cells' "s"), whether it shows its number as a date.
-std::vector<bool> dateStyles(const QByteArray& xml) {
+std::vector<bool> dateStyles(Archive& zip, const QString& path) {
     std::vector<bool> out;
+    const QString part = QStringLiteral("xl/styles.xml");
+    if (!zip.open(part, false)) return out;
+    WorkbookXml xml(path, QStringLiteral("bagian %1").arg(part), [&zip] { return zip.next(); });
+    QXmlStreamReader& r = xml.reader();
     QHash<int, bool> ownFormats;
-    QXmlStreamReader r(xml);
     bool cellStyles = false;
-    while (!r.atEnd()) {
-        r.readNext();
+    for (auto t = xml.next(); !WorkbookXml::over(t); t = xml.next()) {
         if (r.isStartElement()) {
             if (r.name() == QLatin1String("numFmt")) {
                 ownFormats.insert(r.attributes().value(QLatin1String("numFmtId")).toInt(),
@@ -258,6 +273,8 @@ std::vector<bool> dateStyles(const QByteArray& xml) {
             cellStyles = false;
         }
     }
+    xml.refuseIfBroken();
+    zip.close();
     return out;
 }
 
@@ -337,71 +354,17 @@ QString letters(qint64 column) {
     return out;
 }
 
-// Where `xml` may be cut after a whole row: just past its last "</row>"
-// (with or without a namespace prefix); 0 when it holds none at or after
-// `from` (what was searched before is not searched again).
-qsizetype endOfLastRow(const QByteArray& xml, qsizetype from) {
-    // Only the text from `from` on is searched: a long stretch without a row
-    // (spaces, say) is looked through once, not again with every piece added.
-    const QByteArrayView tail = QByteArrayView(xml).sliced(std::clamp<qsizetype>(from, 0, xml.size()));
-    const qsizetype base = xml.size() - tail.size();
-    for (qsizetype found = tail.lastIndexOf(QByteArrayView("row>")); found >= 0;
-         found = found > 0 ? tail.lastIndexOf(QByteArrayView("row>"), found - 1) : -1) {
-        const qsizetype at = base + found;
-        if (at <= 0) break;
-        qsizetype i = at - 1;
-        while (i >= 0 &&
-               (std::isalnum(uchar(xml[i])) || xml[i] == ':' || xml[i] == '_' || xml[i] == '-' || xml[i] == '.'))
-            --i;
-        if (i >= 1 && xml[i] == '/' && xml[i - 1] == '<' && (i == at - 1 || xml[at - 1] == ':')) return at + 4;
-    }
-    return 0;
-}
-
-// The sheet from its part, open in `zip`, fed to the XML reader piece by
-// piece: a sheet beyond the bounds is refused before the rest is inflated.
-void readSheet(Archive& zip, const SheetStyle& book, WorkbookSheet& sheet, ReadingPace& pace) {
-    QXmlStreamReader r;
-    // The reader is given whole rows (up to the end of the last row inflated),
-    // so that it never runs out of text inside a cell; the rest follows with
-    // the next piece.
-    QByteArray pending;
-    bool ended = false;
-    const auto feed = [&]() {
-        while (!ended) {
-            const QByteArray chunk = zip.next();
-            if (chunk.isEmpty()) {
-                ended = true;
-                break;
-            }
-            const qsizetype searched = std::max<qsizetype>(0, pending.size() - 3);
-            pending += chunk;
-            const qsizetype cut = endOfLastRow(pending, searched);
-            if (cut > 0) {
-                r.addData(pending.left(cut));
-                pending.remove(0, cut);
-                pace.fed += cut;
-                return true;
-            }
-        }
-        if (pending.isEmpty()) return false;
-        r.addData(pending);
-        pace.fed += pending.size();
-        pending.clear();
-        return true;
-    };
-    feed();
+// The sheet from its part, open in `zip`, read as it inflates: a sheet
+// beyond the bounds is refused before the rest is inflated.
+void readSheet(Archive& zip, const QString& path, const QString& part, const SheetStyle& book, WorkbookSheet& sheet,
+               ReadingPace& pace) {
+    WorkbookXml xml(path, QStringLiteral("sheet %1 (bagian %2)").arg(sheet.name, part), pace.pieces(zip));
+    QXmlStreamReader& r = xml.reader();
     qint64 row = 0;
     QString rowName;  // the row's number as written, to name a cell beyond the sheet
     qint64 column = 0;
-    for (;;) {
-        if (r.atEnd()) {
-            // The reader ran out of what was fed: the next rows, if any.
-            if (r.hasError() && r.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed()) continue;
-            break;
-        }
-        r.readNext();
-        if (!r.isStartElement()) continue;
+    for (auto t = xml.next(); !WorkbookXml::over(t); t = xml.next()) {
+        if (t != QXmlStreamReader::StartElement) continue;
         if (r.name() == QLatin1String("row")) {
             // A row without its number follows the row before it.
             const QXmlStreamAttributes attributes = r.attributes();
@@ -433,25 +396,35 @@ void readSheet(Archive& zip, const SheetStyle& book, WorkbookSheet& sheet, Readi
         if (at < 1)
             throw StorageError(QStringLiteral("Sheet %1 memuat sel di luar baris: file tidak dibaca.").arg(sheet.name),
                                {});
-        if (at > kSheetMaxRows || col > kSheetMaxColumns)
-            outsideSheet(sheet, reference.isEmpty() ? letters(col) + rowName : reference);
+        const QString cellName = reference.isEmpty() ? letters(col) + rowName : reference;
+        if (at > kSheetMaxRows || col > kSheetMaxColumns) outsideSheet(sheet, cellName);
         column = col;
         const QString type = attributes.value(QLatin1String("t")).toString();
         const QStringView s = attributes.value(QLatin1String("s"));
         const int style = s.isEmpty() ? 0 : s.toInt();
+        xml.setPlace(QStringLiteral("sheet %1 sel %2").arg(sheet.name, cellName));
         QString value;
         QString inlineText;
-        while (r.readNextStartElement()) {
-            if (r.name() == QLatin1String("v"))
-                value = r.readElementText(QXmlStreamReader::IncludeChildElements);
-            else if (r.name() == QLatin1String("is"))
-                inlineText = richText(r);
-            else
-                r.skipCurrentElement();  // the formula, whose computed value is <v>
+        const int depth = xml.depth();
+        while (xml.nextChild(depth)) {
+            if (r.name() == QLatin1String("v")) {
+                value.clear();
+                xml.appendText(value, kMaxRawCellText);
+            } else if (r.name() == QLatin1String("is")) {
+                inlineText = richText(xml);
+            } else {
+                xml.skip();  // the formula, whose computed value is <v>
+            }
         }
         const QVariant cell = cellValue(type, value, inlineText, style, book);
-        if (cell.isValid() && !(cell.typeId() == QMetaType::QString && cell.toString().isEmpty()))
+        // A text as read; a number or a truth value as written.
+        const bool text = cell.typeId() == QMetaType::QString;
+        checkCellText(xml, text ? cell.toString().size() : value.size());
+        xml.setPlace({});
+        if (cell.isValid() && !(text && cell.toString().isEmpty())) {
+            if (text && type != QLatin1String("s")) pace.text(cell.toString().size());
             sheet.cells[int(at)][int(col)] = cell;
+        }
     }
     if (r.hasError()) throw StorageError(QStringLiteral("Sheet %1 tidak terbaca.").arg(sheet.name), r.errorString());
 }
@@ -511,16 +484,25 @@ ReadingStopped::ReadingStopped()
 
 namespace {
 
+// The most relations the workbook's part may name: its sheets, styles,
+// texts, themes and the like.
+constexpr qsizetype kMostRelations = 4096;
+
 // The sheets the workbook names, in its order: name and part. A part named
-// again under another name is left out: it is read once.
+// again under another name is left out: it is read once. More sheets than
+// kMaxWorkbookSheets are refused as soon as the list passes the bound.
 std::vector<std::pair<QString, QString>> sheetParts(const QString& path, Archive& zip, bool& from1904) {
     // The relations: a sheet's id to its part.
     QHash<QString, QString> targets;
     {
-        QXmlStreamReader r(zip.entry(QStringLiteral("xl/_rels/workbook.xml.rels"), true));
-        while (!r.atEnd()) {
-            r.readNext();
-            if (r.isStartElement() && r.name() == QLatin1String("Relationship")) {
+        const QString part = QStringLiteral("xl/_rels/workbook.xml.rels");
+        zip.open(part, true);
+        WorkbookXml xml(path, QStringLiteral("bagian %1").arg(part), [&zip] { return zip.next(); });
+        QXmlStreamReader& r = xml.reader();
+        for (auto t = xml.next(); !WorkbookXml::over(t); t = xml.next()) {
+            if (t == QXmlStreamReader::StartElement && r.name() == QLatin1String("Relationship")) {
+                if (targets.size() >= kMostRelations)
+                    xml.refuse(QStringLiteral("lebih dari %1 hubungan").arg(formatWhole(kMostRelations)));
                 QString target = r.attributes().value(QLatin1String("Target")).toString();
                 if (target.startsWith(QLatin1Char('/')))
                     target = target.mid(1);
@@ -529,13 +511,16 @@ std::vector<std::pair<QString, QString>> sheetParts(const QString& path, Archive
                 targets.insert(r.attributes().value(QLatin1String("Id")).toString(), target);
             }
         }
+        xml.refuseIfBroken();
+        zip.close();
     }
-    QXmlStreamReader r(zip.entry(QStringLiteral("xl/workbook.xml"), true));
+    zip.open(QStringLiteral("xl/workbook.xml"), true);
+    WorkbookXml xml(path, QStringLiteral("bagian xl/workbook.xml"), [&zip] { return zip.next(); });
+    QXmlStreamReader& r = xml.reader();
     std::vector<std::pair<QString, QString>> order;  // name, part
     QSet<QString> parts;
     from1904 = false;
-    while (!r.atEnd()) {
-        r.readNext();
+    for (auto t = xml.next(); !WorkbookXml::over(t); t = xml.next()) {
         if (r.isStartElement() && r.name() == QLatin1String("workbookPr")) {
             const QString system = r.attributes().value(QLatin1String("date1904")).toString();
             from1904 = system == QLatin1String("1") || system == QLatin1String("true");
@@ -547,9 +532,16 @@ std::vector<std::pair<QString, QString>> sheetParts(const QString& path, Archive
             if (parts.contains(part)) continue;
             parts.insert(part);
             order.emplace_back(r.attributes().value(QLatin1String("name")).toString(), part);
+            if (order.size() > size_t(kMaxWorkbookSheets))
+                throw StorageError(
+                    QStringLiteral("File %1 tidak dibaca: lebih dari %2 sheet (batas yang dibaca program).")
+                        .arg(path)
+                        .arg(kMaxWorkbookSheets),
+                    {});
         }
     }
     if (r.hasError()) unreadable(path, r.errorString());
+    zip.close();
     return order;
 }
 
@@ -567,11 +559,6 @@ std::vector<WorkbookSheet> readXlsx(const QString& path, const WorkSteps& steps)
     Archive zip(path);
     bool from1904 = false;
     const std::vector<std::pair<QString, QString>> order = sheetParts(path, zip, from1904);
-    if (order.size() > size_t(kMaxWorkbookSheets))
-        throw StorageError(QStringLiteral("File %1 tidak dibaca: lebih dari %2 sheet (batas yang dibaca program).")
-                               .arg(path)
-                               .arg(kMaxWorkbookSheets),
-                           {});
     // The progress starts with the file open: the shared texts, often the
     // most of a list's bytes, are read under it too.
     ReadingPace pace{path, steps};
@@ -579,14 +566,14 @@ std::vector<WorkbookSheet> readXlsx(const QString& path, const WorkSteps& steps)
     for (const auto& [name, part] : order) pace.bytesTotal += zip.size(part);
     pace.report();
     const std::vector<QString> strings = sharedStrings(zip, path, pace);
-    const std::vector<bool> dates = dateStyles(zip.entry(QStringLiteral("xl/styles.xml"), false));
+    const std::vector<bool> dates = dateStyles(zip, path);
     const SheetStyle book{strings, dates, from1904};
     std::vector<WorkbookSheet> sheets;
     for (const auto& [name, part] : order) {
         WorkbookSheet sheet;
         sheet.name = name;
         zip.open(part, true, QStringLiteral("sheet %1").arg(name));
-        readSheet(zip, book, sheet, pace);
+        readSheet(zip, path, part, book, sheet, pace);
         zip.close();
         pace.report();
         sheets.push_back(std::move(sheet));

@@ -17,10 +17,17 @@
 // beyond kMaxWorkbookPart is refused by name before it is read whole, and a
 // cell beyond row 1,048,576 or column XFD is refused by sheet and cell. A
 // workbook of more than kMaxWorkbookCells cells (counted as read, over all
-// its sheets, filled or not), as many shared texts, or more than
-// kMaxWorkbookSheets sheets is refused
-// by name as soon as the reading passes the bound; a part the workbook names
-// under several sheet names is read once, under the first.
+// its sheets, filled or not), as many shared texts, more than
+// kMaxWorkbookText characters of text, or more than kMaxWorkbookSheets
+// sheets is refused by name as soon as the reading passes the bound; a part
+// the workbook names under several sheet names is read once, under the first.
+// Every part is read piece by piece as it inflates, never held whole, and
+// its XML within bounds (workbook_xml.h): a cell's text of more than
+// kMaxCellText characters, elements nested beyond kMaxXmlDepth, a tag of
+// more than kMaxXmlPiece bytes, a document type or an entity other than the
+// XML predefines is refused by name ("File ... tidak dapat dibaca sebagai
+// file excel (.xlsx).", then "sheet Barang sel A1 rusak: teks lebih dari
+// 32,767 karakter"); a run of blanks of any length between rows is read.
 //
 // The reading reports how far it is (the bytes of the shared texts and the
 // sheets read), from the moment the file is open, and stops when asked,
@@ -50,6 +57,23 @@ inline constexpr qint64 kMaxWorkbookPart = qint64(200) * 1024 * 1024;
 // columns, the bound of a list read as text) and the most sheets.
 inline constexpr qint64 kMaxWorkbookCells = 2000000;
 inline constexpr int kMaxWorkbookSheets = 255;
+
+// The bounds of every file the program reads as a list (a workbook, a .csv
+// file: csv_import.h), and of what it quotes from one (sheet_rows.h).
+// One cell's text: the most a spreadsheet program keeps in a cell.
+inline constexpr int kMaxCellText = 32767;
+// The most characters of text one workbook's cells hold in all (a list of
+// 100,000 rows of 20 columns of 32 characters each).
+inline constexpr qint64 kMaxWorkbookText = 64000000;
+// How deep the elements of a workbook's part may nest: a sheet's deepest,
+// a run of rich text in a cell, lies 7 deep.
+inline constexpr int kMaxXmlDepth = 32;
+// The most bytes of one tag, comment or run of text in a workbook's part
+// the reader holds: a longer one is refused, a longer run of blanks between
+// elements read without the rest of its blanks.
+inline constexpr qint64 kMaxXmlPiece = qint64(2) * 1024 * 1024;
+// The most characters of a cell a fault quotes ("\"abc...\" bukan angka").
+inline constexpr int kMaxQuotedCellText = 60;
 
 // The reading was stopped by its steps; nothing of the file is taken.
 class ReadingStopped : public ValidationError {

@@ -13,6 +13,7 @@
 #include "platform/xlsx_export.h"
 #include "platform/xlsx_import.h"
 #include "sample_main_window.h"
+#include "support/xlsx_parts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -236,6 +237,48 @@ TEST_F(ImportMasterKeys, BatalWhileReadingCheckingOrSavingWritesNothing) {
     EXPECT_TRUE(listOpen && listOpen->isVisible()) << "the item list took a click during the save";
     if (listOpen) EXPECT_EQ(search->text(), QString()) << "the item list took keys during the save";
     EXPECT_EQ(count("barang"), itemsBefore);
+}
+
+// A workbook of a few KB whose shared text nests 100,000 elements deep,
+// chosen by a click on "Isi dari File": the file is refused by name in a
+// message, nothing is written, and the screen takes the good file after it.
+TEST_F(ImportMasterKeys, AHostileWorkbookIsRefusedInAMessageAndTheScreenGoesOn) {
+    QWidget* list = openNamed("Dbarang");
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(child<QPushButton>(list, "cmdimport"), Qt::LeftButton);
+    QApplication::processEvents();
+    QWidget* screen = openInstance(QStringLiteral("ImportMaster"));
+    ASSERT_NE(screen, nullptr);
+    const int itemsBefore = count("barang");
+
+    QByteArray deep;
+    for (int i = 0; i < 100000; ++i) deep += "<a>";
+    const QString hostile = m_dir.filePath(QStringLiteral("dalam.xlsx"));
+    const QByteArray cell = R"(<row r="3"><c r="A3" t="s"><v>0</v></c></row>)";
+    writeWorkbookParts(
+        hostile, {{QStringLiteral("Barang"), cell}, {QStringLiteral("Pelanggan"), {}}, {QStringLiteral("Pemasok"), {}}},
+        sharedStringsXml("<si><t>" + deep + "</t></si>"));
+    ASSERT_LT(QFileInfo(hostile).size(), 4096);
+    answerFileDialog(hostile);
+    QTest::mouseClick(child<QPushButton>(screen, "cmdisi"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.messages().empty(); }));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("File %1 tidak dapat dibaca sebagai file excel (.xlsx).\nteks bersama ke-1 (bagian "
+                             "xl/sharedStrings.xml) rusak: elemen bersarang lebih dari 32 tingkat")
+                  .arg(hostile));
+    EXPECT_TRUE(messages.questions().empty());
+    EXPECT_EQ(count("barang"), itemsBefore);
+
+    // The good file after it, by Alt+I: saved whole.
+    messages.clear();
+    messages.answerNext(Answer::Yes);
+    answerFileDialog(filledWorkbook(QStringLiteral("benar.xlsx"), 2, false));
+    QApplication::setActiveWindow(screen->window());
+    child<QPushButton>(screen, "cmdisi")->setFocus();
+    alt('i');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.messages().empty(); }));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah di simpan: 2 barang, 1 pelanggan dan 1 pemasok."));
+    EXPECT_EQ(count("barang"), itemsBefore + 2);
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ TEST(CsvImport, FieldsAreSplitAsASpreadsheetProgramWritesThem) {
 }
 
 TEST(CsvImport, AFileThatIsNoTextOrAnOpenQuoteIsRefusedByName) {
-    for (const QByteArray& file : {QByteArray("PK\3\4\0\0binary", 14), QByteArray("a,\"tidak ditutup\n")}) {
+    // An archive's first bytes, NULs among them (the literal's own NUL left out).
+    static constexpr char kArchive[] = "PK\3\4\0\0binary";
+    for (const QByteArray& file : {QByteArray(kArchive, sizeof kArchive - 1), QByteArray("a,\"tidak ditutup\n")}) {
         try {
             readCsvBytes(file, QStringLiteral("/tmp/daftar.csv"));
             ADD_FAILURE() << file.toStdString();

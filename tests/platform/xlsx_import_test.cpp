@@ -4,12 +4,12 @@
 // references), and files that would make the reading take the memory or the
 // time of the machine refused by name.
 #include "platform/xlsx_import.h"
+#include "child_reading.h"
 #include "platform/errors.h"
 #include "platform/sheet_rows.h"
 #include "support/xlsx_parts.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -25,12 +25,9 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// The largest this process has held, in KB.
-long peakMemoryKb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+// The most a reading of a file that inflates beyond 200 MB may hold, the
+// test binary's own start (some 15 MB) included: the file never held whole.
+constexpr long kNeverWholeKb = 64 * 1024;
 
 // Shared strings: plain, with its spaces kept, rich text in runs with a
 // phonetic guide, and an escaped carriage return.
@@ -206,7 +203,6 @@ TEST_F(XlsxImport, ASheetInflatingBeyond200MBIsRefusedBeforeItIsRead) {
     const qint64 fill = kMaxWorkbookPart + 1024 * 1024;
     writeWorkbookWithLargeSheet(path("bom.xlsx"), R"(<row r="1"><c r="A1"><v>1</v></c></row>)", fill, {});
     EXPECT_LT(QFileInfo(path("bom.xlsx")).size(), 2 * 1024 * 1024);
-    const long before = peakMemoryKb();
     int furthest = 0;  // a step past 0 means the sheet was being inflated
     try {
         readXlsx(path("bom.xlsx"), [&furthest](int done, int) {
@@ -220,7 +216,7 @@ TEST_F(XlsxImport, ASheetInflatingBeyond200MBIsRefusedBeforeItIsRead) {
                                 .arg(path("bom.xlsx")));
     }
     EXPECT_EQ(furthest, 0);
-    EXPECT_LT(peakMemoryKb() - before, 50 * 1024);  // never held whole
+    EXPECT_LT(readInChild(path("bom.xlsx")).peakKb, kNeverWholeKb);
 }
 
 // The same part stating a size of a few KB: the archive's word is not taken;
@@ -229,7 +225,6 @@ TEST_F(XlsxImport, ASheetInflatingBeyond200MBIsRefusedBeforeItIsRead) {
 TEST_F(XlsxImport, ASheetThatLiesAboutItsSizeIsStillRefused) {
     const qint64 fill = kMaxWorkbookPart + 1024 * 1024;
     writeWorkbookWithLargeSheet(path("bohong.xlsx"), R"(<row r="1"><c r="A1"><v>1</v></c></row>)", fill, {}, 4096);
-    const long before = peakMemoryKb();
     try {
         readXlsx(path("bohong.xlsx"));
         ADD_FAILURE() << "read whole";
@@ -238,7 +233,7 @@ TEST_F(XlsxImport, ASheetThatLiesAboutItsSizeIsStillRefused) {
                                            "xl/worksheets/sheet1.xml rusak")
                                 .arg(path("bohong.xlsx")));
     }
-    EXPECT_LT(peakMemoryKb() - before, 50 * 1024);
+    EXPECT_LT(readInChild(path("bohong.xlsx")).peakKb, kNeverWholeKb);
 }
 
 // Two MB of spaces between two rows, the size stated truly: a stretch
@@ -264,7 +259,6 @@ namespace {
 TEST_F(XlsxImport, AWorkbookOfMillionsOfCellsIsRefusedAtTheBound) {
     writeWorkbookOfRepeatedRows(path("sel.xlsx"), "<row><c/><c/><c/><c/><c/><c/><c/><c/><c/><c/></row>", 1250000);
     EXPECT_LT(QFileInfo(path("sel.xlsx")).size(), 1024 * 1024);
-    const long before = peakMemoryKb();
     // How far the reading had come when it was refused: 2,000,000 of the
     // sheet's 12,500,000 cells is 160 thousandths, so a reader that goes on
     // to the end (or refuses only then) reports past 200.
@@ -281,7 +275,12 @@ TEST_F(XlsxImport, AWorkbookOfMillionsOfCellsIsRefusedAtTheBound) {
                       .arg(path("sel.xlsx")));
     }
     EXPECT_LT(furthest, 200);
-    EXPECT_LT(peakMemoryKb() - before, 300 * 1024);
+    // Read alone, so that its memory is its own.
+    const ChildReading alone = readInChild(path("sel.xlsx"));
+    EXPECT_EQ(alone.outcome,
+              QStringLiteral("File %1 tidak dibaca: lebih dari 2,000,000 sel (batas yang dibaca program).")
+                  .arg(path("sel.xlsx")));
+    EXPECT_LT(alone.peakKb, 300 * 1024);
 
     // As many shared texts, each a cell's worth: refused the same way.
     QByteArray texts;

@@ -159,10 +159,21 @@ void writeWorkbookParts(const QString& path, const std::vector<RawSheet>& sheets
 }
 
 void writeWorkbookWithLargeSheet(const QString& path, const QByteArray& head, qint64 fill, const QByteArray& tail,
-                                 qint64 statedSize) {
+                                 qint64 statedSize, const QByteArray& unit) {
     ZipWriter zip(path);
     for (const auto& [name, content] : bookParts({QStringLiteral("Besar")}, false)) zip.add(name, content);
-    zip.addLarge(QStringLiteral("xl/worksheets/sheet1.xml"), kSheetHead + head, fill, tail + kSheetTail, statedSize);
+    zip.addLarge(QStringLiteral("xl/worksheets/sheet1.xml"), kSheetHead + head, fill, tail + kSheetTail, statedSize,
+                 unit);
+}
+
+void writeWorkbookWithLargeTexts(const QString& path, const QByteArray& head, qint64 fill, const QByteArray& tail,
+                                 const QByteArray& unit) {
+    ZipWriter zip(path);
+    for (const auto& [name, content] : bookParts({QStringLiteral("Besar")}, false)) zip.add(name, content);
+    zip.add(QStringLiteral("xl/worksheets/sheet1.xml"),
+            kSheetHead + R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)" + kSheetTail);
+    zip.addLarge(QStringLiteral("xl/sharedStrings.xml"), sharedStringsXml({}).chopped(6) + head, fill, tail + "</sst>",
+                 -1, unit);
 }
 
 void writeWorkbookOfRepeatedRows(const QString& path, const QByteArray& row, qint64 count) {

@@ -32,10 +32,16 @@ void writeWorkbookParts(const QString& path, const std::vector<RawSheet>& sheets
                         const QByteArray& styles = {}, bool date1904 = false);
 
 // A workbook whose first sheet "Besar" inflates to `head`, `fill` bytes of
-// spaces, then `tail`; built in steps, never held whole. The archive states
-// the part's true size, or `statedSize` when it is not negative.
+// `unit` repeated (spaces unless told), then `tail`; built in steps, never
+// held whole. The archive states the part's true size, or `statedSize` when
+// it is not negative.
 void writeWorkbookWithLargeSheet(const QString& path, const QByteArray& head, qint64 fill, const QByteArray& tail,
-                                 qint64 statedSize = -1);
+                                 qint64 statedSize = -1, const QByteArray& unit = " ");
+
+// A workbook whose sheet "Besar" holds the first shared text in A1, and whose
+// shared texts part inflates to `head`, `fill` bytes of `unit`, then `tail`.
+void writeWorkbookWithLargeTexts(const QString& path, const QByteArray& head, qint64 fill, const QByteArray& tail,
+                                 const QByteArray& unit);
 
 // A workbook whose sheet "Besar" holds `count` times `row` (a <row> element
 // without its number); built in steps, never held whole.
