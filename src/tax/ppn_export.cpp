@@ -173,13 +173,10 @@ std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& f
     return rows;
 }
 
-std::optional<PpnSale> readPpnSale(Database& db, const QString& nomor) {
-    QSqlQuery h = db.exec(QStringLiteral("SELECT h.nomor, h.tanggal, h.kode_pelanggan, h.pelanggan, h.total, h.ppn, "
-                                         "p.kode, p.npwp, p.alamat, p.kota, p.email, p.nik, p.nitku FROM hpenjualan h "
-                                         "LEFT JOIN pelanggan p ON p.kode = h.kode_pelanggan "
-                                         "WHERE h.nomor = ? ORDER BY h.id"),
-                          {nomor});
-    if (!h.next()) return std::nullopt;
+namespace {
+
+// A sale header as readPpnSales reads it, with its customer's record.
+PpnSale saleOfRow(const QSqlQuery& h) {
     PpnSale s;
     s.nomor = text(h.value(0));
     s.tanggal = ppnDate(h.value(1));
@@ -195,23 +192,70 @@ std::optional<PpnSale> readPpnSale(Database& db, const QString& nomor) {
     s.email = text(h.value(10));
     s.nik = text(h.value(11));
     s.nitku = text(h.value(12));
-    QSqlQuery d = db.exec(QStringLiteral("SELECT kode, nama, harga, jumlah, total, satuan, hargaasli, Disc "
-                                         "FROM dpenjualan "
-                                         "WHERE nomor = ? ORDER BY id"),
-                          {nomor});
-    while (d.next()) {
-        PpnSaleLine line;
-        line.kode = text(d.value(0));
-        line.nama = text(d.value(1));
-        line.harga = d.value(2).toDouble();
-        line.jumlah = d.value(3).toDouble();
-        line.total = d.value(4).toDouble();
-        line.satuan = text(d.value(5));
-        line.hargaAsli = d.value(6).toDouble();
-        line.disc = text(d.value(7));
-        s.lines.push_back(std::move(line));
-    }
     return s;
+}
+
+PpnSaleLine lineOfRow(const QSqlQuery& d) {
+    PpnSaleLine line;
+    line.kode = text(d.value(1));
+    line.nama = text(d.value(2));
+    line.harga = d.value(3).toDouble();
+    line.jumlah = d.value(4).toDouble();
+    line.total = d.value(5).toDouble();
+    line.satuan = text(d.value(6));
+    line.hargaAsli = d.value(7).toDouble();
+    line.disc = text(d.value(8));
+    return line;
+}
+
+}  // namespace
+
+std::optional<PpnSale> readPpnSale(Database& db, const QString& nomor) {
+    std::vector<std::optional<PpnSale>> one = readPpnSales(db, {nomor});
+    return std::move(one.front());
+}
+
+std::vector<std::optional<PpnSale>> readPpnSales(Database& db, const QStringList& nomors) {
+    // Read a part at a time by the sales' numbers (two statements a part,
+    // never one a sale), each sale then found by its number in capitals.
+    QHash<QString, PpnSale> read;
+    read.reserve(nomors.size());
+    inListBatches(nomors, [&](const QString& marks, const QVariantList& params) {
+        db.eachRow(QStringLiteral("SELECT h.nomor, h.tanggal, h.kode_pelanggan, h.pelanggan, h.total, h.ppn, "
+                                  "p.kode, p.npwp, p.alamat, p.kota, p.email, p.nik, p.nitku FROM hpenjualan h "
+                                  "LEFT JOIN pelanggan p ON p.kode = h.kode_pelanggan "
+                                  "WHERE h.nomor IN (%1) ORDER BY h.id")
+                       .arg(marks),
+                   params, [&](const QSqlQuery& h) {
+                       const QString key = text(h.value(0)).toUpper();
+                       if (!read.contains(key)) read.insert(key, saleOfRow(h));
+                   });
+        db.eachRow(QStringLiteral("SELECT nomor, kode, nama, harga, jumlah, total, satuan, hargaasli, Disc "
+                                  "FROM dpenjualan WHERE nomor IN (%1) ORDER BY id")
+                       .arg(marks),
+                   params, [&](const QSqlQuery& d) {
+                       const auto sale = read.find(text(d.value(0)).toUpper());
+                       if (sale != read.end()) sale->lines.push_back(lineOfRow(d));
+                   });
+    });
+    std::vector<std::optional<PpnSale>> out;
+    out.reserve(size_t(nomors.size()));
+    QHash<QString, size_t> given;  // where each sale went first: a number listed twice reads the same
+    for (const QString& nomor : nomors) {
+        const QString key = nomor.toUpper();
+        if (const auto first = given.constFind(key); first != given.constEnd()) {
+            out.push_back(out[*first]);
+            continue;
+        }
+        const auto sale = read.find(key);
+        if (sale == read.end()) {
+            out.emplace_back(std::nullopt);
+            continue;
+        }
+        given.insert(key, out.size());
+        out.emplace_back(std::move(*sale));
+    }
+    return out;
 }
 
 // ---- Numbers and texts ------------------------------------------------------------
