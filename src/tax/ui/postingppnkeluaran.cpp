@@ -432,16 +432,8 @@ void Postingppnkeluaran::prosesCoretax() {
         showMessage(QStringLiteral("Belum ada faktur yang dicentang."));
         return;
     }
-    const auto step = [this](int done, int total) { return m_steps->step(done, total); };
     CoretaxExport out;
-    m_steps->start();
-    const bool built = guarded([&] { out = buildCoretaxExport(m_db, std::move(list), step); });
-    m_steps->end();
-    if (!built) return;
-    if (out.stopped) {
-        showMessage(QStringLiteral("Ekspor dibatalkan. Tidak ada file yang dibuat."));
-        return;
-    }
+    if (!readCoretaxSales(std::move(list), out)) return;
     // What does not go into the file, named once it is written.
     QStringList leftOut;
     for (const CoretaxWithoutIdentity& w : out.withoutIdentity)
@@ -454,77 +446,109 @@ void Postingppnkeluaran::prosesCoretax() {
                     QStringLiteral("Pesan"), MessageIcon::Warning);
         return;
     }
-    if (!out.mismatches.empty()) {
-        QStringList named;
-        for (const CoretaxMismatch& m : out.mismatches)
-            named << QStringLiteral("- %1: PPN dicatat %2, PPN Coretax %3")
-                         .arg(m.nomor, formatStandard(double(m.booked) / 100),
-                              formatStandard(double(m.computed) / 100));
-        const QString text = QStringLiteral(
-                                 "PPN faktur berikut berbeda lebih dari Rp 1 dari PPN Coretax "
-                                 "(12% x 11/12 DPP):\n\n%1\n\n")
-                                 .arg(listed(named));
-        if (out.mismatches.size() == out.invoices.size()) {
-            showMessage(text + QStringLiteral("Tidak ada faktur lain untuk ditulis. File tidak dibuat."),
-                        QStringLiteral("Peringatan"), MessageIcon::Warning);
-            return;
-        }
-        if (ask(text + QStringLiteral("Ya: faktur tersebut tidak diikutkan, faktur lain ditulis.\n"
-                                      "Tidak: berhenti, tidak ada file dibuat."),
-                QStringLiteral("Peringatan"), AskButtons::YesNoDefaultNo, MessageIcon::Warning) != Answer::Yes)
-            return;
-        for (const CoretaxMismatch& m : out.mismatches)
-            leftOut << QStringLiteral("- %1 (PPN dicatat berbeda dari PPN Coretax)").arg(m.nomor);
-        leaveOutMismatches(out);
-    }
-    // A sale an earlier export wrote goes again only at the clerk's word.
-    // The marks of the sales to be written are read with the bar moving.
     CoretaxWriteOptions options;
+    if (!askAboutMismatches(out, leftOut) || !askAboutExportedBefore(out, options, leftOut)) return;
+    const QString path = chooseCoretaxFile(out, options);
+    if (!path.isEmpty()) writeCoretax(out, path, options, leftOut);
+}
+
+bool Postingppnkeluaran::readCoretaxSales(std::vector<PpnListEntry> list, CoretaxExport& out) {
+    m_steps->start();
+    const bool built = guarded([&] { out = buildCoretaxExport(m_db, std::move(list), stepHeard()); });
+    m_steps->end();
+    if (!built) return false;
+    if (out.stopped) {
+        showMessage(QStringLiteral("Ekspor dibatalkan. Tidak ada file yang dibuat."));
+        return false;
+    }
+    return true;
+}
+
+WorkSteps Postingppnkeluaran::stepHeard() {
+    return [this](int done, int total) { return m_steps->step(done, total); };
+}
+
+bool Postingppnkeluaran::askAboutMismatches(CoretaxExport& out, QStringList& leftOut) {
+    if (out.mismatches.empty()) return true;
+    QStringList named;
+    for (const CoretaxMismatch& m : out.mismatches)
+        named << QStringLiteral("- %1: PPN dicatat %2, PPN Coretax %3")
+                     .arg(m.nomor, formatStandard(double(m.booked) / 100), formatStandard(double(m.computed) / 100));
+    const QString text = QStringLiteral(
+                             "PPN faktur berikut berbeda lebih dari Rp 1 dari PPN Coretax "
+                             "(12% x 11/12 DPP):\n\n%1\n\n")
+                             .arg(listed(named));
+    if (out.mismatches.size() == out.invoices.size()) {
+        showMessage(text + QStringLiteral("Tidak ada faktur lain untuk ditulis. File tidak dibuat."),
+                    QStringLiteral("Peringatan"), MessageIcon::Warning);
+        return false;
+    }
+    if (ask(text + QStringLiteral("Ya: faktur tersebut tidak diikutkan, faktur lain ditulis.\n"
+                                  "Tidak: berhenti, tidak ada file dibuat."),
+            QStringLiteral("Peringatan"), AskButtons::YesNoDefaultNo, MessageIcon::Warning) != Answer::Yes)
+        return false;
+    for (const CoretaxMismatch& m : out.mismatches)
+        leftOut << QStringLiteral("- %1 (PPN dicatat berbeda dari PPN Coretax)").arg(m.nomor);
+    leaveOutMismatches(out);
+    return true;
+}
+
+// A sale an earlier export wrote goes again only at the clerk's word. The
+// marks of the sales to be written are read with the bar moving.
+bool Postingppnkeluaran::askAboutExportedBefore(CoretaxExport& out, CoretaxWriteOptions& options,
+                                                QStringList& leftOut) {
     std::vector<CoretaxMark> before;
     m_steps->start();
-    const bool read = guarded([&] { before = coretaxExportedBefore(m_db, out, step); });
+    const bool read = guarded([&] { before = coretaxExportedBefore(m_db, out, stepHeard()); });
     m_steps->end();
-    if (!read) return;
+    if (!read) return false;
     if (m_steps->cancelled()) {
         showMessage(QStringLiteral("Ekspor dibatalkan. Tidak ada file yang dibuat."));
-        return;
+        return false;
     }
-    if (!before.empty()) {
-        QStringList nomors;
-        nomors.reserve(qsizetype(before.size()));
-        for (const CoretaxMark& m : before) nomors << m.nomor;
-        if (askDestructive(coretaxExportAgainQuestion(before), QStringLiteral("Peringatan"), MessageIcon::Warning))
-            options.exportAgain = nomors;
-        else {
-            leaveOutSales(out, nomors);
-            for (const QString& n : nomors) leftOut << QStringLiteral("- %1 (sudah pernah diekspor)").arg(n);
-        }
-        if (out.invoices.empty()) {
-            showMessage(QStringLiteral("Tidak ada faktur lain untuk ditulis. File tidak dibuat."));
-            return;
-        }
+    if (before.empty()) return true;
+    QStringList nomors;
+    nomors.reserve(qsizetype(before.size()));
+    for (const CoretaxMark& m : before) nomors << m.nomor;
+    if (askDestructive(coretaxExportAgainQuestion(before), QStringLiteral("Peringatan"), MessageIcon::Warning)) {
+        options.exportAgain = nomors;
+    } else {
+        leaveOutSales(out, nomors);
+        for (const QString& n : nomors) leftOut << QStringLiteral("- %1 (sudah pernah diekspor)").arg(n);
     }
+    if (out.invoices.empty()) {
+        showMessage(QStringLiteral("Tidak ada faktur lain untuk ditulis. File tidak dibuat."));
+        return false;
+    }
+    return true;
+}
+
+// The file asked for; files of this name there now, replaced or (an earlier,
+// longer set) removed, are named in one question before anything is
+// written. Empty when the clerk stops.
+QString Postingppnkeluaran::chooseCoretaxFile(const CoretaxExport& out, CoretaxWriteOptions& options) {
     const QString path = askSaveFile(QStringLiteral("Simpan File Faktur Pajak Coretax"), coretaxSuggestedName(out),
                                      QStringLiteral("XML Files (*.xml);;All Files (*)"), QDir::homePath(), false);
-    if (path.isEmpty()) return;
-    // Files of this name there now, replaced or (an earlier, longer set)
-    // removed, are named in one question before anything is written.
+    if (path.isEmpty()) return {};
     const CoretaxFilePlan plan = planCoretaxFiles(path, int(out.invoices.size()));
-    if (!plan.replaced.isEmpty() || !plan.leftBeside.isEmpty()) {
-        QStringList named;
-        for (const QString& f : plan.replaced)
-            named << QStringLiteral("- %1 (diganti)").arg(QDir::toNativeSeparators(f));
-        for (const QString& f : plan.leftBeside)
-            named << QStringLiteral("- %1 (dihapus: sisa file ekspor sebelumnya)").arg(QDir::toNativeSeparators(f));
-        if (!askDestructive(
-                QStringLiteral("File berikut sudah ada:\n\n%1\n\nGanti dan hapus file tersebut?").arg(listed(named)),
-                QStringLiteral("Peringatan"), MessageIcon::Warning))
-            return;
-        options.replaceConfirmed = true;
-    }
+    if (plan.replaced.isEmpty() && plan.leftBeside.isEmpty()) return path;
+    QStringList named;
+    for (const QString& f : plan.replaced) named << QStringLiteral("- %1 (diganti)").arg(QDir::toNativeSeparators(f));
+    for (const QString& f : plan.leftBeside)
+        named << QStringLiteral("- %1 (dihapus: sisa file ekspor sebelumnya)").arg(QDir::toNativeSeparators(f));
+    if (!askDestructive(
+            QStringLiteral("File berikut sudah ada:\n\n%1\n\nGanti dan hapus file tersebut?").arg(listed(named)),
+            QStringLiteral("Peringatan"), MessageIcon::Warning))
+        return {};
+    options.replaceConfirmed = true;
+    return path;
+}
+
+void Postingppnkeluaran::writeCoretax(const CoretaxExport& out, const QString& path, const CoretaxWriteOptions& options,
+                                      const QStringList& leftOut) {
     QStringList written;
     m_steps->start();
-    const bool ran = guarded([&] { written = writeCoretaxExport(m_db, out, path, options, step); });
+    const bool ran = guarded([&] { written = writeCoretaxExport(m_db, out, path, options, stepHeard()); });
     m_steps->end();
     if (!ran) return;
     if (written.isEmpty()) {

@@ -11,8 +11,10 @@
 // under one login, never see each other's rows.
 #include "platform/ui/step_progress.h"
 #include "platform/ui/ticked_list.h"
+#include "platform/work_steps.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -30,6 +32,8 @@ namespace bx {
 
 class Database;
 struct PpnListEntry;
+struct CoretaxExport;
+struct CoretaxWriteOptions;
 
 class Postingppnkeluaran : public QWidget {
     Q_OBJECT
@@ -67,6 +71,17 @@ private:
     void orderTabs();
     void connectActions();
     void openAsStarted(QVBoxLayout* layout);
+
+    // The Coretax file's steps, in order; each false (or empty) where the
+    // clerk stops or is told why nothing is written.
+    bool readCoretaxSales(std::vector<PpnListEntry> list, CoretaxExport& out);
+    bool askAboutMismatches(CoretaxExport& out, QStringList& leftOut);
+    bool askAboutExportedBefore(CoretaxExport& out, CoretaxWriteOptions& options, QStringList& leftOut);
+    QString chooseCoretaxFile(const CoretaxExport& out, CoretaxWriteOptions& options);
+    void writeCoretax(const CoretaxExport& out, const QString& path, const CoretaxWriteOptions& options,
+                      const QStringList& leftOut);
+    // The bar and "Batal" hear of the work's steps.
+    WorkSteps stepHeard();
 
     void recount();
     std::vector<PpnListEntry> entries() const;
