@@ -228,7 +228,7 @@ std::vector<std::optional<PpnSale>> readPpnSales(Database& db, const QStringList
                        .arg(marks),
                    params, [&](const QSqlQuery& h) {
                        const QString key = text(h.value(0)).toUpper();
-                       if (!read.contains(key)) read.insert(key, saleOfRow(h));
+                       if (!read.contains(key)) read.emplace(key, saleOfRow(h));
                    });
         db.eachRow(QStringLiteral("SELECT nomor, kode, nama, harga, jumlah, total, satuan, hargaasli, Disc "
                                   "FROM dpenjualan WHERE nomor IN (%1) ORDER BY id")
