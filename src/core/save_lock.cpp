@@ -31,11 +31,6 @@
 #include <optional>
 #include <stdexcept>
 
-#ifdef Q_OS_UNIX
-#include <signal.h>
-#include <cerrno>
-#endif
-
 namespace bx {
 
 QString saveLockWarningText() {
@@ -168,8 +163,21 @@ QString takeStatement(Engine engine) {
     return set + QStringLiteral(" WHERE transaksi = 'simpan' AND Status = 'y'");
 }
 
+// A take's token: made at random for the take, then the run of the program
+// that took it (platform/run_identity.h), so that a holder of this machine is
+// told by its run and not by a process number another process may hold now.
+constexpr QChar kTokenRunSeparator = u'.';
+
 QString newTakeToken() {
-    return QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, QLatin1Char('0'));
+    return QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, QLatin1Char('0')) +
+           kTokenRunSeparator + runIdentityText(thisRun());
+}
+
+// The run a take's token names; nullopt for a token of an earlier version.
+std::optional<RunIdentity> runOfToken(const QString& token) {
+    const qsizetype dot = token.indexOf(kTokenRunSeparator);
+    if (dot < 0) return std::nullopt;
+    return parseRunIdentity(token.mid(dot + 1));
 }
 
 bool serverConnectionOpen(Database& db, const QString& token) {
@@ -223,10 +231,13 @@ bool ownLeftTake(const Holder& h) { return ownTake(h) == TakeState::Left; }
 enum class Liveness { Gone, Alive, Unknown };
 
 // Gone: on PostgreSQL its server session has ended; otherwise a run of this
-// program on this machine that has ended. Alive: its server session is open,
-// its run of this machine still runs, or it is a take of this very run. A
-// holder on another machine sharing an SQLite file, one this program did not
-// write, or one naming this run without being its take, is Unknown.
+// program on this machine that has ended (told by the run its token names:
+// a process given its number since is not it; a token of an earlier version
+// by the process number alone). Alive: its server session is open, its run of
+// this machine still runs, or it is a take of this very run. A holder on
+// another machine sharing an SQLite file (also one of the same host name, told
+// by the machine's id its token names), one this program did not write, or
+// one naming this run without being its take, is Unknown.
 Liveness holderLiveness(Database& db, const Holder& h) {
     if (!h.written()) return Liveness::Unknown;
     if (db.engine() == Engine::Postgres && !h.session.isEmpty())
@@ -239,6 +250,14 @@ Liveness holderLiveness(Database& db, const Holder& h) {
     if (pid == QCoreApplication::applicationPid()) {
         if (h.token.isEmpty()) return Liveness::Unknown;  // an earlier version's: not this run's
         return ownTake(h) ? Liveness::Alive : Liveness::Unknown;
+    }
+    if (const std::optional<RunIdentity> run = runOfToken(h.token)) {
+        switch (runState(*run)) {
+            case RunState::Running: return Liveness::Alive;
+            case RunState::Ended: return Liveness::Gone;
+            case RunState::ThisRun:
+            case RunState::Unknown: return Liveness::Unknown;
+        }
     }
     return processRunning(pid) ? Liveness::Alive : Liveness::Gone;
 }
@@ -573,15 +592,6 @@ void resetSaveLock(Database& db, const QString& userId, const QString& reason) {
                            "VALUES (?, ?, ?, 'ACC')"),
             {clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), name, why});
     work.commit();
-}
-
-bool processRunning(qint64 pid) {
-#ifdef Q_OS_UNIX
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
-#else
-    Q_UNUSED(pid);
-    return true;
-#endif
 }
 
 }  // namespace bx

@@ -20,6 +20,7 @@
 // Without commit() the writes are rolled back and the lock is freed all the
 // same.
 #include "core/unit_of_work.h"
+#include "platform/run_identity.h"
 #include "platform/work_gate.h"
 
 #include <QString>
@@ -123,9 +124,5 @@ void freeCopiedSaveLock(Database& copy);
 // row records when, by whom (the login name of `userId`) and why ("-" when
 // `reason` is blank), module "ACC". One transaction.
 void resetSaveLock(Database& db, const QString& userId, const QString& reason);
-
-// Whether a process of this machine still runs. Where that cannot be told,
-// it counts as running.
-bool processRunning(qint64 pid);
 
 }  // namespace bx

@@ -173,13 +173,10 @@ std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& f
     return rows;
 }
 
-std::optional<PpnSale> readPpnSale(Database& db, const QString& nomor) {
-    QSqlQuery h = db.exec(QStringLiteral("SELECT h.nomor, h.tanggal, h.kode_pelanggan, h.pelanggan, h.total, h.ppn, "
-                                         "p.kode, p.npwp, p.alamat, p.kota, p.email, p.nik, p.nitku FROM hpenjualan h "
-                                         "LEFT JOIN pelanggan p ON p.kode = h.kode_pelanggan "
-                                         "WHERE h.nomor = ? ORDER BY h.id"),
-                          {nomor});
-    if (!h.next()) return std::nullopt;
+namespace {
+
+// A sale header as readPpnSales reads it, with its customer's record.
+PpnSale saleOfRow(const QSqlQuery& h) {
     PpnSale s;
     s.nomor = text(h.value(0));
     s.tanggal = ppnDate(h.value(1));
@@ -195,23 +192,70 @@ std::optional<PpnSale> readPpnSale(Database& db, const QString& nomor) {
     s.email = text(h.value(10));
     s.nik = text(h.value(11));
     s.nitku = text(h.value(12));
-    QSqlQuery d = db.exec(QStringLiteral("SELECT kode, nama, harga, jumlah, total, satuan, hargaasli, Disc "
-                                         "FROM dpenjualan "
-                                         "WHERE nomor = ? ORDER BY id"),
-                          {nomor});
-    while (d.next()) {
-        PpnSaleLine line;
-        line.kode = text(d.value(0));
-        line.nama = text(d.value(1));
-        line.harga = d.value(2).toDouble();
-        line.jumlah = d.value(3).toDouble();
-        line.total = d.value(4).toDouble();
-        line.satuan = text(d.value(5));
-        line.hargaAsli = d.value(6).toDouble();
-        line.disc = text(d.value(7));
-        s.lines.push_back(std::move(line));
-    }
     return s;
+}
+
+PpnSaleLine lineOfRow(const QSqlQuery& d) {
+    PpnSaleLine line;
+    line.kode = text(d.value(1));
+    line.nama = text(d.value(2));
+    line.harga = d.value(3).toDouble();
+    line.jumlah = d.value(4).toDouble();
+    line.total = d.value(5).toDouble();
+    line.satuan = text(d.value(6));
+    line.hargaAsli = d.value(7).toDouble();
+    line.disc = text(d.value(8));
+    return line;
+}
+
+}  // namespace
+
+std::optional<PpnSale> readPpnSale(Database& db, const QString& nomor) {
+    std::vector<std::optional<PpnSale>> one = readPpnSales(db, {nomor});
+    return std::move(one.front());
+}
+
+std::vector<std::optional<PpnSale>> readPpnSales(Database& db, const QStringList& nomors) {
+    // Read a part at a time by the sales' numbers (two statements a part,
+    // never one a sale), each sale then found by its number in capitals.
+    QHash<QString, PpnSale> read;
+    read.reserve(nomors.size());
+    inListBatches(nomors, [&](const QString& marks, const QVariantList& params) {
+        db.eachRow(QStringLiteral("SELECT h.nomor, h.tanggal, h.kode_pelanggan, h.pelanggan, h.total, h.ppn, "
+                                  "p.kode, p.npwp, p.alamat, p.kota, p.email, p.nik, p.nitku FROM hpenjualan h "
+                                  "LEFT JOIN pelanggan p ON p.kode = h.kode_pelanggan "
+                                  "WHERE h.nomor IN (%1) ORDER BY h.id")
+                       .arg(marks),
+                   params, [&](const QSqlQuery& h) {
+                       const QString key = text(h.value(0)).toUpper();
+                       if (!read.contains(key)) read.emplace(key, saleOfRow(h));
+                   });
+        db.eachRow(QStringLiteral("SELECT nomor, kode, nama, harga, jumlah, total, satuan, hargaasli, Disc "
+                                  "FROM dpenjualan WHERE nomor IN (%1) ORDER BY id")
+                       .arg(marks),
+                   params, [&](const QSqlQuery& d) {
+                       const auto sale = read.find(text(d.value(0)).toUpper());
+                       if (sale != read.end()) sale->lines.push_back(lineOfRow(d));
+                   });
+    });
+    std::vector<std::optional<PpnSale>> out;
+    out.reserve(size_t(nomors.size()));
+    QHash<QString, size_t> given;  // where each sale went first: a number listed twice reads the same
+    for (const QString& nomor : nomors) {
+        const QString key = nomor.toUpper();
+        if (const auto first = given.constFind(key); first != given.constEnd()) {
+            out.push_back(out[*first]);
+            continue;
+        }
+        const auto sale = read.find(key);
+        if (sale == read.end()) {
+            out.emplace_back(std::nullopt);
+            continue;
+        }
+        given.insert(key, out.size());
+        out.emplace_back(std::move(*sale));
+    }
+    return out;
 }
 
 // ---- Numbers and texts ------------------------------------------------------------
@@ -312,11 +356,12 @@ std::optional<qint64> parseSerialNumber(const QString& typed) {
 
 // ---- The rows ------------------------------------------------------------------------
 
-PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& list) {
-    PpnExport out;
-    out.rows = {fkHeader(), ltHeader(), ofHeader()};
-    // The list positions of the rows that take a new serial: a sale exported
-    // before keeps its own.
+namespace {
+
+// The list position of each row that takes a new serial (0 for a sale
+// exported before: it keeps its own), and the serials used: every position
+// up to the last ticked row. Refused when the last serial would pass 13 digits.
+std::vector<int> serialPositions(qint64 startSerial, const std::vector<PpnListEntry>& list, int& serialsUsed) {
     std::vector<int> position(list.size(), 0);
     int positions = 0;
     int lastTicked = 0;
@@ -329,10 +374,13 @@ PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& li
         throw ValidationError(
             QStringLiteral("Nomor seri faktur pajak terakhir (%1 + %2) melebihi %3 angka.")
                 .arg(QString::number(startSerial), QString::number(lastTicked - 1), QString::number(kSerialDigits)));
-    out.serialsUsed = lastTicked;
+    serialsUsed = lastTicked;
+    return position;
+}
 
-    // A tax number the import would refuse stops the whole file: every such
-    // customer is named at once.
+// A tax number the import would refuse stops the whole file: every such
+// customer is named at once.
+void refuseBadNpwps(const std::vector<PpnListEntry>& list) {
     QStringList badNpwp;
     QSet<QString> named;
     for (const PpnListEntry& entry : list) {
@@ -351,88 +399,111 @@ PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& li
                            "Perbaiki NPWP pelanggan tersebut (kosongkan atau isi \"-\" bila tidak "
                            "ada). File tidak dibuat.")
                 .arg(badNpwp.join(QLatin1Char('\n'))));
+}
 
+// Why a ticked entry goes into no row (its sale or customer is gone); empty
+// when it goes in.
+QString leftOutNote(const PpnListEntry& entry) {
+    if (!entry.sale)
+        return QStringLiteral("Faktur %1: data penjualan tidak ditemukan, faktur ini tidak diekspor.").arg(entry.nomor);
+    if (!entry.sale->customerFound)
+        return QStringLiteral(
+                   "Faktur %1: pelanggan \"%2\" tidak ada di data pelanggan, faktur ini tidak "
+                   "diekspor.")
+            .arg(entry.sale->nomor, entry.sale->kodePelanggan);
+    return {};
+}
+
+// The sale's "FK" row: its amounts are the sums of its OF rows as written.
+PpnRow fkRow(const PpnSale& s, const QString& serial, const std::vector<qint64>& vat) {
     const QString zero = QStringLiteral("0");
+    qint64 dppCents = 0;
+    for (const PpnSaleLine& line : s.lines) dppCents += ppnCents(line.total);
+    qint64 vatSum = 0;
+    for (qint64 v : vat) vatSum += v;
+    return PpnRow{
+        QStringLiteral("FK"),
+        QStringLiteral("01"),
+        zero,
+        serial,
+        s.tanggal.isValid() ? QStringLiteral("%1").arg(s.tanggal.month(), 2, 10, QLatin1Char('0')) : QString(),
+        s.tanggal.isValid() ? QStringLiteral("%1").arg(s.tanggal.year(), 2, 10, QLatin1Char('0')) : QString(),
+        ppnDateText(s.tanggal),
+        *ppnNpwp(s.npwp),
+        s.pelanggan,
+        s.alamat,
+        ppnCentsText(dppCents),
+        QString::number(vatSum),
+        zero,
+        QString(),
+        zero,
+        zero,
+        zero,
+        zero,
+        QString()};
+}
+
+// A sale line's "OF" row with its share of the VAT.
+PpnRow ofRow(const PpnSaleLine& line, qint64 vat) {
+    const QString zero = QStringLiteral("0");
+    QString nama = line.nama;
+    nama.replace(QStringLiteral(" & "), QStringLiteral("&"));
+    // Price and quantity to the sen, as the import checks them:
+    // HARGA_TOTAL = HARGA_SATUAN x JUMLAH_BARANG and DPP = HARGA_TOTAL.
+    // A line whose price and quantity so written do not give its total
+    // (a quantity of more than two decimals) goes as one lot of its total.
+    const qint64 total = ppnCents(line.total);
+    qint64 price = ppnCents(line.harga);
+    qint64 quantity = ppnCents(line.jumlah);
+    if (quantity <= 0 || (total * 100) % quantity != 0 || (total * 100) / quantity != price) {
+        price = total;
+        quantity = 100;
+    }
+    return PpnRow{QStringLiteral("OF"),
+                  line.kode,
+                  nama,
+                  ppnCentsText(price),
+                  ppnCentsText(quantity),
+                  ppnCentsText(total),
+                  zero,
+                  ppnCentsText(total),
+                  QString::number(vat),
+                  zero,
+                  zero};
+}
+
+// The rows of one sale under `serial`: its FK row, then an OF row per line.
+void addSaleRows(PpnExport& out, const PpnSale& s, const QString& serial) {
+    std::vector<double> totals;
+    for (const PpnSaleLine& line : s.lines) totals.push_back(line.total);
+    const std::vector<qint64> vat = apportionPpn(totals, s.ppn);
+    PpnRow fk = fkRow(s, serial, vat);
+    clip(fk, fkHeader(), QStringLiteral("Faktur %1").arg(s.nomor), out.notes);
+    out.rows.push_back(std::move(fk));
+    out.issued.push_back({serial, s.nomor});
+    for (size_t l = 0; l < s.lines.size(); ++l) {
+        PpnRow of = ofRow(s.lines[l], vat[l]);
+        clip(of, ofHeader(), QStringLiteral("Faktur %1, barang %2").arg(s.nomor, s.lines[l].kode), out.notes);
+        out.rows.push_back(std::move(of));
+    }
+}
+
+}  // namespace
+
+PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& list) {
+    PpnExport out;
+    out.rows = {fkHeader(), ltHeader(), ofHeader()};
+    const std::vector<int> position = serialPositions(startSerial, list, out.serialsUsed);
+    refuseBadNpwps(list);
     for (size_t i = 0; i < list.size(); ++i) {
         const PpnListEntry& entry = list[i];
         if (!entry.ticked) continue;
-        if (!entry.sale) {
-            out.notes << QStringLiteral("Faktur %1: data penjualan tidak ditemukan, faktur ini tidak diekspor.")
-                             .arg(entry.nomor);
-            continue;
-        }
-        const PpnSale& s = *entry.sale;
-        if (!s.customerFound) {
-            out.notes << QStringLiteral(
-                             "Faktur %1: pelanggan \"%2\" tidak ada di data pelanggan, faktur ini tidak "
-                             "diekspor.")
-                             .arg(s.nomor, s.kodePelanggan);
+        if (const QString note = leftOutNote(entry); !note.isEmpty()) {
+            out.notes << note;
             continue;
         }
         const QString serial = entry.serial ? *entry.serial : ppnSerialText(startSerial + qint64(position[i]) - 1);
-        // The FK row's amounts are the sums of its OF rows as written.
-        qint64 dppCents = 0;
-        qint64 vatSum = 0;
-        std::vector<double> totals;
-        for (const PpnSaleLine& line : s.lines) {
-            totals.push_back(line.total);
-            dppCents += ppnCents(line.total);
-        }
-        const std::vector<qint64> vat = apportionPpn(totals, s.ppn);
-        for (qint64 v : vat) vatSum += v;
-        PpnRow fk{
-            QStringLiteral("FK"),
-            QStringLiteral("01"),
-            zero,
-            serial,
-            s.tanggal.isValid() ? QStringLiteral("%1").arg(s.tanggal.month(), 2, 10, QLatin1Char('0')) : QString(),
-            s.tanggal.isValid() ? QStringLiteral("%1").arg(s.tanggal.year(), 2, 10, QLatin1Char('0')) : QString(),
-            ppnDateText(s.tanggal),
-            *ppnNpwp(s.npwp),
-            s.pelanggan,
-            s.alamat,
-            ppnCentsText(dppCents),
-            QString::number(vatSum),
-            zero,
-            QString(),
-            zero,
-            zero,
-            zero,
-            zero,
-            QString()};
-        clip(fk, fkHeader(), QStringLiteral("Faktur %1").arg(s.nomor), out.notes);
-        out.rows.push_back(std::move(fk));
-        out.issued.push_back({serial, s.nomor});
-
-        for (size_t l = 0; l < s.lines.size(); ++l) {
-            const PpnSaleLine& line = s.lines[l];
-            QString nama = line.nama;
-            nama.replace(QStringLiteral(" & "), QStringLiteral("&"));
-            // Price and quantity to the sen, as the import checks them:
-            // HARGA_TOTAL = HARGA_SATUAN x JUMLAH_BARANG and DPP = HARGA_TOTAL.
-            // A line whose price and quantity so written do not give its total
-            // (a quantity of more than two decimals) goes as one lot of its total.
-            const qint64 total = ppnCents(line.total);
-            qint64 price = ppnCents(line.harga);
-            qint64 quantity = ppnCents(line.jumlah);
-            if (quantity <= 0 || (total * 100) % quantity != 0 || (total * 100) / quantity != price) {
-                price = total;
-                quantity = 100;
-            }
-            PpnRow of{QStringLiteral("OF"),
-                      line.kode,
-                      nama,
-                      ppnCentsText(price),
-                      ppnCentsText(quantity),
-                      ppnCentsText(total),
-                      zero,
-                      ppnCentsText(total),
-                      QString::number(vat[l]),
-                      zero,
-                      zero};
-            clip(of, ofHeader(), QStringLiteral("Faktur %1, barang %2").arg(s.nomor, line.kode), out.notes);
-            out.rows.push_back(std::move(of));
-        }
+        addSaleRows(out, *entry.sale, serial);
     }
     return out;
 }

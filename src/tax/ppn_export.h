@@ -85,6 +85,9 @@ struct PpnSale {
 // The sale `nomor` with its customer's tax number and address and its lines;
 // nullopt when the sale no longer exists.
 std::optional<PpnSale> readPpnSale(Database& db, const QString& nomor);
+// The sales `nomors` in that order (nullopt for one no longer on file), read
+// a part at a time by their numbers, as readPpnSale reads one.
+std::vector<std::optional<PpnSale>> readPpnSales(Database& db, const QStringList& nomors);
 
 // ---- Numbers and texts of the file -------------------------------------------
 

@@ -17,6 +17,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 
 namespace bx {
@@ -66,10 +67,23 @@ QString coretaxAmount(qint64 cents) {
         .arg(a % 100, 2, 10, QLatin1Char('0'));
 }
 
-QString xmlElement(const QString& indent, const char* name, const QString& value) {
-    const QString tag = QString::fromLatin1(name);
-    if (value.isEmpty()) return QStringLiteral("%1<%2/>\n").arg(indent, tag);
-    return QStringLiteral("%1<%2>%3</%2>\n").arg(indent, tag, coretaxEscaped(value));
+// Appends `text` escaped as coretaxEscaped() escapes it.
+void appendEscaped(QString& out, const QString& text);
+
+// Appends one element, "<Name>value</Name>" or "<Name/>", on its own line.
+void appendElement(QString& x, QLatin1String indent, QLatin1String name, const QString& value) {
+    x += indent;
+    x += u'<';
+    x += name;
+    if (value.isEmpty()) {
+        x += QLatin1String("/>\n");
+        return;
+    }
+    x += u'>';
+    appendEscaped(x, value);
+    x += QLatin1String("</");
+    x += name;
+    x += QLatin1String(">\n");
 }
 
 bool dashOrEmpty(const QString& text) { return noTaxNumber(text); }
@@ -222,69 +236,114 @@ qint64 CoretaxInvoice::vat() const {
     return sum;
 }
 
-CoretaxExport buildCoretaxExport(const CoretaxCompany& company, const std::vector<PpnListEntry>& list,
-                                 const QHash<QString, CoretaxKind>& kinds, const QHash<QString, QString>& units) {
-    QStringList refused;
-    const QString where = QStringLiteral(" (Data Perusahaan)");
-    if (noNpwp(company.npwp))
-        refused << QStringLiteral("- NPWP perusahaan belum diisi") + where;
-    else if (const QString p = npwpProblem(company.npwp, QStringLiteral("NPWP perusahaan")); !p.isEmpty())
-        refused << QStringLiteral("- ") + p + where;
-    if (noNitku(company.nitku))
-        refused << QStringLiteral("- NITKU perusahaan belum diisi") + where;
-    else if (const QString p = nitkuProblem(company.nitku, company.npwp, QStringLiteral("NITKU perusahaan"));
-             !p.isEmpty())
-        refused << QStringLiteral("- ") + p + where;
+namespace {
 
-    for (const PpnListEntry& entry : list) {
-        if (!entry.ticked) continue;
+// The export built entry by entry: every reason to refuse it collected (the
+// company's, then each ticked sale's in the list's order), the invoices made
+// while there is none.
+class CoretaxBuilder {
+public:
+    CoretaxBuilder(const CoretaxCompany& company, const QHash<QString, CoretaxKind>& kinds,
+                   const QHash<QString, QString>& units)
+        : m_kinds(kinds), m_units(units) {
+        const QString where = QStringLiteral(" (Data Perusahaan)");
+        if (noNpwp(company.npwp))
+            m_refused << QStringLiteral("- NPWP perusahaan belum diisi") + where;
+        else if (const QString p = npwpProblem(company.npwp, QStringLiteral("NPWP perusahaan")); !p.isEmpty())
+            m_refused << QStringLiteral("- ") + p + where;
+        if (noNitku(company.nitku))
+            m_refused << QStringLiteral("- NITKU perusahaan belum diisi") + where;
+        else if (const QString p = nitkuProblem(company.nitku, company.npwp, QStringLiteral("NITKU perusahaan"));
+                 !p.isEmpty())
+            m_refused << QStringLiteral("- ") + p + where;
+        if (!m_refused.isEmpty()) return;
+        m_out.tin = *npwp16(company.npwp);
+        m_sellerIdtku = *nitkuOf(company.npwp, company.nitku);
+    }
+
+    void add(const PpnListEntry& entry) {
+        if (!entry.ticked) return;
         if (!entry.sale) {
-            refused << QStringLiteral("- Faktur %1 tidak ada lagi (hapus centangnya)").arg(entry.nomor);
-            continue;
+            m_refused << QStringLiteral("- Faktur %1 tidak ada lagi (hapus centangnya)").arg(entry.nomor);
+            return;
         }
         const PpnSale& s = *entry.sale;
         const QString who = QStringLiteral("- Faktur %1, pelanggan %2 %3: ").arg(s.nomor, s.kodePelanggan, s.pelanggan);
         if (!s.customerFound) {
-            refused << who + QStringLiteral("pelanggan tidak ada lagi di Data Pelanggan");
-            continue;
+            m_refused << who + QStringLiteral("pelanggan tidak ada lagi di Data Pelanggan");
+            return;
         }
-        if (buyerWithoutIdentity(s)) continue;
-        for (const QString& p : buyerProblems(s)) refused << who + p + QStringLiteral(" (Data Pelanggan)");
-    }
-    if (!refused.isEmpty())
-        throw ValidationError(
-            QStringLiteral("File Faktur Pajak Coretax tidak dibuat:\n%1").arg(refused.join(QLatin1Char('\n'))),
-            QStringLiteral("Pesan"), MessageIcon::Warning);
-
-    CoretaxExport out;
-    out.tin = *npwp16(company.npwp);
-    const QString sellerIdtku = *nitkuOf(company.npwp, company.nitku);
-    for (const PpnListEntry& entry : list) {
-        if (!entry.ticked) continue;
-        if (const PpnSale& s = *entry.sale; buyerWithoutIdentity(s)) {
-            out.withoutIdentity.push_back({s.nomor, s.kodePelanggan, s.pelanggan, s.total, s.ppn});
-            continue;
+        if (buyerWithoutIdentity(s)) {
+            m_out.withoutIdentity.push_back({s.nomor, s.kodePelanggan, s.pelanggan, s.total, s.ppn});
+            return;
         }
-        CoretaxInvoice inv = invoiceOf(*entry.sale, sellerIdtku, kinds, units);
+        const QStringList problems = buyerProblems(s);
+        for (const QString& p : problems) m_refused << who + p + QStringLiteral(" (Data Pelanggan)");
+        // Once refused, no invoice is made any more: only the reasons are named.
+        if (!m_refused.isEmpty()) return;
+        CoretaxInvoice inv = invoiceOf(s, m_sellerIdtku, m_kinds, m_units);
         if (!coretaxVatAgrees(inv.vat(), inv.bookedVat))
-            out.mismatches.push_back({inv.refDesc, inv.bookedVat, inv.vat()});
-        out.invoices.push_back(std::move(inv));
+            m_out.mismatches.push_back({inv.refDesc, inv.bookedVat, inv.vat()});
+        m_out.invoices.push_back(std::move(inv));
     }
-    return out;
+
+    CoretaxExport finish() {
+        if (!m_refused.isEmpty())
+            throw ValidationError(
+                QStringLiteral("File Faktur Pajak Coretax tidak dibuat:\n%1").arg(m_refused.join(QLatin1Char('\n'))),
+                QStringLiteral("Pesan"), MessageIcon::Warning);
+        return std::move(m_out);
+    }
+
+private:
+    const QHash<QString, CoretaxKind>& m_kinds;
+    const QHash<QString, QString>& m_units;
+    QStringList m_refused;
+    CoretaxExport m_out;
+    QString m_sellerIdtku;
+};
+
+// How many listed sales are read at a time: a part's sales are made into
+// invoices before the next part is read, so a year's sales are never held
+// all at once beside their invoices.
+constexpr int kSalesReadAtATime = 500;
+
+}  // namespace
+
+CoretaxExport buildCoretaxExport(const CoretaxCompany& company, const std::vector<PpnListEntry>& list,
+                                 const QHash<QString, CoretaxKind>& kinds, const QHash<QString, QString>& units) {
+    CoretaxBuilder builder(company, kinds, units);
+    for (const PpnListEntry& entry : list) builder.add(entry);
+    return builder.finish();
 }
 
 CoretaxExport buildCoretaxExport(Database& db, std::vector<PpnListEntry> list, const WorkSteps& steps) {
+    const CompanyRecord company = loadCompany(db).value_or(CompanyRecord{});
+    const QHash<QString, CoretaxKind> kinds = coretaxKinds(db);
+    const QHash<QString, QString> units = coretaxUnitCodes(db);
+    CoretaxBuilder builder({company.npwp, company.nitku}, kinds, units);
     const int total = int(list.size());
-    for (int i = 0; i < total; ++i) {
-        if (list[size_t(i)].ticked) list[size_t(i)].sale = readPpnSale(db, list[size_t(i)].nomor);
-        if (steps && (i % 50 == 49 || i + 1 == total) && !steps(i + 1, total)) {
+    for (int first = 0; first < total; first += kSalesReadAtATime) {
+        const int end = std::min(total, first + kSalesReadAtATime);
+        QStringList ticked;
+        for (int i = first; i < end; ++i)
+            if (list[size_t(i)].ticked) ticked << list[size_t(i)].nomor;
+        std::vector<std::optional<PpnSale>> sales = readPpnSales(db, ticked);
+        size_t next = 0;
+        for (int i = first; i < end; ++i) {
+            PpnListEntry& entry = list[size_t(i)];
+            if (!entry.ticked) continue;
+            entry.sale = std::move(sales[next++]);
+            builder.add(entry);
+            entry.sale.reset();
+        }
+        if (steps && !steps(end, total)) {
             CoretaxExport stopped;
             stopped.stopped = true;
             return stopped;
         }
     }
-    const CompanyRecord company = loadCompany(db).value_or(CompanyRecord{});
-    return buildCoretaxExport({company.npwp, company.nitku}, list, coretaxKinds(db), coretaxUnitCodes(db));
+    return builder.finish();
 }
 
 void leaveOutMismatches(CoretaxExport& out) {
@@ -302,6 +361,13 @@ void leaveOutMismatches(CoretaxExport& out) {
 QString coretaxEscaped(const QString& text) {
     QString out;
     out.reserve(text.size());
+    appendEscaped(out, text);
+    return out;
+}
+
+namespace {
+
+void appendEscaped(QString& out, const QString& text) {
     for (QChar c : text) {
         const char16_t u = c.unicode();
         if (u == u'&')
@@ -319,56 +385,69 @@ QString coretaxEscaped(const QString& text) {
         else
             out += c;
     }
-    return out;
 }
 
-QByteArray coretaxXml(const QString& tin, const std::vector<CoretaxInvoice>& invoices) {
-    QString x = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TaxInvoiceBulk>\n");
-    x += xmlElement(QStringLiteral("  "), "TIN", tin);
-    x += QStringLiteral("  <ListOfTaxInvoice>\n");
-    const QString in = QStringLiteral("      ");
-    for (const CoretaxInvoice& inv : invoices) {
-        x += QStringLiteral("    <TaxInvoice>\n");
-        x += xmlElement(in, "TaxInvoiceDate", isoDate(inv.date));
-        x += xmlElement(in, "TaxInvoiceOpt", QStringLiteral("Normal"));
-        x += xmlElement(in, "TrxCode", kCoretaxTrxCode);
-        x += xmlElement(in, "AddInfo", {});
-        x += xmlElement(in, "CustomDoc", {});
-        x += xmlElement(in, "CustomDocMonthYear", {});
-        x += xmlElement(in, "RefDesc", inv.refDesc);
-        x += xmlElement(in, "FacilityStamp", {});
-        x += xmlElement(in, "SellerIDTKU", inv.sellerIdtku);
-        x += xmlElement(in, "BuyerTin", inv.buyerTin);
-        x += xmlElement(in, "BuyerDocument", inv.buyerDocument);
-        x += xmlElement(in, "BuyerCountry", QStringLiteral("IDN"));
-        x += xmlElement(in, "BuyerDocumentNumber", inv.buyerDocumentNumber);
-        x += xmlElement(in, "BuyerName", inv.buyerName);
-        x += xmlElement(in, "BuyerAdress", inv.buyerAddress);
-        x += xmlElement(in, "BuyerEmail", inv.buyerEmail);
-        x += xmlElement(in, "BuyerIDTKU", inv.buyerIdtku);
-        x += in + QStringLiteral("<ListOfGoodService>\n");
-        const QString g = in + QStringLiteral("    ");
-        for (const CoretaxGoodService& s : inv.goods) {
-            x += in + QStringLiteral("  <GoodService>\n");
-            x += xmlElement(g, "Opt", s.opt);
-            x += xmlElement(g, "Code", s.code);
-            x += xmlElement(g, "Name", s.name);
-            x += xmlElement(g, "Unit", s.unit);
-            x += xmlElement(g, "Price", coretaxAmount(s.price));
-            x += xmlElement(g, "Qty", ppnPlain(s.qty));
-            x += xmlElement(g, "TotalDiscount", coretaxAmount(s.totalDiscount));
-            x += xmlElement(g, "TaxBase", coretaxAmount(s.taxBase));
-            x += xmlElement(g, "OtherTaxBase", coretaxAmount(s.otherTaxBase));
-            x += xmlElement(g, "VATRate", QStringLiteral("12"));
-            x += xmlElement(g, "VAT", coretaxAmount(s.vat));
-            x += xmlElement(g, "STLGRate", QStringLiteral("0"));
-            x += xmlElement(g, "STLG", coretaxAmount(0));
-            x += in + QStringLiteral("  </GoodService>\n");
-        }
-        x += in + QStringLiteral("</ListOfGoodService>\n");
-        x += QStringLiteral("    </TaxInvoice>\n");
-    }
-    x += QStringLiteral("  </ListOfTaxInvoice>\n</TaxInvoiceBulk>\n");
+}  // namespace
+
+namespace {
+
+void appendGoodService(QString& x, const CoretaxGoodService& s) {
+    const QLatin1String g("          ");
+    x += QLatin1String("        <GoodService>\n");
+    appendElement(x, g, QLatin1String("Opt"), s.opt);
+    appendElement(x, g, QLatin1String("Code"), s.code);
+    appendElement(x, g, QLatin1String("Name"), s.name);
+    appendElement(x, g, QLatin1String("Unit"), s.unit);
+    appendElement(x, g, QLatin1String("Price"), coretaxAmount(s.price));
+    appendElement(x, g, QLatin1String("Qty"), ppnPlain(s.qty));
+    appendElement(x, g, QLatin1String("TotalDiscount"), coretaxAmount(s.totalDiscount));
+    appendElement(x, g, QLatin1String("TaxBase"), coretaxAmount(s.taxBase));
+    appendElement(x, g, QLatin1String("OtherTaxBase"), coretaxAmount(s.otherTaxBase));
+    appendElement(x, g, QLatin1String("VATRate"), QStringLiteral("12"));
+    appendElement(x, g, QLatin1String("VAT"), coretaxAmount(s.vat));
+    appendElement(x, g, QLatin1String("STLGRate"), QStringLiteral("0"));
+    appendElement(x, g, QLatin1String("STLG"), coretaxAmount(0));
+    x += QLatin1String("        </GoodService>\n");
+}
+
+void appendInvoice(QString& x, const CoretaxInvoice& inv) {
+    const QLatin1String in("      ");
+    x += QLatin1String("    <TaxInvoice>\n");
+    appendElement(x, in, QLatin1String("TaxInvoiceDate"), isoDate(inv.date));
+    appendElement(x, in, QLatin1String("TaxInvoiceOpt"), QStringLiteral("Normal"));
+    appendElement(x, in, QLatin1String("TrxCode"), kCoretaxTrxCode);
+    appendElement(x, in, QLatin1String("AddInfo"), {});
+    appendElement(x, in, QLatin1String("CustomDoc"), {});
+    appendElement(x, in, QLatin1String("CustomDocMonthYear"), {});
+    appendElement(x, in, QLatin1String("RefDesc"), inv.refDesc);
+    appendElement(x, in, QLatin1String("FacilityStamp"), {});
+    appendElement(x, in, QLatin1String("SellerIDTKU"), inv.sellerIdtku);
+    appendElement(x, in, QLatin1String("BuyerTin"), inv.buyerTin);
+    appendElement(x, in, QLatin1String("BuyerDocument"), inv.buyerDocument);
+    appendElement(x, in, QLatin1String("BuyerCountry"), QStringLiteral("IDN"));
+    appendElement(x, in, QLatin1String("BuyerDocumentNumber"), inv.buyerDocumentNumber);
+    appendElement(x, in, QLatin1String("BuyerName"), inv.buyerName);
+    appendElement(x, in, QLatin1String("BuyerAdress"), inv.buyerAddress);
+    appendElement(x, in, QLatin1String("BuyerEmail"), inv.buyerEmail);
+    appendElement(x, in, QLatin1String("BuyerIDTKU"), inv.buyerIdtku);
+    x += QLatin1String("      <ListOfGoodService>\n");
+    for (const CoretaxGoodService& s : inv.goods) appendGoodService(x, s);
+    x += QLatin1String("      </ListOfGoodService>\n");
+    x += QLatin1String("    </TaxInvoice>\n");
+}
+
+}  // namespace
+
+QByteArray coretaxXml(const QString& tin, std::span<const CoretaxInvoice> invoices) {
+    // Written into one text grown in place (an invoice of a few lines is
+    // about 2,500 characters), then made UTF-8 once.
+    QString x;
+    x.reserve(qsizetype(invoices.size()) * 2600 + 200);
+    x += QLatin1String("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TaxInvoiceBulk>\n");
+    appendElement(x, QLatin1String("  "), QLatin1String("TIN"), tin);
+    x += QLatin1String("  <ListOfTaxInvoice>\n");
+    for (const CoretaxInvoice& inv : invoices) appendInvoice(x, inv);
+    x += QLatin1String("  </ListOfTaxInvoice>\n</TaxInvoiceBulk>\n");
     return x.toUtf8();
 }
 

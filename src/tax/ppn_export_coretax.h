@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <vector>
 
 namespace bx {
@@ -131,7 +132,7 @@ void leaveOutMismatches(CoretaxExport& out);
 // ---- The file -------------------------------------------------------------------------
 
 // The XML of a run of invoices.
-QByteArray coretaxXml(const QString& tin, const std::vector<CoretaxInvoice>& invoices);
+QByteArray coretaxXml(const QString& tin, std::span<const CoretaxInvoice> invoices);
 // Text escaped for an XML element: "&", "<", ">", '"' and "'"; characters
 // XML cannot hold become a blank.
 QString coretaxEscaped(const QString& text);

@@ -3,7 +3,6 @@
 #include "core/action_rights.h"
 #include "core/database.h"
 #include "core/login_state.h"
-#include "core/save_lock.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
 #include "platform/clock.h"
@@ -11,9 +10,9 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/open_database_files.h"
+#include "platform/run_identity.h"
 #include "platform/values.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +23,7 @@
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
+#include <span>
 
 namespace bx {
 namespace {
@@ -380,186 +380,43 @@ QString interruptedRefusal(const CoretaxInterrupted& e) {
         .arg(QDir::toNativeSeparators(e.file), e.waktu.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
 }
 
-}  // namespace
+QString storedTime(const QDateTime& when) { return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
-void setCoretaxExportKill(std::function<bool(int step)> killAfter) { exportKill() = std::move(killAfter); }
-
-QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QString& path,
-                               const CoretaxWriteOptions& options, const WorkSteps& steps) {
-    requireRight(db, Action::IssuePpnExport);
-    if (out.invoices.empty()) throw ValidationError(QStringLiteral("Tidak ada faktur yang dapat ditulis."));
-    if (const auto interrupted = interruptedCoretaxExports(db); !interrupted.empty())
-        throw ValidationError(interruptedRefusal(interrupted.front()));
-    const int files = coretaxFileCount(int(out.invoices.size()));
-    const CoretaxFilePlan plan = planCoretaxFiles(path, int(out.invoices.size()));
-    for (const QString& name : plan.names + plan.leftBeside)
-        if (isOpenDatabaseFile(name))
-            throw ValidationError(
-                QStringLiteral("File \"%1\" adalah file database yang sedang dibuka. Pilih nama file lain.").arg(name));
-    if (!options.replaceConfirmed && !(plan.replaced.isEmpty() && plan.leftBeside.isEmpty()))
-        throw ValidationError(QStringLiteral("File berikut sudah ada dan akan diganti atau dihapus:\n%1\n"
-                                             "Pilih nama file lain.")
-                                  .arg(listedPaths(plan.replaced + plan.leftBeside)));
-    const QSet<QString> agreed = upperSet(options.exportAgain);
-    // The marks of the sales the clerk did not agree to export again: how
-    // many, and the first ones as a message names them.
-    struct NotAgreed {
-        QStringList named;
-        qsizetype count = 0;
-        QString text() const { return coretaxNamedSales(named, count); }
-    };
-    auto notAgreed = [&] {
-        NotAgreed found;
-        if (options.exportAgainConfirmed) return found;
-        // Only the marks of the sales not agreed to are read.
-        QStringList others;
-        for (const CoretaxInvoice& inv : out.invoices)
-            if (!agreed.contains(inv.refDesc.toUpper())) others << inv.refDesc;
-        const QHash<QString, CoretaxMark> marks = coretaxMarks(db, others);
-        for (const QString& n : others) {
-            const auto m = marks.constFind(n.toUpper());
-            if (m == marks.constEnd()) continue;
-            if (++found.count <= kCoretaxSalesNamed) found.named << coretaxMarkText(*m);
-        }
-        return found;
-    };
-    if (const NotAgreed before = notAgreed(); before.count > 0)
-        throw ValidationError(
-            QStringLiteral("Faktur berikut sudah pernah diekspor ke Coretax:\n%1").arg(before.text()));
-
-    // The files' text, each read back as written: every line must add up,
-    // or Coretax refuses the invoice. Nothing is on disk yet.
-    std::vector<QByteArray> texts;
-    for (int f = 0; f < files; ++f) {
-        const auto first = out.invoices.begin() + qsizetype(f) * kCoretaxInvoicesPerFile;
-        const auto last = f + 1 < files ? first + kCoretaxInvoicesPerFile : out.invoices.end();
-        texts.push_back(coretaxXml(out.tin, std::vector<CoretaxInvoice>(first, last)));
-        if (const QStringList wrong = coretaxLinesNotAdding(texts.back()); !wrong.isEmpty())
-            throw RuleError(QStringLiteral("File Faktur Pajak Coretax tidak dibuat, baris berikut tidak cocok:\n%1")
-                                .arg(wrong.join(QLatin1Char('\n'))),
-                            QStringLiteral("Pesan"), MessageIcon::Critical);
-    }
-    QStringList nomors;
-    for (const CoretaxInvoice& inv : out.invoices) nomors << inv.refDesc;
-
-    // 1. The export in progress, recorded before anything is on disk.
-    const CoretaxSetFiles set{QUuid::createUuid().toString(QUuid::WithoutBraces), QFileInfo(path).dir(), plan.names,
-                              plan.replaced + plan.leftBeside};
-    const CoretaxRunning running(set.kode);
-    const QDateTime when = clock::now();
-    {
-        UnitOfWork work(db);
-        db.run(QStringLiteral("INSERT INTO ekspor_coretax_berjalan (kode, waktu, file, jumlah_file, jumlah_faktur, "
-                              "user_id, komputer, proses, tahap, disisihkan, nomor) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {set.kode, when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), path, files, int(nomors.size()),
-                textOrNull(loginState().userId), QSysInfo::machineHostName(),
-                QString::number(QCoreApplication::applicationPid()), stageWord(CoretaxExportStage::Writing),
-                textOrNull(set.setAside.join(QLatin1Char('\n'))), nomors.join(QLatin1Char('\n'))});
-        work.commit();
-    }
-    KillableSteps step;
-    step();
-    // Any failure from here on takes back what this export did.
-    CoretaxExportStage stage = CoretaxExportStage::Writing;
-    auto takeBack = [&] {
-        KillableSteps quiet{false};
-        QString why;
-        putBack(db, set, stage, quiet, why);
-    };
-
-    // 2. Every file of the set under its temporary name, on the disk.
-    std::vector<QFile::Permissions> modes;
-    for (const QString& name : plan.names)
-        modes.push_back(QFileInfo::exists(name) ? QFile::permissions(name) : kNewFilePermissions);
-    for (int f = 0; f < files; ++f) {
-        QFile file(set.temporary(f));
-        const bool opened = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-        const bool allowed = !fileFault() || fileFault()(f + 1);
-        // The file it becomes reads as the one it replaces did; a new one is
-        // the owner's to write, everyone's to read.
-        if (!opened || !allowed || file.write(texts[size_t(f)]) != texts[size_t(f)].size() ||
-            !file.setPermissions(modes[size_t(f)]) || !syncFile(file)) {
-            const QString why = !opened || allowed ? file.errorString() : QStringLiteral("disk penuh");
-            file.close();
-            takeBack();
-            cannotWrite(plan.names[f], why);
-        }
-        file.close();
-        step();
-        if (steps && !steps(f + 1, files)) {
-            takeBack();
-            return {};
-        }
-    }
-    syncFolder(set.dir.path());
-    setStage(db, set.kode, CoretaxExportStage::Placing);
-    stage = CoretaxExportStage::Placing;
-    step();
-
-    // 3. The set in place: the files it replaces or removes are set aside
-    // until every new file has its name, and come back if one does not.
-    for (int j = 0; j < set.setAside.size(); ++j) {
-        if (!renameReplacing(set.setAside[j], set.aside(j))) {
-            takeBack();
-            cannotWrite(set.setAside[j], QStringLiteral("file lama tidak dapat dipindahkan"));
-        }
-        step();
-    }
-    for (int f = 0; f < files; ++f) {
-        if (!renameReplacing(set.temporary(f), plan.names[f])) {
-            takeBack();
-            cannotWrite(plan.names[f], QStringLiteral("nama file tidak dapat diberikan"));
-        }
-        step();
-    }
-    syncFolder(set.dir.path());
-
-    // 4. The marks, all in one transaction; without them the set is taken back.
-    try {
-        UnitOfWork work(db);
-        // Another workstation may have exported some of these sales since
-        // the question: their rows are held while the marks are written, and
-        // the marks read again.
-        if (!options.exportAgainConfirmed) {
-            inListBatches(nomors, [&](const QString& marks, const QVariantList& params) {
-                db.exec(
-                    QStringLiteral("SELECT nomor FROM hpenjualan WHERE nomor IN (%1)").arg(marks) + db.lockRowsClause(),
-                    params);
-            });
-            if (const NotAgreed now = notAgreed(); now.count > 0)
-                throw ValidationError(
-                    QStringLiteral("Faktur berikut baru saja diekspor ke Coretax di komputer lain:\n%1\n"
-                                   "Tidak ada file yang diubah. Tampilkan lagi daftarnya.")
-                        .arg(now.text()));
-        }
-        writeMarks(db, set.kode, when, path, files, loginState().userId, nomors);
-        work.commit();
-    } catch (const CoretaxExportKilled&) {
-        throw;
-    } catch (...) {
-        takeBack();
-        throw;
-    }
-    step();
-
-    // 5. The files set aside go, then the record of the export in progress.
-    finishMarked(db, set, step);
-    return plan.names;
+// The names a set touches: its own files, the name chosen and the files of
+// that name it sets aside, each as one text however it was written.
+QSet<QString> namesTouched(const QString& file, int files, const QStringList& setAside = {}) {
+    QSet<QString> names;
+    for (const QString& n : coretaxFileNames(file, files) + setAside + QStringList{file})
+        names.insert(QDir::cleanPath(n));
+    return names;
 }
 
-std::vector<CoretaxInterrupted> interruptedCoretaxExports(Database& db) {
-    std::vector<CoretaxInterrupted> out;
-    const QString here = QSysInfo::machineHostName();
+// Whether the run that wrote a record of an export in progress has ended, so
+// that the record is what a crash left. An export going on in this run is
+// not; a record with the run's identity is told by it (runState); one from
+// before identities were kept by its process number and the time it was
+// written (legacyRunState: a process of that number started later is
+// another). A run this machine cannot tell about counts as going on.
+bool runEnded(const QString& kode, const QString& jalan, const QString& proses, const QDateTime& waktu) {
+    if (runningExports().contains(kode)) return false;
+    if (const std::optional<RunIdentity> run = parseRunIdentity(jalan)) {
+        const RunState state = runState(*run);
+        return state == RunState::ThisRun || state == RunState::Ended;
+    }
+    return legacyRunState(proses.trimmed().toLongLong(), waktu) == RunState::Ended;
+}
+
+// The records of exports in progress of this workstation, each with whether
+// its run has ended.
+std::vector<std::pair<CoretaxInterrupted, bool>> standingExports(Database& db) {
+    std::vector<std::pair<CoretaxInterrupted, bool>> out;
     db.eachRow(QStringLiteral("SELECT kode, waktu, file, jumlah_file, jumlah_faktur, user_id, proses, tahap, "
-                              "disisihkan, nomor FROM ekspor_coretax_berjalan WHERE komputer = ? ORDER BY waktu, id"),
-               {here}, [&](const QSqlQuery& q) {
-                   const QString kode = q.value(0).toString();
-                   const qint64 pid = q.value(6).toString().toLongLong();
-                   const bool thisRun = pid == QCoreApplication::applicationPid();
-                   if (thisRun ? runningExports().contains(kode) : (pid > 0 && processRunning(pid))) return;
+                              "disisihkan, nomor, jalan, ekspor_terakhir FROM ekspor_coretax_berjalan "
+                              "WHERE komputer = ? "
+                              "ORDER BY waktu, id"),
+               {QSysInfo::machineHostName()}, [&](const QSqlQuery& q) {
                    CoretaxInterrupted e;
-                   e.kode = kode;
+                   e.kode = q.value(0).toString();
                    e.waktu = QDateTime::fromString(q.value(1).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
                    e.file = q.value(2).toString();
                    e.files = q.value(3).toInt();
@@ -568,15 +425,351 @@ std::vector<CoretaxInterrupted> interruptedCoretaxExports(Database& db) {
                    e.stage = stageOf(q.value(7).toString());
                    e.setAside = q.value(8).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
                    e.nomors = q.value(9).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-                   out.push_back(e);
+                   e.lastExportBefore = q.value(11).isNull() ? -1 : q.value(11).toLongLong();
+                   const bool ended = runEnded(e.kode, q.value(10).toString(), q.value(6).toString(), e.waktu);
+                   out.emplace_back(std::move(e), ended);
                });
-    for (CoretaxInterrupted& e : out) {
-        const CoretaxSetFiles f = filesOf(e);
-        e.newSetWhole = e.stage != CoretaxExportStage::Writing && f.newWhole();
-        e.earlierSetWhole = e.stage != CoretaxExportStage::Marked && f.earlierWhole();
+    return out;
+}
+
+// The exports recorded after `e` began, as a condition on `ekspor_coretax`
+// (aliased `x`) and its values: by their ids; for a record from before the
+// latest id was kept, by their time.
+std::pair<QString, QVariantList> laterExports(const CoretaxInterrupted& e) {
+    if (e.lastExportBefore >= 0) return {QStringLiteral("x.kode <> ? AND x.id > ?"), {e.kode, e.lastExportBefore}};
+    return {QStringLiteral("x.kode <> ? AND x.waktu > ?"), {e.kode, storedTime(e.waktu)}};
+}
+
+// A later export that wrote a set under the names `e` touches ("12/03/2026
+// 10:15, faktur.xml"); empty for none. Such a set is never touched by the mend.
+QString laterSetOver(Database& db, const CoretaxInterrupted& e) {
+    const QSet<QString> ours = namesTouched(e.file, e.files, e.setAside);
+    const auto [later, values] = laterExports(e);
+    QString found;
+    db.eachRow(QStringLiteral("SELECT x.waktu, x.file, x.jumlah_file FROM ekspor_coretax x WHERE ") + later +
+                   QStringLiteral(" ORDER BY x.waktu, x.id"),
+               values, [&](const QSqlQuery& q) {
+                   if (!found.isEmpty() || !namesTouched(q.value(1).toString(), q.value(2).toInt()).intersects(ours))
+                       return;
+                   found = QStringLiteral("%1, %2").arg(
+                       fromIsoDateTime(q.value(0).toString()).toString(QStringLiteral("dd/MM/yyyy HH:mm")),
+                       QDir::toNativeSeparators(q.value(1).toString()));
+               });
+    return found;
+}
+
+// How many of the sales of `e` a later export marked: they are never marked twice.
+int markedLaterCount(Database& db, const CoretaxInterrupted& e) {
+    const std::pair<QString, QVariantList> later = laterExports(e);
+    int count = 0;
+    inListBatches(e.nomors, [&](const QString& marks, const QVariantList& params) {
+        count += db.scalar(QStringLiteral("SELECT count(DISTINCT m.nomor) FROM ekspor_coretax_penjualan m "
+                                          "JOIN ekspor_coretax x ON x.kode = m.ekspor WHERE ") +
+                               later.first + QStringLiteral(" AND m.nomor IN (%1)").arg(marks),
+                           later.second + params)
+                     .toInt();
+    });
+    return count;
+}
+
+// What a later export did over `e`, and what is on disk, read into `e`.
+void readWhatIsLeft(Database& db, CoretaxInterrupted& e) {
+    const CoretaxSetFiles f = filesOf(e);
+    e.newSetWhole = e.stage != CoretaxExportStage::Writing && f.newWhole();
+    e.earlierSetWhole = e.stage != CoretaxExportStage::Marked && f.earlierWhole();
+    e.laterSet = e.stage == CoretaxExportStage::Marked ? QString() : laterSetOver(db, e);
+    e.markedLater = e.stage == CoretaxExportStage::Marked ? 0 : markedLaterCount(db, e);
+}
+
+// The mend of an export a later set under its names followed: that set is
+// left as it is; the interrupted export's own hidden files go (its new files
+// were never handed out, the earlier ones it set aside that set replaced),
+// nothing is marked. Each step looks at the disk first.
+void dropUnderLaterSet(Database& db, const CoretaxSetFiles& f, KillableSteps& step) {
+    for (int i = 0; i < f.names.size(); ++i) {
+        if (!QFileInfo::exists(f.temporary(i))) continue;
+        QFile::remove(f.temporary(i));
+        step();
+    }
+    for (int j = 0; j < f.setAside.size(); ++j) {
+        if (!QFileInfo::exists(f.aside(j))) continue;
+        QFile::remove(f.aside(j));
+        step();
+    }
+    syncFolder(f.dir.path());
+    dropRecord(db, f.kode);
+    step();
+}
+
+// ---- The steps of an export -------------------------------------------------------
+
+// The marks of the sales the clerk did not agree to export again: how many,
+// and the first ones as a message names them.
+struct NotAgreed {
+    QStringList named;
+    qsizetype count = 0;
+    QString text() const { return coretaxNamedSales(named, count); }
+};
+
+NotAgreed marksNotAgreed(Database& db, const CoretaxExport& out, const CoretaxWriteOptions& options) {
+    NotAgreed found;
+    if (options.exportAgainConfirmed) return found;
+    // Only the marks of the sales not agreed to are read.
+    const QSet<QString> agreed = upperSet(options.exportAgain);
+    QStringList others;
+    for (const CoretaxInvoice& inv : out.invoices)
+        if (!agreed.contains(inv.refDesc.toUpper())) others << inv.refDesc;
+    const QHash<QString, CoretaxMark> marks = coretaxMarks(db, others);
+    for (const QString& n : others) {
+        const auto m = marks.constFind(n.toUpper());
+        if (m == marks.constEnd()) continue;
+        if (++found.count <= kCoretaxSalesNamed) found.named << coretaxMarkText(*m);
+    }
+    return found;
+}
+
+// Everything that refuses an export, before anything is written; the plan
+// of its files.
+CoretaxFilePlan refusedBeforeWriting(Database& db, const CoretaxExport& out, const QString& path,
+                                     const CoretaxWriteOptions& options) {
+    requireRight(db, Action::IssuePpnExport);
+    if (out.invoices.empty()) throw ValidationError(QStringLiteral("Tidak ada faktur yang dapat ditulis."));
+    const CoretaxFilePlan plan = planCoretaxFiles(path, int(out.invoices.size()));
+    const QSet<QString> touched = namesTouched(path, int(plan.names.size()), plan.leftBeside);
+    for (const auto& [e, ended] : standingExports(db)) {
+        if (ended) throw ValidationError(interruptedRefusal(e));
+        // Another run's export under these names would be followed by this one's.
+        if (namesTouched(e.file, e.files, e.setAside).intersects(touched))
+            throw ValidationError(
+                QStringLiteral("Ekspor Coretax ke %1 (%2) masih berjalan di jendela atau "
+                               "program lain di komputer ini. Tunggu sampai selesai, atau pilih "
+                               "nama file lain.")
+                    .arg(QDir::toNativeSeparators(e.file), e.waktu.toString(QStringLiteral("dd/MM/yyyy HH:mm"))));
+    }
+    for (const QString& name : plan.names + plan.leftBeside)
+        if (isOpenDatabaseFile(name))
+            throw ValidationError(
+                QStringLiteral("File \"%1\" adalah file database yang sedang dibuka. Pilih nama file lain.").arg(name));
+    if (!options.replaceConfirmed && !(plan.replaced.isEmpty() && plan.leftBeside.isEmpty()))
+        throw ValidationError(QStringLiteral("File berikut sudah ada dan akan diganti atau dihapus:\n%1\n"
+                                             "Pilih nama file lain.")
+                                  .arg(listedPaths(plan.replaced + plan.leftBeside)));
+    if (const NotAgreed before = marksNotAgreed(db, out, options); before.count > 0)
+        throw ValidationError(
+            QStringLiteral("Faktur berikut sudah pernah diekspor ke Coretax:\n%1").arg(before.text()));
+    return plan;
+}
+
+// The text of file `f` (from 0) of the set, read back as written: every
+// line must add up, or Coretax refuses the invoice.
+QByteArray checkedFileText(const CoretaxExport& out, int f, int files) {
+    const auto first = out.invoices.begin() + qsizetype(f) * kCoretaxInvoicesPerFile;
+    const auto last = f + 1 < files ? first + kCoretaxInvoicesPerFile : out.invoices.end();
+    QByteArray text = coretaxXml(out.tin, std::span<const CoretaxInvoice>(first, last));
+    if (const QStringList wrong = coretaxLinesNotAdding(text); !wrong.isEmpty())
+        throw RuleError(QStringLiteral("File Faktur Pajak Coretax tidak dibuat, baris berikut tidak cocok:\n%1")
+                            .arg(wrong.join(QLatin1Char('\n'))),
+                        QStringLiteral("Pesan"), MessageIcon::Critical);
+    return text;
+}
+
+// One export on its way: what it writes and how far it came, so that any
+// failure takes back what it did.
+struct ExportRun {
+    Database& db;
+    const CoretaxExport& out;
+    const CoretaxSetFiles set;
+    const int files;
+    const QDateTime when = clock::now();
+    QStringList nomors;
+    CoretaxExportStage stage = CoretaxExportStage::Writing;
+    KillableSteps step{};
+
+    ExportRun(Database& d, const CoretaxExport& o, const QString& path, const CoretaxFilePlan& plan)
+        : db(d),
+          out(o),
+          set{QUuid::createUuid().toString(QUuid::WithoutBraces), QFileInfo(path).dir(), plan.names,
+              plan.replaced + plan.leftBeside},
+          files(int(plan.names.size())) {
+        nomors.reserve(qsizetype(out.invoices.size()));
+        for (const CoretaxInvoice& inv : out.invoices) nomors << inv.refDesc;
+    }
+
+    void takeBack() {
+        KillableSteps quiet{false};
+        QString why;
+        putBack(db, set, stage, quiet, why);
+    }
+    [[noreturn]] void fail(const QString& name, const QString& why) {
+        takeBack();
+        cannotWrite(name, why);
+    }
+
+    // 1. The export in progress, with the run writing it, before anything is on disk.
+    void record(const QString& path) {
+        UnitOfWork work(db);
+        db.run(QStringLiteral("INSERT INTO ekspor_coretax_berjalan (kode, waktu, file, jumlah_file, jumlah_faktur, "
+                              "user_id, komputer, proses, jalan, tahap, disisihkan, nomor, ekspor_terakhir) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                              "(SELECT COALESCE(max(id), 0) FROM ekspor_coretax))"),
+               {set.kode, storedTime(when), path, files, int(nomors.size()), textOrNull(loginState().userId),
+                QSysInfo::machineHostName(), QString::number(thisRun().pid), runIdentityText(thisRun()),
+                stageWord(CoretaxExportStage::Writing), textOrNull(set.setAside.join(QLatin1Char('\n'))),
+                nomors.join(QLatin1Char('\n'))});
+        work.commit();
+        step();
+    }
+
+    // 2. Every file of the set under its temporary name, on the disk; false
+    // when `steps` stopped it (everything taken back).
+    bool writeTemporaries(const WorkSteps& steps) {
+        std::vector<QFile::Permissions> modes;
+        for (const QString& name : set.names)
+            modes.push_back(QFileInfo::exists(name) ? QFile::permissions(name) : kNewFilePermissions);
+        for (int f = 0; f < files; ++f) {
+            QByteArray text;
+            try {
+                text = checkedFileText(out, f, files);
+            } catch (...) {
+                takeBack();
+                throw;
+            }
+            writeTemporary(f, text, modes[size_t(f)]);
+            step();
+            if (steps && !steps(f + 1, files)) {
+                takeBack();
+                return false;
+            }
+        }
+        syncFolder(set.dir.path());
+        setStage(db, set.kode, CoretaxExportStage::Placing);
+        stage = CoretaxExportStage::Placing;
+        step();
+        return true;
+    }
+
+    // The file it becomes reads as the one it replaces did; a new one is the
+    // owner's to write, everyone's to read.
+    void writeTemporary(int f, const QByteArray& text, QFile::Permissions mode) {
+        QFile file(set.temporary(f));
+        const bool opened = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        const bool allowed = !fileFault() || fileFault()(f + 1);
+        if (!opened || !allowed || file.write(text) != text.size() || !file.setPermissions(mode) || !syncFile(file)) {
+            const QString why = !opened || allowed ? file.errorString() : QStringLiteral("disk penuh");
+            file.close();
+            fail(set.names[f], why);
+        }
+        file.close();
+    }
+
+    // 3. The set in place: the files it replaces or removes are set aside
+    // until every new file has its name, and come back if one does not.
+    void place() {
+        for (int j = 0; j < set.setAside.size(); ++j) {
+            if (!renameReplacing(set.setAside[j], set.aside(j)))
+                fail(set.setAside[j], QStringLiteral("file lama tidak dapat dipindahkan"));
+            step();
+        }
+        for (int f = 0; f < files; ++f) {
+            if (!renameReplacing(set.temporary(f), set.names[f]))
+                fail(set.names[f], QStringLiteral("nama file tidak dapat diberikan"));
+            step();
+        }
+        syncFolder(set.dir.path());
+    }
+
+    // 4. The marks, all in one transaction; without them the set is taken back.
+    void mark(const QString& path, const CoretaxWriteOptions& options) {
+        try {
+            UnitOfWork work(db);
+            // Another workstation may have exported some of these sales since
+            // the question: their rows are held while the marks are written,
+            // and the marks read again.
+            if (!options.exportAgainConfirmed) {
+                inListBatches(nomors, [&](const QString& marks, const QVariantList& params) {
+                    db.exec(QStringLiteral("SELECT nomor FROM hpenjualan WHERE nomor IN (%1)").arg(marks) +
+                                db.lockRowsClause(),
+                            params);
+                });
+                if (const NotAgreed now = marksNotAgreed(db, out, options); now.count > 0)
+                    throw ValidationError(
+                        QStringLiteral("Faktur berikut baru saja diekspor ke Coretax di komputer lain:\n%1\n"
+                                       "Tidak ada file yang diubah. Tampilkan lagi daftarnya.")
+                            .arg(now.text()));
+            }
+            writeMarks(db, set.kode, when, path, files, loginState().userId, nomors);
+            work.commit();
+        } catch (const CoretaxExportKilled&) {
+            throw;
+        } catch (...) {
+            takeBack();
+            throw;
+        }
+        step();
+    }
+};
+
+}  // namespace
+
+void setCoretaxExportKill(std::function<bool(int step)> killAfter) { exportKill() = std::move(killAfter); }
+
+QStringList writeCoretaxExport(Database& db, const CoretaxExport& out, const QString& path,
+                               const CoretaxWriteOptions& options, const WorkSteps& steps) {
+    const CoretaxFilePlan plan = refusedBeforeWriting(db, out, path, options);
+    ExportRun run(db, out, path, plan);
+    const CoretaxRunning running(run.set.kode);
+    run.record(path);
+    if (!run.writeTemporaries(steps)) return {};
+    run.place();
+    run.mark(path, options);
+    // 5. The files set aside go, then the record of the export in progress.
+    finishMarked(db, run.set, run.step);
+    return plan.names;
+}
+
+std::vector<CoretaxInterrupted> interruptedCoretaxExports(Database& db) {
+    std::vector<CoretaxInterrupted> out;
+    for (auto& [e, ended] : standingExports(db)) {
+        if (!ended) continue;
+        readWhatIsLeft(db, e);
+        out.push_back(std::move(e));
     }
     return out;
 }
+
+namespace {
+
+QString earlierFilesText(const CoretaxSetFiles& f) {
+    return f.setAside.isEmpty() ? QStringLiteral("Sebelumnya tidak ada file dengan nama itu.")
+                                : QStringLiteral("File lama dengan nama itu:\n%1").arg(listedPaths(f.setAside));
+}
+
+// What the mend of an export killed while its set was put in place does.
+QString placingText(const CoretaxInterrupted& e, const CoretaxSetFiles& f) {
+    if (!e.laterSet.isEmpty())
+        return QStringLiteral(
+                   "\n\nSesudahnya ekspor Coretax lain (%1) sudah menulis file dengan nama itu: file tersebut "
+                   "tidak diubah. File ekspor yang terhenti dihapus dan tidak ada faktur yang ditandai sudah "
+                   "diekspor.")
+            .arg(e.laterSet);
+    if (e.markedLater > 0)
+        return QStringLiteral(
+                   "\n\n%1 fakturnya sudah ditandai diekspor oleh ekspor Coretax sesudahnya: file lama "
+                   "dikembalikan, file baru dihapus dan tidak ada faktur yang ditandai lagi.\n\n%2")
+            .arg(QString::number(e.markedLater), earlierFilesText(f));
+    if (!e.newSetWhole)
+        return QStringLiteral(
+                   "\n\nFile baru tidak lengkap: file lama dikembalikan, file baru dihapus dan "
+                   "tidak ada faktur yang ditandai sudah diekspor.\n\n") +
+               earlierFilesText(f);
+    return QStringLiteral(
+               "\n\nPenggantian file lama dengan file baru terhenti di tengah jalan.\nFile baru:\n%1\n\n%2\n\n"
+               "Ya: pasang semua file baru dan tandai %3 fakturnya sudah diekspor (file lama "
+               "dihapus).\nTidak: kembalikan file lama, hapus file baru; faktur tidak ditandai.")
+        .arg(listedPaths(f.names), earlierFilesText(f), QString::number(e.invoices));
+}
+
+}  // namespace
 
 QString coretaxInterruptedText(const CoretaxInterrupted& e) {
     const CoretaxSetFiles f = filesOf(e);
@@ -584,16 +777,13 @@ QString coretaxInterruptedText(const CoretaxInterrupted& e) {
         QStringLiteral("Ekspor Coretax ke %1 pada %2 oleh %3 (%4 faktur, %5 file) terhenti sebelum selesai.")
             .arg(QDir::toNativeSeparators(e.file), e.waktu.toString(QStringLiteral("dd/MM/yyyy HH:mm")), e.userId,
                  QString::number(e.invoices), QString::number(e.files));
-    const QString earlier = f.setAside.isEmpty()
-                                ? QStringLiteral("Sebelumnya tidak ada file dengan nama itu.")
-                                : QStringLiteral("File lama dengan nama itu:\n%1").arg(listedPaths(f.setAside));
     switch (e.stage) {
         case CoretaxExportStage::Writing:
             return head +
                    QStringLiteral(
                        "\n\nFile baru belum selesai ditulis: file sementaranya dihapus, file lama tetap "
                        "seperti sebelumnya dan tidak ada faktur yang ditandai sudah diekspor.\n\n") +
-                   earlier;
+                   earlierFilesText(f);
         case CoretaxExportStage::Marked:
             return head + QStringLiteral(
                               "\n\nFile baru sudah terpasang dan fakturnya sudah ditandai sudah diekspor: "
@@ -601,47 +791,15 @@ QString coretaxInterruptedText(const CoretaxInterrupted& e) {
                               .arg(listedPaths(f.names));
         case CoretaxExportStage::Placing: break;
     }
-    if (!e.newSetWhole)
-        return head +
-               QStringLiteral(
-                   "\n\nFile baru tidak lengkap: file lama dikembalikan, file baru dihapus dan "
-                   "tidak ada faktur yang ditandai sudah diekspor.\n\n") +
-               earlier;
-    return head + QStringLiteral(
-                      "\n\nPenggantian file lama dengan file baru terhenti di tengah jalan.\nFile baru:\n%1\n\n%2\n\n"
-                      "Ya: pasang semua file baru dan tandai %3 fakturnya sudah diekspor (file lama "
-                      "dihapus).\nTidak: kembalikan file lama, hapus file baru; faktur tidak ditandai.")
-                      .arg(listedPaths(f.names), earlier, QString::number(e.invoices));
+    return head + placingText(e, f);
 }
 
-QString recoverCoretaxExport(Database& db, const CoretaxInterrupted& e, CoretaxRecovery choice) {
-    requireRight(db, Action::IssuePpnExport);
-    const CoretaxSetFiles f = filesOf(e);
-    KillableSteps step;
-    // Read again: another window of this run may have mended it meanwhile.
-    const QVariant stage =
-        db.scalar(QStringLiteral("SELECT tahap FROM ekspor_coretax_berjalan WHERE kode = ?"), {e.kode});
-    if (!stage.isValid()) return QStringLiteral("Ekspor Coretax ke %1 sudah diselesaikan.").arg(e.file);
-    const CoretaxExportStage now = stageOf(stage.toString());
-    if (now == CoretaxExportStage::Marked) {
-        finishMarked(db, f, step);
-        return QStringLiteral("Ekspor Coretax ke %1 sudah lengkap: file lama yang disisihkan dihapus.")
-            .arg(QDir::toNativeSeparators(e.file));
-    }
-    const bool markNew = choice == CoretaxRecovery::MarkNew && now == CoretaxExportStage::Placing && f.newWhole();
-    if (!markNew) {
-        QString why;
-        if (!putBack(db, f, now, step, why))
-            throw RuleError(QStringLiteral("Ekspor Coretax ke %1 belum dapat dikembalikan: %2")
-                                .arg(QDir::toNativeSeparators(e.file), why),
-                            QStringLiteral("Pesan"), MessageIcon::Critical);
-        return QStringLiteral(
-                   "File lama dikembalikan; file baru ekspor %1 dihapus. Tidak ada faktur yang ditandai "
-                   "sudah diekspor.")
-            .arg(QDir::toNativeSeparators(e.file));
-    }
-    // The rest of the placing: earlier files still under their names set
-    // aside, then each new file not yet in place given its name.
+namespace {
+
+// The rest of the placing of `f`: earlier files still under their names set
+// aside, then each new file not yet in place given its name; then its sales
+// marked and the set-aside files removed.
+void finishPlacing(Database& db, const CoretaxInterrupted& e, const CoretaxSetFiles& f, KillableSteps& step) {
     for (int j = 0; j < f.setAside.size(); ++j) {
         const qsizetype i = f.names.indexOf(f.setAside[j]);
         const bool stillEarlier = i < 0 || QFileInfo::exists(f.temporary(int(i)));
@@ -667,8 +825,47 @@ QString recoverCoretaxExport(Database& db, const CoretaxInterrupted& e, CoretaxR
     }
     step();
     finishMarked(db, f, step);
+}
+
+}  // namespace
+
+QString recoverCoretaxExport(Database& db, const CoretaxInterrupted& interrupted, CoretaxRecovery choice) {
+    requireRight(db, Action::IssuePpnExport);
+    const CoretaxSetFiles f = filesOf(interrupted);
+    KillableSteps step;
+    // Read again: another window of this run may have mended it meanwhile.
+    const QVariant stage =
+        db.scalar(QStringLiteral("SELECT tahap FROM ekspor_coretax_berjalan WHERE kode = ?"), {interrupted.kode});
+    if (!stage.isValid()) return QStringLiteral("Ekspor Coretax ke %1 sudah diselesaikan.").arg(interrupted.file);
+    CoretaxInterrupted e = interrupted;
+    e.stage = stageOf(stage.toString());
+    const QString file = QDir::toNativeSeparators(e.file);
+    if (e.stage == CoretaxExportStage::Marked) {
+        finishMarked(db, f, step);
+        return QStringLiteral("Ekspor Coretax ke %1 sudah lengkap: file lama yang disisihkan dihapus.").arg(file);
+    }
+    // What later exports did is read again too: their files and marks are never touched.
+    readWhatIsLeft(db, e);
+    if (e.stage == CoretaxExportStage::Placing && !e.laterSet.isEmpty()) {
+        dropUnderLaterSet(db, f, step);
+        return QStringLiteral(
+                   "File ekspor %1 yang terhenti dihapus; file ekspor Coretax sesudahnya (%2) tidak diubah. "
+                   "Tidak ada faktur yang ditandai sudah diekspor.")
+            .arg(file, e.laterSet);
+    }
+    if (choice != CoretaxRecovery::MarkNew || !e.asks()) {
+        QString why;
+        if (!putBack(db, f, e.stage, step, why))
+            throw RuleError(QStringLiteral("Ekspor Coretax ke %1 belum dapat dikembalikan: %2").arg(file, why),
+                            QStringLiteral("Pesan"), MessageIcon::Critical);
+        return QStringLiteral(
+                   "File lama dikembalikan; file baru ekspor %1 dihapus. Tidak ada faktur yang ditandai "
+                   "sudah diekspor.")
+            .arg(file);
+    }
+    finishPlacing(db, e, f, step);
     return QStringLiteral("File baru ekspor %1 terpasang lengkap dan %2 faktur ditandai sudah diekspor:\n%3")
-        .arg(QDir::toNativeSeparators(e.file), QString::number(e.invoices), listedPaths(f.names));
+        .arg(file, QString::number(e.invoices), listedPaths(f.names));
 }
 
 }  // namespace bx

@@ -82,7 +82,8 @@ struct CoretaxWriteOptions {
 // when a file name is a database open now, when files would be replaced or
 // left beside without replaceConfirmed, when a sale was exported before
 // without exportAgainConfirmed, or while an export of this workstation lies
-// interrupted (interruptedCoretaxExports). A file that cannot be written, or
+// interrupted (interruptedCoretaxExports) or one of another run still writes
+// under these names. A file that cannot be written, or
 // a set that cannot be put in place or marked, leaves every file as it was
 // and marks nothing (RuleError naming the file). `steps` hears of every file
 // written under its temporary name; a stop there removes them and returns an
@@ -117,20 +118,35 @@ struct CoretaxInterrupted {
     int invoices = 0;
     QString userId;
     CoretaxExportStage stage = CoretaxExportStage::Writing;
-    QStringList setAside;  // the files of the name there before
-    QStringList nomors;    // the sales written
+    QStringList setAside;          // the files of the name there before
+    QStringList nomors;            // the sales written
+    qint64 lastExportBefore = -1;  // the latest export's id when it began (-1: a record from before it was kept)
     // What lies in the folder now: whether every new file is there (under
     // its temporary name or its own), and whether every earlier file is
     // (under its own name or set aside).
     bool newSetWhole = false;
     bool earlierSetWhole = false;
-    // Only the stage "pasang" with the new set whole leaves the clerk a choice.
-    bool asks() const { return stage == CoretaxExportStage::Placing && newSetWhole; }
+    // A later export's set under the names it touches ("12/03/2026 10:15,
+    // faktur.xml"; empty for none): never touched by the mend, which then
+    // only removes the interrupted export's own hidden files.
+    QString laterSet;
+    // How many of its sales a later export marked: they are never marked twice.
+    int markedLater = 0;
+    // Only the stage "pasang" with the new set whole, and nothing written
+    // over it since, leaves the clerk a choice.
+    bool asks() const {
+        return stage == CoretaxExportStage::Placing && newSetWhole && laterSet.isEmpty() && markedLater == 0;
+    }
 };
 
 // The exports of this workstation a crash interrupted: a record of an export
 // in progress whose run of the program has ended (or, in this run, one that
-// is not going on). Another workstation's are not listed: its folder is its own.
+// is not going on). The run is known by its identity (platform/run_identity.h:
+// the boot, the process with its start, a token of the run), never by its
+// process number alone, so a process given that number later is not taken for
+// it; a record from before identities were kept is known by its process
+// number and time (legacyRunState). Another workstation's are not listed: its
+// folder is its own.
 std::vector<CoretaxInterrupted> interruptedCoretaxExports(Database& db);
 // What an interrupted export left, as the clerk reads it; for one that
 // asks(), the question's two answers.
@@ -142,7 +158,9 @@ enum class CoretaxRecovery {
 };
 // Mends what `export_` left: MarkNew where it asks() and the clerk said
 // "Ya"; otherwise the only way there is (the stage "tulis" puts back, the
-// stage "tandai" finishes). Returns what was done, as the clerk reads it.
+// stage "tandai" finishes, a later set under its names is left as it is and
+// only the export's own hidden files go). What later exports did is read
+// again first. Returns what was done, as the clerk reads it.
 // RuleError when a file cannot be moved (the record stays, to be mended again).
 QString recoverCoretaxExport(Database& db, const CoretaxInterrupted& export_, CoretaxRecovery choice);
 

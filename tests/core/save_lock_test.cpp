@@ -2,11 +2,13 @@
 #include "core/login_state.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
+#include "platform/run_identity.h"
 #include "platform/waiting.h"
 #include "platform/work_gate.h"
 #include "support/lock_checks.h"
 #include "support/test_db.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -321,6 +323,10 @@ TEST_F(SaveLockTest, ALockWhoseHolderIsGoneIsFreedByTheNextTakerWithItsLogRow) {
         ASSERT_TRUE(ended.waitForStarted());
         QStringList parts = holder.split(QLatin1Char(':'));
         parts[1] = QString::number(ended.processId());
+        // Its token names that run: the take's own part, then the run.
+        parts[4] = parts[4].section(QLatin1Char('.'), 0, 0) + QLatin1Char('.') +
+                   runIdentityText({thisRun().machine, thisRun().boot, ended.processId(),
+                                    processStartTicks(ended.processId()), QStringLiteral("run-yang-mati")});
         holder = parts.join(QLatin1Char(':'));
         ended.kill();
         ended.waitForFinished();
@@ -375,6 +381,13 @@ TEST_F(SaveLockTest, WhoseHolderCountsAsGone) {
     ended.waitForFinished();
     const QString here = QSysInfo::machineHostName();
     const QString self = QString::number(QCoreApplication::applicationPid());
+    // A process of this machine running now (the test's parent) and a run
+    // it is not: the same number, another start.
+    const qint64 livePid = qint64(::getppid());
+    auto runOf = [](qint64 pid, const char* started) {
+        return runIdentityText(
+            {thisRun().machine, thisRun().boot, pid, QString::fromLatin1(started), QStringLiteral("run-lain")});
+    };
     struct Case {
         const char* what;
         QString holder;
@@ -386,6 +399,25 @@ TEST_F(SaveLockTest, WhoseHolderCountsAsGone) {
         {"another machine", QStringLiteral("kasir-2:4242:bx-1"), false},
         {"ended run on this machine", QStringLiteral("%1:%2:bx-1::0123456789abcdef").arg(here).arg(endedPid), true},
         {"ended run of an earlier version", QStringLiteral("%1:%2:bx-1").arg(here).arg(endedPid), true},
+        // A take names its run: a process given the number since is not it,
+        // nor is a run of an earlier boot; another machine of the same name
+        // is told by its machine's id.
+        {"ended run whose number another process holds now",
+         QStringLiteral("%1:%2:bx-1::0123456789abcdef.%3").arg(here).arg(livePid).arg(runOf(livePid, "1")), true},
+        {"run of an earlier boot",
+         QStringLiteral("%1:%2:bx-1::0123456789abcdef.%3")
+             .arg(here)
+             .arg(livePid)
+             .arg(runIdentityText({thisRun().machine, QStringLiteral("boot-sebelumnya"), livePid,
+                                   processStartTicks(livePid), QStringLiteral("run-lain")})),
+         true},
+        {"another machine of the same name",
+         QStringLiteral("%1:%2:bx-1::0123456789abcdef.%3")
+             .arg(here)
+             .arg(endedPid)
+             .arg(runIdentityText({QStringLiteral("mesin-lain"), QStringLiteral("boot-lain"), endedPid,
+                                   QStringLiteral("1"), QStringLiteral("run-lain")})),
+         false},
         // Another machine of the same name whose program got the same
         // process id: its names may match a connection of this run, open and
         // idle or closed, but its take is not one of this run's.

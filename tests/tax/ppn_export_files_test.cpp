@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/durable_files.h"
 #include "platform/errors.h"
+#include "platform/run_identity.h"
 #include "support/test_db.h"
 #include "tax/ppn_export.h"
 #include "tax/ppn_export_coretax.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <csignal>
@@ -710,11 +712,14 @@ TEST_F(CoretaxCrash, OnlyAnExportWhoseRunHasEndedCountsAsInterrupted) {
     setCoretaxFileFault({});
     EXPECT_EQ(seen, std::vector<size_t>{0});
 
+    // Records as a version before run identities wrote them: a process
+    // number, and the time written (now: the parent ran by then).
+    const QString written = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
     auto record = [&](const QString& kode, const QString& host, qint64 pid) {
         db().exec(QStringLiteral("INSERT INTO ekspor_coretax_berjalan (kode, waktu, file, jumlah_file, "
                                  "jumlah_faktur, user_id, komputer, proses, tahap, disisihkan, nomor) "
-                                 "VALUES (?, '2026-04-03 09:00:00', ?, 1, 1, 'AD', ?, ?, 'tulis', '', 'SX0001')"),
-                  {kode, own.filePath("x.xml"), host, QString::number(pid)});
+                                 "VALUES (?, ?, ?, 1, 1, 'AD', ?, ?, 'tulis', '', 'SX0001')"),
+                  {kode, written, own.filePath("x.xml"), host, QString::number(pid)});
     };
     record("alive", QSysInfo::machineHostName(), qint64(::getppid()));  // the test's parent runs on
     record("other-machine", "komputer-lain", 999999);
@@ -728,6 +733,189 @@ TEST_F(CoretaxCrash, OnlyAnExportWhoseRunHasEndedCountsAsInterrupted) {
     EXPECT_EQ(found[0].kode, "gone");
     EXPECT_EQ(found[0].stage, CoretaxExportStage::Writing);
     EXPECT_FALSE(found[0].asks());
+}
+
+// A crash record names the run that wrote it, not a process number: once
+// the program died (or the computer restarted) another process may hold
+// that number. Killed while its set was put in place (two earlier files set
+// aside), the export is found whoever holds the number now; the next export
+// refuses until it is mended, and either answer leaves one whole set with
+// each sale marked once.
+TEST_F(CoretaxCrash, AnExportWhoseProcessNumberAnotherProcessHoldsNowIsFoundFirst) {
+    const RunIdentity here = thisRun();
+    ASSERT_FALSE(here.boot.isEmpty()) << "a system that names its boot";
+    QProcess other;  // a process started after the export died
+    other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(other.waitForStarted());
+    const qint64 otherPid = other.processId();
+    auto run = [&](const QString& boot, qint64 pid, const QString& started) {
+        return runIdentityText({here.machine, boot, pid, started, QStringLiteral("run-yang-mati")});
+    };
+    struct Case {
+        const char* what;
+        QString jalan;  // empty: a record from before runs were kept
+        qint64 pid;
+        QString waktu;  // empty: as written
+    };
+    const Case cases[] = {
+        {"its number held by a process started since", run(here.boot, otherPid, "1"), otherPid, {}},
+        {"an earlier boot of this machine",
+         run("boot-sebelumnya", otherPid, processStartTicks(otherPid)),
+         otherPid,
+         {}},
+        {"its number held by this very process", run(here.boot, here.pid, here.started), here.pid, {}},
+        {"a record of an earlier version, its number held by a process started since",
+         {},
+         otherPid,
+         QDateTime::currentDateTime().addSecs(-3600).toString("yyyy-MM-dd HH:mm:ss")},
+    };
+    CoretaxWriteOptions yes;
+    yes.replaceConfirmed = true;
+    for (const Case& c : cases) {
+        for (const CoretaxRecovery answer : {CoretaxRecovery::PutBack, CoretaxRecovery::MarkNew}) {
+            const std::string where = std::string(c.what) + (answer == CoretaxRecovery::MarkNew ? ", Ya" : ", Tidak");
+            reset();
+            QTemporaryDir own;
+            earlierSet(own);
+            setCoretaxExportKill([](int step) { return step == 6; });
+            EXPECT_THROW(writeCoretaxExport(db(), numbered("SB", 1001), own.filePath("maret.xml"), yes),
+                         CoretaxExportKilled);
+            setCoretaxExportKill({});
+            db().exec(QStringLiteral("UPDATE ekspor_coretax_berjalan SET proses = ?, jalan = ?"),
+                      {QString::number(c.pid), c.jalan.isEmpty() ? QVariant() : QVariant(c.jalan)});
+            if (!c.waktu.isEmpty()) {
+                db().exec(QStringLiteral("UPDATE ekspor_coretax_berjalan SET waktu = ?, ekspor_terakhir = NULL"),
+                          {c.waktu});
+            }
+            const QStringList left = inFolder(own);
+
+            const std::vector<CoretaxInterrupted> found = interruptedCoretaxExports(db());
+            ASSERT_EQ(found.size(), 1u) << where;
+            EXPECT_TRUE(found[0].asks()) << where;
+            try {
+                writeCoretaxExport(db(), numbered("SC", 1), own.filePath("maret.xml"), yes);
+                ADD_FAILURE() << where << ": an export went on beside an interrupted one";
+            } catch (const ValidationError& refused) {
+                EXPECT_TRUE(refused.text().contains("terhenti sebelum selesai")) << refused.text().toStdString();
+            }
+            EXPECT_EQ(inFolder(own), left) << where;
+            recoverCoretaxExport(db(), found[0], answer);
+            if (answer == CoretaxRecovery::MarkNew)
+                expectNewSet(own, where);
+            else
+                expectEarlierSet(own, where);
+            EXPECT_EQ(db().scalar("SELECT count(*) - count(DISTINCT nomor) FROM ekspor_coretax_penjualan").toInt(), 0)
+                << where << ": a sale marked twice";
+        }
+    }
+    other.kill();
+    other.waitForFinished();
+}
+
+// A run still going on (its process number held by the process that started
+// with it, or, recorded before runs were kept, by a process older than the
+// record) is not a crash's leftover: it is not offered for mending, and
+// another export under the names it writes is refused until it ends.
+TEST_F(CoretaxCrash, AnExportOfARunStillGoingOnIsWaitedFor) {
+    const RunIdentity here = thisRun();
+    QProcess other;
+    other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(other.waitForStarted());
+    const qint64 otherPid = other.processId();
+    struct Case {
+        const char* what;
+        QString jalan;
+        QString waktu;
+    };
+    const Case cases[] = {
+        {"the run's own process",
+         runIdentityText({here.machine, here.boot, otherPid, processStartTicks(otherPid), QStringLiteral("run-lain")}),
+         {}},
+        {"a record of an earlier version, written after its process started",
+         {},
+         QDateTime::currentDateTime().addSecs(60).toString("yyyy-MM-dd HH:mm:ss")},
+    };
+    CoretaxWriteOptions yes;
+    yes.replaceConfirmed = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        QTemporaryDir own;
+        setCoretaxExportKill([](int step) { return step == 2; });
+        EXPECT_THROW(writeCoretaxExport(db(), numbered("SB", 1001), own.filePath("maret.xml")), CoretaxExportKilled);
+        setCoretaxExportKill({});
+        db().exec(QStringLiteral("UPDATE ekspor_coretax_berjalan SET proses = ?, jalan = ?"),
+                  {QString::number(otherPid), c.jalan.isEmpty() ? QVariant() : QVariant(c.jalan)});
+        if (!c.waktu.isEmpty()) db().exec(QStringLiteral("UPDATE ekspor_coretax_berjalan SET waktu = ?"), {c.waktu});
+        EXPECT_TRUE(interruptedCoretaxExports(db()).empty());
+        for (const char* name : {"maret.xml", "maret_2.xml"}) {
+            try {
+                writeCoretaxExport(db(), numbered("SC", 1), own.filePath(QString::fromLatin1(name)), yes);
+                ADD_FAILURE() << name << ": an export went on under the names of one going on";
+            } catch (const ValidationError& refused) {
+                EXPECT_TRUE(refused.text().contains("masih berjalan")) << refused.text().toStdString();
+            }
+        }
+        // Under another name it goes on.
+        EXPECT_EQ(writeCoretaxExport(db(), numbered("SC", 1), own.filePath("april.xml")).size(), 1);
+        EXPECT_EQ(rowCount(db(), "ekspor_coretax_berjalan"), 1);
+    }
+    other.kill();
+    other.waitForFinished();
+}
+
+// Where an export went ahead while an interrupted one was taken for alive (a
+// version before run identities, or another workstation on a shared folder),
+// the mend leaves that later export's files and marks alone: under the same
+// names its set stays and only the interrupted export's own hidden files go;
+// under another name the earlier files come back. Either answer marks no
+// sale a second time.
+TEST_F(CoretaxCrash, AMendLeavesALaterExportsSetAloneAndMarksNoSaleTwice) {
+    CoretaxWriteOptions yes;
+    yes.replaceConfirmed = true;
+    for (const bool sameName : {true, false}) {
+        for (const CoretaxRecovery answer : {CoretaxRecovery::PutBack, CoretaxRecovery::MarkNew}) {
+            const std::string where = std::string(sameName ? "same name" : "another name") +
+                                      (answer == CoretaxRecovery::MarkNew ? ", Ya" : ", Tidak");
+            reset();
+            QTemporaryDir own;
+            earlierSet(own);
+            // Killed with maret_1.xml and maret_2.xml set aside, no new file in place.
+            setCoretaxExportKill([](int step) { return step == 6; });
+            EXPECT_THROW(writeCoretaxExport(db(), numbered("SB", 1001), own.filePath("maret.xml"), yes),
+                         CoretaxExportKilled);
+            setCoretaxExportKill({});
+            // The later export, of the same sales and one more, where the
+            // interrupted one was not seen.
+            db().exec("UPDATE ekspor_coretax_berjalan SET komputer = 'tak-terlihat'");
+            const QString later = own.filePath(sameName ? "maret.xml" : "april.xml");
+            writeCoretaxExport(db(), numbered("SB", 1002), later, yes);
+            db().exec("UPDATE ekspor_coretax_berjalan SET komputer = ?", {QSysInfo::machineHostName()});
+            const QByteArray laterFirst = readAll(sameName ? own.filePath("maret_1.xml") : own.filePath("april_1.xml"));
+
+            const std::vector<CoretaxInterrupted> found = interruptedCoretaxExports(db());
+            ASSERT_EQ(found.size(), 1u) << where;
+            EXPECT_FALSE(found[0].asks()) << where;
+            EXPECT_EQ(found[0].laterSet.isEmpty(), !sameName) << where;
+            EXPECT_EQ(found[0].markedLater, 1001) << where;
+            EXPECT_FALSE(coretaxInterruptedText(found[0]).contains("Ya:")) << where;
+            recoverCoretaxExport(db(), found[0], answer);
+
+            EXPECT_EQ(rowCount(db(), "ekspor_coretax_berjalan"), 0) << where;
+            EXPECT_EQ(marks(), 2001 + 1002) << where;
+            EXPECT_EQ(rowCount(db(), "ekspor_coretax"), 2) << where;
+            if (sameName) {
+                EXPECT_EQ(inFolder(own), (QStringList{"maret_1.xml", "maret_2.xml"})) << where;
+                EXPECT_EQ(readAll(own.filePath("maret_1.xml")), laterFirst) << where;
+                EXPECT_EQ(readAll(own.filePath("maret_2.xml")).count("<TaxInvoice>"), 2) << where;
+            } else {
+                EXPECT_EQ(inFolder(own), (QStringList{"april_1.xml", "april_2.xml"} + earlierNames)) << where;
+                EXPECT_EQ(readAll(own.filePath("april_1.xml")), laterFirst) << where;
+                for (int i = 0; i < 3; ++i)
+                    EXPECT_EQ(readAll(own.filePath(earlierNames[i])), earlier[size_t(i)]) << where << " " << i;
+            }
+        }
+    }
 }
 
 TEST(CoretaxName, TheNameOfferedCarriesThePeriod) {

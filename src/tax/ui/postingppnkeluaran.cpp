@@ -98,7 +98,18 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     setObjectName(QStringLiteral("postingppnkeluaran"));
     setWindowTitle(QStringLiteral("Export Faktur Pajak Keluaran"));
     auto* layout = new QVBoxLayout(this);
+    buildPeriod(layout);
+    buildList(layout);
+    buildTotals(layout);
+    buildFileChoice(layout);
+    buildSerialsAndActions(layout);
+    orderTabs();
+    connectActions();
+    openAsStarted(layout);
+}
 
+// "Periode": which sales "Tampilkan" lists, with the bar and "Batal" of long work.
+void Postingppnkeluaran::buildPeriod(QVBoxLayout* layout) {
     auto* range = new QGroupBox(QStringLiteral("Periode"), this);
     auto* rangeRow = new QHBoxLayout(range);
     m_belum = new QRadioButton(QStringLiteral("&Belum diekspor"), range);
@@ -109,7 +120,7 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     m_dari->setObjectName(QStringLiteral("Option4"));
     m_from = datePicker(range, "DTPicker2");
     m_to = datePicker(range, "DTPicker3");
-    auto* tampilkan = button(range, "Command6", QStringLiteral("Tampilkan"));
+    m_tampilkan = button(range, "Command6", QStringLiteral("Tampilkan"));
     m_progress = new QProgressBar(range);
     m_progress->setObjectName(QStringLiteral("P1"));
     m_progress->setVisible(false);
@@ -121,12 +132,15 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     rangeRow->addWidget(m_from);
     rangeRow->addWidget(new QLabel(QStringLiteral("Sampai"), range));
     rangeRow->addWidget(m_to);
-    rangeRow->addWidget(tampilkan);
+    rangeRow->addWidget(m_tampilkan);
     rangeRow->addWidget(m_progress, 1);
     rangeRow->addWidget(m_cancel);
     rangeRow->addStretch(1);
     layout->addWidget(range);
+}
 
+// The sales listed, each with its tick.
+void Postingppnkeluaran::buildList(QVBoxLayout* layout) {
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("ListView1"));
     m_list->setRootIsDecorated(false);
@@ -144,7 +158,10 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     m_list->header()->setSectionsClickable(true);
     m_list->header()->setSortIndicatorShown(false);
     layout->addWidget(m_list, 1);
+}
 
+// Under the list: "Pilih Semua", "Cari Data :" and the ticked rows' total and count.
+void Postingppnkeluaran::buildTotals(QVBoxLayout* layout) {
     auto* below = new QGridLayout;
     m_all = new QCheckBox(QStringLiteral("Pilih Semua"), this);
     m_all->setObjectName(QStringLiteral("Check1"));
@@ -166,7 +183,10 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     below->addWidget(m_count, 0, 7);
     below->setColumnStretch(3, 1);
     layout->addLayout(below);
+}
 
+// "Jenis File": the Coretax XML or the old e-Faktur file.
+void Postingppnkeluaran::buildFileChoice(QVBoxLayout* layout) {
     auto* output = new QGroupBox(QStringLiteral("Jenis File"), this);
     auto* outputRow = new QHBoxLayout(output);
     m_coretax = new QRadioButton(QStringLiteral("Coretax (&XML)"), output);
@@ -177,7 +197,10 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     outputRow->addWidget(m_efaktur);
     outputRow->addStretch(1);
     layout->addWidget(output);
+}
 
+// The old file's serial boxes with "Simpan", then "Proses" and "Keluar".
+void Postingppnkeluaran::buildSerialsAndActions(QVBoxLayout* layout) {
     auto* serials = new QGroupBox(QStringLiteral("Khusus file e-Faktur lama (CSV)"), this);
     auto* serialRow = new QHBoxLayout(serials);
     m_serial = box(serials, "txtNoSeri");
@@ -185,52 +208,48 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     m_serial->setMaxLength(kSerialDigits);
     m_left->setMaxLength(kSerialDigits);
     m_serial->setMinimumWidth(140);
-    auto* simpan = button(serials, "cmd_simpan", QStringLiteral("Simpan"));
+    m_simpan = button(serials, "cmd_simpan", QStringLiteral("Simpan"));
     serialRow->addWidget(new QLabel(QStringLiteral("Nomor Seri Faktur Pajak"), serials));
     serialRow->addWidget(m_serial);
     serialRow->addWidget(new QLabel(QStringLiteral("Jml NSFP"), serials));
     serialRow->addWidget(m_left);
-    serialRow->addWidget(simpan);
+    serialRow->addWidget(m_simpan);
     serialRow->addStretch(1);
     auto* actions = new QHBoxLayout;
-    auto* proses = button(this, "Command9", QStringLiteral("Proses"));
-    auto* keluar = button(this, "Command1", QStringLiteral("Keluar"));
+    m_proses = button(this, "Command9", QStringLiteral("Proses"));
+    m_keluar = button(this, "Command1", QStringLiteral("Keluar"));
     actions->addWidget(serials, 1);
-    actions->addWidget(proses);
-    actions->addWidget(keluar);
+    actions->addWidget(m_proses);
+    actions->addWidget(m_keluar);
     layout->addLayout(actions);
+}
 
-    setTabOrder(m_belum, m_semua);
-    setTabOrder(m_semua, m_dari);
-    setTabOrder(m_dari, m_from);
-    setTabOrder(m_from, m_to);
-    setTabOrder(m_to, tampilkan);
-    setTabOrder(tampilkan, m_list);
-    setTabOrder(m_list, m_all);
-    setTabOrder(m_all, m_search);
-    setTabOrder(m_search, m_coretax);
-    setTabOrder(m_coretax, m_efaktur);
-    setTabOrder(m_efaktur, m_serial);
-    setTabOrder(m_serial, m_left);
-    setTabOrder(m_left, simpan);
-    setTabOrder(simpan, proses);
-    setTabOrder(proses, keluar);
+void Postingppnkeluaran::orderTabs() {
+    const QList<QWidget*> order = {m_belum,  m_semua,   m_dari,    m_from,   m_to,   m_tampilkan, m_list,   m_all,
+                                   m_search, m_coretax, m_efaktur, m_serial, m_left, m_simpan,    m_proses, m_keluar};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+}
 
+void Postingppnkeluaran::connectActions() {
     connect(m_dari, &QRadioButton::toggled, this, [this](bool on) {
         m_from->setEnabled(on);
         m_to->setEnabled(on);
     });
-    connect(tampilkan, &QPushButton::clicked, this, &Postingppnkeluaran::tampilkan);
+    connect(m_tampilkan, &QPushButton::clicked, this, &Postingppnkeluaran::tampilkan);
     connect(m_all, &QCheckBox::clicked, this, &Postingppnkeluaran::pilihSemua);
     connect(m_list, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int column) {
         if (!m_filling && column == PpnColNo) recount();
     });
     connect(m_list->header(), &QHeaderView::sectionClicked, this, &Postingppnkeluaran::sortBy);
     connect(m_search, &QLineEdit::returnPressed, this, &Postingppnkeluaran::cari);
-    connect(simpan, &QPushButton::clicked, this, &Postingppnkeluaran::simpan);
-    connect(proses, &QPushButton::clicked, this, &Postingppnkeluaran::proses);
-    connect(keluar, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_simpan, &QPushButton::clicked, this, &Postingppnkeluaran::simpan);
+    connect(m_proses, &QPushButton::clicked, this, &Postingppnkeluaran::proses);
+    connect(m_keluar, &QPushButton::clicked, this, &QWidget::close);
+}
 
+// The screen as it opens: the Coretax file, the sales not yet exported, the
+// serials where the last export left them.
+void Postingppnkeluaran::openAsStarted(QVBoxLayout* layout) {
     m_coretax->setChecked(true);
     // The sales no export has written yet: what the next file is made of.
     m_belum->setChecked(true);
@@ -252,7 +271,7 @@ Postingppnkeluaran::Postingppnkeluaran(Database& db, QWidget* parent) : QWidget(
     // and the ticks are what closing would drop.
     for (QWidget* w : {static_cast<QWidget*>(m_from), static_cast<QWidget*>(m_to), static_cast<QWidget*>(m_search)})
         notTypedData(w);
-    tampilkan->setFocus();
+    m_tampilkan->setFocus();
     // What an export a crash interrupted left is told, and mended, as the
     // screen opens (once it is on the screen).
     QTimer::singleShot(0, this, [this] { selesaikanEksporTerhenti(); });
@@ -413,16 +432,8 @@ void Postingppnkeluaran::prosesCoretax() {
         showMessage(QStringLiteral("Belum ada faktur yang dicentang."));
         return;
     }
-    const auto step = [this](int done, int total) { return m_steps->step(done, total); };
     CoretaxExport out;
-    m_steps->start();
-    const bool built = guarded([&] { out = buildCoretaxExport(m_db, std::move(list), step); });
-    m_steps->end();
-    if (!built) return;
-    if (out.stopped) {
-        showMessage(QStringLiteral("Ekspor dibatalkan. Tidak ada file yang dibuat."));
-        return;
-    }
+    if (!readCoretaxSales(std::move(list), out)) return;
     // What does not go into the file, named once it is written.
     QStringList leftOut;
     for (const CoretaxWithoutIdentity& w : out.withoutIdentity)
@@ -435,77 +446,109 @@ void Postingppnkeluaran::prosesCoretax() {
                     QStringLiteral("Pesan"), MessageIcon::Warning);
         return;
     }
-    if (!out.mismatches.empty()) {
-        QStringList named;
-        for (const CoretaxMismatch& m : out.mismatches)
-            named << QStringLiteral("- %1: PPN dicatat %2, PPN Coretax %3")
-                         .arg(m.nomor, formatStandard(double(m.booked) / 100),
-                              formatStandard(double(m.computed) / 100));
-        const QString text = QStringLiteral(
-                                 "PPN faktur berikut berbeda lebih dari Rp 1 dari PPN Coretax "
-                                 "(12% x 11/12 DPP):\n\n%1\n\n")
-                                 .arg(listed(named));
-        if (out.mismatches.size() == out.invoices.size()) {
-            showMessage(text + QStringLiteral("Tidak ada faktur lain untuk ditulis. File tidak dibuat."),
-                        QStringLiteral("Peringatan"), MessageIcon::Warning);
-            return;
-        }
-        if (ask(text + QStringLiteral("Ya: faktur tersebut tidak diikutkan, faktur lain ditulis.\n"
-                                      "Tidak: berhenti, tidak ada file dibuat."),
-                QStringLiteral("Peringatan"), AskButtons::YesNoDefaultNo, MessageIcon::Warning) != Answer::Yes)
-            return;
-        for (const CoretaxMismatch& m : out.mismatches)
-            leftOut << QStringLiteral("- %1 (PPN dicatat berbeda dari PPN Coretax)").arg(m.nomor);
-        leaveOutMismatches(out);
-    }
-    // A sale an earlier export wrote goes again only at the clerk's word.
-    // The marks of the sales to be written are read with the bar moving.
     CoretaxWriteOptions options;
+    if (!askAboutMismatches(out, leftOut) || !askAboutExportedBefore(out, options, leftOut)) return;
+    const QString path = chooseCoretaxFile(out, options);
+    if (!path.isEmpty()) writeCoretax(out, path, options, leftOut);
+}
+
+bool Postingppnkeluaran::readCoretaxSales(std::vector<PpnListEntry> list, CoretaxExport& out) {
+    m_steps->start();
+    const bool built = guarded([&] { out = buildCoretaxExport(m_db, std::move(list), stepHeard()); });
+    m_steps->end();
+    if (!built) return false;
+    if (out.stopped) {
+        showMessage(QStringLiteral("Ekspor dibatalkan. Tidak ada file yang dibuat."));
+        return false;
+    }
+    return true;
+}
+
+WorkSteps Postingppnkeluaran::stepHeard() {
+    return [this](int done, int total) { return m_steps->step(done, total); };
+}
+
+bool Postingppnkeluaran::askAboutMismatches(CoretaxExport& out, QStringList& leftOut) {
+    if (out.mismatches.empty()) return true;
+    QStringList named;
+    for (const CoretaxMismatch& m : out.mismatches)
+        named << QStringLiteral("- %1: PPN dicatat %2, PPN Coretax %3")
+                     .arg(m.nomor, formatStandard(double(m.booked) / 100), formatStandard(double(m.computed) / 100));
+    const QString text = QStringLiteral(
+                             "PPN faktur berikut berbeda lebih dari Rp 1 dari PPN Coretax "
+                             "(12% x 11/12 DPP):\n\n%1\n\n")
+                             .arg(listed(named));
+    if (out.mismatches.size() == out.invoices.size()) {
+        showMessage(text + QStringLiteral("Tidak ada faktur lain untuk ditulis. File tidak dibuat."),
+                    QStringLiteral("Peringatan"), MessageIcon::Warning);
+        return false;
+    }
+    if (ask(text + QStringLiteral("Ya: faktur tersebut tidak diikutkan, faktur lain ditulis.\n"
+                                  "Tidak: berhenti, tidak ada file dibuat."),
+            QStringLiteral("Peringatan"), AskButtons::YesNoDefaultNo, MessageIcon::Warning) != Answer::Yes)
+        return false;
+    for (const CoretaxMismatch& m : out.mismatches)
+        leftOut << QStringLiteral("- %1 (PPN dicatat berbeda dari PPN Coretax)").arg(m.nomor);
+    leaveOutMismatches(out);
+    return true;
+}
+
+// A sale an earlier export wrote goes again only at the clerk's word. The
+// marks of the sales to be written are read with the bar moving.
+bool Postingppnkeluaran::askAboutExportedBefore(CoretaxExport& out, CoretaxWriteOptions& options,
+                                                QStringList& leftOut) {
     std::vector<CoretaxMark> before;
     m_steps->start();
-    const bool read = guarded([&] { before = coretaxExportedBefore(m_db, out, step); });
+    const bool read = guarded([&] { before = coretaxExportedBefore(m_db, out, stepHeard()); });
     m_steps->end();
-    if (!read) return;
+    if (!read) return false;
     if (m_steps->cancelled()) {
         showMessage(QStringLiteral("Ekspor dibatalkan. Tidak ada file yang dibuat."));
-        return;
+        return false;
     }
-    if (!before.empty()) {
-        QStringList nomors;
-        nomors.reserve(qsizetype(before.size()));
-        for (const CoretaxMark& m : before) nomors << m.nomor;
-        if (askDestructive(coretaxExportAgainQuestion(before), QStringLiteral("Peringatan"), MessageIcon::Warning))
-            options.exportAgain = nomors;
-        else {
-            leaveOutSales(out, nomors);
-            for (const QString& n : nomors) leftOut << QStringLiteral("- %1 (sudah pernah diekspor)").arg(n);
-        }
-        if (out.invoices.empty()) {
-            showMessage(QStringLiteral("Tidak ada faktur lain untuk ditulis. File tidak dibuat."));
-            return;
-        }
+    if (before.empty()) return true;
+    QStringList nomors;
+    nomors.reserve(qsizetype(before.size()));
+    for (const CoretaxMark& m : before) nomors << m.nomor;
+    if (askDestructive(coretaxExportAgainQuestion(before), QStringLiteral("Peringatan"), MessageIcon::Warning)) {
+        options.exportAgain = nomors;
+    } else {
+        leaveOutSales(out, nomors);
+        for (const QString& n : nomors) leftOut << QStringLiteral("- %1 (sudah pernah diekspor)").arg(n);
     }
+    if (out.invoices.empty()) {
+        showMessage(QStringLiteral("Tidak ada faktur lain untuk ditulis. File tidak dibuat."));
+        return false;
+    }
+    return true;
+}
+
+// The file asked for; files of this name there now, replaced or (an earlier,
+// longer set) removed, are named in one question before anything is
+// written. Empty when the clerk stops.
+QString Postingppnkeluaran::chooseCoretaxFile(const CoretaxExport& out, CoretaxWriteOptions& options) {
     const QString path = askSaveFile(QStringLiteral("Simpan File Faktur Pajak Coretax"), coretaxSuggestedName(out),
                                      QStringLiteral("XML Files (*.xml);;All Files (*)"), QDir::homePath(), false);
-    if (path.isEmpty()) return;
-    // Files of this name there now, replaced or (an earlier, longer set)
-    // removed, are named in one question before anything is written.
+    if (path.isEmpty()) return {};
     const CoretaxFilePlan plan = planCoretaxFiles(path, int(out.invoices.size()));
-    if (!plan.replaced.isEmpty() || !plan.leftBeside.isEmpty()) {
-        QStringList named;
-        for (const QString& f : plan.replaced)
-            named << QStringLiteral("- %1 (diganti)").arg(QDir::toNativeSeparators(f));
-        for (const QString& f : plan.leftBeside)
-            named << QStringLiteral("- %1 (dihapus: sisa file ekspor sebelumnya)").arg(QDir::toNativeSeparators(f));
-        if (!askDestructive(
-                QStringLiteral("File berikut sudah ada:\n\n%1\n\nGanti dan hapus file tersebut?").arg(listed(named)),
-                QStringLiteral("Peringatan"), MessageIcon::Warning))
-            return;
-        options.replaceConfirmed = true;
-    }
+    if (plan.replaced.isEmpty() && plan.leftBeside.isEmpty()) return path;
+    QStringList named;
+    for (const QString& f : plan.replaced) named << QStringLiteral("- %1 (diganti)").arg(QDir::toNativeSeparators(f));
+    for (const QString& f : plan.leftBeside)
+        named << QStringLiteral("- %1 (dihapus: sisa file ekspor sebelumnya)").arg(QDir::toNativeSeparators(f));
+    if (!askDestructive(
+            QStringLiteral("File berikut sudah ada:\n\n%1\n\nGanti dan hapus file tersebut?").arg(listed(named)),
+            QStringLiteral("Peringatan"), MessageIcon::Warning))
+        return {};
+    options.replaceConfirmed = true;
+    return path;
+}
+
+void Postingppnkeluaran::writeCoretax(const CoretaxExport& out, const QString& path, const CoretaxWriteOptions& options,
+                                      const QStringList& leftOut) {
     QStringList written;
     m_steps->start();
-    const bool ran = guarded([&] { written = writeCoretaxExport(m_db, out, path, options, step); });
+    const bool ran = guarded([&] { written = writeCoretaxExport(m_db, out, path, options, stepHeard()); });
     m_steps->end();
     if (!ran) return;
     if (written.isEmpty()) {

@@ -11,8 +11,10 @@
 // under one login, never see each other's rows.
 #include "platform/ui/step_progress.h"
 #include "platform/ui/ticked_list.h"
+#include "platform/work_steps.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -30,6 +32,8 @@ namespace bx {
 
 class Database;
 struct PpnListEntry;
+struct CoretaxExport;
+struct CoretaxWriteOptions;
 
 class Postingppnkeluaran : public QWidget {
     Q_OBJECT
@@ -58,6 +62,27 @@ public:
     QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(QSize(1000, 560)); }
 
 private:
+    // The constructor's steps, in order.
+    void buildPeriod(QVBoxLayout* layout);
+    void buildList(QVBoxLayout* layout);
+    void buildTotals(QVBoxLayout* layout);
+    void buildFileChoice(QVBoxLayout* layout);
+    void buildSerialsAndActions(QVBoxLayout* layout);
+    void orderTabs();
+    void connectActions();
+    void openAsStarted(QVBoxLayout* layout);
+
+    // The Coretax file's steps, in order; each false (or empty) where the
+    // clerk stops or is told why nothing is written.
+    bool readCoretaxSales(std::vector<PpnListEntry> list, CoretaxExport& out);
+    bool askAboutMismatches(CoretaxExport& out, QStringList& leftOut);
+    bool askAboutExportedBefore(CoretaxExport& out, CoretaxWriteOptions& options, QStringList& leftOut);
+    QString chooseCoretaxFile(const CoretaxExport& out, CoretaxWriteOptions& options);
+    void writeCoretax(const CoretaxExport& out, const QString& path, const CoretaxWriteOptions& options,
+                      const QStringList& leftOut);
+    // The bar and "Batal" hear of the work's steps.
+    WorkSteps stepHeard();
+
     void recount();
     std::vector<PpnListEntry> entries() const;
     void buildTaxNumberActions(QVBoxLayout* layout);
@@ -73,15 +98,19 @@ private:
     QProgressBar* m_progress;  // P1
     QPushButton* m_cancel;     // stops a long export
     std::unique_ptr<StepProgress> m_steps;
-    QTreeWidget* m_list;      // ListView1
-    QCheckBox* m_all;         // Check1
-    QLineEdit* m_total;       // Text1
-    QLineEdit* m_count;       // Text3
-    QLineEdit* m_search;      // Text5
-    QLineEdit* m_serial;      // txtNoSeri
-    QLineEdit* m_left;        // txt_jml
-    QRadioButton* m_coretax;  // optCoretax
-    QRadioButton* m_efaktur;  // optEfaktur
+    QTreeWidget* m_list;       // ListView1
+    QCheckBox* m_all;          // Check1
+    QLineEdit* m_total;        // Text1
+    QLineEdit* m_count;        // Text3
+    QLineEdit* m_search;       // Text5
+    QLineEdit* m_serial;       // txtNoSeri
+    QLineEdit* m_left;         // txt_jml
+    QRadioButton* m_coretax;   // optCoretax
+    QRadioButton* m_efaktur;   // optEfaktur
+    QPushButton* m_tampilkan;  // Command6
+    QPushButton* m_simpan;     // cmd_simpan
+    QPushButton* m_proses;     // Command9
+    QPushButton* m_keluar;     // Command1
     bool m_filling = false;
     ListSort m_sort;
     ListSearch m_searchState;
