@@ -73,6 +73,15 @@ inline void buildBooks(const QString& path, int journals, int linesPerJournal) {
     db->exec(QStringLiteral("ANALYZE"));
 }
 
+// A book kept in the benchmark folder by an earlier run, brought to the
+// schema of this build first (a run of an older build may have made it), so
+// that a kept book is read as the program reads a shop's older file.
+inline std::unique_ptr<Database> openKeptBook(const QString& path) {
+    std::unique_ptr<Database> db = Database::open(path);
+    migrate(*db);
+    return db;
+}
+
 // The books in file `name` of the benchmark folder (BX_BENCH_DIR, else the
 // current folder), built when missing or of another size.
 inline std::unique_ptr<Database> openBooks(const QString& name, int journals, int linesPerJournal) {
@@ -80,7 +89,7 @@ inline std::unique_ptr<Database> openBooks(const QString& name, int journals, in
     const QString path = QDir(base).filePath(name);
     bool ready = false;
     if (QFile::exists(path)) {
-        std::unique_ptr<Database> existing = Database::open(path);
+        std::unique_ptr<Database> existing = openKeptBook(path);
         ready = existing->scalar(QStringLiteral("SELECT count(*) FROM djurnal")).toInt() == journals * linesPerJournal;
     }
     if (!ready) buildBooks(path, journals, linesPerJournal);

@@ -23,6 +23,7 @@
 //   build-bench/bin/coretax_marks_bench [--benchmark_repetitions=5 ...]
 //   BX_BENCH_DIR=/some/disk  the folder of the two books (kept and reused)
 //   BX_BENCH_TINY=1          the tests' tiny run: 220 sales, 200 marked, 40 named, each case once
+#include "bench_books.h"
 #include "bench_tiny.h"
 #include "core/database.h"
 #include "core/login_state.h"
@@ -53,9 +54,7 @@ struct Sizes {
     int perDay;
 };
 
-Sizes sizes() {
-    return bench::tinyOr(Sizes{110000, 100000, 20000, 100}, Sizes{220, 200, 40, 20});
-}
+Sizes sizes() { return bench::tinyOr(Sizes{110000, 100000, 20000, 100}, Sizes{220, 200, 40, 20}); }
 
 const QDate kFirstDay(2023, 1, 2);
 constexpr int kItems = 500;
@@ -147,7 +146,7 @@ QString bookPath(int marked) {
         marked == 0 ? plain : QDir(base).filePath(QStringLiteral("coretax-marks-%1-%2.db").arg(s.sales).arg(marked));
     auto ready = [&](const QString& p, int marks) {
         if (!QFile::exists(p)) return false;
-        std::unique_ptr<Database> db = Database::open(p);
+        std::unique_ptr<Database> db = bx::bench::openKeptBook(p);
         return db->scalar(QStringLiteral("SELECT count(*) FROM hpenjualan")).toInt() == s.sales &&
                db->scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan")).toInt() == marks &&
                db->scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_berjalan")).toInt() == 0;

@@ -111,7 +111,7 @@ QString benchDir() { return qEnvironmentVariable("BX_BENCH_DIR", QDir::currentPa
 QString bookPath() {
     const QString path = QDir(benchDir()).filePath(QStringLiteral("coretax-year-%1.db").arg(salesCount()));
     if (QFile::exists(path)) {
-        std::unique_ptr<Database> db = Database::open(path);
+        std::unique_ptr<Database> db = bx::bench::openKeptBook(path);
         if (db->scalar(QStringLiteral("SELECT count(*) FROM hpenjualan")).toInt() == salesCount() &&
             db->scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan")).toInt() == 0 &&
             db->scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_berjalan")).toInt() == 0)

@@ -43,6 +43,7 @@
 //                            the last run, and those under the save lock)
 //   BX_BENCH_TINY=1          the tests' tiny run: 20 sales and 4 purchases a
 //                            month, each case once
+#include "bench_books.h"
 #include "bench_tiny.h"
 #include "core/database.h"
 #include "core/login_state.h"
@@ -356,7 +357,7 @@ void buildBooks() {
     const Sizes s = sizes();
     auto ready = [&](const QString& p, int settlements) {
         if (!QFile::exists(p)) return false;
-        std::unique_ptr<Database> db = Database::open(p);
+        std::unique_ptr<Database> db = bx::bench::openKeptBook(p);
         return db->scalar(QStringLiteral("SELECT count(*) FROM hpenjualan")).toInt() == s.sales * kMonths &&
                db->scalar(QStringLiteral("SELECT count(*) FROM ppn_setor")).toInt() == settlements &&
                db->scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE tahun = 2026 AND bulan = 12")).toInt() ==
