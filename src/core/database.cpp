@@ -476,6 +476,29 @@ bool Database::onNetworkShare() const {
     return g_networkShareProbe(QFileInfo(m_location).absolutePath());
 }
 
+Database::LargeWrite::LargeWrite(Database& db) : m_db(db) {
+    if (m_db.m_engine != Engine::Sqlite) return;
+    const qint64 before = m_db.scalar(QStringLiteral("PRAGMA cache_size")).toLongLong();
+    // A negative size counts KiB, a positive one pages: a connection already
+    // keeping more is left as it is.
+    const qint64 pageSize = m_db.scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+    const qint64 beforeKiB = before < 0 ? -before : before * pageSize / 1024;
+    if (beforeKiB >= kLargeWriteCacheKiB) return;
+    m_db.exec(QStringLiteral("PRAGMA cache_size = %1").arg(-qint64(kLargeWriteCacheKiB)));
+    m_before = before;
+}
+
+Database::LargeWrite::~LargeWrite() {
+    if (!m_before) return;
+    try {
+        m_db.exec(QStringLiteral("PRAGMA cache_size = %1").arg(*m_before));
+    } catch (const StorageError& e) {
+        // The larger cache stays with this connection until it closes;
+        // nothing written depends on it.
+        qCWarning(lcDatabase).noquote() << "page cache not restored:" << e.sqlError();
+    }
+}
+
 QString databaseFolder(const Database& db) {
     return db.engine() == Engine::Sqlite ? QFileInfo(db.location()).absolutePath() : QDir::homePath();
 }

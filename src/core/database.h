@@ -222,6 +222,27 @@ public:
     // The SQLite file lies on a network file system (NFS, SMB/CIFS, ...).
     bool onNetworkShare() const;
 
+    // A write of many rows in one transaction (an import of a shop's whole
+    // item list): while it lives, an SQLite connection keeps up to
+    // kLargeWriteCacheKiB of the file's pages in memory, so that the pages
+    // of the table and of every index on it that the rows go into are
+    // written to the file once, at the commit, instead of being pushed out
+    // and read back again and again as the rows land in the indexes. The
+    // connection's own page cache is put back when it ends. Nothing changes
+    // on PostgreSQL, whose server keeps its own buffers.
+    class LargeWrite {
+    public:
+        explicit LargeWrite(Database& db);
+        ~LargeWrite();
+        LargeWrite(const LargeWrite&) = delete;
+        LargeWrite& operator=(const LargeWrite&) = delete;
+
+    private:
+        Database& m_db;
+        std::optional<qint64> m_before;  // the page cache it found (PRAGMA cache_size)
+    };
+    static constexpr int kLargeWriteCacheKiB = 64 * 1024;
+
     // Runs one statement in its own transaction whose loss in a power cut is
     // harmless (the save lock's take: a save that never committed). On an
     // SQLite write-ahead log it is committed without waiting for the disk;

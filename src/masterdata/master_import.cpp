@@ -492,6 +492,9 @@ bool saveMasterImport(Database& db, const MasterImport& checked, const ImportSte
     if (!checked.suppliers.empty()) requireNewPartyRight(db, PartyKind::Supplier);
     const int total = checked.rows();
     int done = 0;
+    // Every row goes into the table and each of its indexes: their pages
+    // stay in memory until the commit writes them once.
+    const Database::LargeWrite large(db);
     UnitOfWork work(db);
     // Looked at again inside the save: another workstation may have saved
     // one of the codes since the file was checked.

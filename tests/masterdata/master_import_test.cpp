@@ -555,4 +555,47 @@ TEST_F(MasterImportTest, TenThousandItemsAndFourHundredPartiesAreSavedWholeAndAS
     EXPECT_EQ(settingText(db(), QStringLiteral("pm")).value_or(QString()), QStringLiteral("PMS100"));
 }
 
+// The save holds the pages of the items' table and indexes in memory until
+// its commit (on SQLite a larger page cache for this connection), only while
+// it runs: after a save, a stopped one and one refused by a code another
+// workstation took, the connection's cache is what it was, and a connection
+// already keeping more is left with its own.
+TEST_F(MasterImportTest, TheSavesLargerPageCacheLastsOnlyWhileItRuns) {
+    if (db().engine() != Engine::Sqlite) GTEST_SKIP() << "the page cache is SQLite's";
+    const auto cache = [this] { return db().scalar(QStringLiteral("PRAGMA cache_size")).toLongLong(); };
+    const qint64 before = cache();
+    ASSERT_GT(before, -qint64(Database::kLargeWriteCacheKiB));
+    std::vector<QVariantList> items;
+    for (int i = 1; i <= 600; ++i) items.push_back(itemRow(QStringLiteral("BRG%1").arg(i, 3, 10, QLatin1Char('0'))));
+    const MasterImport read = check(workbook(items, {}, {}));
+    ASSERT_EQ(read.faults, QStringList());
+
+    std::vector<qint64> during;
+    const auto watch = [&](int done, int) {
+        during.push_back(cache());
+        return done < 500;
+    };
+    EXPECT_FALSE(saveMasterImport(db(), read, watch));
+    EXPECT_EQ(during, std::vector<qint64>(2, -qint64(Database::kLargeWriteCacheKiB)));  // rows 250 and 500
+    EXPECT_EQ(cache(), before);
+    EXPECT_EQ(count("barang"), 0);
+
+    addItem(db(), {QStringLiteral("BRG600"), QStringLiteral("Disimpan di komputer lain")});
+    EXPECT_THROW(saveMasterImport(db(), read), ValidationError);
+    EXPECT_EQ(cache(), before);
+    EXPECT_EQ(count("barang"), 1);
+    db().exec(QStringLiteral("DELETE FROM barang"));
+
+    db().exec(QStringLiteral("PRAGMA cache_size = -200000"));
+    during.clear();
+    EXPECT_TRUE(saveMasterImport(db(), read, [&](int, int) {
+        during.push_back(cache());
+        return true;
+    }));
+    EXPECT_EQ(during, std::vector<qint64>(3, -200000));  // rows 250, 500 and 600
+    EXPECT_EQ(cache(), -200000);
+    EXPECT_EQ(count("barang"), 600);
+    db().exec(QStringLiteral("PRAGMA cache_size = %1").arg(before));
+}
+
 }  // namespace
