@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/durable_files.h"
 #include "platform/errors.h"
+#include "platform/format.h"
 #include "support/test_db.h"
 #include "tax/ppn_export.h"
 #include "tax/ppn_export_coretax.h"
@@ -488,6 +489,7 @@ TEST_F(CoretaxSet, AThousandInvoicesMakeOneFile) {
         QTemporaryDir own;
         const QStringList written =
             writeCoretaxExport(db(), numbered(QStringLiteral("S%1").arg(count), count), own.filePath("faktur.xml"));
+        ASSERT_FALSE(written.empty());
         EXPECT_EQ(int(written.size()), count == 1000 ? 1 : 2);
         EXPECT_EQ(readAll(written.first()).count("<TaxInvoice>"), 1000);
         // Read by whoever uploads it, as a file the folder holds otherwise.
