@@ -229,7 +229,8 @@ TEST_F(LineKeys, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
             // Saved, the keys still in the quantity or in the box clicked; any
             // question on the way answered "Ya".
             const QPointer<QWidget> open(screen);
-            const std::vector<QString> before = databaseContents(db());
+            // What the save adds, told apart from what the book held before it.
+            ContentsSnapshot before(db());
             for (int i = 0; i < 4; ++i) messages.answerNext(Answer::Yes);
             if (way.save == Way::OtherBoxThenAccessKey) {
                 QWidget* box = otherBox(screen);
@@ -264,9 +265,7 @@ TEST_F(LineKeys, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
                 return;
             }
             closeOtherWindows(screen, messages);
-            const std::vector<QString> after = databaseContents(db());
-            std::vector<QString> added;
-            std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+            const std::vector<QString> added = before.addedRows();
 
             const QString typed = formatStandard(kTypedPrice);
             if (grid->count() >= 1 && grid->cell(1, codeColumn).trimmed() == codeText &&
