@@ -6,6 +6,7 @@
 #include "receipt_fixture.h"
 #include "receivables/bulk_settlement.h"
 #include "receivables/ui/postingpiutang.h"
+#include "support/checked.h"
 #include "support/open_windows.h"
 #include "support/real_questions.h"
 
@@ -31,8 +32,7 @@ protected:
     template <typename T = QWidget>
     static T* child(QWidget* s, const char* name) {
         T* w = s->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
 };
 
