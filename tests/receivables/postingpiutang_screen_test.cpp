@@ -3,6 +3,7 @@
 // account chosen, the posting and both buttons off afterwards.
 #include "ledger/ui/dperkiraan_sok.h"
 #include "platform/format.h"
+#include "platform/values.h"
 #include "receipt_fixture.h"
 #include "receivables/bulk_settlement.h"
 #include "receivables/ui/postingpiutang.h"
