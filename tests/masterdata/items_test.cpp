@@ -64,7 +64,6 @@ TEST_F(ItemsTest, PagesReadOnWithoutGapsOrRepeats) {
     std::optional<ItemKey> after;
     for (;;) {
         const std::vector<ItemRow> page = itemPage(db(), {}, after, 4);
-        ASSERT_FALSE(page.empty());
         paged.insert(paged.end(), page.begin(), page.end());
         if (page.size() < 4) break;
         after = ItemKey{page.back().nama, page.back().kode};

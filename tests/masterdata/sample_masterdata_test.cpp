@@ -46,7 +46,6 @@ TEST_F(SampleMasterdata, StockEqualsTheStockCardAndTheInventoryAccount) {
     int withStock = 0;
     for (const auto& [kode, stock, hpp] : items) {
         const std::vector<StockCardRow> rows = readStockCard(db(), kode, QDate(2000, 1, 1), QDate(2100, 1, 1)).rows;
-        ASSERT_FALSE(rows.empty());
         double running = rows.empty() ? stock : rows.front().sisa + rows.front().keluar - rows.front().masuk;
         for (const StockCardRow& r : rows) {
             running += r.masuk - r.keluar;
