@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <memory>
 
 using namespace bx;
 using namespace bx::test;
@@ -165,6 +166,7 @@ constexpr Way kWays[] = {
 
 TEST_F(LineKeys, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
     QStringList faults, found, stored, refused, noButton, noBox, noPrice;
+    std::unique_ptr<ContentsSnapshot> before;
     for (const Way& way : kWays)
         eachScreenView(messages, [&](const QString& name, int view, QWidget* screen) {
             settle();
@@ -230,7 +232,10 @@ TEST_F(LineKeys, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
             // question on the way answered "Ya".
             const QPointer<QWidget> open(screen);
             // What the save adds, told apart from what the book held before it.
-            ContentsSnapshot before(db());
+            if (!before)
+                before = std::make_unique<ContentsSnapshot>(db());
+            else
+                before->retake();
             for (int i = 0; i < 4; ++i) messages.answerNext(Answer::Yes);
             if (way.save == Way::OtherBoxThenAccessKey) {
                 QWidget* box = otherBox(screen);
@@ -265,7 +270,7 @@ TEST_F(LineKeys, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
                 return;
             }
             closeOtherWindows(screen, messages);
-            const std::vector<QString> added = before.addedRows();
+            const std::vector<QString> added = before->addedRows();
 
             const QString typed = formatStandard(kTypedPrice);
             if (grid->count() >= 1 && grid->cell(1, codeColumn).trimmed() == codeText &&

@@ -543,6 +543,13 @@ ContentsSnapshot::~ContentsSnapshot() {
     }
 }
 
+void ContentsSnapshot::retake() {
+    for (int i = 0; i < m_tables.size(); ++i) {
+        m_db.exec(QStringLiteral("DELETE FROM %1").arg(snapshotOf(i)));
+        m_db.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM \"%2\"").arg(snapshotOf(i), m_tables[i]));
+    }
+}
+
 std::vector<QString> ContentsSnapshot::addedRows() {
     std::vector<QString> out;
     for (int i = 0; i < m_tables.size(); ++i)

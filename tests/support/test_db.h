@@ -157,6 +157,9 @@ public:
     ~ContentsSnapshot();
     ContentsSnapshot(const ContentsSnapshot&) = delete;
     ContentsSnapshot& operator=(const ContentsSnapshot&) = delete;
+    // The database as it stands now in place of the copies (without making
+    // them anew: a sweep of many saves takes the snapshot once).
+    void retake();
     // The rows held now that were not held when the snapshot was taken (a
     // row changed since counts as added), as "table|cells" the way
     // databaseContents writes them, sorted.
