@@ -143,7 +143,9 @@ endfunction()
 # so that no entry holds a core alone for minutes at the end of a run.
 set(BX_TEST_ENTRY_SECONDS 100)
 # A short entry's limit: a binary of a few heavy cases (the opening's files,
-# the exports' crash series) is not held to its share of an average case.
+# the exports' crash series) is not held to its share of an average case,
+# nor one whose parameterised tests count once in the sources (app_test's
+# rights cases) however many cases they make.
 set(BX_TEST_MIN_TIMEOUT 240)
 # Start and time per case in milliseconds, by kind and engine: services
 # tests, screens tests, and the program's screens as the main window opens
