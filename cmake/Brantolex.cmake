@@ -131,15 +131,108 @@ function(bx_precompile target kind header)
   endif()
 endfunction()
 
-# bx_test(<name> [WIDGETS] SOURCES ... LINK ...)
-# One CTest entry per test binary (and per engine), so a binary starts and
-# migrates its template database once; `ctest -j` spreads the binaries over the
-# cores, the ones with the most cases first, and on a failure GoogleTest's
-# output names the failing cases. One case or a few:
+# How long a test entry may run, set here for every entry and nowhere else.
+# An entry's expected time on two quiet cores is its binary's start (Qt, the
+# template database) plus a time per case, by the kind of binary and the
+# engine, measured on a Debug build (scripts/test.sh, two cores, three
+# entries at once). Its CTest TIMEOUT is three times that (at least
+# BX_TEST_MIN_TIMEOUT), so a machine as busy again and more still finishes;
+# its COST, which `ctest -j` starts the longest entries first by, is that
+# time. A binary expected to run longer than BX_TEST_ENTRY_SECONDS runs as
+# GoogleTest's shards of its cases (name.1, name.2, ...), each its own entry,
+# so that no entry holds a core alone for minutes at the end of a run.
+set(BX_TEST_ENTRY_SECONDS 100)
+# A short entry's limit: a binary of a few heavy cases (the opening's files,
+# the exports' crash series) is not held to its share of an average case,
+# nor one whose parameterised tests count once in the sources (app_test's
+# rights cases) however many cases they make.
+set(BX_TEST_MIN_TIMEOUT 240)
+# Start and time per case in milliseconds, by kind and engine: services
+# tests, screens tests, and the program's screens as the main window opens
+# them (tests/app: a case there is some fifteen times one elsewhere).
+set(BX_TEST_MS_services_sqlite 2000 200)
+set(BX_TEST_MS_services_postgres 4000 550)
+set(BX_TEST_MS_screens_sqlite 3000 400)
+set(BX_TEST_MS_screens_postgres 5000 1200)
+set(BX_TEST_MS_program_sqlite 5000 2500)
+set(BX_TEST_MS_program_postgres 8000 8000)
+
+# bx_test_limits(<test> <expected ms>): the TIMEOUT and COST of one entry.
+function(bx_test_limits test expected_ms)
+  math(EXPR timeout "(3 * ${expected_ms} + 999) / 1000")
+  if(timeout LESS BX_TEST_MIN_TIMEOUT)
+    set(timeout ${BX_TEST_MIN_TIMEOUT})
+  endif()
+  math(EXPR cost "(${expected_ms} + 999) / 1000")
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${timeout} COST ${cost})
+endfunction()
+
+# bx_test_entries(<name> KIND <kind> ENGINE <sqlite|postgres> CASES <n>
+#                 [SHARDS <n>] [COMMAND ...])
+# The entry or entries of one test binary on one engine: `name`, or `name.1`
+# ... `name.<shards>` when its expected time asks for shards (or SHARDS
+# names their number). COMMAND: the binary and its arguments (the binary
+# `name` when not given).
+function(bx_test_entries name)
+  cmake_parse_arguments(BX "" "KIND;ENGINE;CASES;SHARDS" "COMMAND" ${ARGN})
+  if(NOT BX_COMMAND)
+    set(BX_COMMAND ${name})
+  endif()
+  list(GET BX_TEST_MS_${BX_KIND}_${BX_ENGINE} 0 start)
+  list(GET BX_TEST_MS_${BX_KIND}_${BX_ENGINE} 1 per_case)
+  set(shards ${BX_SHARDS})
+  if(NOT shards)
+    math(EXPR shards "(${start} + ${BX_CASES} * ${per_case} + ${BX_TEST_ENTRY_SECONDS} * 1000 - 1) / (${BX_TEST_ENTRY_SECONDS} * 1000)")
+  endif()
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  # A shard runs every shards-th case; its start is the binary's whole start.
+  math(EXPR expected "${start} + (${BX_CASES} * ${per_case} + ${shards} - 1) / ${shards}")
+  if(shards EQUAL 1)
+    add_test(NAME ${name} COMMAND ${BX_COMMAND})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "BX_TEST_ENGINE=${BX_ENGINE}" LABELS "${BX_ENGINE}")
+    bx_test_limits(${name} ${expected})
+    return()
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE ${last})
+    math(EXPR n "${i} + 1")
+    add_test(NAME ${name}.${n} COMMAND ${BX_COMMAND})
+    set_tests_properties(${name}.${n} PROPERTIES
+      ENVIRONMENT "BX_TEST_ENGINE=${BX_ENGINE};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}"
+      LABELS "${BX_ENGINE}")
+    bx_test_limits(${name}.${n} ${expected})
+  endforeach()
+endfunction()
+
+# bx_count_cases(<var> [SUITES <suite> ...] SOURCES ...): the number of
+# TEST, TEST_F and TEST_P cases in the sources (of the named suites only).
+function(bx_count_cases var)
+  cmake_parse_arguments(BX "" "" "SUITES;SOURCES" ${ARGN})
+  set(pattern "^(TEST|TEST_F|TEST_P)\\(")
+  if(BX_SUITES)
+    list(JOIN BX_SUITES "|" suites)
+    set(pattern "^(TEST|TEST_F|TEST_P)\\((${suites}),")
+  endif()
+  set(cases 0)
+  foreach(source IN LISTS BX_SOURCES)
+    file(STRINGS ${source} found REGEX "${pattern}")
+    list(LENGTH found n)
+    math(EXPR cases "${cases} + ${n}")
+  endforeach()
+  set(${var} ${cases} PARENT_SCOPE)
+endfunction()
+
+# bx_test(<name> [WIDGETS] [KIND <kind>] SOURCES ... LINK ...)
+# One test binary, run as one CTest entry per engine (or its shards, above),
+# so a binary starts and migrates its template database once; `ctest -j`
+# spreads the entries over the cores, the longest first, and on a failure
+# GoogleTest's output names the failing cases. One case or a few:
 # GTEST_FILTER=<pattern> ctest -R <name>, or run tests/<name> with --gtest_filter.
-# A binary may run 300 s and 2 s more per case (PostgreSQL 4 s).
+# KIND: services (the default) or screens (WIDGETS), or program.
 function(bx_test name)
-  cmake_parse_arguments(BX "WIDGETS" "SHARDS" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(BX "WIDGETS" "KIND" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${BX_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   bx_unity(${name} ${BX_SOURCES})
@@ -160,39 +253,18 @@ function(bx_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Golden files and other test data are read from the source tree.
   target_compile_definitions(${name} PRIVATE BX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  set(cases 0)
-  foreach(source IN LISTS BX_SOURCES)
-    file(STRINGS ${source} found REGEX "^(TEST|TEST_F|TEST_P)\\(")
-    list(LENGTH found n)
-    math(EXPR cases "${cases} + ${n}")
-  endforeach()
-  math(EXPR timeout "300 + 2 * ${cases}")
-  if(BX_SHARDS AND BX_SHARDS GREATER 1)
-    # A long binary runs as several entries, GoogleTest's shards of its
-    # cases (name.1, name.2, ...), so that no entry holds a core alone for
-    # minutes at the end of a run on two cores.
-    math(EXPR last "${BX_SHARDS} - 1")
-    math(EXPR cost "${cases} / ${BX_SHARDS}")
-    foreach(i RANGE ${last})
-      math(EXPR n "${i} + 1")
-      add_test(NAME ${name}.${n} COMMAND ${name})
-      set_tests_properties(${name}.${n} PROPERTIES
-        ENVIRONMENT "BX_TEST_ENGINE=sqlite;GTEST_TOTAL_SHARDS=${BX_SHARDS};GTEST_SHARD_INDEX=${i}"
-        LABELS "sqlite" TIMEOUT ${timeout} COST ${cost})
-    endforeach()
-  else()
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "BX_TEST_ENGINE=sqlite" LABELS "sqlite"
-                                            TIMEOUT ${timeout} COST ${cases})
+  if(NOT BX_KIND)
+    set(BX_KIND services)
+    if(BX_WIDGETS)
+      set(BX_KIND screens)
+    endif()
   endif()
+  bx_count_cases(cases SOURCES ${BX_SOURCES})
+  bx_test_entries(${name} KIND ${BX_KIND} ENGINE sqlite CASES ${cases})
   # Services tests run a second time on PostgreSQL when the build asks for it;
   # the test run then names the database in BX_TEST_PG (scripts/test.sh does).
   if(BX_TEST_POSTGRES AND NOT BX_WIDGETS)
-    math(EXPR timeout "300 + 4 * ${cases}")
-    math(EXPR cost "3 * ${cases}")
-    add_test(NAME ${name}.pg COMMAND ${name})
-    set_tests_properties(${name}.pg PROPERTIES ENVIRONMENT "BX_TEST_ENGINE=postgres" LABELS "postgres"
-                                               TIMEOUT ${timeout} COST ${cost})
+    bx_test_entries(${name}.pg COMMAND ${name} KIND ${BX_KIND} ENGINE postgres CASES ${cases})
   endif()
 endfunction()
 
@@ -216,11 +288,12 @@ function(bx_subsystem name)
   endif()
 endfunction()
 
-# bx_test_folder(<name> LINK <deps> UI_LINK <deps>)
+# bx_test_folder(<name> [UI_KIND <kind>] LINK <deps> UI_LINK <deps>)
 # <name>_test from the folder's *_test.cpp (services), <name>_ui_test from
-# *_screen_test.cpp (screens, offscreen Qt).
+# *_screen_test.cpp (screens, offscreen Qt). UI_KIND program: the screens'
+# cases open the program's main window (bx_test_entries' times).
 function(bx_test_folder name)
-  cmake_parse_arguments(BX "" "UI_SHARDS" "LINK;UI_LINK" ${ARGN})
+  cmake_parse_arguments(BX "" "UI_KIND" "LINK;UI_LINK" ${ARGN})
   file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   file(GLOB screens CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_screen_test.cpp)
   set(services ${all})
@@ -231,6 +304,10 @@ function(bx_test_folder name)
     bx_test(${name}_test SOURCES ${services} LINK ${BX_LINK})
   endif()
   if(screens)
-    bx_test(${name}_ui_test WIDGETS SHARDS "${BX_UI_SHARDS}" SOURCES ${screens} LINK ${BX_UI_LINK})
+    if(BX_UI_KIND)
+      bx_test(${name}_ui_test WIDGETS KIND ${BX_UI_KIND} SOURCES ${screens} LINK ${BX_UI_LINK})
+    else()
+      bx_test(${name}_ui_test WIDGETS SOURCES ${screens} LINK ${BX_UI_LINK})
+    endif()
   endif()
 endfunction()

@@ -26,4 +26,4 @@ export BX_TEST_RUN="run$$"
 # fsync off for the same reason).
 nosync=()
 command -v eatmydata >/dev/null && nosync=(eatmydata)
-"${nosync[@]}" ctest --test-dir "$BUILD_DIR" -j "$(( ${BX_JOBS:-$(nproc)} + 1 ))" --output-on-failure --timeout 300
+"${nosync[@]}" ctest --test-dir "$BUILD_DIR" -j "$(( ${BX_JOBS:-$(nproc)} + 1 ))" --output-on-failure

@@ -215,13 +215,14 @@ protected:
         const QString sql = QStringLiteral(
             "SELECT COALESCE(SUM(d.debet), 0), COALESCE(SUM(d.kredit), 0) FROM djurnal d WHERE d.nomor IN (SELECT "
             "nomor FROM hjurnal WHERE no_ref = ?)");
-        const QVariantList all = db().firstRow(sql, {nomor});
+        const QVariantList all = rowOf(db(), sql, {nomor});
         EXPECT_NEAR(all.value(0).toDouble(), all.value(1).toDouble(), 0.005)
             << "the journals of " << nomor.toStdString();
         EXPECT_GT(all.value(0).toDouble(), 0) << "no journal of " << nomor.toStdString();
-        const QVariantList on = db().firstRow(sql + QStringLiteral(" AND d.perkiraan = (SELECT perkiraan FROM "
-                                                                   "penghubung WHERE kode = ?)"),
-                                              {nomor, QString::fromLatin1(link)});
+        const QVariantList on = rowOf(db(),
+                                      sql + QStringLiteral(" AND d.perkiraan = (SELECT perkiraan FROM "
+                                                           "penghubung WHERE kode = ?)"),
+                                      {nomor, QString::fromLatin1(link)});
         return {on.value(0).toDouble(), on.value(1).toDouble()};
     }
 

@@ -5,6 +5,7 @@
 #include "app/file_dialog_keys.h"
 #include "app/sample_main_window.h"
 #include "platform/format.h"
+#include "support/checked.h"
 
 #include <QFile>
 #include <QLabel>
@@ -85,11 +86,12 @@ TEST_F(CocokPpnMasukanKeys, TheMonthsListIsMatchedAndAFoundNumberIsWrittenOnlyAt
     QTest::mouseClick(child<QPushButton>(screen, "cmdBaca"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.questions().empty(); }));
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_TRUE(messages.questions().front().text.contains(
-        QStringLiteral("%1 %2").arg(b[0], fromIsoDate(b[1].left(10)).toString(QStringLiteral("dd/MM/yyyy")))))
-        << messages.questions().front().text.toStdString();
-    EXPECT_TRUE(messages.questions().front().text.contains(QStringLiteral("04002699900000202")));
-    EXPECT_EQ(messages.questionButtons().front(), AskButtons::YesNoDefaultNo);
+    EXPECT_TRUE(firstOf(messages.questions())
+                    .text.contains(QStringLiteral("%1 %2").arg(
+                        b[0], fromIsoDate(b[1].left(10)).toString(QStringLiteral("dd/MM/yyyy")))))
+        << firstOf(messages.questions()).text.toStdString();
+    EXPECT_TRUE(firstOf(messages.questions()).text.contains(QStringLiteral("04002699900000202")));
+    EXPECT_EQ(firstOf(messages.questionButtons()), AskButtons::YesNoDefaultNo);
     EXPECT_EQ(numberOf(b[0]), QString());
 
     // Matched with its VAT difference shown; the other invoice in Coretax only.

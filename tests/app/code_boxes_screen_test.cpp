@@ -24,6 +24,7 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/line_grid.h"
 #include "sample_main_window.h"
+#include "support/checked.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -652,7 +653,8 @@ TEST_F(CodeTypedOver, AQuestionRaisedByACodeTypedOverStopsTheSaveItWasAskedFor) 
         typeInto(kode, owing[1]);
         alt('s');
         ASSERT_EQ(messages.questions().size(), 1u);
-        EXPECT_EQ(messages.questions()[0].text, QStringLiteral("Data yang belum disimpan akan hilang. Lanjutkan ?"));
+        EXPECT_EQ(elementAt(messages.questions(), 0).text,
+                  QStringLiteral("Data yang belum disimpan akan hilang. Lanjutkan ?"));
         EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
         EXPECT_EQ(databaseContents(db()), stored);
         if (answer == Answer::No) {

@@ -48,6 +48,8 @@ TEST_F(CommitQuestions, EnterOnAQuestionThatWritesWritesNothingAndYaByAClickWrit
     const QString workbook = m_dir.filePath(QStringLiteral("master.xlsx"));
     {
         std::vector<SheetExport> sheets = masterTemplate(db());
+        ASSERT_GE(sheets.size(), 3u);
+        for (const SheetExport& sheet : sheets) ASSERT_FALSE(sheet.rows.empty());
         const QVariantList example = sheets[0].rows.front();
         sheets[0].rows.clear();
         for (int i = 1; i <= 2; ++i) {

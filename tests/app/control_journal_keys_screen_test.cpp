@@ -8,6 +8,7 @@
 #include "ledger/ui/isijurnal.h"
 #include "platform/ui/line_grid.h"
 #include "sample_main_window.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -67,10 +68,11 @@ TEST_F(ControlJournalKeys, EditJurnalToPiutangAsksAndSimpanAtOnceStoresNoEmptyJo
     messages.clear();
     QTest::mouseClick(child<QPushButton>(entry, "Command3"), Qt::LeftButton);
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_TRUE(messages.questions()[0].text.startsWith(
-        QStringLiteral("Perkiraan 01.1201 Piutang Dagang adalah perkiraan piutang: jurnal ini tidak masuk Daftar "
-                       "Piutang")));
-    EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+    EXPECT_TRUE(elementAt(messages.questions(), 0)
+                    .text.startsWith(QStringLiteral(
+                        "Perkiraan 01.1201 Piutang Dagang adalah perkiraan piutang: jurnal ini tidak masuk Daftar "
+                        "Piutang")));
+    EXPECT_EQ(elementAt(messages.questionButtons(), 0), AskButtons::YesNoDefaultNo);
     EXPECT_EQ(linesOf(nomor), stored);
     EXPECT_TRUE(entry->isVisible());
 

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "sample_main_window.h"
+#include "support/checked.h"
 #include "tax/ppn_export.h"
 #include "tax/ppn_export_coretax.h"
 #include "tax/ppn_export_files.h"
@@ -41,7 +42,7 @@ protected:
         messages.answerNext(answer);
         FileDialogAnswer chosen(path);
         QApplication::setActiveWindow(screen->window());
-        screen->findChild<QTreeWidget*>(QStringLiteral("ListView1"))->setFocus(Qt::TabFocusReason);
+        bx::test::childOf<QTreeWidget>(screen, QStringLiteral("ListView1"))->setFocus(Qt::TabFocusReason);
         alt('c');
         // "Tidak" to the question reads nothing and says nothing more.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.messages().empty() || !messages.questions().empty(); }));
@@ -86,9 +87,9 @@ TEST_F(CoretaxListOrderKeys, ACancellationReadBeforeTheNumberReturnsTheSaleAndAn
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         const QString said = readList(screen, cancelling, answer);
         ASSERT_EQ(messages.questions().size(), 1u);
-        EXPECT_TRUE(messages.questions()[0].text.contains("- ST1126KT1436: 04002600000001210 (Dibatalkan)"))
-            << messages.questions()[0].text.toStdString();
-        EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+        EXPECT_TRUE(elementAt(messages.questions(), 0).text.contains("- ST1126KT1436: 04002600000001210 (Dibatalkan)"))
+            << elementAt(messages.questions(), 0).text.toStdString();
+        EXPECT_EQ(elementAt(messages.questionButtons(), 0), AskButtons::YesNoDefaultNo);
         if (answer == Answer::No) {
             EXPECT_TRUE(said.isEmpty()) << said.toStdString();
             EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM batal_coretax")).toInt(), 0);

@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/ui/step_progress.h"
 #include "sample_main_window.h"
+#include "support/checked.h"
 #include "tax/ppn_export.h"
 #include "tax/ppn_export_coretax.h"
 #include "tax/ppn_export_files.h"
@@ -157,7 +158,7 @@ TEST_F(CoretaxKeys, TheSamplesSalesWithVatGoIntoACoretaxFileWithEveryBoxAsTheScr
     messages.answerSaveFileNext(path);
     QTest::keyClick(proses, Qt::Key_Space);
     ASSERT_EQ(messages.saveFileRequests().size(), 1u) << messages.lastText().toStdString();
-    EXPECT_TRUE(messages.saveFileRequests()[0].filter.contains("*.xml"));
+    EXPECT_TRUE(elementAt(messages.saveFileRequests(), 0).filter.contains("*.xml"));
     // The two years of the sample's sales with VAT, every one ticked as the
     // screen opens: files of at most 1,000 invoices each, named in order.
     const int files = (invoices + 999) / 1000;
@@ -367,12 +368,13 @@ TEST_F(CoretaxKeys, TheScreenOpensOnTheSalesNotYetExportedAndNamesWhatWasWritten
     messages.answerSaveFileNext(path);
     QTest::mouseClick(proses, Qt::LeftButton);
     ASSERT_EQ(messages.questions().size(), 1u) << messages.lastText().toStdString();
-    EXPECT_TRUE(messages.questions()[0].text.contains(first)) << messages.questions()[0].text.toStdString();
-    EXPECT_TRUE(messages.questions()[0].text.contains("lama.xml"));
-    EXPECT_FALSE(messages.questions()[0].text.contains(third));
-    EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+    EXPECT_TRUE(elementAt(messages.questions(), 0).text.contains(first))
+        << elementAt(messages.questions(), 0).text.toStdString();
+    EXPECT_TRUE(elementAt(messages.questions(), 0).text.contains("lama.xml"));
+    EXPECT_FALSE(elementAt(messages.questions(), 0).text.contains(third));
+    EXPECT_EQ(elementAt(messages.questionButtons(), 0), AskButtons::YesNoDefaultNo);
     ASSERT_EQ(messages.saveFileRequests().size(), 1u);
-    EXPECT_EQ(messages.saveFileRequests()[0].suggestedName,
+    EXPECT_EQ(elementAt(messages.saveFileRequests(), 0).suggestedName,
               QStringLiteral("faktur_pajak_%1.xml").arg(sales[2].tanggal.toString("yyyy-MM")));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << messages.lastText().toStdString();
@@ -389,7 +391,7 @@ TEST_F(CoretaxKeys, TheScreenOpensOnTheSalesNotYetExportedAndNamesWhatWasWritten
     ASSERT_EQ(list->topLevelItemCount(), int(sales.size()));
     EXPECT_TRUE(list->topLevelItem(2)->text(markColumn).contains("baru.xml"));
     // The save question leaves the replacing to the question of its own.
-    EXPECT_FALSE(messages.saveFileRequests()[0].confirmReplace);
+    EXPECT_FALSE(elementAt(messages.saveFileRequests(), 0).confirmReplace);
 
     // Again to the same name, the sales exported before at the clerk's word:
     // the file it would replace is named, and "Tidak" leaves it and the marks
@@ -400,8 +402,9 @@ TEST_F(CoretaxKeys, TheScreenOpensOnTheSalesNotYetExportedAndNamesWhatWasWritten
     messages.answerSaveFileNext(path);
     QTest::mouseClick(proses, Qt::LeftButton);
     ASSERT_EQ(messages.questions().size(), 2u) << messages.lastText().toStdString();
-    EXPECT_TRUE(messages.questions()[1].text.contains("baru.xml")) << messages.questions()[1].text.toStdString();
-    EXPECT_EQ(messages.questionButtons()[1], AskButtons::YesNoDefaultNo);
+    EXPECT_TRUE(elementAt(messages.questions(), 1).text.contains("baru.xml"))
+        << elementAt(messages.questions(), 1).text.toStdString();
+    EXPECT_EQ(elementAt(messages.questionButtons(), 1), AskButtons::YesNoDefaultNo);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), written);
     EXPECT_EQ(marksOf(first), 1);
@@ -619,13 +622,13 @@ TEST_F(CoretaxKeys, TheQuestionNamesFifteenSalesExportedBeforeAndCountsTheRest) 
     messages.answerSaveFileNext(dir.filePath("tidak.xml"));
     QTest::mouseClick(child<QPushButton>(screen, "Command9"), Qt::LeftButton);
     ASSERT_EQ(messages.questions().size(), 1u) << messages.lastText().toStdString();
-    const QString asked = messages.questions()[0].text;
+    const QString asked = elementAt(messages.questions(), 0).text;
     EXPECT_EQ(named(asked), 15) << asked.toStdString();
     EXPECT_TRUE(asked.contains("- SJ0127X0001 (") && asked.contains("- SJ0127X0015 (") &&
                 !asked.contains("SJ0127X0016"))
         << asked.toStdString();
     EXPECT_TRUE(asked.contains("\n... dan 15 faktur lainnya.\n")) << asked.toStdString();
-    EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(elementAt(messages.questionButtons(), 0), AskButtons::YesNoDefaultNo);
     EXPECT_EQ(refDescs(dir.filePath("tidak.xml")), day.mid(30));
 
     // "Ya": all forty again, in order.
@@ -635,8 +638,8 @@ TEST_F(CoretaxKeys, TheQuestionNamesFifteenSalesExportedBeforeAndCountsTheRest) 
     messages.answerSaveFileNext(dir.filePath("ya.xml"));
     QTest::mouseClick(child<QPushButton>(screen, "Command9"), Qt::LeftButton);
     ASSERT_EQ(messages.questions().size(), 1u) << messages.lastText().toStdString();
-    EXPECT_EQ(named(messages.questions()[0].text), 15);
-    EXPECT_TRUE(messages.questions()[0].text.contains("\n... dan 25 faktur lainnya.\n"));
+    EXPECT_EQ(named(elementAt(messages.questions(), 0).text), 15);
+    EXPECT_TRUE(elementAt(messages.questions(), 0).text.contains("\n... dan 25 faktur lainnya.\n"));
     EXPECT_EQ(refDescs(dir.filePath("ya.xml")), day);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan WHERE nomor LIKE 'SJ0127X%'"))
                   .toInt(),
@@ -682,10 +685,10 @@ TEST_F(CoretaxKeys, AnExportACrashInterruptedIsToldAsTheScreenOpensAndBeforePros
     QWidget* screen = openNamed("postingppnkeluaran");
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return messages.questions().size() == 1u; }));
-    const QString asked = messages.questions()[0].text;
+    const QString asked = elementAt(messages.questions(), 0).text;
     EXPECT_TRUE(asked.contains("maret.xml") && asked.contains("terhenti sebelum selesai")) << asked.toStdString();
     EXPECT_TRUE(asked.contains("Tidak: kembalikan file lama")) << asked.toStdString();
-    EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(elementAt(messages.questionButtons(), 0), AskButtons::YesNoDefaultNo);
     EXPECT_TRUE(messages.lastText().startsWith("File lama dikembalikan")) << messages.lastText().toStdString();
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), earlierBytes);
@@ -699,7 +702,7 @@ TEST_F(CoretaxKeys, AnExportACrashInterruptedIsToldAsTheScreenOpensAndBeforePros
     messages.answerNext(Answer::Yes);
     QTest::mouseClick(child<QPushButton>(screen, "Command9"), Qt::LeftButton);
     ASSERT_GE(messages.questions().size(), 1u) << messages.lastText().toStdString();
-    EXPECT_TRUE(messages.questions()[0].text.contains("Ya: pasang semua file baru"));
+    EXPECT_TRUE(elementAt(messages.questions(), 0).text.contains("Ya: pasang semua file baru"));
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     const QByteArray now = earlier.readAll();
     earlier.close();
@@ -761,16 +764,16 @@ TEST_F(CoretaxKeys, ACancelledInvoiceReadFromTheListReturnsItsSaleToTheSalesNotY
         list->setFocus(Qt::TabFocusReason);
         alt('c');
         ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.questions().empty(); }));
-        const QString asked = messages.questions()[0].text;
+        const QString asked = elementAt(messages.questions(), 0).text;
         EXPECT_TRUE(asked.contains(QStringLiteral("- %1: 04002600000009001 (Dibatalkan)").arg(sale)))
             << asked.toStdString();
-        EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+        EXPECT_EQ(elementAt(messages.questionButtons(), 0), AskButtons::YesNoDefaultNo);
         QApplication::processEvents();
     }
     ASSERT_EQ(messages.questions().size(), 2u);
-    EXPECT_TRUE(messages.questions()[1].text.contains(QStringLiteral("disetor manual dengan jurnal")))
-        << messages.questions()[1].text.toStdString();
-    EXPECT_EQ(messages.questionButtons()[1], AskButtons::YesNoDefaultNo);
+    EXPECT_TRUE(elementAt(messages.questions(), 1).text.contains(QStringLiteral("disetor manual dengan jurnal")))
+        << elementAt(messages.questions(), 1).text.toStdString();
+    EXPECT_EQ(elementAt(messages.questionButtons(), 1), AskButtons::YesNoDefaultNo);
     EXPECT_TRUE(messages.lastText().contains("dibatalkan di Coretax")) << messages.lastText().toStdString();
     EXPECT_TRUE(list->topLevelItem(0)->text(3).isEmpty());
     EXPECT_TRUE(list->topLevelItem(0)->text(markColumn).isEmpty());

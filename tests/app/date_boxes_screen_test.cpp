@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/ui/date_box.h"
 #include "sample_main_window.h"
+#include "support/checked.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -266,8 +267,7 @@ TEST_F(DateBoxSweep, APurchaseOrderStoresTheDeliveryDateAsTyped) {
     ASSERT_EQ(views->currentText(), QStringLiteral("Order Pembelian"));
     const auto box = [&](const char* name) {
         auto* b = screen->findChild<QLineEdit*>(QLatin1String(name));
-        EXPECT_NE(b, nullptr) << name;
-        return b;
+        return bx::test::found(b, QLatin1String(name));
     };
     const auto typeIn = [&](const char* name, const QString& text) {
         QLineEdit* b = box(name);

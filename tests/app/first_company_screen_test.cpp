@@ -7,6 +7,7 @@
 #include "core/migrations.h"
 #include "core/ui/start_screens.h"
 #include "sample_main_window.h"
+#include "support/checked.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -61,7 +62,7 @@ TEST_F(FirstStart, AnEmptyDatabaseLeadsToItsCompanyAndItsFirstUsersLogin) {
     const auto resolved = openStartupDatabase(program.path());
     ASSERT_TRUE(resolved.has_value());
     ASSERT_EQ(messages.questions().size(), 1u);
-    const QString told = messages.questions()[0].text;
+    const QString told = elementAt(messages.questions(), 0).text;
     EXPECT_TRUE(told.contains(QStringLiteral("belum berisi data perusahaan"))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("Buat data perusahaan baru di database ini?"))) << told.toStdString();
     registerEveryScreen(sharedDatabase());
@@ -70,8 +71,8 @@ TEST_F(FirstStart, AnEmptyDatabaseLeadsToItsCompanyAndItsFirstUsersLogin) {
     ASSERT_EQ(screen->objectName(), QStringLiteral("databasebaru"));
     QApplication::setActiveWindow(screen);
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
-    EXPECT_EQ(screen->findChild<QLineEdit*>(QStringLiteral("txtlokasi"))->text(), resolved->location);
-    EXPECT_EQ(screen->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("0000"));
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(screen, QStringLiteral("txtlokasi"))->text(), resolved->location);
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(screen, QStringLiteral("Text2"))->text(), QStringLiteral("0000"));
     ASSERT_EQ(screen->focusWidget()->objectName(), QStringLiteral("txtnama"));
 
     // A repeat that differs is refused, the keys go back to it.
@@ -91,8 +92,8 @@ TEST_F(FirstStart, AnEmptyDatabaseLeadsToItsCompanyAndItsFirstUsersLogin) {
     QApplication::processEvents();
     EXPECT_EQ(messages.questions().size(), asked + 1);
     ASSERT_TRUE(screen->isVisible());
-    EXPECT_EQ(screen->findChild<QLineEdit*>(QStringLiteral("txtnama"))->text(), QStringLiteral("Pemilik"));
-    screen->findChild<QLineEdit*>(QStringLiteral("txtulang"))->setFocus();
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(screen, QStringLiteral("txtnama"))->text(), QStringLiteral("Pemilik"));
+    bx::test::childOf<QLineEdit>(screen, QStringLiteral("txtulang"))->setFocus();
     QTest::keyClick(screen->focusWidget(), Qt::Key_A, Qt::ControlModifier);
     // Saved by Alt+S from the repeat box, as from any box: the access key
     // saves and types no "s" into the password.
@@ -109,7 +110,7 @@ TEST_F(FirstStart, AnEmptyDatabaseLeadsToItsCompanyAndItsFirstUsersLogin) {
     ASSERT_NE(login, nullptr);
     QApplication::setActiveWindow(login);
     ASSERT_TRUE(QTest::qWaitForWindowActive(login));
-    EXPECT_EQ(login->findChild<QLineEdit*>(QStringLiteral("txtuser"))->text(), QStringLiteral("Pemilik"));
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(login, QStringLiteral("txtuser"))->text(), QStringLiteral("Pemilik"));
     ASSERT_EQ(login->focusWidget()->objectName(), QStringLiteral("txtPassword"));
     typeAndEnter(login, QStringLiteral("toko2026"));
     MDIForm1* main = MDIForm1::current();

@@ -163,8 +163,8 @@ protected:
         const SavedSale saved = saveSale(db, sale);
 
         const auto sides = [&db](const QString& journal, const QString& account) {
-            const QVariantList row = db.firstRow(
-                QStringLiteral("SELECT sum(debet), sum(kredit) FROM djurnal WHERE nomor = ? AND perkiraan = ?"),
+            const QVariantList row = rowOf(
+                db, QStringLiteral("SELECT sum(debet), sum(kredit) FROM djurnal WHERE nomor = ? AND perkiraan = ?"),
                 {journal, account});
             return std::pair{row.value(0).toDouble(), row.value(1).toDouble()};
         };

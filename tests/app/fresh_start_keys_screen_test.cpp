@@ -150,7 +150,7 @@ TEST_F(FreshStartKeys, OneEnterTooManyAfterTheItemCodeLosesNoName) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     messages.clear();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Teh Celup Baru"));
-    EXPECT_EQ(s->findChild<QLineEdit*>(QStringLiteral("txtnama"))->text(), QStringLiteral("Teh Celup Baru"))
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(s, QStringLiteral("txtnama"))->text(), QStringLiteral("Teh Celup Baru"))
         << "typed into " << nameOf(QApplication::focusWidget()).toStdString() << ", said "
         << messages.lastText().toStdString();
     closeEveryWindow(messages);

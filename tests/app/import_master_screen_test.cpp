@@ -13,6 +13,7 @@
 #include "platform/xlsx_export.h"
 #include "platform/xlsx_import.h"
 #include "sample_main_window.h"
+#include "support/checked.h"
 #include "support/xlsx_parts.h"
 
 #include <QApplication>
@@ -50,6 +51,9 @@ protected:
     // The template's sheets, the examples' codes changed, `items` item rows.
     QString filledWorkbook(const QString& name, int items, bool badSecondItem) {
         std::vector<SheetExport> sheets = masterTemplate(db());
+        bx::test::requireAtLeast(sheets, 3);
+        for (const SheetExport& sheet : sheets) bx::test::requireAtLeast(sheet.rows, 1);
+        bx::test::requireAtLeast(sheets[0].columns, 8);
         const QVariantList example = sheets[0].rows.front();
         sheets[0].rows.clear();
         for (int i = 1; i <= items; ++i) {
@@ -92,7 +96,7 @@ TEST_F(ImportMasterKeys, FromTheItemListTheTemplateAndAFilledFileGoInByKeysAndCl
     child<QPushButton>(screen, "cmdtemplate")->setFocus();
     alt('t');
     ASSERT_EQ(messages.saveFileRequests().size(), 1u);
-    EXPECT_EQ(messages.saveFileRequests().front().title, QStringLiteral("Buat Template"));
+    EXPECT_EQ(firstOf(messages.saveFileRequests()).title, QStringLiteral("Buat Template"));
     EXPECT_TRUE(QFile::exists(templatePath));
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Template sudah dibuat")))
         << messages.lastText().toStdString();
@@ -122,8 +126,8 @@ TEST_F(ImportMasterKeys, FromTheItemListTheTemplateAndAFilledFileGoInByKeysAndCl
     alt('i');
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.messages().empty(); }));
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_TRUE(messages.questions().front().text.contains(QStringLiteral("3 barang, 1 pelanggan dan 1 pemasok")))
-        << messages.questions().front().text.toStdString();
+    EXPECT_TRUE(firstOf(messages.questions()).text.contains(QStringLiteral("3 barang, 1 pelanggan dan 1 pemasok")))
+        << firstOf(messages.questions()).text.toStdString();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah di simpan: 3 barang, 1 pelanggan dan 1 pemasok."));
     EXPECT_EQ(count("barang"), itemsBefore + 3);
     EXPECT_EQ(count("pelanggan"), customersBefore + 1);

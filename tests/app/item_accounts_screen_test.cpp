@@ -74,10 +74,11 @@ protected:
     }
 
     QVariantList storedAccounts(const QString& kode) {
-        return db().firstRow(QStringLiteral("SELECT perkiraan_barang, deskripsi_barang, perkiraan_pendapatan, "
-                                            "deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp FROM barang "
-                                            "WHERE kode = ?"),
-                             {kode});
+        return rowOf(db(),
+                     QStringLiteral("SELECT perkiraan_barang, deskripsi_barang, perkiraan_pendapatan, "
+                                    "deskripsi_pendapatan, perkiraan_hpp, deskripsi_hpp FROM barang "
+                                    "WHERE kode = ?"),
+                     {kode});
     }
 
     static void expectStoredWithChartNames(const QVariantList& stored) {

@@ -286,7 +286,7 @@ TEST_F(KeyboardReach, TypingReplacesAPlaceholder) {
         ASSERT_EQ(ref->text(), QStringLiteral("-")) << name;
         for (Qt::FocusReason how : {Qt::OtherFocusReason, Qt::MouseFocusReason}) {
             ref->setText(QStringLiteral("-"));
-            screen->findChild<QWidget*>(QStringLiteral("txtket"))->setFocus();
+            bx::test::childOf<QWidget>(screen, QStringLiteral("txtket"))->setFocus();
             QApplication::processEvents();
             ref->setFocus(how);
             QApplication::processEvents();
@@ -295,7 +295,7 @@ TEST_F(KeyboardReach, TypingReplacesAPlaceholder) {
         }
         // A text of the user's own is not selected: typing adds to it.
         ref->setText(QStringLiteral("ETL"));
-        screen->findChild<QWidget*>(QStringLiteral("txtket"))->setFocus();
+        bx::test::childOf<QWidget>(screen, QStringLiteral("txtket"))->setFocus();
         QApplication::processEvents();
         ref->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();

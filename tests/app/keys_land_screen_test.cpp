@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "platform/ui/line_grid.h"
 #include "sample_main_window.h"
+#include "support/checked.h"
 #include "support/test_db.h"
 
 #include <QAbstractItemView>
@@ -54,7 +55,7 @@ protected:
         return QApplication::focusWidget() == target;
     }
     QWidget* activeScreen() const {
-        QMdiSubWindow* sub = main->findChild<QMdiArea*>()->activeSubWindow();
+        QMdiSubWindow* sub = bx::test::childOf<QMdiArea>(main, QString())->activeSubWindow();
         return sub ? sub->widget() : nullptr;
     }
 
@@ -106,15 +107,15 @@ TEST_F(KeysLand, TheDashboardsTilesOpenByKeys) {
     QLabel* first = dash->shortcut(5);
     QLabel* costing = dash->shortcut(14);
     ASSERT_TRUE(tabTo(first));
-    EXPECT_TRUE(dash->findChild<QWidget*>(QStringLiteral("Image1"))->isVisible());
+    EXPECT_TRUE(bx::test::childOf<QWidget>(dash, QStringLiteral("Image1"))->isVisible());
     press(Qt::Key_Down);  // the second row: Pelanggan
     EXPECT_EQ(QApplication::focusWidget(), dash->shortcut(11));
     press(Qt::Key_Left);  // the row's first tile stays
     EXPECT_EQ(QApplication::focusWidget(), dash->shortcut(11));
     for (int i = 0; i < 3; ++i) press(Qt::Key_Right);
     ASSERT_EQ(QApplication::focusWidget(), costing);
-    EXPECT_TRUE(dash->findChild<QWidget*>(QStringLiteral("Image10"))->isVisible());
-    EXPECT_FALSE(dash->findChild<QWidget*>(QStringLiteral("Image1"))->isVisible());
+    EXPECT_TRUE(bx::test::childOf<QWidget>(dash, QStringLiteral("Image10"))->isVisible());
+    EXPECT_FALSE(bx::test::childOf<QWidget>(dash, QStringLiteral("Image1"))->isVisible());
     for (int key : {int(Qt::Key_Return), int(Qt::Key_Space)}) {
         ASSERT_TRUE(tabTo(costing));
         press(key);
@@ -173,7 +174,7 @@ TEST_F(KeysLand, TheSalesCaraBayarShowsTheKindTheArrowsChose) {
                  {Qt::Key_Left, "optkas", "Kas"}};
     for (const auto& step : steps) {
         press(step.key);
-        EXPECT_TRUE(sale->findChild<QRadioButton*>(QLatin1String(step.option))->isChecked()) << step.option;
+        EXPECT_TRUE(bx::test::childOf<QRadioButton>(sale, QLatin1String(step.option))->isChecked()) << step.option;
         EXPECT_EQ(kind->currentText(), QLatin1String(step.shown)) << step.option;
     }
     QStringList after;
@@ -223,8 +224,8 @@ TEST_F(KeysLand, AQuestionThatDeletesTakesEnterAsNo) {
         remove->click();
         QApplication::processEvents();
         ASSERT_EQ(messages.questions().size(), 1u) << c.screen << " " << qPrintable(messages.lastText());
-        EXPECT_TRUE(messages.questions()[0].text.contains(QLatin1String(c.question))) << c.screen;
-        EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo) << c.screen;
+        EXPECT_TRUE(elementAt(messages.questions(), 0).text.contains(QLatin1String(c.question))) << c.screen;
+        EXPECT_EQ(elementAt(messages.questionButtons(), 0), AskButtons::YesNoDefaultNo) << c.screen;
         EXPECT_EQ(databaseContents(db()), before) << c.screen;
         screen->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

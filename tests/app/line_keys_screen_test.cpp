@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <memory>
 
 using namespace bx;
 using namespace bx::test;
@@ -165,6 +166,7 @@ constexpr Way kWays[] = {
 
 TEST_F(LineKeys, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
     QStringList faults, found, stored, refused, noButton, noBox, noPrice;
+    std::unique_ptr<ContentsSnapshot> before;
     for (const Way& way : kWays)
         eachScreenView(messages, [&](const QString& name, int view, QWidget* screen) {
             settle();
@@ -229,7 +231,11 @@ TEST_F(LineKeys, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
             // Saved, the keys still in the quantity or in the box clicked; any
             // question on the way answered "Ya".
             const QPointer<QWidget> open(screen);
-            const std::vector<QString> before = databaseContents(db());
+            // What the save adds, told apart from what the book held before it.
+            if (!before)
+                before = std::make_unique<ContentsSnapshot>(db());
+            else
+                before->retake();
             for (int i = 0; i < 4; ++i) messages.answerNext(Answer::Yes);
             if (way.save == Way::OtherBoxThenAccessKey) {
                 QWidget* box = otherBox(screen);
@@ -264,9 +270,7 @@ TEST_F(LineKeys, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
                 return;
             }
             closeOtherWindows(screen, messages);
-            const std::vector<QString> after = databaseContents(db());
-            std::vector<QString> added;
-            std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+            const std::vector<QString> added = before->addedRows();
 
             const QString typed = formatStandard(kTypedPrice);
             if (grid->count() >= 1 && grid->cell(1, codeColumn).trimmed() == codeText &&

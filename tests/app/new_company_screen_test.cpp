@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/ui/report_preview.h"
 #include "sample_main_window.h"
+#include "support/checked.h"
 #include "support/file_locks.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ protected:
         QMdiSubWindow* sub = main->mdiArea()->activeSubWindow();
         return sub ? sub->widget() : nullptr;
     }
-    QString heading() const { return main->dashboard()->findChild<QLabel*>(QStringLiteral("Heading"))->text(); }
+    QString heading() const { return bx::test::childOf<QLabel>(main->dashboard(), QStringLiteral("Heading"))->text(); }
     QLabel* sampleNotice() const { return main->statusBar()->findChild<QLabel*>(QStringLiteral("sampleNotice")); }
 
     // "Membuat Data Baru", "Ya", a name and a folder typed, "Simpan".
@@ -107,9 +108,10 @@ int printToFile(const QString& path, QString* keysLeftIn = nullptr) {
                 file->setFocus();
                 QTest::keyClick(file, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(file, path);
-                QAbstractButton* print = dialog->findChild<QDialogButtonBox*>()->buttons().constFirst();
-                for (QAbstractButton* b : dialog->findChild<QDialogButtonBox*>()->buttons())
-                    if (dialog->findChild<QDialogButtonBox*>()->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                QAbstractButton* print = bx::test::childOf<QDialogButtonBox>(dialog, QString())->buttons().constFirst();
+                for (QAbstractButton* b : bx::test::childOf<QDialogButtonBox>(dialog, QString())->buttons())
+                    if (bx::test::childOf<QDialogButtonBox>(dialog, QString())->buttonRole(b) ==
+                        QDialogButtonBox::AcceptRole)
                         print = b;
                 print->setFocus();
                 QTest::keyClick(print, Qt::Key_Space);
@@ -194,7 +196,7 @@ TEST_F(NewCompanyMainWindow, APrintoutIsNeverWrittenOverTheCompanyFileInUseNorIt
             EXPECT_EQ(keys, QStringLiteral("filename")) << "the keys are back in the name refused";
             EXPECT_EQ(stamp(path), before);
             ASSERT_FALSE(messages.messages().empty());
-            EXPECT_EQ(messages.messages().back().title, QStringLiteral("Cetak"));
+            EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("Cetak"));
             EXPECT_TRUE(messages.lastText().contains(QStringLiteral("file database yang sedang dibuka")))
                 << messages.lastText().toStdString();
             EXPECT_EQ(holdsLock(company), locked);

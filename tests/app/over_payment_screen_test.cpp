@@ -9,6 +9,7 @@
 #include "receivables/payment.h"
 #include "receivables/receipt.h"
 #include "sample_main_window.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -106,8 +107,8 @@ TEST_F(OverPayment, AReceiptAboveTheRestAsksOnceNamingTheExcessAndTidakLeavesEve
         ASSERT_EQ(str(cell(screen, 1, 3)), c.rest);
         const std::vector<QString> before = databaseContents(db());
         const auto item = [&] {
-            return db().firstRow(QStringLiteral("SELECT kredit, sisa FROM piutang WHERE nomor = ?"),
-                                 {QString::fromLatin1(c.item)});
+            return rowOf(db(), QStringLiteral("SELECT kredit, sisa FROM piutang WHERE nomor = ?"),
+                         {QString::fromLatin1(c.item)});
         };
         const QVariantList itemBefore = item();
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
@@ -115,8 +116,8 @@ TEST_F(OverPayment, AReceiptAboveTheRestAsksOnceNamingTheExcessAndTidakLeavesEve
         messages.clear();
         save(screen, c.byClick);  // no answer scripted: "Tidak", as Enter answers it
         ASSERT_EQ(messages.questions().size(), 1u);
-        EXPECT_EQ(str(messages.questions()[0].text), str(kQuestion));
-        EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+        EXPECT_EQ(str(elementAt(messages.questions(), 0).text), str(kQuestion));
+        EXPECT_EQ(elementAt(messages.questionButtons(), 0), AskButtons::YesNoDefaultNo);
         EXPECT_TRUE(messages.messages().empty()) << str(messages.lastText());
         EXPECT_EQ(databaseContents(db()), before);
         EXPECT_EQ(str(child(screen, "txtkode")->text()), c.customer);
@@ -130,7 +131,7 @@ TEST_F(OverPayment, AReceiptAboveTheRestAsksOnceNamingTheExcessAndTidakLeavesEve
         messages.answerNext(Answer::Yes);
         save(screen, c.byClick);
         ASSERT_EQ(messages.questions().size(), 1u);
-        EXPECT_EQ(str(messages.questions()[0].text), str(kQuestion));
+        EXPECT_EQ(str(elementAt(messages.questions(), 0).text), str(kQuestion));
         EXPECT_EQ(str(messages.lastText()), str(receipt_message::Saved));
         const QString nomor = child(screen, "txtnomor")->text();
         const QVariantList header = db().firstRow(
@@ -190,7 +191,7 @@ TEST_F(OverPayment, AReceiptOfExactlyTheRestAsksNothing) {
         QTest::keyClicks(QApplication::focusWidget(), QString(rest).remove(QLatin1Char(',')));
         messages.clear();
         save(screen, byClick);
-        EXPECT_TRUE(messages.questions().empty()) << str(messages.questions()[0].text);
+        EXPECT_TRUE(messages.questions().empty()) << str(elementAt(messages.questions(), 0).text);
         EXPECT_EQ(str(messages.lastText()), str(receipt_message::Saved));
         const QVariantList item =
             db().firstRow(QStringLiteral("SELECT sisa, Status FROM piutang WHERE nomor = ?"), {nomor});

@@ -6,6 +6,7 @@
 #include "platform/ui/report_preview.h"
 #include "platform/xlsx_export.h"
 #include "sample_main_window.h"
+#include "support/checked.h"
 #include "support/xlsx_readback.h"
 #include "tax/pph_final.h"
 
@@ -119,8 +120,8 @@ TEST_F(PphFinalKeys, ARunningMonthIsRefusedAPaidMonthIsToppedUpAfterALateSale) {
     typeInto(child(screen, "txtbilling"), QStringLiteral("123456789012345"));
     QTest::mouseClick(child<QPushButton>(screen, "Command2"), Qt::LeftButton);
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questionButtons().back(), AskButtons::YesNoDefaultNo);
-    EXPECT_EQ(messages.questions().back().text,
+    EXPECT_EQ(lastOf(messages.questionButtons()), AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(lastOf(messages.questions()).text,
               QStringLiteral("Bayar PPh Final UMKM November 2026 sebesar Rp 468,304.00\ndengan kode billing "
                              "123456789012345 dan NTPN ABCD1234EFGH5678 ?"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE kode = 'pph'")).toInt(), 0);

@@ -14,6 +14,7 @@
 #include "ledger/ui/ledger_screens.h"
 #include "ledger/ui/perkiraan.h"
 #include "masterdata/ui/masterdata_screens.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -67,8 +68,7 @@ protected:
     }
     static QPushButton* button(QWidget* screen, const char* name) {
         auto* b = screen->findChild<QPushButton*>(QLatin1String(name));
-        EXPECT_NE(b, nullptr) << name;
-        return b;
+        return bx::test::found(b, QLatin1String(name));
     }
 };
 

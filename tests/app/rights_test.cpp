@@ -7,6 +7,8 @@
 #include "core/login_state.h"
 #include "core/user_checks.h"
 #include "core/users.h"
+#include "ledger/journal.h"
+#include "ledger/journal_entry.h"
 #include "ledger/ledger_fixture.h"
 #include "platform/errors.h"
 #include "rights_cases.h"

@@ -50,7 +50,9 @@ protected:
         QTest::keyClick(keys(), Qt::Key_A, Qt::ControlModifier);
         typeEnter(text);
     }
-    QString shown(SaldoAwal* s, const char* box) { return s->findChild<QLineEdit*>(QString::fromLatin1(box))->text(); }
+    QString shown(SaldoAwal* s, const char* box) {
+        return bx::test::childOf<QLineEdit>(s, QString::fromLatin1(box))->text();
+    }
 
     clock::FixedClock fixed{QDate(2026, 3, 2)};
 };
@@ -175,7 +177,7 @@ TEST_F(SaldoAwalKeys, ASmallOpeningTypedByKeysIsSavedWhole) {
     s = openOpening();
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->readOnly());
-    EXPECT_FALSE(s->findChild<QPushButton*>(QStringLiteral("cmdsimpan"))->isEnabled());
+    EXPECT_FALSE(bx::test::childOf<QPushButton>(s, QStringLiteral("cmdsimpan"))->isEnabled());
 }
 
 // "Kas, Bank dan lainnya" takes no account that stands for a list: its picker

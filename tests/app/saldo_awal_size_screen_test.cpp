@@ -63,7 +63,9 @@ protected:
         QApplication::processEvents();
         return screen;
     }
-    QString shown(QWidget* s, const char* box) { return s->findChild<QLineEdit*>(QString::fromLatin1(box))->text(); }
+    QString shown(QWidget* s, const char* box) {
+        return bx::test::childOf<QLineEdit>(s, QString::fromLatin1(box))->text();
+    }
 
     // The filled workbook: the template's four sheets (title, headings,
     // lines from row 3), each item at the warehouse (2) and the shop window
@@ -212,7 +214,7 @@ TEST_F(SaldoAwalSize, TheSetupRowOfTheOpeningTurnsDoneWhenTheOpeningIsSaved) {
     closeEveryWindow(messages);
     setup = openNamed("SETUP1");
     ASSERT_NE(setup, nullptr);
-    EXPECT_EQ(setup->findChild<QLabel*>(QStringLiteral("Label16"))->text(), QStringLiteral("sudah"));
+    EXPECT_EQ(bx::test::childOf<QLabel>(setup, QStringLiteral("Label16"))->text(), QStringLiteral("sudah"));
 }
 
 // "Cetak" (Alt+C) is there once an opening is stored, and shows it in the
@@ -239,5 +241,5 @@ TEST_F(SaldoAwalSize, CetakShowsTheStoredOpeningInThePreview) {
     closeEveryWindow(messages);
     s = openOpening();
     ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(s->findChild<QPushButton*>(QStringLiteral("cmdcetak"))->isEnabled());
+    EXPECT_TRUE(bx::test::childOf<QPushButton>(s, QStringLiteral("cmdcetak"))->isEnabled());
 }

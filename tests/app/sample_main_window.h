@@ -20,6 +20,7 @@
 #include "receivables/ui/receivables_screens.h"
 #include "reportdefs/ui/report_screens.h"
 #include "sales/ui/sales_screens.h"
+#include "support/checked.h"
 #include "support/test_db.h"
 #include "tax/ui/tax_screens.h"
 
@@ -214,8 +215,7 @@ protected:
     template <typename W = QLineEdit>
     static W* child(QWidget* screen, const char* name) {
         W* w = screen->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QString::fromLatin1(name));
     }
 
     // The keys as the desktop delivers them: to the widget that has the

@@ -109,7 +109,7 @@ TEST_F(ScreenRights, TheCustomerEntryLeavesTheAccountToTheReceivablesRight) {
         QWidget* entry = openScreen(QStringLiteral("Isipelanggan"));
         ASSERT_NE(entry, nullptr);
         for (const char* name : {"Command1", "Option1", "Option2", "cmdsimpan"})
-            EXPECT_EQ(entry->findChild<QWidget*>(QLatin1String(name))->isEnabled(), holds) << name;
+            EXPECT_EQ(bx::test::childOf<QWidget>(entry, QLatin1String(name))->isEnabled(), holds) << name;
         auto* limit = entry->findChild<QLineEdit*>(QStringLiteral("txtbataskredit"));
         EXPECT_EQ(limit->isReadOnly(), !holds);
         EXPECT_EQ(limit->focusPolicy() == Qt::NoFocus, !holds);
@@ -195,7 +195,7 @@ TEST_F(ScreenRights, AScreensHiddenToolsFollowTheRightOfItsMenu) {
     QWidget* sale = openScreen(QStringLiteral("Tpenjualan"));
     ASSERT_NE(sale, nullptr);
     messages.clear();
-    sale->findChild<QAbstractButton*>(QStringLiteral("Optorder"))->click();
+    bx::test::childOf<QAbstractButton>(sale, QStringLiteral("Optorder"))->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
     EXPECT_EQ(openInstance(QStringLiteral("Hopenjualan")), nullptr);
     sale->close();

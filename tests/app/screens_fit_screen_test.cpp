@@ -295,7 +295,7 @@ TEST_F(ScreensFit, ABoxBringsItsGroupIntoView) {
     QWidget* rest = shownChild("txtsisa");
     ASSERT_NE(paid, nullptr);
     ASSERT_NE(rest, nullptr);
-    screen->findChild<QWidget*>(QStringLiteral("Combo1"))->setFocus();  // the top of the screen first
+    bx::test::childOf<QWidget>(screen, QStringLiteral("Combo1"))->setFocus();  // the top of the screen first
     QApplication::processEvents();
     paid->setFocus();
     QApplication::processEvents();
@@ -445,7 +445,7 @@ TEST_F(ScreensFit, TheVouchersJobCostingFrameOverlapsNothing) {
     for (bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "normal");
         if (maximised) frame->showMaximized();
-        screen->findChild<QAbstractButton*>(QStringLiteral("Option2"))->click();  // "Kas Keluar"
+        bx::test::childOf<QAbstractButton>(screen, QStringLiteral("Option2"))->click();  // "Kas Keluar"
         QApplication::processEvents();
         std::vector<std::pair<QString, QRect>> places;
         for (const char* name : parts) {
@@ -462,7 +462,7 @@ TEST_F(ScreensFit, TheVouchersJobCostingFrameOverlapsNothing) {
         auto* check = screen->findChild<QAbstractButton*>(QStringLiteral("Check1"));
         ASSERT_NE(check, nullptr);
         EXPECT_EQ(whereUnreachable(check, main->mdiArea()->viewport()), QString());
-        screen->findChild<QAbstractButton*>(QStringLiteral("Option1"))->click();
+        bx::test::childOf<QAbstractButton>(screen, QStringLiteral("Option1"))->click();
     }
     closeScreen(screen);
 }

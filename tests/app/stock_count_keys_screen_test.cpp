@@ -12,6 +12,7 @@
 #include "platform/format.h"
 #include "platform/ui/message_box.h"
 #include "sample_main_window.h"
+#include "support/checked.h"
 #include "support/real_questions.h"
 
 #include <QAbstractButton>
@@ -79,7 +80,9 @@ protected:
             if (auto* c = qobject_cast<Ppenyesuaian*>(w); c && c->isVisible()) return c;
         return nullptr;
     }
-    static QString text(QWidget* s, const char* name) { return s->findChild<QLineEdit*>(QLatin1String(name))->text(); }
+    static QString text(QWidget* s, const char* name) {
+        return bx::test::childOf<QLineEdit>(s, QLatin1String(name))->text();
+    }
 
     // The chooser opened from the arrow that has the keys: it opens on no
     // account, Enter then hands nothing back, and the account typed by its
@@ -88,7 +91,7 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         Ppenyesuaian* c = chooser();
         ASSERT_NE(c, nullptr);
-        EXPECT_TRUE(c->findChild<QLineEdit*>(QStringLiteral("Text1"))->text().isEmpty());
+        EXPECT_TRUE(bx::test::childOf<QLineEdit>(c, QStringLiteral("Text1"))->text().isEmpty());
         QTest::keyClick(c->list(), Qt::Key_Return);  // one Enter too many
         ASSERT_EQ(chooser(), c) << "Enter chose an account nobody chose";
         EXPECT_TRUE(text(s, numberBox).isEmpty());
@@ -119,17 +122,17 @@ TEST_F(StockCountKeys, TheAccountsAreChosenAndNamedBeforePostingAndTheGridShowsW
 
     alt('s');  // "Rekap selisih"
     ASSERT_FALSE(s->recap().empty()) << messages.lastText().toStdString();
-    closeOtherWindows(s, messages);                                 // the recap's print
-    s->findChild<QLineEdit*>(QStringLiteral("Text1"))->setFocus();  // back at the counts
+    closeOtherWindows(s, messages);                                        // the recap's print
+    bx::test::childOf<QLineEdit>(s, QStringLiteral("Text1"))->setFocus();  // back at the counts
     alt('p');  // "Perkiraan": the keys on the revenue account's arrow
-    ASSERT_TRUE(s->findChild<QGroupBox*>(QStringLiteral("Frame3"))->isVisible());
+    ASSERT_TRUE(bx::test::childOf<QGroupBox>(s, QStringLiteral("Frame3"))->isVisible());
     chooseByKeys(s, "t1", QStringLiteral("04.1203"));
     if (Ppenyesuaian* c = chooser()) faults << keylessButtons(c, QStringLiteral("Ppenyesuaian"));
     EXPECT_EQ(text(s, "t2"), QStringLiteral("Pendapatan Lain-lain"));
     chooseByKeys(s, "t3", QStringLiteral("05.1103"));
     EXPECT_EQ(text(s, "t4"), QStringLiteral("Selisih Persediaan"));
     alt('o');  // "OK"
-    ASSERT_FALSE(s->findChild<QGroupBox*>(QStringLiteral("Frame3"))->isVisible()) << "OK has no key";
+    ASSERT_FALSE(bx::test::childOf<QGroupBox>(s, QStringLiteral("Frame3"))->isVisible()) << "OK has no key";
     const auto proses = s->findChild<QPushButton*>(QStringLiteral("Command1"));
     ASSERT_TRUE(proses->isEnabled());
 
@@ -157,7 +160,7 @@ TEST_F(StockCountKeys, TheAccountsAreChosenAndNamedBeforePostingAndTheGridShowsW
     messages.answerNext(Answer::Yes);
     pressAccessKey(QKeySequence::mnemonic(proses->text())[0].key());
     ASSERT_FALSE(messages.questions().empty());
-    const QString question = messages.questions().front().text;
+    const QString question = firstOf(messages.questions()).text;
     for (const char* named : {"04.1203", "Pendapatan Lain-lain", "05.1103", "Selisih Persediaan"})
         EXPECT_TRUE(question.contains(QLatin1String(named))) << named << " not named in: " << question.toStdString();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Proses Selesai !"));

@@ -1,6 +1,7 @@
 // Every registered screen as the main window opens it, held to the rules of
 // what is typed: a screen holding something typed asks before it closes,
 // with "Tidak" on Enter; and Escape leaves every screen.
+#include "support/checked.h"
 #include "typed_data_fixture.h"
 
 using namespace bx;
@@ -83,7 +84,7 @@ TEST_F(TypedData, EveryScreenWithTypedDataAsksBeforeClosingAndEnterKeepsIt) {
             QApplication::processEvents();
             if (messages.questions().size() != 1) {
                 faults << at + QStringLiteral(": %1 questions").arg(messages.questions().size());
-            } else if (messages.questionButtons().front() != AskButtons::YesNoDefaultNo) {
+            } else if (firstOf(messages.questionButtons()) != AskButtons::YesNoDefaultNo) {
                 faults << at + QStringLiteral(": Enter would answer \"Ya\"");
             }
             if (!screen || !screen->isVisible() || !stillHolds(typed, held, typed->text()))
@@ -198,7 +199,7 @@ TEST_F(TypedData, EveryEntryScreenAsksBeforeDroppingWhatWasTypedTickedOrChosen) 
             const size_t asked = messages.questions().size();
             if (asked != 1)
                 faults << at + QStringLiteral(": %1 questions").arg(asked);
-            else if (messages.questionButtons().front() != AskButtons::YesNoDefaultNo)
+            else if (firstOf(messages.questionButtons()) != AskButtons::YesNoDefaultNo)
                 faults << at + QStringLiteral(": Enter would answer \"Ya\"");
             if (!screen || !screen->isVisible() || !w || !stillHolds(w, kept, held(w))) {
                 faults << at + QStringLiteral(": \"Tidak\" did not keep the screen as it was");
@@ -358,7 +359,7 @@ TEST_F(TypedData, ANewDocumentAsksForAHeaderTypedAndClosesWithoutAsking) {
                     faults << QStringLiteral("%1 %2 typed: \"Transaksi Baru\" asked %3 times")
                                   .arg(at, header->objectName())
                                   .arg(messages.questions().size());
-                else if (messages.questionButtons().front() != AskButtons::YesNoDefaultNo)
+                else if (firstOf(messages.questionButtons()) != AskButtons::YesNoDefaultNo)
                     faults << at + QStringLiteral(": Enter would answer \"Ya\"");
                 if (header->text() != kept) faults << at + QStringLiteral(": \"Tidak\" dropped the header");
             }
@@ -475,7 +476,7 @@ TEST_F(TypedData, EveryActionThatReplacesWhatWasTypedAsksOnceAndTidakKeepsIt) {
                 faults << QStringLiteral("%1 after %2: asked %3 times")
                               .arg(what, changed->objectName())
                               .arg(messages.questions().size());
-            else if (messages.questionButtons().front() != AskButtons::YesNoDefaultNo)
+            else if (firstOf(messages.questionButtons()) != AskButtons::YesNoDefaultNo)
                 faults << what + QStringLiteral(": Enter would answer \"Ya\"");
             if (holds(changed) != held) faults << what + QStringLiteral(": \"Tidak\" dropped ") + changed->objectName();
             messages.answerNext(Answer::Yes);
@@ -667,7 +668,7 @@ TEST_F(TypedData, StockTakingAsksWhileCountsAreNotPosted) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QApplication::processEvents();
     ASSERT_EQ(messages.questions().size(), 1U);
-    EXPECT_EQ(messages.questionButtons().front(), AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(firstOf(messages.questionButtons()), AskButtons::YesNoDefaultNo);
     EXPECT_TRUE(screen && screen->isVisible());
 }
 

@@ -115,7 +115,7 @@ protected:
         actFrom(
             where + QStringLiteral(" \"%1\"").arg(day), screen, box, typeIn(QString::number(day)),
             [box, expected] {
-                const QString text = box->findChild<QLineEdit*>()->text();
+                const QString text = bx::test::childOf<QLineEdit>(box, QString())->text();
                 if (box->date() == expected && text == showDate(expected)) return QString();
                 return QStringLiteral("read %1 while the box showed %2").arg(showDate(box->date()), text);
             },

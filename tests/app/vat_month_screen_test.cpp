@@ -8,6 +8,7 @@
 #include "platform/ui/report_preview.h"
 #include "reports/ui/report_params.h"
 #include "sample_main_window.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -115,8 +116,8 @@ TEST_F(VatMonthKeys, SetorPpnRefusesAMonthNotExportedThenBooksTheSetOffOnce) {
     auto* setor = child<QPushButton>(screen, "setorppn");
     QTest::mouseClick(setor, Qt::LeftButton);
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questionButtons().back(), AskButtons::YesNoDefaultNo);
-    EXPECT_EQ(messages.questions().back().text,
+    EXPECT_EQ(lastOf(messages.questionButtons()), AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(lastOf(messages.questions()).text,
               QStringLiteral("Setor PPN masa 11/2026:\nPPN Keluaran 9,152,429.00 dikompensasikan dengan PPN Masukan "
                              "9,152,429.00,\nkurang bayar 0.00, lebih bayar dibawa ke masa berikutnya 1,571,406.00 ?\n"
                              "Jurnal:\nDebet  02.1201 PPN Keluaran 9,152,429.00\n"
@@ -180,7 +181,7 @@ TEST_F(VatMonthKeys, BayarPpnPaysWhatSetorPpnLeftPayableWithItsBillingCodeAndNtp
     messages.answerNext(Answer::Yes);
     alt('s');
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions().back().text,
+    EXPECT_EQ(lastOf(messages.questions()).text,
               QStringLiteral("Setor PPN masa 11/2026:\nPPN Keluaran 11,152,429.00 dikompensasikan dengan PPN Masukan "
                              "10,723,835.00,\nkurang bayar 428,594.00, lebih bayar dibawa ke masa berikutnya 0.00 ?\n"
                              "Jurnal:\nDebet  02.1201 PPN Keluaran 11,152,429.00\n"
@@ -202,8 +203,8 @@ TEST_F(VatMonthKeys, BayarPpnPaysWhatSetorPpnLeftPayableWithItsBillingCodeAndNtp
     typeInto(child<QLineEdit>(screen, "ntpn"), QStringLiteral("abcd1234efgh5678"));
     QTest::mouseClick(child<QPushButton>(screen, "bayarppn"), Qt::LeftButton);
     ASSERT_EQ(messages.questions().size(), 2u);
-    EXPECT_EQ(messages.questionButtons().back(), AskButtons::YesNoDefaultNo);
-    EXPECT_EQ(messages.questions().back().text,
+    EXPECT_EQ(lastOf(messages.questionButtons()), AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(lastOf(messages.questions()).text,
               QStringLiteral("Bayar PPN masa 11/2026 sebesar Rp 428,594.00\ndari 01.1101 Kas\ndengan kode billing "
                              "123456789012345 dan NTPN ABCD1234EFGH5678 ?"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);

@@ -9,6 +9,7 @@
 #include "core/save_lock.h"
 #include "ledger/journal.h"
 #include "ledger/ui/dperkiraan_sok.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -60,8 +61,7 @@ int openCount(const char* name) {
 template <typename W = QLineEdit>
 W* child(QWidget* parent, const char* name) {
     W* w = parent ? parent->findChild<W*>(QLatin1String(name)) : nullptr;
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return bx::test::found(w, QLatin1String(name));
 }
 
 QString text(QWidget* dialog, const char* name) { return child(dialog, name)->text(); }
@@ -95,7 +95,7 @@ protected:
         child<QPushButton>(dialog, "Command3")->click();
         auto* picker = qobject_cast<Dperkiraan_sok*>(window("Dperkiraan_sok"));
         ASSERT_NE(picker, nullptr);
-        EXPECT_FALSE(picker->findChild<QPushButton*>(QStringLiteral("Command19"))->isHidden());
+        EXPECT_FALSE(bx::test::childOf<QPushButton>(picker, QStringLiteral("Command19"))->isHidden());
         QTreeWidget* list = picker->list();
         const auto hits = list->findItems(perkiraan, Qt::MatchExactly, 0);
         ASSERT_EQ(hits.size(), 1) << perkiraan.toStdString();
@@ -103,7 +103,7 @@ protected:
         picker->choose();
         flushDeletes();
     }
-    QString lastMessage() const { return messages.messages().empty() ? QString() : messages.messages().back().text; }
+    QString lastMessage() const { return messages.messages().empty() ? QString() : lastOf(messages.messages()).text; }
 };
 
 TEST_F(BgDialog, AReceivedBgOpensWithTheAmountAndAnEmptyCheque) {
@@ -171,7 +171,7 @@ TEST_F(BgDialog, OkChecksTheChequeBeforeHandingItBack) {
         } else {
             ASSERT_FALSE(messages.messages().empty());
             EXPECT_EQ(lastMessage(), c.refusal);
-            EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+            EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("Pesan"));
             // The dialog stays with its values; nothing reached the frame.
             ASSERT_FALSE(dialog.isNull());
             EXPECT_TRUE(dialog->isVisible());
@@ -339,8 +339,10 @@ TEST_F(BgDialog, TheChooserShowsTheCallersPairAndTheListTheCallersMark) {
             const bool mine = b->objectName() == QLatin1String(c.buatBaru) || b->objectName() == QLatin1String(c.ambil);
             EXPECT_EQ(!b->isHidden(), mine) << b->objectName().toStdString();
         }
-        EXPECT_EQ(child<QPushButton>(chooser, c.buatBaru)->text().remove(QLatin1Char('&')), QStringLiteral("Buat BG Baru"));
-        EXPECT_EQ(child<QPushButton>(chooser, c.ambil)->text().remove(QLatin1Char('&')), QStringLiteral("Ambil Dari Daftar"));
+        EXPECT_EQ(child<QPushButton>(chooser, c.buatBaru)->text().remove(QLatin1Char('&')),
+                  QStringLiteral("Buat BG Baru"));
+        EXPECT_EQ(child<QPushButton>(chooser, c.ambil)->text().remove(QLatin1Char('&')),
+                  QStringLiteral("Ambil Dari Daftar"));
 
         child<QPushButton>(chooser, c.ambil)->click();
         flushDeletes();
@@ -469,7 +471,7 @@ TEST_F(BgDialog, APassedOnBgShowsTheMarkAndTheNextNewOwnBgDoesNot) {
     child<QPushButton>(dialog, "Command4")->click();
     auto* banks = qobject_cast<Dbank*>(window("Dbank"));
     ASSERT_NE(banks, nullptr);
-    EXPECT_FALSE(banks->findChild<QPushButton*>(QStringLiteral("Command6"))->isHidden());
+    EXPECT_FALSE(bx::test::childOf<QPushButton>(banks, QStringLiteral("Command6"))->isHidden());
     banks->list()->setCurrentItem(banks->list()->findItems(QStringLiteral("MDR"), Qt::MatchExactly, 0).value(0));
     QTest::keyClick(banks->list(), Qt::Key_Return);
     flushDeletes();

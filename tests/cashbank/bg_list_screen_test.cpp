@@ -5,6 +5,7 @@
 #include "cashbank/ui/bg_list.h"
 #include "cashbank/ui/dbank.h"
 #include "platform/ui/number_box.h"
+#include "support/checked.h"
 #include "support/real_questions.h"
 
 #include <QApplication>
@@ -46,7 +47,7 @@ protected:
         screen.reset();
         BgTest::TearDown();
     }
-    QString total(const char* name) { return screen->findChild<QLineEdit*>(QLatin1String(name))->text(); }
+    QString total(const char* name) { return bx::test::childOf<QLineEdit>(screen, QLatin1String(name))->text(); }
     QPushButton* button(const char* name) { return screen->findChild<QPushButton*>(QLatin1String(name)); }
     std::unique_ptr<BG> screen;
 };
@@ -94,13 +95,13 @@ TEST_F(BgListScreen, IncomingClearingWithAChargeTypedWithoutEnter) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* d = qobject_cast<Bgcair*>(w); d && d->isVisible()) dialog = d;
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("text2"))->text(), QStringLiteral("1,000,000.00"));
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(dialog, QStringLiteral("text2"))->text(), QStringLiteral("1,000,000.00"));
     auto* charge = dialog->findChild<QLineEdit*>(QStringLiteral("Text5"));
     charge->selectAll();
     QTest::keyClicks(charge, QStringLiteral("5000"));  // no Enter
-    dialog->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    bx::test::childOf<QPushButton>(dialog, QStringLiteral("Command2"))->click();
 
-    const QVariantList sums = db().firstRow(QStringLiteral("SELECT sum(debet), sum(kredit) FROM djurnal"));
+    const QVariantList sums = rowOf(db(), QStringLiteral("SELECT sum(debet), sum(kredit) FROM djurnal"));
     EXPECT_DOUBLE_EQ(sums[0].toDouble(), 1000000);
     EXPECT_DOUBLE_EQ(sums[1].toDouble(), 1000000);
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT debet FROM hkasbank")).toDouble(), 995000);
@@ -115,13 +116,13 @@ TEST_F(BgListScreen, OutgoingClearingAsksClearsAndRefusesABgWithoutAccount) {
     messages.answerNext(Answer::Yes);
     button("Command2")->click();
     ASSERT_FALSE(messages.messages().empty());
-    EXPECT_EQ(messages.messages().back().text, QStringLiteral(" Isi (pilih) dulu nama Bank rekening giro nya "));
+    EXPECT_EQ(lastOf(messages.messages()).text, QStringLiteral(" Isi (pilih) dulu nama Bank rekening giro nya "));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
 
     kb->setCurrentItem(kb->topLevelItem(0));
     messages.answerNext(Answer::Yes);
     button("Command2")->click();
-    EXPECT_EQ(messages.messages().back().text, QStringLiteral(" Bg Sudah dicairkan."));
+    EXPECT_EQ(lastOf(messages.messages()).text, QStringLiteral(" Bg Sudah dicairkan."));
     EXPECT_EQ(total("Text3"), QStringLiteral("50,000.00"));
     EXPECT_EQ(total("Text4"), QStringLiteral("300,000.00"));
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT kredit FROM hbank")).toDouble(), 300000);
@@ -167,8 +168,8 @@ TEST_F(BgListScreen, SettingTheBankOfAnIssuedBgByDoubleClick) {
     messages.answerNext(Answer::No);
     emit kb->itemDoubleClicked(ck2, 1);
     ASSERT_FALSE(messages.questions().empty());
-    EXPECT_EQ(messages.questions().back().text, QStringLiteral("BG No : CK-2 Isi / Edit Nama Bank nya?"));
-    EXPECT_EQ(messages.questions().back().title, QStringLiteral("KONFIRMASI"));
+    EXPECT_EQ(lastOf(messages.questions()).text, QStringLiteral("BG No : CK-2 Isi / Edit Nama Bank nya?"));
+    EXPECT_EQ(lastOf(messages.questions()).title, QStringLiteral("KONFIRMASI"));
     EXPECT_EQ(openBankPicker(), nullptr);
 
     messages.answerNext(Answer::Yes);
@@ -176,7 +177,7 @@ TEST_F(BgListScreen, SettingTheBankOfAnIssuedBgByDoubleClick) {
     Dbank* picker = openBankPicker();
     ASSERT_NE(picker, nullptr);
     for (const QString& name : Dbank::pickButtonNames())
-        EXPECT_EQ(!picker->findChild<QPushButton*>(name)->isHidden(), name == QLatin1String("Command7"))
+        EXPECT_EQ(!bx::test::childOf<QPushButton>(picker, name)->isHidden(), name == QLatin1String("Command7"))
             << name.toStdString();
     highlightBank(picker, QStringLiteral("MDR"));
     QPointer<Dbank> alive(picker);
@@ -184,8 +185,10 @@ TEST_F(BgListScreen, SettingTheBankOfAnIssuedBgByDoubleClick) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!alive || !alive->isVisible());
 
-    const QVariantList row = db().firstRow(QStringLiteral(
-        "SELECT Bank, nama_bank, perkiraan, deskripsi, jumlah, Status, tgl_cair FROM bg WHERE nomor = 'GK02'"));
+    const QVariantList row = rowOf(
+        db(),
+        QStringLiteral(
+            "SELECT Bank, nama_bank, perkiraan, deskripsi, jumlah, Status, tgl_cair FROM bg WHERE nomor = 'GK02'"));
     EXPECT_EQ(row[0].toString(), QStringLiteral("MDR"));
     EXPECT_EQ(row[1].toString(), QStringLiteral("Bank Mandiri"));
     EXPECT_EQ(row[2].toString(), kMandiri);
@@ -202,7 +205,7 @@ TEST_F(BgListScreen, SettingTheBankOfAnIssuedBgByDoubleClick) {
     kb->setCurrentItem(kb->topLevelItem(1));
     messages.answerNext(Answer::Yes);
     button("Command2")->click();
-    EXPECT_EQ(messages.messages().back().text, QStringLiteral(" Bg Sudah dicairkan."));
+    EXPECT_EQ(lastOf(messages.messages()).text, QStringLiteral(" Bg Sudah dicairkan."));
     EXPECT_DOUBLE_EQ(totalsOf(db(), kMandiri).saldo1, -50000);
     expectRunningTotalsMatchLines(db(), kLaba);
 }
@@ -216,12 +219,12 @@ TEST_F(BgListScreen, EnterOnAnIssuedBgOpensItsBankChoice) {
     messages.answerNext(Answer::Yes);
     QTest::keyClick(kb, Qt::Key_Return);
     ASSERT_FALSE(messages.questions().empty());
-    EXPECT_EQ(messages.questions().back().text, QStringLiteral("BG No : CK-2 Isi / Edit Nama Bank nya?"));
+    EXPECT_EQ(lastOf(messages.questions()).text, QStringLiteral("BG No : CK-2 Isi / Edit Nama Bank nya?"));
     Dbank* picker = openBankPicker();
     ASSERT_NE(picker, nullptr);
-    EXPECT_FALSE(picker->findChild<QPushButton*>(QStringLiteral("Command7"))->isHidden());
+    EXPECT_FALSE(bx::test::childOf<QPushButton>(picker, QStringLiteral("Command7"))->isHidden());
     highlightBank(picker, QStringLiteral("BCA"));
-    picker->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
+    bx::test::childOf<QPushButton>(picker, QStringLiteral("Command7"))->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT perkiraan FROM bg WHERE nomor = 'GK02'")).toString(),
               QStringLiteral("01.1104"));
@@ -230,7 +233,7 @@ TEST_F(BgListScreen, EnterOnAnIssuedBgOpensItsBankChoice) {
 // The charge box takes the keys of a number box (no letters); a charge pasted
 // in that reads as no amount is refused at Enter and at "Cairkan".
 TEST_F(BgListScreen, TheChargeBoxTakesOnlyAnAmount) {
-    screen->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    bx::test::childOf<QPushButton>(screen, QStringLiteral("Command1"))->click();
     Bgcair* dialog = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* d = qobject_cast<Bgcair*>(w)) dialog = d;
@@ -251,10 +254,10 @@ TEST_F(BgListScreen, TheChargeBoxTakesOnlyAnAmount) {
     charge->setText(QStringLiteral("5 000"));
     QTest::keyClick(charge, Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(messages.messages().back().text, numberRefusal(QStringLiteral("5 000"), NumberKind::Amount));
-    EXPECT_TRUE(messages.messages().back().text.contains(QStringLiteral("1,234,567.50")));
+    EXPECT_EQ(lastOf(messages.messages()).text, numberRefusal(QStringLiteral("5 000"), NumberKind::Amount));
+    EXPECT_TRUE(lastOf(messages.messages()).text.contains(QStringLiteral("1,234,567.50")));
     dialog->cairkan();
-    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Biaya Administrasi harus diisi dengan angka !"));
+    EXPECT_EQ(lastOf(messages.messages()).text, QStringLiteral("Biaya Administrasi harus diisi dengan angka !"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM bg WHERE nomor = 'GM01'")).toString(),
               QStringLiteral("mb"));
@@ -267,7 +270,7 @@ TEST_F(BgListScreen, TheBankOfABgGoneMeanwhileIsNotWritten) {
     Dbank* picker = openBankPicker();
     ASSERT_NE(picker, nullptr);
     db().exec(QStringLiteral("DELETE FROM bg WHERE nomor = 'GK02'"));
-    picker->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
+    bx::test::childOf<QPushButton>(picker, QStringLiteral("Command7"))->click();
     EXPECT_EQ(rowCount(db(), QStringLiteral("bg")), 3);
     EXPECT_EQ(screen->grid(BgList::KeluarBelumCair)->topLevelItemCount(), 1);
 }
@@ -290,18 +293,19 @@ TEST_F(BgListScreen, ClearingIntoABankTakesTheBankChosenByEnter) {
     QTest::keyClick(bank, Qt::Key_Return);
     Dbank* picker = openBankPicker();
     ASSERT_NE(picker, nullptr);
-    EXPECT_FALSE(picker->findChild<QPushButton*>(QStringLiteral("Command5"))->isHidden());
+    EXPECT_FALSE(bx::test::childOf<QPushButton>(picker, QStringLiteral("Command5"))->isHidden());
     highlightBank(picker, QStringLiteral("MDR"));
     QTest::keyClick(picker->list(), Qt::Key_Return);
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("txtkode"))->text(), QStringLiteral("MDR"));
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("txtnama"))->text(), QStringLiteral("Bank Mandiri"));
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("tperkiraan"))->text(), kMandiri);
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("tdeskripsi"))->text(), QStringLiteral("Bank Mandiri"));
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(dialog, QStringLiteral("txtkode"))->text(), QStringLiteral("MDR"));
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(dialog, QStringLiteral("txtnama"))->text(), QStringLiteral("Bank Mandiri"));
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(dialog, QStringLiteral("tperkiraan"))->text(), kMandiri);
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(dialog, QStringLiteral("tdeskripsi"))->text(),
+              QStringLiteral("Bank Mandiri"));
     auto* charge = dialog->findChild<QLineEdit*>(QStringLiteral("Text5"));
     charge->selectAll();
     QTest::keyClicks(charge, QStringLiteral("5000"));
     QTest::keyClick(charge, Qt::Key_Return);
-    dialog->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    bx::test::childOf<QPushButton>(dialog, QStringLiteral("Command2"))->click();
     // 1,000,000.00 less 5,000.00 into Mandiri; "bg" credited the BG amount.
     EXPECT_DOUBLE_EQ(totalsOf(db(), kMandiri).saldo1, 995000);
     EXPECT_DOUBLE_EQ(totalsOf(db(), kAdmin).saldo1, 5000);

@@ -156,6 +156,7 @@ TEST_F(BgRegister, ListsShowTheirPartyPairAndSearchesMatchWildcardsAndQuotesAsTy
     EXPECT_EQ(passed[0].party, QStringLiteral("CV Sumber"));
     EXPECT_EQ(passed[0].partyKode, QStringLiteral("S"));
     const std::vector<BgListRow> open = bgList(db(), BgList::MasukBelumCair);
+    ASSERT_GE(open.size(), 2u);
     double total = 0;
     for (const BgListRow& r : open) total += r.jumlah;
     EXPECT_DOUBLE_EQ(total, 600);
@@ -166,8 +167,10 @@ TEST_F(BgRegister, SettingTheBankOfAnIssuedBgWritesOnlyItsFourBankFields) {
     add(QStringLiteral("GK01"), QStringLiteral("CK-1"), QStringLiteral("kb"), {}, QStringLiteral("PT A"), 500);
     add(QStringLiteral("GK02"), QStringLiteral("CK-2"), QStringLiteral("ks"), {}, QStringLiteral("PT B"), 600);
     EXPECT_TRUE(setIssuedBgBank(db(), QStringLiteral("GK01"), QStringLiteral("MDR")));
-    const QVariantList row = db().firstRow(QStringLiteral(
-        "SELECT bank, nama_bank, perkiraan, deskripsi, jumlah, pemasok, Status FROM bg WHERE nomor = 'GK01'"));
+    const QVariantList row = rowOf(
+        db(),
+        QStringLiteral(
+            "SELECT bank, nama_bank, perkiraan, deskripsi, jumlah, pemasok, Status FROM bg WHERE nomor = 'GK01'"));
     EXPECT_EQ(row[0].toString(), QStringLiteral("MDR"));
     EXPECT_EQ(row[1].toString(), QStringLiteral("Bank Mandiri"));
     EXPECT_EQ(row[2].toString(), kMandiri);

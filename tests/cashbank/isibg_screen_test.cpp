@@ -2,6 +2,7 @@
 // reset after it, and a refused save that keeps the screen as it was.
 #include "bg_fixture.h"
 #include "cashbank/ui/isibg.h"
+#include "support/checked.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,8 +29,7 @@ protected:
     template <typename W = QLineEdit>
     W* child(const char* name) {
         W* w = screen->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     void type(const char* name, const QString& text) {
         QLineEdit* e = child(name);
@@ -95,8 +95,8 @@ TEST_F(IsibgScreen, AnUnreadableAmountIsRefusedAndTheScreenKeepsItsContents) {
     type("txtjumlah", QStringLiteral("-"));
     child<QPushButton>("Command1")->click();
     ASSERT_FALSE(messages.messages().empty());
-    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Proses penyimpanan gagal!"));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_EQ(lastOf(messages.messages()).text, QStringLiteral("Proses penyimpanan gagal!"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("Pesan"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("bg")), 0);
     EXPECT_EQ(child("txtnomor")->text(), QStringLiteral("BG-1"));
     EXPECT_EQ(child("nomor")->text(), QStringLiteral("GM0324A10001"));
@@ -124,7 +124,7 @@ TEST_F(IsibgScreen, ABgWithoutAValueOrWithABadDateIsRefusedByName) {
         type("text2", QString::fromLatin1(c.cair));
         child<QPushButton>("Command1")->click();
         ASSERT_EQ(messages.messages().size(), 1u);
-        EXPECT_EQ(messages.messages().back().text, c.expected);
+        EXPECT_EQ(lastOf(messages.messages()).text, c.expected);
         EXPECT_EQ(rowCount(db(), QStringLiteral("bg")), 0);
         EXPECT_EQ(child("txtnomor")->text(), QStringLiteral("BG-1"));
     }

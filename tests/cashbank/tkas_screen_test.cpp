@@ -8,6 +8,7 @@
 #include "ledger/picker_support.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/report_preview.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -91,7 +92,7 @@ TEST_F(TkasScreen, ACashReceiptOfTwoLinesIsEnteredByKeysAndSaved) {
     EXPECT_EQ(screen->cashFrame()->grid()->cell(1, 2), QStringLiteral("Penjualan"));
     type("txtjumlah", QStringLiteral("0"));  // refused
     ASSERT_FALSE(messages.messages().empty());
-    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Jumlah harus diisi !"));
+    EXPECT_EQ(lastOf(messages.messages()).text, QStringLiteral("Jumlah harus diisi !"));
     EXPECT_EQ(screen->cashFrame()->grid()->count(), 0);
     type("txtjumlah", QStringLiteral("300"));
     type("tkode", kHutang);
@@ -101,7 +102,7 @@ TEST_F(TkasScreen, ACashReceiptOfTwoLinesIsEnteredByKeysAndSaved) {
     EXPECT_EQ(text("txttotal"), QStringLiteral("500.00"));
 
     child<QPushButton>("cmdsimpan")->click();
-    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(lastOf(messages.messages()).text, QStringLiteral("Data sudah disimpan !"));
     EXPECT_FALSE(child<QPushButton>("cmdsimpan")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("Command1")->isEnabled());
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT debet FROM hkasbank")).toDouble(), 500);
@@ -133,7 +134,7 @@ TEST_F(TkasScreen, DeletingTheOnlyLineLeavesAZeroTotal) {
     EXPECT_EQ(screen->cashFrame()->grid()->count(), 0);
     EXPECT_EQ(text("txttotal"), QStringLiteral("0.00"));
     child<QPushButton>("cmdsimpan")->click();  // nothing to save
-    EXPECT_EQ(messages.messages().back().text,
+    EXPECT_EQ(lastOf(messages.messages()).text,
               QStringLiteral("Masih ada data yang belum diisi: Detail Transaksi Kas !"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hkasbank")), 0);
 }
@@ -220,7 +221,7 @@ TEST_F(TkasScreen, ABankVoucherWithoutABankIsRefused) {
     type("tkodeb", kPenjualan);
     type("txtjumlahb", QStringLiteral("100"));
     child<QPushButton>("cmdsimpanb")->click();
-    EXPECT_TRUE(messages.messages().back().text.startsWith(QStringLiteral("Penyimpanan gagal")));
+    EXPECT_TRUE(lastOf(messages.messages()).text.startsWith(QStringLiteral("Penyimpanan gagal")));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hbank")), 0);
     EXPECT_TRUE(child<QPushButton>("cmdsimpanb")->isEnabled());
 }
@@ -231,7 +232,7 @@ TEST_F(TkasScreen, TwoCallersEachGetTheirOwnBankPicker) {
     for (Tkas* s : {screen, second}) {
         s->switchFrame(QStringLiteral("Transaksi Bank"));
         const std::vector<Dbank*> before = openBankPickers();
-        s->findChild<QPushButton*>(QStringLiteral("Command3b"))->click();
+        bx::test::childOf<QPushButton>(s, QStringLiteral("Command3b"))->click();
         for (Dbank* p : openBankPickers())
             if (std::find(before.begin(), before.end(), p) == before.end()) pickerOf.push_back(p);
     }
@@ -265,14 +266,14 @@ TEST_F(BankScreen, DeleteOfAUsedBankIsRefusedAndWithoutASelectionNothingHappens)
     list.show();
     ASSERT_EQ(list.list()->topLevelItemCount(), 2);
     messages.answerNext(Answer::Yes);
-    list.findChild<QPushButton*>(QStringLiteral("cmdhapus"))->click();  // BCA, the current row
-    EXPECT_TRUE(messages.messages().back().text.contains(QStringLiteral("tidak bisa dihapus")));
+    bx::test::childOf<QPushButton>(&list, QStringLiteral("cmdhapus"))->click();  // BCA, the current row
+    EXPECT_TRUE(lastOf(messages.messages()).text.contains(QStringLiteral("tidak bisa dihapus")));
     EXPECT_EQ(rowCount(db(), QStringLiteral("bank")), 2);
 
     list.list()->setCurrentItem(nullptr);
     const size_t before = messages.messages().size();
-    list.findChild<QPushButton*>(QStringLiteral("cmdhapus"))->click();
-    list.findChild<QPushButton*>(QStringLiteral("cmdkoreksi"))->click();
+    bx::test::childOf<QPushButton>(&list, QStringLiteral("cmdhapus"))->click();
+    bx::test::childOf<QPushButton>(&list, QStringLiteral("cmdkoreksi"))->click();
     EXPECT_EQ(messages.messages().size(), before);
     EXPECT_EQ(list.form(), nullptr);
 }
@@ -290,30 +291,30 @@ TEST_F(BankScreen, ANewBankNeedsItsAccountAndACodeOfItsOwn) {
     Bank list(db());
     list.setAttribute(Qt::WA_DeleteOnClose, false);
     list.show();
-    list.findChild<QPushButton*>(QStringLiteral("cmdisi"))->click();
+    bx::test::childOf<QPushButton>(&list, QStringLiteral("cmdisi"))->click();
     Isibank* form = list.form();
     ASSERT_NE(form, nullptr);
     form->setAttribute(Qt::WA_DeleteOnClose, false);
     auto set = [form](const char* name, const QString& value) {
-        form->findChild<QLineEdit*>(QLatin1String(name))->setText(value);
+        bx::test::childOf<QLineEdit>(form, QLatin1String(name))->setText(value);
     };
     set("kode", QStringLiteral("BNI"));
     set("nama", QStringLiteral("Bank Negara Indonesia"));
-    form->findChild<QPushButton*>(QStringLiteral("cmdsimpan"))->click();
-    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Nomor Perkiraan bank harus diisi !"));
+    bx::test::childOf<QPushButton>(form, QStringLiteral("cmdsimpan"))->click();
+    EXPECT_EQ(lastOf(messages.messages()).text, QStringLiteral("Nomor Perkiraan bank harus diisi !"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("bank")), 2);
 
     set("perkiraan", kMandiri);
-    form->findChild<QPushButton*>(QStringLiteral("cmdsimpan"))->click();
+    bx::test::childOf<QPushButton>(form, QStringLiteral("cmdsimpan"))->click();
     EXPECT_EQ(rowCount(db(), QStringLiteral("bank")), 3);
-    EXPECT_TRUE(form->findChild<QLineEdit*>(QStringLiteral("kode"))->text().isEmpty());  // ready for the next
+    EXPECT_TRUE(bx::test::childOf<QLineEdit>(form, QStringLiteral("kode"))->text().isEmpty());  // ready for the next
     EXPECT_EQ(list.list()->topLevelItemCount(), 3);
 
     set("kode", QStringLiteral("bca"));
     set("nama", QStringLiteral("Lain"));
     set("perkiraan", kBca);
-    form->findChild<QPushButton*>(QStringLiteral("cmdsimpan"))->click();
-    EXPECT_EQ(messages.messages().back().text, bankCodeTakenText());
+    bx::test::childOf<QPushButton>(form, QStringLiteral("cmdsimpan"))->click();
+    EXPECT_EQ(lastOf(messages.messages()).text, bankCodeTakenText());
     EXPECT_EQ(rowCount(db(), QStringLiteral("bank")), 3);
     delete form;
 }
@@ -347,17 +348,17 @@ TEST_F(TkasScreen, AVoucherWithUnsavedLinesAsksBeforeItIsClosedAndRefusesAnAmoun
     // "Tidak" keeps the screen and its line.
     child<QPushButton>("Command2")->click();
     ASSERT_EQ(messages.questions().size(), 1U);
-    EXPECT_EQ(messages.questions().back().text, newDocumentQuestion());
+    EXPECT_EQ(lastOf(messages.questions()).text, newDocumentQuestion());
     EXPECT_EQ(screen->cashFrame()->grid()->count(), 1);
     child<QPushButton>("cmdkeluar")->click();
     ASSERT_EQ(messages.questions().size(), 2U);
-    EXPECT_EQ(messages.questions().back().text, unsavedLinesQuestion());
+    EXPECT_EQ(lastOf(messages.questions()).text, unsavedLinesQuestion());
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(screen->cashFrame()->grid()->count(), 1);
 
     // Saved, it closes without a question.
     child<QPushButton>("cmdsimpan")->click();
-    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(lastOf(messages.messages()).text, QStringLiteral("Data sudah disimpan !"));
     child<QPushButton>("cmdkeluar")->click();
     EXPECT_EQ(messages.questions().size(), 2U);
     EXPECT_FALSE(screen->isVisible());
@@ -376,15 +377,15 @@ TEST_F(TkasScreen, ALineToAnInventoryAccountIsAskedAboutOnceBeforeTheSave) {
     messages.answerNext(Answer::No);
     child<QPushButton>("cmdsimpan")->click();
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions().back().text,
+    EXPECT_EQ(lastOf(messages.questions()).text,
               QStringLiteral("Perkiraan 02.1101 Hutang Dagang adalah perkiraan persediaan: voucher ini tidak mengubah "
                              "stok barang dan tidak masuk Kartu Barang.\r\nTetap simpan ?"));
-    EXPECT_EQ(messages.questionButtons().back(), AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(lastOf(messages.questionButtons()), AskButtons::YesNoDefaultNo);
     EXPECT_EQ(rowCount(db(), QStringLiteral("hkasbank")), 0);
     EXPECT_TRUE(child<QPushButton>("cmdsimpan")->isEnabled());
 
     messages.answerNext(Answer::Yes);
     child<QPushButton>("cmdsimpan")->click();
-    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(lastOf(messages.messages()).text, QStringLiteral("Data sudah disimpan !"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hkasbank")), 1);
 }

@@ -114,11 +114,11 @@ TEST_F(Vouchers, CashOutOnAnExpenseLowersCashAndTheProfit) {
     EXPECT_EQ(saved.nomor, QStringLiteral("KK0324A10001"));
     EXPECT_EQ(counter(Counter::KM), 1);  // cash out shares the cash-in counter
 
-    const QVariantList h = db().firstRow(QStringLiteral("SELECT debet, kredit, tipe FROM hkasbank"));
+    const QVariantList h = rowOf(db(), QStringLiteral("SELECT debet, kredit, tipe FROM hkasbank"));
     EXPECT_DOUBLE_EQ(h[0].toDouble(), 0);
     EXPECT_DOUBLE_EQ(h[1].toDouble(), 150);
     EXPECT_EQ(h[2].toString(), QStringLiteral("o"));
-    const QVariantList d = db().firstRow(QStringLiteral("SELECT debet, kredit, deskripsi FROM dkasbank"));
+    const QVariantList d = rowOf(db(), QStringLiteral("SELECT debet, kredit, deskripsi FROM dkasbank"));
     EXPECT_DOUBLE_EQ(d[0].toDouble(), 150);
     EXPECT_DOUBLE_EQ(d[1].toDouble(), 0);
     EXPECT_EQ(d[2].toString(), QStringLiteral("Biaya Listrik"));  // no name shown: the account's own

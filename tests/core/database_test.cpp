@@ -2,6 +2,7 @@
 #include "core/unit_of_work.h"
 #include "platform/errors.h"
 #include "platform/report_data.h"
+#include "support/checked.h"
 #include "support/test_db.h"
 
 #include <QCoreApplication>
@@ -289,7 +290,7 @@ TEST(OpenDatabaseFiles, TheSaveQuestionRefusesThemAndAsksAgain) {
     EXPECT_EQ(askSaveFile(QStringLiteral("Simpan PDF"), {}, QStringLiteral("PDF (*.pdf)")), other);
     ASSERT_EQ(messages.messages().size(), 3u);
     EXPECT_EQ(
-        messages.messages().front().text,
+        bx::test::firstOf(messages.messages()).text,
         QStringLiteral("File %1 adalah file database yang sedang dibuka, tidak boleh ditimpa. Pilih nama file lain !")
             .arg(QDir::toNativeSeparators(file)));
     EXPECT_EQ(messages.saveFileRequests().size(), 4u);

@@ -4,6 +4,7 @@
 #include "core/ui/dashboard.h"
 #include "core/ui/mdiform1.h"
 #include "core/ui/screen_registry.h"
+#include "support/checked.h"
 #include "support/test_db.h"
 
 #include <QAction>
@@ -39,8 +40,7 @@ protected:
     }
     QLineEdit* box(QWidget* screen, const char* name) {
         auto* w = screen->findChild<QLineEdit*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QString::fromLatin1(name));
     }
     MDIForm1* main = nullptr;
 };

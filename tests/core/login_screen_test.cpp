@@ -1,9 +1,10 @@
 #include "core/login_state.h"
 #include "core/lokasi.h"
-#include "core/ui/start_screens.h"
 #include "core/ui/frmsplash.h"
 #include "core/ui/frmuser.h"
 #include "core/ui/mdiform1.h"
+#include "core/ui/start_screens.h"
+#include "support/checked.h"
 #include "support/test_db.h"
 
 #include <QLineEdit>
@@ -58,7 +59,7 @@ TEST_F(LoginScreen, WrongPasswordKeepsTheScreenAndSelectsThePassword) {
     ok->click();
     EXPECT_EQ(screen->mainWindow(), nullptr);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Password salah ! "));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_EQ(bx::test::lastOf(messages.messages()).title, QStringLiteral("Pesan"));
     EXPECT_EQ(password->selectedText(), QStringLiteral("salah"));
 }
 

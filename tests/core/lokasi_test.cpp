@@ -2,6 +2,7 @@
 #include "core/database.h"
 #include "core/migrations.h"
 #include "platform/program_log.h"
+#include "support/checked.h"
 #include "support/test_db.h"
 
 #include <QDir>
@@ -275,7 +276,7 @@ TEST_F(StartupDatabase, ADatabaseHoldingNoCompanyYetIsNamedInAQuestion) {
             auto r = openStartupDatabase(dir.path());
             ASSERT_TRUE(r.has_value());
             ASSERT_EQ(messages.questions().size(), 1u);
-            EXPECT_EQ(messages.questions()[0].text,
+            EXPECT_EQ(bx::test::elementAt(messages.questions(), 0).text,
                       QStringLiteral("Database %1 belum berisi data perusahaan: belum ada user, perkiraan maupun "
                                      "transaksi, jadi belum ada yang bisa login.\n\n"
                                      "Buat data perusahaan baru di database ini?  (Ya: pilih jenis usaha dan user "
@@ -318,7 +319,7 @@ TEST_F(StartupDatabase, AFailedMigrationAsksAndLeavesTheDatabaseAsItWas) {
         messages.answerNext(answer);
         auto r = openStartupDatabase(dir.path());
         ASSERT_EQ(messages.questions().size(), 1u);
-        const QString question = messages.questions()[0].text;
+        const QString question = bx::test::elementAt(messages.questions(), 0).text;
         EXPECT_TRUE(question.contains(QStringLiteral("0005"))) << question.toStdString();
         EXPECT_TRUE(question.contains(QStringLiteral("Pakai data contoh?"))) << question.toStdString();
         EXPECT_TRUE(messages.messages().empty()) << "not the message of a missing file";
@@ -361,8 +362,8 @@ TEST_F(StartupDatabase, NoLokasiAndNoSampleEndsTheProgram) {
     EXPECT_FALSE(r.has_value());
     EXPECT_FALSE(hasSharedDatabase());
     ASSERT_EQ(messages.messages().size(), 2u);
-    EXPECT_EQ(messages.messages()[1].text, QStringLiteral("Database contoh tidak ditemukan "));
-    EXPECT_EQ(messages.messages()[1].icon, MessageIcon::Critical);
+    EXPECT_EQ(bx::test::elementAt(messages.messages(), 1).text, QStringLiteral("Database contoh tidak ditemukan "));
+    EXPECT_EQ(bx::test::elementAt(messages.messages(), 1).icon, MessageIcon::Critical);
 }
 
 TEST_F(StartupDatabase, WrittenLokasiReadsBack) {

@@ -12,6 +12,7 @@
 #include "platform/launch.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/window_host.h"
+#include "support/checked.h"
 #include "support/test_db.h"
 
 #include <QAction>
@@ -328,14 +329,14 @@ TEST_F(MainWindowScreen, LoginShowsTheFullMenuTheIconBarAndTheDashboard) {
     setRetail("y");
     FrmUser login(db(), false);
     login.show();
-    login.findChild<QLineEdit*>(QStringLiteral("txtuser"))->setText(QStringLiteral("Admin "));
-    login.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("Rahasia1"));
-    login.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    bx::test::childOf<QLineEdit>(&login, QStringLiteral("txtuser"))->setText(QStringLiteral("Admin "));
+    bx::test::childOf<QLineEdit>(&login, QStringLiteral("txtPassword"))->setText(QStringLiteral("Rahasia1"));
+    bx::test::childOf<QPushButton>(&login, QStringLiteral("Command1"))->click();
     main = login.mainWindow();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(MDIForm1::current(), main);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("PT Sinar Maju Sentosa"));
-    EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("Text2"))->text(), QStringLiteral("Admin "));
+    EXPECT_EQ(bx::test::childOf<QLabel>(main, QStringLiteral("Text2"))->text(), QStringLiteral("Admin "));
 
     const QList<QAction*> top = main->menuBar()->actions();
     ASSERT_EQ(top.size(), 1);
@@ -355,7 +356,7 @@ TEST_F(MainWindowScreen, LoginShowsTheFullMenuTheIconBarAndTheDashboard) {
         EXPECT_EQ(icon->objectName(), QStringLiteral("ikon%1").arg(n));
         EXPECT_TRUE(icon->isEnabled()) << n;
         for (QChar edge : {u'a', u'b', u'c', u'd'})
-            EXPECT_TRUE(main->findChild<QWidget*>(QStringLiteral("grs%1%2").arg(n).arg(edge))->isHidden());
+            EXPECT_TRUE(bx::test::childOf<QWidget>(main, QStringLiteral("grs%1%2").arg(n).arg(edge))->isHidden());
     }
     Dashboard* dash = main->dashboard();
     EXPECT_EQ(dash->objectName(), QStringLiteral("Menu"));
@@ -541,7 +542,7 @@ TEST_F(MainWindowScreen, MenuItemsOpenOneChildWindowPerScreenAndPrepareIt) {
     main->menuItem(QStringLiteral("m44"))->trigger();
     QWidget* purchases = openInstance(QStringLiteral("Htpembelian"));
     ASSERT_NE(purchases, nullptr);
-    EXPECT_FALSE(purchases->findChild<QWidget*>(QStringLiteral("cmd_cek"))->isEnabled());
+    EXPECT_FALSE(bx::test::childOf<QWidget>(purchases, QStringLiteral("cmd_cek"))->isEnabled());
     QWidget* etalase = purchases->findChild<QWidget*>(QStringLiteral("cmdEtalase"));
     EXPECT_TRUE(etalase->isVisible());
     EXPECT_FALSE(etalase->isEnabled());
@@ -552,7 +553,7 @@ TEST_F(MainWindowScreen, MenuItemsOpenOneChildWindowPerScreenAndPrepareIt) {
     main->menuItem(QStringLiteral("m87a"))->trigger();
     QWidget* version = openInstance(QStringLiteral("frmSplash"));
     ASSERT_NE(version, nullptr);
-    EXPECT_EQ(version->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(bx::test::childOf<QLabel>(version, QStringLiteral("Label3"))->text(), QStringLiteral("1"));
     version->close();
 }
 
@@ -615,7 +616,7 @@ TEST_F(MainWindowScreen, Screenshot) {
     EXPECT_TRUE(main->grab().save(path));
     if (qEnvironmentVariableIsSet("BX_SCREENSHOT_MENU")) {
         auto* menu = main->findChild<QMenu*>(QStringLiteral("m2"));
-        main->findChild<QMenu*>(QString::fromLatin1(kTopMenu))->popup(main->mapToGlobal(QPoint(10, 30)));
+        bx::test::childOf<QMenu>(main, QString::fromLatin1(kTopMenu))->popup(main->mapToGlobal(QPoint(10, 30)));
         menu->popup(main->mapToGlobal(QPoint(200, 60)));
         QTest::qWait(50);
         EXPECT_TRUE(menu->grab().save(qEnvironmentVariable("BX_SCREENSHOT_MENU")));
@@ -686,9 +687,9 @@ TEST_F(MainWindowScreen, LoginOpensTheFirstRunWizardOnlyWhileTheSetupRowIsPendin
         db().exec(QStringLiteral("UPDATE ceksetup SET Status = ? WHERE nama = 'setup'"), {QString::fromLatin1(status)});
         FrmUser login(db(), false);
         login.show();
-        login.findChild<QLineEdit*>(QStringLiteral("txtuser"))->setText(QStringLiteral("Admin"));
-        login.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("Rahasia1"));
-        login.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        bx::test::childOf<QLineEdit>(&login, QStringLiteral("txtuser"))->setText(QStringLiteral("Admin"));
+        bx::test::childOf<QLineEdit>(&login, QStringLiteral("txtPassword"))->setText(QStringLiteral("Rahasia1"));
+        bx::test::childOf<QPushButton>(&login, QStringLiteral("Command1"))->click();
         main = login.mainWindow();
         ASSERT_NE(main, nullptr);
         const bool pending = QLatin1String(status) == QLatin1String("b");
@@ -739,7 +740,7 @@ TEST_F(MainWindowScreen, RemoteOnlineWithoutABrowserSaysSo) {
         EXPECT_TRUE(browser.opened().first().startsWith(QStringLiteral("https://")));
         ASSERT_EQ(messages.messages().size(), 1u);
         EXPECT_EQ(messages.lastText(), QStringLiteral("Program Browser tidak ada"));
-        EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+        EXPECT_EQ(bx::test::lastOf(messages.messages()).title, QStringLiteral("Pesan"));
     }
     LaunchRecorder browser(true);
     main->menuItem(QStringLiteral("rol"))->trigger();
@@ -806,8 +807,8 @@ TEST_F(MainWindowScreen, UnsavedLinesAskBeforeCtrlF4OrKeluarOfTheMenuDropsThem) 
     main->menuItem(QStringLiteral("mkel"))->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(messages.questions().size(), 2U);
-    EXPECT_EQ(messages.questions()[0].text, unsavedLinesQuestion());
-    EXPECT_EQ(messages.questions()[1].text, unsavedLinesQuestion());
+    EXPECT_EQ(bx::test::elementAt(messages.questions(), 0).text, unsavedLinesQuestion());
+    EXPECT_EQ(bx::test::elementAt(messages.questions(), 1).text, unsavedLinesQuestion());
     EXPECT_TRUE(document && document->isVisible());
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(programEnds, 0);

@@ -6,6 +6,7 @@
 #include "core/ui/backup_screens.h"
 #include "core/ui/database_location.h"
 #include "core/ui/screen_registry.h"
+#include "support/checked.h"
 #include "support/test_db.h"
 
 #include <QCoreApplication>
@@ -74,8 +75,8 @@ protected:
     }
     Optimasi2* copyScreen() { return qobject_cast<Optimasi2*>(openInstance(QStringLiteral("Optimasi2"))); }
     void fill(Optimasi2* screen, const QString& folderPath, const QString& name) {
-        screen->findChild<QLineEdit*>(QStringLiteral("Dir1"))->setText(folderPath);
-        screen->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(name);
+        bx::test::childOf<QLineEdit>(screen, QStringLiteral("Dir1"))->setText(folderPath);
+        bx::test::childOf<QLineEdit>(screen, QStringLiteral("Text1"))->setText(name);
     }
     QTemporaryDir out;
 };
@@ -95,9 +96,9 @@ TEST_F(LocationScreen, StartsWithTheLocationInUseAndStoresATypedPathTrimmedAfter
     EXPECT_EQ(ended, 0);
     ASSERT_EQ(messages.questions().size(), 1u);
     EXPECT_EQ(
-        messages.questions()[0].text,
+        bx::test::elementAt(messages.questions(), 0).text,
         QStringLiteral("Anda yakin ingin memakai database ini?, Pastikan Anda mengetahui password untuk Login nya"));
-    EXPECT_EQ(messages.questions()[0].title, QStringLiteral("KONFIRMASI"));
+    EXPECT_EQ(bx::test::elementAt(messages.questions(), 0).title, QStringLiteral("KONFIRMASI"));
 
     messages.answerNext(Answer::Yes);
     buttonOf(screen, "Command1")->click();
@@ -185,7 +186,7 @@ TEST_F(BackupScreens, TheCompressPathCopiesThenOpensThePurgeScreen) {
     EXPECT_TRUE(buttonOf(copy, "cmdsimpan")->isVisible());
     EXPECT_FALSE(buttonOf(copy, "CmdSimpan2")->isVisible());
     EXPECT_FALSE(buttonOf(copy, "CmdSimpan3")->isVisible());
-    EXPECT_EQ(copy->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("Brantolex"));
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(copy, QStringLiteral("Text1"))->text(), QStringLiteral("Brantolex"));
 
     fill(copy, out.path(), QStringLiteral("Jan24-Mar24"));
     buttonOf(copy, "cmdsimpan")->click();

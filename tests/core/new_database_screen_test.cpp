@@ -29,7 +29,9 @@ QPushButton* newDatabaseButtonOf(QWidget* screen, const char* name) {
     return screen->findChild<QPushButton*>(QLatin1String(name));
 }
 
-QString textOf(QWidget* screen, const char* name) { return screen->findChild<QLineEdit*>(QLatin1String(name))->text(); }
+QString textOf(QWidget* screen, const char* name) {
+    return bx::test::childOf<QLineEdit>(screen, QLatin1String(name))->text();
+}
 
 bool newDatabaseGone(const QPointer<QWidget>& screen) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -76,10 +78,10 @@ protected:
     void open() {
         screen = new DatabaseBaru(db(), program.path(), [this] { ++othersClosed; });
         screen->show();
-        EXPECT_EQ(QDir(screen->findChild<QLineEdit*>(QStringLiteral("Dir1"))->text()).absolutePath(),
+        EXPECT_EQ(QDir(bx::test::childOf<QLineEdit>(screen, QStringLiteral("Dir1"))->text()).absolutePath(),
                   QFileInfo(db().location()).absolutePath())
             << "the folder of the database in use to start with";
-        screen->findChild<QLineEdit*>(QStringLiteral("Dir1"))->setText(data.path());
+        bx::test::childOf<QLineEdit>(screen, QStringLiteral("Dir1"))->setText(data.path());
     }
     QTemporaryDir program;
     QTemporaryDir data;
@@ -131,7 +133,8 @@ TEST_F(NewDatabaseScreens, ThePickerHandsBackTheRowItShows) {
     EXPECT_EQ(textOf(screen, "Text2"), QStringLiteral("0001"));
     EXPECT_EQ(textOf(screen, "Text3"), QStringLiteral("JASA"));
     // The name is ready to be typed over.
-    EXPECT_EQ(screen->findChild<QLineEdit*>(QStringLiteral("Text1"))->selectedText(), QStringLiteral("Brantolex"));
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(screen, QStringLiteral("Text1"))->selectedText(),
+              QStringLiteral("Brantolex"));
 
     // Keluar hands back nothing.
     newDatabaseButtonOf(screen, "Command1")->click();
@@ -146,7 +149,7 @@ TEST_F(NewDatabaseScreens, SimpanMakesTheNewDatabaseTheOneInUseAndStartsTheWizar
     const QString before = db().location();
     open();
     screen->setBusinessType(QStringLiteral("0001"), QStringLiteral("JASA"));
-    screen->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Bengkel"));
+    bx::test::childOf<QLineEdit>(screen, QStringLiteral("Text1"))->setText(QStringLiteral("Bengkel"));
     newDatabaseButtonOf(screen, "cmdsimpan")->click();
 
     const QString made = QDir(data.path()).filePath(QStringLiteral("Bengkel.db"));

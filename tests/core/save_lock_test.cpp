@@ -527,7 +527,7 @@ TEST_F(SaveLockTest, AfterTheWaitALiveRecentTakeIsBusyAndAnyOtherGetsTheWarning)
             db().exec(QStringLiteral("UPDATE status SET holder = ? WHERE transaksi = 'simpan'"), {c.holder});
         if (c.ageS > 0)
             db().exec(QStringLiteral("UPDATE status SET taken_at = taken_at - ? WHERE transaksi = 'simpan'"), {c.ageS});
-        const QVariantList before = db().firstRow(QStringLiteral("SELECT Status, holder FROM status"));
+        const QVariantList before = bx::test::rowOf(db(), QStringLiteral("SELECT Status, holder FROM status"));
         QElapsedTimer waited;
         waited.start();
         try {
@@ -537,7 +537,7 @@ TEST_F(SaveLockTest, AfterTheWaitALiveRecentTakeIsBusyAndAnyOtherGetsTheWarning)
             EXPECT_EQ(e.text(), c.busy ? saveLockBusyText() : saveLockWarningText());
         }
         EXPECT_GE(waited.elapsed(), kWait - 20);
-        EXPECT_EQ(db().firstRow(QStringLiteral("SELECT Status, holder FROM status")), before);
+        EXPECT_EQ(bx::test::rowOf(db(), QStringLiteral("SELECT Status, holder FROM status")), before);
         if (!c.holder.isEmpty())  // so that the holder's end frees it
             db().exec(QStringLiteral("UPDATE status SET Status = 'y', holder = NULL"));
     }

@@ -6,6 +6,7 @@
 #include "core/ui/mdiform1.h"
 #include "core/ui/retail.h"
 #include "core/ui/screen_registry.h"
+#include "support/checked.h"
 #include "support/test_db.h"
 
 #include <QAction>
@@ -47,8 +48,7 @@ protected:
     template <typename T>
     T* child(QWidget* screen, const char* name) {
         T* w = screen->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QString::fromLatin1(name));
     }
     MDIForm1* main = nullptr;
 };
@@ -131,7 +131,7 @@ TEST_F(CoreScreens, CompanySaveChangesTheCaptionAndClosesTheScreen) {
     child<QLineEdit>(screen, "txtfax")->setText(QStringLiteral("(031) 5678 124"));
     child<QPushButton>(screen, "Command1")->click();
     EXPECT_EQ(main->windowTitle(), QStringLiteral("PT Sinar Maju Sentosa"));
-    EXPECT_EQ(main->dashboard()->findChild<QLabel*>(QStringLiteral("Heading"))->text(),
+    EXPECT_EQ(bx::test::childOf<QLabel>(main->dashboard(), QStringLiteral("Heading"))->text(),
               QStringLiteral("PT Sinar Maju Sentosa"));
     EXPECT_EQ(openInstance(QStringLiteral("perusahaan")), nullptr);
     // Its frame in the main window goes with it.

@@ -2,6 +2,7 @@
 #include "core/ui/screen_registry.h"
 #include "core/ui/users_screens.h"
 #include "platform/clock.h"
+#include "support/checked.h"
 #include "support/test_db.h"
 
 #include <QApplication>
@@ -81,10 +82,10 @@ TEST_F(UserScreens, NewAccountingUserWithTwoRightsTicked) {
 
     button("Command1")->click();
     ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages()[0].text,
+    EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).text,
               QStringLiteral("Data harus dilengkapi !\nNama User, User ID, Password, Ulangi Password belum diisi."));
-    EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Pesan"));
-    EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Information);
+    EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).title, QStringLiteral("Pesan"));
+    EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).icon, MessageIcon::Information);
 
     edit("txtuser")->setText(QStringLiteral("Budi"));
     edit("txtid")->setText(QStringLiteral("BU"));
@@ -191,7 +192,7 @@ TEST_F(UserScreens, CashierEditorWarnsOfAShortFlag) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 1)).center());
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.lastText(), QStringLiteral(" Data Hak Akses untuk nama ini kurang lengkap "));
-    EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).icon, MessageIcon::Critical);
     EXPECT_TRUE(box(0)->isChecked());   // "1" from the short string
     EXPECT_FALSE(box(1)->isChecked());  // "0"
 }
@@ -202,7 +203,7 @@ TEST_F(UserScreens, CustomerCashierPassword) {
     auto open = [this](const char* kode) {
         delete screen;
         auto* w = new CashierPasswordScreen(db());
-        w->findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QString::fromLatin1(kode));
+        bx::test::childOf<QLineEdit>(w, QStringLiteral("Text3"))->setText(QString::fromLatin1(kode));
         show(w);
     };
     auto pass = [this](const char* kode) {
@@ -225,8 +226,9 @@ TEST_F(UserScreens, CustomerCashierPassword) {
     messages.answerNext(Answer::Yes);
     button("Command1")->click();
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions()[0].text, QStringLiteral("Yakin ingin mengganti password dengan yang baru ?"));
-    EXPECT_EQ(messages.questions()[0].title, QStringLiteral("Konfirmasi"));
+    EXPECT_EQ(bx::test::elementAt(messages.questions(), 0).text,
+              QStringLiteral("Yakin ingin mengganti password dengan yang baru ?"));
+    EXPECT_EQ(bx::test::elementAt(messages.questions(), 0).title, QStringLiteral("Konfirmasi"));
     EXPECT_EQ(messages.lastText(), QStringLiteral(" Password baru sudah disimpan... "));
     EXPECT_EQ(pass("P1"), QStringLiteral("baru"));
 
@@ -297,7 +299,7 @@ TEST_F(UserScreens, ReminderMessagesAndTheListRequested) {
                 EXPECT_EQ(messages.lastText(), receivables
                                                    ? QStringLiteral("Tidak ada piutang yang ditagih hari ini !")
                                                    : QStringLiteral("Tidak ada hutang yang harus dibayar hari ini !"));
-                EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Pesan"));
+                EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).title, QStringLiteral("Pesan"));
             } else {
                 EXPECT_TRUE(messages.messages().empty()) << c.due << c.status << b;
             }
@@ -327,8 +329,8 @@ TEST_F(UserScreens, PasswordChangeScreen) {
     messages.clear();
     button("Command1")->click();
     ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("User dan Password harus diisi !"));
-    EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Information);
+    EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).text, QStringLiteral("User dan Password harus diisi !"));
+    EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).icon, MessageIcon::Information);
 
     // A cashier user's password, found by the trimmed name.
     edit("txtuser")->setText(QStringLiteral(" Kasir "));

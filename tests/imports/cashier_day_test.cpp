@@ -375,9 +375,10 @@ TEST_F(CashierDayTest, StockEqualsOpeningPlusTheCard) {
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM keluar_masuk2 WHERE no_ref LIKE 'KS%'")), lines);
     for (const QString& kode : items) {
         const QVariantList card =
-            db().firstRow(QStringLiteral("SELECT coalesce(sum(masuk), 0), coalesce(sum(keluar), 0) FROM keluar_masuk2 "
-                                         "WHERE inv_code = ?"),
-                          {kode});
+            rowOf(db(),
+                  QStringLiteral("SELECT coalesce(sum(masuk), 0), coalesce(sum(keluar), 0) FROM keluar_masuk2 "
+                                 "WHERE inv_code = ?"),
+                  {kode});
         const double stock = item(kode, "jumlah_akhir") + item(kode, "jumlah_etalase");
         EXPECT_DOUBLE_EQ(stock, opening[kode] + card[0].toDouble() - card[1].toDouble()) << kode.toStdString();
     }

@@ -5,6 +5,7 @@
 #include "core/login_state.h"
 #include "imports/ui/jretail.h"
 #include "platform/clock.h"
+#include "support/checked.h"
 #include "support/open_windows.h"
 
 #include <functional>
@@ -35,8 +36,7 @@ protected:
     template <typename T = QLineEdit>
     static T* child(QWidget* s, const char* name) {
         T* w = s->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     JRetail* open() {
         auto* s = new JRetail(db());
@@ -71,7 +71,7 @@ TEST_F(CashierImportScreen, ImportsTheDayAfterTheStockCardAndAsksForUnbalancedSa
     messages.answerNext(Answer::Yes);
     QTest::keyClick(child(s, "txtket"), Qt::Key_Return);
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions()[0].title, QStringLiteral("PESAN"));
+    EXPECT_EQ(elementAt(messages.questions(), 0).title, QStringLiteral("PESAN"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Proses import selesai !")) << messages.lastText().toStdString();
     EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 1);
     EXPECT_TRUE(s->isEnabled());
@@ -96,7 +96,7 @@ TEST_F(CashierImportScreen, AFailureIsShownAndTheDayStays) {
     messages.clear();
     child<QPushButton>(s, "cmdsimpan")->click();
     ASSERT_FALSE(messages.messages().empty());
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("Pesan"));
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("GONE")));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 0);
     EXPECT_EQ(child<QTableWidget>(s, "flexgrid")->rowCount(), 1);

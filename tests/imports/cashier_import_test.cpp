@@ -137,12 +137,12 @@ TEST_F(CashierImportTest, WritesTheSalesVoucherHistoryAndDateOfTheDay) {
             "K3|2026-12-10|Penjualan|123456789.250000|123456789.250000|jl|-|123456789.250000|0.000000"}));
     // Both journals balance to the sen, dated the journal date, remark and jumlah as the debits.
     for (const QString& nomor : {done.salesJournal, done.costJournal}) {
-        const QVariantList h = db().firstRow(
-            QStringLiteral("SELECT tanggal, no_ref, keterangan, jumlah FROM hjurnal WHERE nomor = ?"), {nomor});
+        const QVariantList h = rowOf(
+            db(), QStringLiteral("SELECT tanggal, no_ref, keterangan, jumlah FROM hjurnal WHERE nomor = ?"), {nomor});
         EXPECT_EQ(h[0].toString().left(10), QStringLiteral("2026-12-11"));
         EXPECT_EQ(h[1].toString(), QStringLiteral("Import"));
         const QVariantList sums =
-            db().firstRow(QStringLiteral("SELECT sum(debet), sum(kredit) FROM djurnal WHERE nomor = ?"), {nomor});
+            rowOf(db(), QStringLiteral("SELECT sum(debet), sum(kredit) FROM djurnal WHERE nomor = ?"), {nomor});
         EXPECT_TRUE(moneyEquals(sums[0].toDouble(), sums[1].toDouble())) << nomor.toStdString();
         EXPECT_TRUE(moneyEquals(h[3].toDouble(), sums[0].toDouble()));
     }
@@ -232,9 +232,9 @@ TEST_F(TillDayWithAReturn, UpdateKartuAndImportJurnalPostTheDayAsWorkedByHand) {
         double masuk, keluar;
     } items[] = {{"A", 0, 15}, {"B", 1, 0}, {"C", 0, 2}};
     for (const auto& i : items) {
-        const QVariantList row = db().firstRow(
-            QStringLiteral("SELECT masuk, keluar, jumlah_akhir, jumlah_etalase FROM barang WHERE kode = ?"),
-            {QString::fromLatin1(i.kode)});
+        const QVariantList row =
+            rowOf(db(), QStringLiteral("SELECT masuk, keluar, jumlah_akhir, jumlah_etalase FROM barang WHERE kode = ?"),
+                  {QString::fromLatin1(i.kode)});
         EXPECT_DOUBLE_EQ(row[0].toDouble(), i.masuk) << i.kode;
         EXPECT_DOUBLE_EQ(row[1].toDouble(), i.keluar) << i.kode;
         EXPECT_DOUBLE_EQ(row[2].toDouble() + row[3].toDouble(), 0) << i.kode;

@@ -8,6 +8,7 @@
 #include "imports/ui/jretail.h"
 #include "platform/clock.h"
 #include "support/cashier_simulator.h"
+#include "support/checked.h"
 #include "support/test_db.h"
 
 #include <QApplication>
@@ -65,8 +66,7 @@ protected:
     template <typename W = QLineEdit>
     static W* child(QWidget* s, const char* name) {
         W* w = s->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     static QString cell(QWidget* s, const char* grid, int row, int column) {
         const QTableWidgetItem* item = child<QTableWidget>(s, grid)->item(row, column);
@@ -81,9 +81,9 @@ TEST_F(JRetailScreen, ADayFromOpeningToTheCard) {
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Transaksi Brantolex Cashier"));
     // One warning, for KS02 on the 10th.
     ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Kasir : KS02 belum tutup penjualan"));
-    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("10/12/2026"));
-    EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(elementAt(messages.messages(), 0).title, QStringLiteral("Kasir : KS02 belum tutup penjualan"));
+    EXPECT_EQ(elementAt(messages.messages(), 0).text, QStringLiteral("10/12/2026"));
+    EXPECT_EQ(elementAt(messages.messages(), 0).icon, MessageIcon::Warning);
     messages.clear();
 
     EXPECT_EQ(child(s, "Text3")->text(), QStringLiteral("14/12/2026"));

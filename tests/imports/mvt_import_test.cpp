@@ -163,8 +163,8 @@ TEST_F(MvtImportTest, AnEntryBecomesOneJournalAndItsOpenReceivables) {
     EXPECT_EQ(saved.receivables[0], QStringLiteral("RN0324A10001"));
 
     // The header: kind "um", status "e", the debit total 1,000 + 500.25.
-    const QVariantList h = db().firstRow(
-        QStringLiteral("SELECT tanggal, no_ref, keterangan, jumlah, kode, status FROM hjurnal WHERE nomor = ?"),
+    const QVariantList h = rowOf(
+        db(), QStringLiteral("SELECT tanggal, no_ref, keterangan, jumlah, kode, status FROM hjurnal WHERE nomor = ?"),
         {saved.nomor});
     EXPECT_EQ(h[0].toString(), QStringLiteral("2024-03-16"));
     EXPECT_EQ(h[1].toString(), QStringLiteral("-"));
@@ -179,7 +179,8 @@ TEST_F(MvtImportTest, AnEntryBecomesOneJournalAndItsOpenReceivables) {
                                     QStringLiteral("04.1101|Penjualan|0.000000|1500.250000|Belum")}));
 
     // The receivable of 500.25: owed in full, open, due and dated on the journal date.
-    const QVariantList p = db().firstRow(
+    const QVariantList p = rowOf(
+        db(),
         QStringLiteral("SELECT kode_pelanggan, nama_pelanggan, no_ref, keterangan, debet, kredit, sisa, jatuh_tempo, "
                        "tanggal, Status FROM piutang WHERE nomor = ?"),
         {saved.receivables[0]});

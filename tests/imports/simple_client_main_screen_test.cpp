@@ -10,6 +10,7 @@
 #include "imports/ui/simple_client_main.h"
 #include "mvt_fake_service.h"
 #include "platform/clock.h"
+#include "support/checked.h"
 #include "support/open_windows.h"
 #include "support/test_db.h"
 
@@ -51,8 +52,7 @@ protected:
     template <typename W = QLineEdit>
     static W* child(QWidget* s, const char* name) {
         W* w = s->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     static QString cell(QWidget* s, const char* grid, int row, int column) {
         const QTableWidgetItem* item = child<QTableWidget>(s, grid)->item(row, column);
@@ -138,7 +138,7 @@ TEST_F(SimpleClientMainScreen, AnEntryIsFetchedShownAndImported) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(screen.isNull());
     EXPECT_EQ(messages.lastText(), QStringLiteral("Import Success !"));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("Pesan"));
     EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT tanggal, no_ref, keterangan, jumlah, kode, status FROM hjurnal "
                                               "WHERE nomor = '%1'")
                                    .arg(shown)),
@@ -218,8 +218,8 @@ TEST_F(SimpleClientMainScreen, ASecondImportOfOneEntryAsksFirstAndNoWritesNothin
     messages.answerNext(Answer::No);
     QTest::mouseClick(child<QPushButton>(s, "Command2"), Qt::LeftButton);
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions()[0].title, QStringLiteral("Konfirmasi"));
-    EXPECT_TRUE(messages.questions()[0].text.contains(QStringLiteral("102")));
+    EXPECT_EQ(elementAt(messages.questions(), 0).title, QStringLiteral("Konfirmasi"));
+    EXPECT_TRUE(elementAt(messages.questions(), 0).text.contains(QStringLiteral("102")));
     EXPECT_EQ(count("hjurnal"), journals);
     EXPECT_EQ(count("mvt_import"), 1);
     EXPECT_FALSE(s->isHidden());
@@ -244,7 +244,7 @@ TEST_F(SimpleClientMainScreen, AnUnencryptedAddressIsSentToOnlyWhenTheUserAgrees
     messages.answerNext(Answer::No);
     QTest::mouseClick(child<QPushButton>(s, "cmdQuery"), Qt::LeftButton);
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions()[0].text, mvtInTheClearQuestion(QStringLiteral("http://192.0.2.1:9")));
+    EXPECT_EQ(elementAt(messages.questions(), 0).text, mvtInTheClearQuestion(QStringLiteral("http://192.0.2.1:9")));
     EXPECT_TRUE(child<QPushButton>(s, "cmdQuery")->isEnabled());
     EXPECT_TRUE(s->client().findChildren<QNetworkReply*>().isEmpty());
 

@@ -9,6 +9,7 @@
 #include "masterdata/ui/masterdata_screens.h"
 #include "platform/clock.h"
 #include "stock_card_fixture.h"
+#include "support/checked.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -48,8 +49,7 @@ protected:
     template <typename W = QLineEdit>
     static W* child(QWidget* s, const char* name) {
         W* w = s->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     static QString cell(QWidget* s, int row, int column) {
         const QTableWidgetItem* item = child<QTableWidget>(s, "flexgrid")->item(row, column);
@@ -105,7 +105,7 @@ TEST_F(KartubarangScreen, OpensOnTheListsItemAndShowsBothOrders) {
     messages.answerNext(Answer::Yes);
     child<QPushButton>(s, "Command6")->click();
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions()[0].title, QStringLiteral("Konfirmasi"));
+    EXPECT_EQ(elementAt(messages.questions(), 0).title, QStringLiteral("Konfirmasi"));
     EXPECT_EQ(s->order(), CardOrder::ByEntry);
     ASSERT_EQ(cell(s, 1, 2), QStringLiteral("R1"));
     auto* grid = child<QTableWidget>(s, "flexgrid");

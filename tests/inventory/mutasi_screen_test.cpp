@@ -76,16 +76,16 @@ TEST_F(MutasiScreen, OpensWithItsDefaultsAndTheDirectionFormsTheNumber) {
     Mutasi* s = open();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Mutasi Barang"));
-    EXPECT_TRUE(s->findChild<QRadioButton*>("Option1")->isChecked());
+    EXPECT_TRUE(bx::test::childOf<QRadioButton>(s, "Option1")->isChecked());
     EXPECT_EQ(box(s, "txtnomor")->text(), QStringLiteral("GE0324A10001"));
     EXPECT_EQ(box(s, "txtref")->text(), QStringLiteral("-"));
-    EXPECT_FALSE(s->findChild<QPushButton*>("CmdCetak")->isEnabled());
+    EXPECT_FALSE(bx::test::childOf<QPushButton>(s, "CmdCetak")->isEnabled());
     // Numbered and shaded from the start; the barcode column hidden.
     EXPECT_EQ(cell(s, 99, C::ColNo), QStringLiteral("99"));
     EXPECT_TRUE(grid(s)->isColumnHidden(C::ColBarcode));
-    s->findChild<QRadioButton*>("Option2")->click();
+    bx::test::childOf<QRadioButton>(s, "Option2")->click();
     EXPECT_EQ(box(s, "txtnomor")->text(), QStringLiteral("EG0324A10001"));
-    s->findChild<QRadioButton*>("Option1")->click();
+    bx::test::childOf<QRadioButton>(s, "Option1")->click();
     EXPECT_EQ(box(s, "txtnomor")->text(), QStringLiteral("GE0324A10001"));
 }
 
@@ -102,7 +102,7 @@ TEST_F(MutasiScreen, TheGridAsTheTransferSetsItUp) {
     EXPECT_EQ(cell(s, 1, C::ColTotal), QStringLiteral("36,000.00"));
     EXPECT_EQ(grid(s)->focusWidget(), grid(s)->editor(C::ColHarga));
     // The other way the shop window's 10 is the stock: refused, back to 1 PCS.
-    s->findChild<QRadioButton*>("Option2")->click();
+    bx::test::childOf<QRadioButton>(s, "Option2")->click();
     unit(s, "DUS");
     EXPECT_EQ(messages.lastText(), QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!"));
     EXPECT_EQ(cell(s, 1, C::ColJumlah), QStringLiteral("1"));
@@ -132,11 +132,11 @@ TEST_F(MutasiScreen, TheEntryCheckWarnsTheSaveDecides) {
     line(s, "T1", "2.5");
     EXPECT_NE(messages.lastText(), QStringLiteral("Jumlah pengambilan melebihi stok yang tersedia!"));
     EXPECT_EQ(cell(s, 1, C::ColJumlah), QStringLiteral("2.50"));
-    s->findChild<QPushButton*>("cmdsimpan")->click();
+    bx::test::childOf<QPushButton>(s, "cmdsimpan")->click();
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("Stok Teh (T1) di gudang tidak mencukupi")))
         << messages.lastText().toStdString();
     EXPECT_EQ(rowCount(db(), "hmutasi"), 0);
-    EXPECT_TRUE(s->findChild<QPushButton*>("cmdsimpan")->isEnabled());
+    EXPECT_TRUE(bx::test::childOf<QPushButton>(s, "cmdsimpan")->isEnabled());
 }
 
 TEST_F(MutasiScreen, TheSaveWritesAndTheListShowsIt) {
@@ -144,18 +144,18 @@ TEST_F(MutasiScreen, TheSaveWritesAndTheListShowsIt) {
     box(s, "txtket")->setText("Isi etalase");
     line(s, "G1", "3", "DUS");
     line(s, "T1", "2");
-    s->findChild<QPushButton*>("cmdsimpan")->click();
+    bx::test::childOf<QPushButton>(s, "cmdsimpan")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_EQ(box(s, "txtnomor")->text(), QStringLiteral("GE0324A10001"));
-    EXPECT_FALSE(s->findChild<QPushButton*>("cmdsimpan")->isEnabled());
-    EXPECT_TRUE(s->findChild<QPushButton*>("CmdCetak")->isEnabled());
+    EXPECT_FALSE(bx::test::childOf<QPushButton>(s, "cmdsimpan")->isEnabled());
+    EXPECT_TRUE(bx::test::childOf<QPushButton>(s, "CmdCetak")->isEnabled());
     EXPECT_DOUBLE_EQ(itemValue("G1", "jumlah_akhir"), 14);    // 50 - 36
     EXPECT_DOUBLE_EQ(itemValue("G1", "jumlah_etalase"), 46);  // 10 + 36
     EXPECT_DOUBLE_EQ(itemValue("T1", "jumlah_etalase"), 2);
-    s->findChild<QPushButton*>("cmdbaru")->click();
+    bx::test::childOf<QPushButton>(s, "cmdbaru")->click();
     EXPECT_EQ(box(s, "txtnomor")->text(), QStringLiteral("GE0324A10002"));
     EXPECT_TRUE(cell(s, 1, C::ColKode).isEmpty());
-    EXPECT_FALSE(s->findChild<QPushButton*>("CmdCetak")->isEnabled());
+    EXPECT_FALSE(bx::test::childOf<QPushButton>(s, "CmdCetak")->isEnabled());
 
     auto* list = qobject_cast<DMutasi*>(openScreen(QStringLiteral("DMutasi")));
     ASSERT_NE(list, nullptr);
@@ -170,9 +170,9 @@ TEST_F(MutasiScreen, TheSaveWritesAndTheListShowsIt) {
     EXPECT_EQ(lines->item(0, 0)->text(), QStringLiteral("G1"));
     EXPECT_EQ(lines->item(0, 3)->text(), QStringLiteral("DUS"));
     // A day without transfers: an empty list.
-    list->findChild<QDateEdit*>("DTPicker1")->setDate(QDate(2024, 3, 16));
-    list->findChild<QDateEdit*>("DTPicker2")->setDate(QDate(2024, 3, 16));
-    list->findChild<QPushButton*>("Command1")->click();
+    bx::test::childOf<QDateEdit>(list, "DTPicker1")->setDate(QDate(2024, 3, 16));
+    bx::test::childOf<QDateEdit>(list, "DTPicker2")->setDate(QDate(2024, 3, 16));
+    bx::test::childOf<QPushButton>(list, "Command1")->click();
     EXPECT_EQ(rows->rowCount(), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/report_preview.h"
+#include "support/checked.h"
 #include "support/open_windows.h"
 #include "support/real_questions.h"
 
@@ -421,7 +422,7 @@ namespace {
 TEST_F(PenyesuaianPosting, ProsesAsksWithTidakAndSaysWhatMovedSinceTheCount) {
     auto* s = qobject_cast<Penyesuaian*>(openScreen(QStringLiteral("Penyesuaian")));
     ASSERT_NE(s, nullptr);
-    s->findChild<QTableWidget*>(QStringLiteral("flexgrid"))->resize(900, 400);
+    bx::test::childOf<QTableWidget>(s, QStringLiteral("flexgrid"))->resize(900, 400);
     QWidget* window = s->window();
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -431,13 +432,13 @@ TEST_F(PenyesuaianPosting, ProsesAsksWithTidakAndSaysWhatMovedSinceTheCount) {
     QTest::keyClicks(box, QStringLiteral("7"));
     QTest::keyClick(box, Qt::Key_Return);
     ASSERT_DOUBLE_EQ(v("A1", "beda"), -3);
-    s->findChild<QPushButton*>(QStringLiteral("Command5"))->click();  // "Rekap selisih"
+    bx::test::childOf<QPushButton>(s, QStringLiteral("Command5"))->click();  // "Rekap selisih"
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    s->findChild<QPushButton*>(QStringLiteral("Command6"))->click();  // "Perkiraan"
-    s->findChild<QLineEdit*>(QStringLiteral("t1"))->setText(kPenjualan);
-    s->findChild<QLineEdit*>(QStringLiteral("t3"))->setText(kListrik);
-    s->findChild<QPushButton*>(QStringLiteral("cmdsimpan"))->click();  // "OK": the keys on "Proses"
+    bx::test::childOf<QPushButton>(s, QStringLiteral("Command6"))->click();  // "Perkiraan"
+    bx::test::childOf<QLineEdit>(s, QStringLiteral("t1"))->setText(kPenjualan);
+    bx::test::childOf<QLineEdit>(s, QStringLiteral("t3"))->setText(kListrik);
+    bx::test::childOf<QPushButton>(s, QStringLiteral("cmdsimpan"))->click();  // "OK": the keys on "Proses"
     auto* proses = s->findChild<QPushButton*>(QStringLiteral("Command1"));
     ASSERT_EQ(QApplication::focusWidget(), proses);
 
@@ -468,7 +469,7 @@ TEST_F(PenyesuaianPosting, ProsesAsksWithTidakAndSaysWhatMovedSinceTheCount) {
     const clock::FixedClock later(QDate(2024, 3, 18));
     messages.answerNext(Answer::Yes);
     QTest::keyClick(proses, Qt::Key_Return);
-    ASSERT_EQ(messages.questionButtons().back(), AskButtons::YesNoDefaultNo);
+    ASSERT_EQ(lastOf(messages.questionButtons()), AskButtons::YesNoDefaultNo);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Proses Selesai !"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT tanggal FROM hjurnal")).toString(), QStringLiteral("2024-03-15"));
     EXPECT_DOUBLE_EQ(v("A1", "jumlah_akhir"), 4);

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/report_preview.h"
+#include "support/checked.h"
 #include "support/open_windows.h"
 
 #include <QComboBox>
@@ -56,10 +57,12 @@ protected:
     static QStringList shownPicks(Ppenyesuaian* c) {
         QStringList out;
         for (const QString& name : Ppenyesuaian::pickButtonNames())
-            if (!c->findChild<QPushButton*>(name)->isHidden()) out << name;
+            if (!bx::test::childOf<QPushButton>(c, name)->isHidden()) out << name;
         return out;
     }
-    static QString text(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(QLatin1String(name))->text(); }
+    static QString text(QWidget* w, const char* name) {
+        return bx::test::childOf<QLineEdit>(w, QLatin1String(name))->text();
+    }
 };
 
 TEST_F(AdjustmentChooser, EachSideOffersItsDetailAccountsNoneChosen) {
@@ -84,7 +87,7 @@ TEST_F(AdjustmentChooser, EachSideOffersItsDetailAccountsNoneChosen) {
         EXPECT_EQ(listed(chooser), c.accounts);
         EXPECT_EQ(shownPicks(chooser), QStringList{QString::fromLatin1(c.button)});
         for (const char* caption : {"Label1", "Label2"})
-            EXPECT_EQ(!chooser->findChild<QLabel*>(QLatin1String(caption))->isHidden(),
+            EXPECT_EQ(!bx::test::childOf<QLabel>(chooser, QLatin1String(caption))->isHidden(),
                       qstrcmp(caption, c.caption) == 0);
         // Nothing is chosen until the clerk chooses: "Pilih" and Enter wait.
         EXPECT_TRUE(text(chooser, "Text1").isEmpty());
@@ -113,11 +116,11 @@ TEST_F(AdjustmentChooser, AClickChoosesAndEachCallerGetsItsOwnPick) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
     EXPECT_EQ(text(forLoss, "Text1"), QStringLiteral("06.1101"));
     EXPECT_EQ(text(forLoss, "Text2"), QStringLiteral("Biaya Listrik"));
-    forLoss->findChild<QPushButton*>(QStringLiteral("cmdpilih3"))->click();
+    bx::test::childOf<QPushButton>(forLoss, QStringLiteral("cmdpilih3"))->click();
     EXPECT_EQ(loss, QStringLiteral("06.1101"));
     EXPECT_TRUE(gain.isEmpty());
     QTest::keyClicks(forGain->list(), QStringLiteral("05.1101"));  // typed by its number
-    forGain->findChild<QPushButton*>(QStringLiteral("cmdpilih2"))->click();
+    bx::test::childOf<QPushButton>(forGain, QStringLiteral("cmdpilih2"))->click();
     EXPECT_EQ(gain, QStringLiteral("05.1101"));
     EXPECT_EQ(loss, QStringLiteral("06.1101"));
 }
@@ -145,8 +148,10 @@ TEST_F(AdjustmentChooser, TheStockTakingScreenRecapsChoosesAndPostsOnce) {
     db().run(QStringLiteral("UPDATE barang SET hpp = 1500 WHERE kode = 'A1'"));
     auto* s = qobject_cast<Penyesuaian*>(openScreen(QStringLiteral("Penyesuaian")));
     ASSERT_NE(s, nullptr);
-    const auto push = [s](const char* name) { s->findChild<QAbstractButton*>(QLatin1String(name))->click(); };
-    const auto enabled = [s](const char* name) { return s->findChild<QWidget*>(QLatin1String(name))->isEnabled(); };
+    const auto push = [s](const char* name) { bx::test::childOf<QAbstractButton>(s, QLatin1String(name))->click(); };
+    const auto enabled = [s](const char* name) {
+        return bx::test::childOf<QWidget>(s, QLatin1String(name))->isEnabled();
+    };
     EXPECT_FALSE(enabled("Command6"));
     EXPECT_FALSE(enabled("Command1"));
     // Which items are listed and where they are counted is no typed data:
@@ -179,30 +184,31 @@ TEST_F(AdjustmentChooser, TheStockTakingScreenRecapsChoosesAndPostsOnce) {
     EXPECT_TRUE(box->isEnabled());  // counting goes on
 
     push("Command6");
-    EXPECT_TRUE(s->findChild<QGroupBox*>(QStringLiteral("Frame3"))->isVisible());
+    EXPECT_TRUE(bx::test::childOf<QGroupBox>(s, QStringLiteral("Frame3"))->isVisible());
     push("cmdsimpan");
     EXPECT_EQ(messages.lastText(), QStringLiteral("Semua perkiraan harus di-isi ! "));
     EXPECT_FALSE(enabled("Command1"));
     push("Command8");
-    QTest::keyClick(openWindows<Ppenyesuaian>().back()->list(), Qt::Key_Home);
-    openWindows<Ppenyesuaian>().back()->findChild<QPushButton*>(QStringLiteral("cmdpilih2"))->click();
+    QTest::keyClick(bx::test::found(bx::test::lastOf(openWindows<Ppenyesuaian>()), "Ppenyesuaian")->list(),
+                    Qt::Key_Home);
+    bx::test::childOf<QPushButton>(bx::test::lastOf(openWindows<Ppenyesuaian>()), QStringLiteral("cmdpilih2"))->click();
     push("Command7");
-    Ppenyesuaian* loss = openWindows<Ppenyesuaian>().back();
+    Ppenyesuaian* loss = bx::test::found(bx::test::lastOf(openWindows<Ppenyesuaian>()), "Ppenyesuaian");
     QTreeWidget* list = loss->list();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
-    loss->findChild<QPushButton*>(QStringLiteral("cmdpilih3"))->click();
+    bx::test::childOf<QPushButton>(loss, QStringLiteral("cmdpilih3"))->click();
     EXPECT_EQ(text(s, "t1"), QStringLiteral("04.1101"));
     EXPECT_EQ(text(s, "t2"), QStringLiteral("Penjualan"));  // the chart's name
     EXPECT_EQ(text(s, "t3"), QStringLiteral("06.1101"));
     EXPECT_EQ(text(s, "t4"), QStringLiteral("Biaya Listrik"));
     push("cmdsimpan");
-    EXPECT_FALSE(s->findChild<QGroupBox*>(QStringLiteral("Frame3"))->isVisible());
+    EXPECT_FALSE(bx::test::childOf<QGroupBox>(s, QStringLiteral("Frame3"))->isVisible());
     ASSERT_TRUE(enabled("Command1"));
 
     messages.answerNext(Answer::Yes);
     push("Command1");
     EXPECT_EQ(messages.lastText(), QStringLiteral("Proses Selesai !"));
-    EXPECT_EQ(messages.questions().back().title, QStringLiteral("Konfirmasi"));
+    EXPECT_EQ(lastOf(messages.questions()).title, QStringLiteral("Konfirmasi"));
     EXPECT_DOUBLE_EQ(itemValue(db(), QStringLiteral("A1"), QStringLiteral("jumlah_akhir")), 12);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT kode FROM hjurnal")).toString(), QStringLiteral("py"));
     // Posted: nothing of the count is left to lose, closing asks nothing.
@@ -235,22 +241,26 @@ TEST_F(AdjustmentChooser, TheAccountsPanelIsWorkedByKeys) {
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("12"));
     QTest::keyClick(box, Qt::Key_Return);
-    s->findChild<QAbstractButton*>(QStringLiteral("Command5"))->click();  // the recap
-    s->findChild<QAbstractButton*>(QStringLiteral("Command6"))->click();  // "Perkiraan"
+    bx::test::childOf<QAbstractButton>(s, QStringLiteral("Command5"))->click();  // the recap
+    bx::test::childOf<QAbstractButton>(s, QStringLiteral("Command6"))->click();  // "Perkiraan"
     const auto focused = [s] { return s->focusWidget() ? s->focusWidget()->objectName() : QString(); };
     ASSERT_EQ(focused(), QStringLiteral("Command8"));
     QTest::keyClick(s->focusWidget(), Qt::Key_Space);
-    QTest::keyClick(openWindows<Ppenyesuaian>().back()->list(), Qt::Key_Down);
-    QTest::keyClick(openWindows<Ppenyesuaian>().back()->list(), Qt::Key_Return);
+    QTest::keyClick(bx::test::found(bx::test::lastOf(openWindows<Ppenyesuaian>()), "Ppenyesuaian")->list(),
+                    Qt::Key_Down);
+    QTest::keyClick(bx::test::found(bx::test::lastOf(openWindows<Ppenyesuaian>()), "Ppenyesuaian")->list(),
+                    Qt::Key_Return);
     EXPECT_FALSE(text(s, "t1").isEmpty());
     ASSERT_EQ(focused(), QStringLiteral("Command7"));
     QTest::keyClick(s->focusWidget(), Qt::Key_Space);
-    QTest::keyClick(openWindows<Ppenyesuaian>().back()->list(), Qt::Key_Down);
-    QTest::keyClick(openWindows<Ppenyesuaian>().back()->list(), Qt::Key_Return);
+    QTest::keyClick(bx::test::found(bx::test::lastOf(openWindows<Ppenyesuaian>()), "Ppenyesuaian")->list(),
+                    Qt::Key_Down);
+    QTest::keyClick(bx::test::found(bx::test::lastOf(openWindows<Ppenyesuaian>()), "Ppenyesuaian")->list(),
+                    Qt::Key_Return);
     EXPECT_FALSE(text(s, "t3").isEmpty());
     ASSERT_EQ(focused(), QStringLiteral("cmdsimpan"));
     QTest::keyClick(s->focusWidget(), Qt::Key_Return);
-    EXPECT_FALSE(s->findChild<QGroupBox*>(QStringLiteral("Frame3"))->isVisible());
+    EXPECT_FALSE(bx::test::childOf<QGroupBox>(s, QStringLiteral("Frame3"))->isVisible());
     EXPECT_EQ(focused(), QStringLiteral("Command1"));
 }
 

@@ -13,6 +13,7 @@
 #include "ledger/ledger_fixture.h"
 #include "platform/clock.h"
 #include "platform/ui/report_preview.h"
+#include "support/checked.h"
 #include "support/open_windows.h"
 
 #include <QCheckBox>
@@ -90,7 +91,7 @@ TEST_F(RestockScreen, FindCountChooseAndPost) {
 
     child<QPushButton>(s, "Command1")->click();
     ASSERT_EQ(openWindows<Ppenyesuaian>().size(), 1u);
-    Ppenyesuaian* chooser = openWindows<Ppenyesuaian>().back();
+    Ppenyesuaian* chooser = bx::test::found(bx::test::lastOf(openWindows<Ppenyesuaian>()), "Ppenyesuaian");
     EXPECT_FALSE(child(chooser, "Label1")->isHidden());  // the loss side
     EXPECT_TRUE(child(chooser, "Label2")->isHidden());
     EXPECT_FALSE(child(chooser, "cmdpilih")->isHidden());
@@ -146,8 +147,10 @@ TEST_F(RestockScreen, BackFromAPostingTheEmptiedScreenClosesWithoutAsking) {
     findAndCount("bor", "7");
     child<QPushButton>(s, "Command1")->click();
     ASSERT_EQ(openWindows<Ppenyesuaian>().size(), 1u);
-    QTest::keyClick(openWindows<Ppenyesuaian>().back()->list(), Qt::Key_Home);
-    child<QPushButton>(openWindows<Ppenyesuaian>().back(), "cmdpilih")->click();
+    QTest::keyClick(bx::test::found(bx::test::lastOf(openWindows<Ppenyesuaian>()), "Ppenyesuaian")->list(),
+                    Qt::Key_Home);
+    child<QPushButton>(bx::test::found(bx::test::lastOf(openWindows<Ppenyesuaian>()), "Ppenyesuaian"), "cmdpilih")
+        ->click();
     PenyesuaianB* b = s->postingScreen();
     ASSERT_NE(b, nullptr);
     child<QPushButton>(b, "cmdsimpan")->click();
@@ -172,7 +175,7 @@ TEST_F(RestockScreen, MessagesOfTheSearchAndTheCount) {
 
     QLineEdit* box = child<QLineEdit>(s, "Text1");
     QTest::keyClick(box, Qt::Key_X);
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("pesan"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("pesan"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Harus angka!"));
 
     // "Etalase" empties the grid.
@@ -196,7 +199,7 @@ TEST_F(RestockScreen, ASurplusInTheShopWindow) {
     EXPECT_EQ(cell(1, 4), QStringLiteral("4"));
     EXPECT_EQ(cell(1, 6), QStringLiteral("2"));
     child<QPushButton>(s, "Command1")->click();
-    Ppenyesuaian* chooser = openWindows<Ppenyesuaian>().back();
+    Ppenyesuaian* chooser = bx::test::found(bx::test::lastOf(openWindows<Ppenyesuaian>()), "Ppenyesuaian");
     EXPECT_FALSE(child(chooser, "Label2")->isHidden());  // the gain side
     EXPECT_FALSE(child<QCheckBox>(chooser, "Check1")->isChecked());
     QTest::keyClick(chooser->list(), Qt::Key_Home);
@@ -220,8 +223,8 @@ TEST_F(RestockScreen, TwoChoosersAnswerTheirOwnCallers) {
     findAndCount("bor", "7");
     child<QPushButton>(s, "Command1")->click();
     ASSERT_EQ(openWindows<Ppenyesuaian>().size(), 1u);
-    Ppenyesuaian* forRestock = openWindows<Ppenyesuaian>().back();
-    taking->findChild<QAbstractButton*>(QStringLiteral("Command8"))->click();
+    Ppenyesuaian* forRestock = bx::test::found(bx::test::lastOf(openWindows<Ppenyesuaian>()), "Ppenyesuaian");
+    bx::test::childOf<QAbstractButton>(taking, QStringLiteral("Command8"))->click();
     const std::vector<Ppenyesuaian*> open = openWindows<Ppenyesuaian>();
     ASSERT_EQ(open.size(), 2u);
     // The windows come in no set order: the stock taking's is the other one.

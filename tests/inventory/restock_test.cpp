@@ -206,9 +206,10 @@ TEST_F(Restock, TheDifferencePostsAsTheCountGaveIt) {
         EXPECT_DOUBLE_EQ(v(kode, c.beda), 0);
         EXPECT_DOUBLE_EQ(v(kode, c.counter), c.counterAfter);
         const QVariantList card =
-            db().firstRow(QStringLiteral("SELECT masuk, keluar, harga, total, sisa, no_ref, namaP FROM keluar_masuk2 "
-                                         "WHERE inv_code = ?"),
-                          {kode});
+            rowOf(db(),
+                  QStringLiteral("SELECT masuk, keluar, harga, total, sisa, no_ref, namaP FROM keluar_masuk2 "
+                                 "WHERE inv_code = ?"),
+                  {kode});
         ASSERT_FALSE(card.isEmpty());
         EXPECT_DOUBLE_EQ(card[0].toDouble(), c.cardIn);
         EXPECT_DOUBLE_EQ(card[1].toDouble(), c.cardOut);

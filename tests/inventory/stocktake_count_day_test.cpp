@@ -10,6 +10,7 @@
 #include "ledger/ledger_fixture.h"
 #include "masterdata/stock_card.h"
 #include "platform/errors.h"
+#include "platform/format.h"
 #include "platform/report_pages.h"
 
 #include <gtest/gtest.h>

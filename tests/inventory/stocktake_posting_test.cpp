@@ -116,8 +116,9 @@ TEST_F(StocktakePosting, AGainAndALossAsTheItemIsCounted) {
 
         const PostedStockTaking posted = post(r);
         EXPECT_EQ(linesOf(posted.nomor), (QStringList{c.lines[0], c.lines[1]}));
-        const QVariantList header = db().firstRow(
-            QStringLiteral("SELECT kode, no_ref, keterangan, jumlah FROM hjurnal WHERE nomor = ?"), {posted.nomor});
+        const QVariantList header =
+            rowOf(db(), QStringLiteral("SELECT kode, no_ref, keterangan, jumlah FROM hjurnal WHERE nomor = ?"),
+                  {posted.nomor});
         EXPECT_EQ(header[0].toString(), QStringLiteral("py"));
         EXPECT_EQ(header[1].toString(), QStringLiteral("-"));
         EXPECT_EQ(header[2].toString(), QStringLiteral("Stock Opname"));
@@ -129,8 +130,8 @@ TEST_F(StocktakePosting, AGainAndALossAsTheItemIsCounted) {
         EXPECT_DOUBLE_EQ(v("A1", "beda"), 0);
         EXPECT_DOUBLE_EQ(v("A1", "manual"), QString::fromLatin1(c.typed).toDouble());
         const QVariantList card =
-            db().firstRow(QStringLiteral("SELECT masuk, keluar, harga, total, sisa, no_ref, namaP FROM keluar_masuk2 "
-                                         "WHERE inv_code = 'A1'"));
+            rowOf(db(), QStringLiteral("SELECT masuk, keluar, harga, total, sisa, no_ref, namaP FROM keluar_masuk2 "
+                                       "WHERE inv_code = 'A1'"));
         EXPECT_DOUBLE_EQ(card[0].toDouble(), c.cardIn);
         EXPECT_DOUBLE_EQ(card[1].toDouble(), c.cardOut);
         EXPECT_DOUBLE_EQ(card[2].toDouble(), 1500);

@@ -17,8 +17,8 @@ protected:
                    QStringLiteral("D"));
         addAccount(db(), QStringLiteral("01.1103"), QStringLiteral("Kas_Toko"), QStringLiteral("AKTIVA"),
                    QStringLiteral("D"));
-        addAccount(db(), QStringLiteral("02.1102"), QStringLiteral("Hutang Pak O'Neil \\ Bon"), QStringLiteral("HUTANG"),
-                   QStringLiteral("D"));
+        addAccount(db(), QStringLiteral("02.1102"), QStringLiteral("Hutang Pak O'Neil \\ Bon"),
+                   QStringLiteral("HUTANG"), QStringLiteral("D"));
         addAccount(db(), QStringLiteral("04.1000"), QStringLiteral("PENDAPATAN USAHA"), QStringLiteral("PENDAPATAN"),
                    QStringLiteral("G"));
     }
@@ -39,7 +39,8 @@ TEST_F(AccountList, EachFilterListsItsDetailAccountsInNumberOrder) {
     };
     const QStringList aktiva{kKas, QStringLiteral("01.1102"), QStringLiteral("01.1103")};
     const Case cases[] = {
-        {"isi_data", AccountFilter::AllButProfit,
+        {"isi_data",
+         AccountFilter::AllButProfit,
          {kKas, QStringLiteral("01.1102"), QStringLiteral("01.1103"), kHutang, QStringLiteral("02.1102"), kModal,
           kPenjualan, kHpp, kListrik, kTanpaGrup}},
         {"isi_data1", AccountFilter::Aktiva, aktiva},
@@ -55,6 +56,7 @@ TEST_F(AccountList, EachFilterListsItsDetailAccountsInNumberOrder) {
         EXPECT_EQ(numbers(filterAccounts(db(), c.filter)), c.expected);
     }
     const std::vector<PickAccount> all = filterAccounts(db(), AccountFilter::AllButProfit);
+    ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.front().deskripsi, QStringLiteral("Kas"));
     EXPECT_EQ(all.front().grup, QStringLiteral("AKTIVA"));
 }
@@ -76,10 +78,12 @@ TEST_F(AccountList, SearchesMatchTheTextLiterallyAnywhereWithoutRegardToCase) {
         {"o'neil", AccountSearch::ByName, {QStringLiteral("02.1102")}},
         {"usaha", AccountSearch::ByName, {}},  // headings are never listed
         {"3.3", AccountSearch::ByNumber, {kLaba}},
-        {".11", AccountSearch::ByNumber,
+        {".11",
+         AccountSearch::ByNumber,
          {kKas, QStringLiteral("01.1102"), QStringLiteral("01.1103"), kHutang, QStringLiteral("02.1102"), kModal,
           kPenjualan, kHpp, kListrik}},
-        {"", AccountSearch::ByNumber,
+        {"",
+         AccountSearch::ByNumber,
          {kKas, QStringLiteral("01.1102"), QStringLiteral("01.1103"), kHutang, QStringLiteral("02.1102"), kModal, kLaba,
           kPenjualan, kHpp, kListrik, kTanpaGrup}},
     };

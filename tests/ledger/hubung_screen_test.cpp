@@ -5,6 +5,7 @@
 #include "ledger/ui/hubung.h"
 #include "ledger_fixture.h"
 #include "picker_support.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -71,11 +72,11 @@ TEST_F(HubungScreen, TheProfitRoleIsChosenFromModalAccountsAndItsSaveMovesTheMar
     EXPECT_EQ(child("t15")->text(), kLaba);
     child<QPushButton>("Command6")->click();
     ASSERT_EQ(openPickers().size(), 1u);
-    Dperkiraan_sok* picker = openPickers().front();
+    Dperkiraan_sok* picker = bx::test::found(bx::test::firstOf(openPickers()), "Dperkiraan_sok");
     EXPECT_EQ(listedNumbers(picker), (QStringList{kModal, kLaba}));
-    EXPECT_FALSE(picker->findChild<QPushButton*>(QStringLiteral("Command21"))->isHidden());
+    EXPECT_FALSE(bx::test::childOf<QPushButton>(picker, QStringLiteral("Command21"))->isHidden());
     ASSERT_TRUE(highlight(picker, kModal));
-    picker->findChild<QPushButton*>(QStringLiteral("Command21"))->click();
+    bx::test::childOf<QPushButton>(picker, QStringLiteral("Command21"))->click();
     EXPECT_EQ(child("t15")->text(), kModal);
     EXPECT_EQ(child("t16")->text(), QStringLiteral("Modal Disetor"));
 
@@ -97,7 +98,7 @@ TEST_F(HubungScreen, TheProfitRoleIsChosenFromModalAccountsAndItsSaveMovesTheMar
 TEST_F(HubungScreen, TheVatTabSavesItsRolesCaptionsAndRates) {
     child<QTabWidget>("SSTab1")->setCurrentIndex(4);
     child<QPushButton>("Command11")->click();  // VAT on sales: the default list
-    Dperkiraan_sok* picker = openPickers().front();
+    Dperkiraan_sok* picker = bx::test::found(bx::test::firstOf(openPickers()), "Dperkiraan_sok");
     EXPECT_FALSE(listedNumbers(picker).contains(kLaba));
     ASSERT_TRUE(highlight(picker, kModal));
     QTest::keyClick(picker->list(), Qt::Key_Return);
@@ -125,7 +126,7 @@ TEST_F(HubungScreen, CompletenessCheckTellsItsFinding) {
     db().exec(QStringLiteral("UPDATE penghubung SET perkiraan = '01.9999' WHERE kode = 'kas'"));
     child<QPushButton>("Command5")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Ada masalah pada setup KAS !"));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("Pesan"));
 }
 
 TEST_F(HubungScreen, HiddenRepairAppearsOnASpaceOnlyWithTheRepairsRight) {

@@ -7,6 +7,7 @@
 #include "picker_support.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/report_preview.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -91,9 +92,9 @@ TEST_F(IsijurnalScreen, EntersABalancedJournalByNumberAndThroughThePickerAndSave
     // Line 2 through the picker: Enter in the empty account box.
     QTest::keyClick(child("tkode"), Qt::Key_Return);
     ASSERT_EQ(openPickers().size(), 1u);
-    Dperkiraan_sok* picker = openPickers().front();
+    Dperkiraan_sok* picker = bx::test::found(bx::test::firstOf(openPickers()), "Dperkiraan_sok");
     EXPECT_FALSE(listedNumbers(picker).contains(kLaba));
-    EXPECT_FALSE(picker->findChild<QPushButton*>(QStringLiteral("Command12"))->isHidden());
+    EXPECT_FALSE(bx::test::childOf<QPushButton>(picker, QStringLiteral("Command12"))->isHidden());
     ASSERT_TRUE(highlight(picker, kPenjualan));
     QTest::keyClick(picker->list(), Qt::Key_Return);
     EXPECT_EQ(text("tkode"), kPenjualan);
@@ -113,7 +114,7 @@ TEST_F(IsijurnalScreen, EntersABalancedJournalByNumberAndThroughThePickerAndSave
 
     child<QPushButton>("cmdsimpan")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("Pesan"));
     EXPECT_FALSE(child<QPushButton>("cmdsimpan")->isEnabled());
 
     QSqlQuery h = db().exec(QStringLiteral("SELECT nomor, no_ref, keterangan, jumlah, kode, status FROM hjurnal"));
@@ -148,7 +149,7 @@ TEST_F(IsijurnalScreen, EntersABalancedJournalByNumberAndThroughThePickerAndSave
 TEST_F(IsijurnalScreen, EntryRulesAndTheirMessages) {
     type("tkode", QStringLiteral("09.9999"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data tidak ditemukan"));
-    EXPECT_EQ(messages.messages().back().title, QString());
+    EXPECT_EQ(lastOf(messages.messages()).title, QString());
 
     type("tkode", kKas);
     child("debet")->clear();
@@ -221,7 +222,7 @@ TEST_F(IsijurnalScreen, ASaveThatFindsItsNumberTakenShowsTheFinalNumber) {
     Isijurnal* other = open();
     enterLine(kKas, "debet", "100", other);
     enterLine(kModal, "kredit", "100", other);
-    other->findChild<QPushButton*>(QStringLiteral("cmdsimpan"))->click();
+    bx::test::childOf<QPushButton>(other, QStringLiteral("cmdsimpan"))->click();
     enterLine(kListrik, "debet", "75");
     enterLine(kKas, "kredit", "75");
     EXPECT_EQ(text("txtnomor"), QStringLiteral("GL0324A10001"));
@@ -240,7 +241,7 @@ TEST_F(IsijurnalScreen, EachScreenKeepsItsOwnCursorAndALatePickChangesOnlyTheAcc
 
     // The picker opened for line 1 answers after the user typed line 1 by hand.
     QTest::keyClick(child("tkode"), Qt::Key_Return);
-    Dperkiraan_sok* picker = openPickers().front();
+    Dperkiraan_sok* picker = bx::test::found(bx::test::firstOf(openPickers()), "Dperkiraan_sok");
     type("tkode", kKas);
     type("debet", QStringLiteral("500"));
     ASSERT_EQ(screen->gridRow(), 2);
@@ -262,7 +263,7 @@ TEST_F(IsijurnalScreen, EachScreenKeepsItsOwnCursorAndALatePickChangesOnlyTheAcc
 
     // A pick for the current line keeps an amount typed while the picker was open.
     QTest::keyClick(child("tkode"), Qt::Key_Return);
-    picker = openPickers().front();
+    picker = bx::test::found(bx::test::firstOf(openPickers()), "Dperkiraan_sok");
     child("debet")->setText(QStringLiteral("750"));
     ASSERT_TRUE(highlight(picker, kHpp));
     QTest::keyClick(picker->list(), Qt::Key_Return);
@@ -276,7 +277,7 @@ TEST_F(IsijurnalScreen, EachScreenKeepsItsOwnCursorAndALatePickChangesOnlyTheAcc
     // A pick for a line that moved up when a line above it was removed
     // follows the line; the totals follow the removal.
     QTest::keyClick(child("tkode"), Qt::Key_Return);  // for line 3
-    picker = openPickers().front();
+    picker = bx::test::found(bx::test::firstOf(openPickers()), "Dperkiraan_sok");
     type("tkode", kModal);
     type("debet", QStringLiteral("0"));
     type("kredit", QStringLiteral("1250"));
@@ -297,7 +298,7 @@ TEST_F(IsijurnalScreen, EachScreenKeepsItsOwnCursorAndALatePickChangesOnlyTheAcc
     child<QTableWidget>("flexgrid")->cellClicked(40, 1);
     ASSERT_EQ(screen->gridRow(), 3);
     QTest::keyClick(child("tkode"), Qt::Key_Return);
-    picker = openPickers().front();
+    picker = bx::test::found(bx::test::firstOf(openPickers()), "Dperkiraan_sok");
     messages.answerNext(Answer::Yes);  // the two lines typed may go
     child<QPushButton>("Command2")->click();
     ASSERT_TRUE(highlight(picker, kKas));
@@ -464,17 +465,17 @@ TEST_F(IsijurnalScreen, TheCloseQuestionSpeaksOfLinesOnlyWhenLinesWereTyped) {
     QTest::keyClick(date, Qt::Key_Up);  // the day after, by its keys
     QTest::keyClick(date, Qt::Key_Escape);
     ASSERT_EQ(messages.questions().size(), 1U);
-    EXPECT_EQ(messages.questions().back().text, unsavedDataQuestion());
+    EXPECT_EQ(lastOf(messages.questions()).text, unsavedDataQuestion());
     messages.clear();
     type("txtref", QStringLiteral("REF-9"));
     child<QPushButton>("cmdkeluar")->click();
     ASSERT_EQ(messages.questions().size(), 1U);
-    EXPECT_EQ(messages.questions().back().text, unsavedDataQuestion());
+    EXPECT_EQ(lastOf(messages.questions()).text, unsavedDataQuestion());
     messages.clear();
     enterLine(kKas, "debet", "1000");
     child<QPushButton>("cmdkeluar")->click();
     ASSERT_EQ(messages.questions().size(), 1U);
-    EXPECT_EQ(messages.questions().back().text, unsavedLinesQuestion());
+    EXPECT_EQ(lastOf(messages.questions()).text, unsavedLinesQuestion());
     EXPECT_TRUE(screen->isVisible());
 }
 
@@ -485,14 +486,14 @@ TEST_F(IsijurnalScreen, UnsavedLinesAskBeforeClosingAndASavedJournalTakesNoNewLi
     // "Transaksi Baru" asks before the lines go; "Tidak" keeps them.
     child<QPushButton>("Command2")->click();
     ASSERT_EQ(messages.questions().size(), 1U);
-    EXPECT_EQ(messages.questions().back().text, newDocumentQuestion());
+    EXPECT_EQ(lastOf(messages.questions()).text, newDocumentQuestion());
     EXPECT_EQ(screen->gridRowCount(), 2);
     messages.clear();
     // "Keluar", then Escape: each asks; "Tidak" keeps the journal as typed.
     child<QPushButton>("cmdkeluar")->click();
     QTest::keyClick(child("txtref"), Qt::Key_Escape);
     ASSERT_EQ(messages.questions().size(), 2U);
-    EXPECT_EQ(messages.questions().back().text, unsavedLinesQuestion());
+    EXPECT_EQ(lastOf(messages.questions()).text, unsavedLinesQuestion());
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(screen->gridRowCount(), 2);
     // "Ya" drops it: closed, nothing posted.
@@ -561,10 +562,10 @@ TEST_F(IsijurnalScreen, ALineToASuppliersAccountIsAskedAboutOnceBeforeTheSave) {
     messages.answerNext(Answer::No);
     child<QPushButton>("cmdsimpan")->click();
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions().back().text,
+    EXPECT_EQ(lastOf(messages.questions()).text,
               QStringLiteral("Perkiraan 02.1101 Hutang Dagang adalah perkiraan hutang: jurnal ini tidak masuk Daftar "
                              "Hutang dan tidak dapat dibayar lewat Pembayaran Hutang.\r\nTetap simpan ?"));
-    EXPECT_EQ(messages.questionButtons().back(), AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(lastOf(messages.questionButtons()), AskButtons::YesNoDefaultNo);
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
     EXPECT_TRUE(child<QPushButton>("cmdsimpan")->isEnabled());
 

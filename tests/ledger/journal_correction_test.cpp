@@ -105,8 +105,8 @@ TEST_F(JournalCorrectionTest, CorrectionMovesTotalsByNewMinusOldAndRewritesHeade
     EXPECT_DOUBLE_EQ(totalsOf(db(), kLaba).saldo1, 600);
     EXPECT_DOUBLE_EQ(totalsOf(db(), kLaba).kredit1, 600);
 
-    const QVariantList h = db().firstRow(
-        QStringLiteral("SELECT tanggal, no_ref, keterangan, jumlah, kode, status FROM hjurnal WHERE nomor = ?"),
+    const QVariantList h = rowOf(
+        db(), QStringLiteral("SELECT tanggal, no_ref, keterangan, jumlah, kode, status FROM hjurnal WHERE nomor = ?"),
         {nomor});
     EXPECT_EQ(h[0].toString(), QStringLiteral("2024-03-12"));
     EXPECT_EQ(h[1].toString(), QStringLiteral("JV-1b"));
@@ -251,8 +251,8 @@ TEST_F(JournalCorrectionTest, ReentryReplacesTheLinesUnderTheSameNumberAndRewrit
 
     EXPECT_EQ(readCounter(db(), Counter::GL, QStringLiteral("A1")), counter);
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
-    const QVariantList h = db().firstRow(
-        QStringLiteral("SELECT tanggal, no_ref, keterangan, jumlah FROM hjurnal WHERE nomor = ?"), {nomor});
+    const QVariantList h =
+        rowOf(db(), QStringLiteral("SELECT tanggal, no_ref, keterangan, jumlah FROM hjurnal WHERE nomor = ?"), {nomor});
     EXPECT_EQ(h[0].toString(), QStringLiteral("2024-03-20"));
     EXPECT_EQ(h[1].toString(), QStringLiteral("JV-1c"));
     EXPECT_EQ(h[2].toString(), QStringLiteral("Setoran modal"));

@@ -171,8 +171,9 @@ TEST_F(JournalMaintenance, CompactionSummarisesEachAccountOnEachSideUpToTheCutOf
     db().eachRow(QStringLiteral("SELECT nomor FROM hjurnal ORDER BY tanggal"), {},
                  [&](const QSqlQuery& q) { headers << q.value(0).toString(); });
     EXPECT_EQ(headers, (QStringList{result.nomor, feb}));
-    const QVariantList header = db().firstRow(
-        QStringLiteral("SELECT tanggal, no_ref, keterangan, jumlah FROM hjurnal WHERE nomor = ?"), {result.nomor});
+    const QVariantList header =
+        rowOf(db(), QStringLiteral("SELECT tanggal, no_ref, keterangan, jumlah FROM hjurnal WHERE nomor = ?"),
+              {result.nomor});
     EXPECT_EQ(header,
               (QVariantList{QStringLiteral("2024-01-31"), QStringLiteral("-"), QStringLiteral("Saldo Awal"), 650.0}));
     EXPECT_TRUE(result.nomor.startsWith(QStringLiteral("GL")));
@@ -319,8 +320,8 @@ TEST_F(JournalMaintenance, BankRepairTakesDatesFromTheJournalsThenFromTheVoucher
     line("R7", "08:00:00");  // no voucher: stays
 
     auto row = [&](const char* table, const char* where) {
-        return db().firstRow(QStringLiteral("SELECT nomor, tanggal FROM %1 WHERE %2")
-                                 .arg(QString::fromLatin1(table), QString::fromLatin1(where)));
+        return rowOf(db(), QStringLiteral("SELECT nomor, tanggal FROM %1 WHERE %2")
+                               .arg(QString::fromLatin1(table), QString::fromLatin1(where)));
     };
     // "PROSES 2" first copies the time a voucher still holds.
     BankRepairResult early = repairBankLineDates(db());

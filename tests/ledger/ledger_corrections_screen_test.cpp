@@ -15,6 +15,7 @@
 #include "ledger/ui/valid.h"
 #include "ledger_fixture.h"
 #include "picker_support.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -70,8 +71,7 @@ protected:
     template <typename W>
     static W* child(QWidget* screen, const char* name) {
         auto* w = screen->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     static void typeEnter(QLineEdit* edit, const QString& text) {
         edit->selectAll();
@@ -109,7 +109,7 @@ TEST_F(LedgerCorrectionScreens, EditJurnalCorrectsTheAmountsLineByLineAndCloses)
     EXPECT_FALSE(note->isHidden());
     EXPECT_EQ(note->title(), QStringLiteral("Catatan :"));
     EXPECT_NE(note->findChild<QLabel*>(), nullptr);
-    EXPECT_EQ(note->findChild<QLabel*>()->text(),
+    EXPECT_EQ(bx::test::childOf<QLabel>(note, QString())->text(),
               QStringLiteral("Saat Edit jurnal tidak boleh menambah atau mengganti nomor perkiraan"));
     EXPECT_TRUE(child<QLineEdit>(entry, "tkode")->isReadOnly());
     // Nothing written by "Edit Jurnal".
@@ -157,10 +157,10 @@ TEST_F(LedgerCorrectionScreens, HapusJurnalAsksChecksTheLockAndReentersWithoutLo
     messages.answerNext(Answer::No);
     QTest::mouseClick(remove, Qt::LeftButton);
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions()[0].text,
+    EXPECT_EQ(elementAt(messages.questions(), 0).text,
               QStringLiteral(" Setelah jurnal dihapus, Anda dianjurkan untuk mengisi kembali\r\n"
                              " dengan jurnal yang Anda anggap benar. Apakah ingin dilanjutkan ? "));
-    EXPECT_EQ(messages.questions()[0].title, QStringLiteral("PESAN"));
+    EXPECT_EQ(elementAt(messages.questions(), 0).title, QStringLiteral("PESAN"));
     EXPECT_FALSE(remove->isEnabled());
     EXPECT_EQ(openInstance(QStringLiteral("Isijurnal")), nullptr);
 
@@ -332,7 +332,7 @@ TEST_F(LedgerCorrectionScreens, BudgetMonthsTypedAskBeforeClosingAndStoredOnesDo
     screen->close();
     QApplication::processEvents();
     ASSERT_EQ(messages.questions().size(), 1U);
-    EXPECT_EQ(messages.questionButtons().front(), AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(firstOf(messages.questionButtons()), AskButtons::YesNoDefaultNo);
     ASSERT_TRUE(screen && screen->isVisible());
     EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("2,500.00"));
     QTest::mouseClick(child<QPushButton>(screen, "Command1"), Qt::LeftButton);
@@ -406,8 +406,8 @@ TEST_F(LedgerCorrectionScreens, AccountEntryFromTheChartListChecksTheNumberAtSav
 
     child<QLineEdit>(entry, "txtnomor")->setText(QStringLiteral("1102"));
     QTest::mouseClick(child<QPushButton>(entry, "cmdsimpan"), Qt::LeftButton);
-    EXPECT_EQ(db().firstRow(QStringLiteral("SELECT deskripsi, tingkat, grup2, grup3 FROM coa WHERE perkiraan = "
-                                           "'01.1102'")),
+    EXPECT_EQ(rowOf(db(), QStringLiteral("SELECT deskripsi, tingkat, grup2, grup3 FROM coa WHERE perkiraan = "
+                                         "'01.1102'")),
               (QVariantList{QStringLiteral("Kas Kedua"), QStringLiteral("D"), QStringLiteral("AKTIVA"),
                             QStringLiteral("AKTIVA LANCAR")}));
     // Ready for the next account; the list shows the new one.

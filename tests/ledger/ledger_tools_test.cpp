@@ -163,9 +163,10 @@ TEST_F(LedgerTools, NewAccountsAreCheckedAtSave) {
     e.link = QStringLiteral("1102");
     e.sak = QStringLiteral("Harta");
     EXPECT_EQ(saveNewAccount(db(), e), QStringLiteral("01.1102"));
-    const QVariantList row = db().firstRow(QStringLiteral(
-        "SELECT deskripsi, grup, kode, kode2, sak, tingkat, grup2, grup3, Link FROM coa WHERE perkiraan = "
-        "'01.1102'"));
+    const QVariantList row = rowOf(
+        db(), QStringLiteral(
+                  "SELECT deskripsi, grup, kode, kode2, sak, tingkat, grup2, grup3, Link FROM coa WHERE perkiraan = "
+                  "'01.1102'"));
     EXPECT_EQ(row, (QVariantList{QStringLiteral("Bank BCA"), QStringLiteral("AKTIVA"), QStringLiteral("n"),
                                  QStringLiteral("1"), QStringLiteral("Harta"), QStringLiteral("D"),
                                  QStringLiteral("AKTIVA"), QStringLiteral("AKTIVA LANCAR"), QStringLiteral("1102")}));
@@ -239,7 +240,7 @@ TEST_F(LedgerTools, CorrectedAccountsKeepWhatTheChoiceDoesNotWrite) {
     // Unused: the level changes; grup3 stays.
     updateAccount(db(), e);
     EXPECT_EQ(
-        db().firstRow(QStringLiteral("SELECT deskripsi, tingkat, grup2, grup3 FROM coa WHERE perkiraan = ?"), {kKas}),
+        rowOf(db(), QStringLiteral("SELECT deskripsi, tingkat, grup2, grup3 FROM coa WHERE perkiraan = ?"), {kKas}),
         (QVariantList{QStringLiteral("Kas Besar"), QStringLiteral("SG"), QStringLiteral("AKTIVA"),
                       QStringLiteral("AKTIVA LANCAR")}));
 
@@ -253,7 +254,7 @@ TEST_F(LedgerTools, CorrectedAccountsKeepWhatTheChoiceDoesNotWrite) {
     e.link = QString();
     db().exec(QStringLiteral("UPDATE coa SET Link = 'K1' WHERE perkiraan = ?"), {kKas});
     updateAccount(db(), e);
-    EXPECT_EQ(db().firstRow(QStringLiteral("SELECT deskripsi, tingkat, Link FROM coa WHERE perkiraan = ?"), {kKas}),
+    EXPECT_EQ(rowOf(db(), QStringLiteral("SELECT deskripsi, tingkat, Link FROM coa WHERE perkiraan = ?"), {kKas}),
               (QVariantList{QStringLiteral("Kas Kecil"), QStringLiteral("D"), QStringLiteral("K1")}));
 
     // An account that is gone.

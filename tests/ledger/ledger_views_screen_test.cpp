@@ -11,6 +11,7 @@
 #include "platform/ui/report_preview.h"
 #include "reportdefs/ui/bbantu.h"
 #include "reportdefs/ui/report_screens.h"
+#include "support/checked.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -67,8 +68,7 @@ QString snapshot(Database& db) {
 template <typename T>
 T* ledgerViewsChild(QWidget* w, const char* name) {
     T* found = w->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
+    return bx::test::found(found, QLatin1String(name));
 }
 
 QTreeWidgetItem* rowOf(QTreeWidget* list, const QString& text) {
@@ -336,7 +336,7 @@ TEST_F(LedgerViewsScreen, HitungUlangAsksTwiceRunsAndReopensTheList) {
     messages.answerNext(Answer::Yes);
     ledgerViewsChild<QPushButton>(screen, "Command3")->click();
     ASSERT_EQ(messages.questions().size(), 3u);
-    EXPECT_EQ(messages.questions()[2].text,
+    EXPECT_EQ(elementAt(messages.questions(), 2).text,
               QStringLiteral("Pilih Yes (Y) untuk menghitung ulang saldo per akun per transaksi \n"
                              "Pilih No  (N) untuk menghitung ulang total saldo akhir per akun saja "));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Hitung ulang selesai !"));
@@ -427,8 +427,9 @@ TEST_F(LedgerViewsScreen, ExportsWhatTheListsShow) {
     messages.answerNext(Answer::No);
     ledgerViewsChild<QPushButton>(screen, "Command9")->click();
     ASSERT_EQ(messages.questions().size(), 2u);
-    EXPECT_EQ(messages.questions()[0].text, QStringLiteral("Anda yakin ingin mengekspor 1 baris data ke excel? "));
-    EXPECT_EQ(messages.questions()[1].text, QStringLiteral("Apakah ingin menggunakan auto format cell? "));
+    EXPECT_EQ(elementAt(messages.questions(), 0).text,
+              QStringLiteral("Anda yakin ingin mengekspor 1 baris data ke excel? "));
+    EXPECT_EQ(elementAt(messages.questions(), 1).text, QStringLiteral("Apakah ingin menggunakan auto format cell? "));
     ASSERT_EQ(launched.opened().size(), 1);
     const QString sheet = QString::fromUtf8([&] {
         QProcess p;

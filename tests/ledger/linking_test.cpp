@@ -75,6 +75,7 @@ TEST_F(Linking, SavingATabWritesItsRolesAndValidatedRates) {
     EXPECT_EQ(settingValue(db(), QStringLiteral("p7")), QString());  // a caption may be empty
     EXPECT_EQ(settingValue(db(), QStringLiteral("p8")), QStringLiteral("12.5"));
     const LinkTabValues shown = readLinkTab(db(), LinkTab::Pajak);
+    ASSERT_GE(shown.links.size(), 2u);
     EXPECT_EQ(shown.links[1].deskripsi, QStringLiteral("PPN"));
     EXPECT_EQ(shown.settings[3].second, QStringLiteral("12.5"));
 }

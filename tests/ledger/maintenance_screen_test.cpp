@@ -9,6 +9,7 @@
 #include "ledger/ui/jurnalsalah.h"
 #include "ledger/ui/maintenance_screens.h"
 #include "ledger_fixture.h"
+#include "support/checked.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -94,13 +95,14 @@ TEST_F(MaintenanceScreens, HapusJurnalNeedsTheExactTextThenACheckedCopy) {
     EXPECT_FALSE(maintenanceButtonOf(copy, "Command1")->isVisible());
 
     // A failed copy unlocks nothing.
-    copy->findChild<QLineEdit*>(QStringLiteral("Dir1"))->setText(QDir(out.path()).filePath(QStringLiteral("x/y")));
+    bx::test::childOf<QLineEdit>(copy, QStringLiteral("Dir1"))
+        ->setText(QDir(out.path()).filePath(QStringLiteral("x/y")));
     maintenanceButtonOf(copy, "CmdSimpan2")->click();
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Database tidak berhasil dicopy !")));
     EXPECT_FALSE(remove->isEnabled());
 
-    copy->findChild<QLineEdit*>(QStringLiteral("Dir1"))->setText(out.path());
-    copy->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("sebelum_hapus"));
+    bx::test::childOf<QLineEdit>(copy, QStringLiteral("Dir1"))->setText(out.path());
+    bx::test::childOf<QLineEdit>(copy, QStringLiteral("Text1"))->setText(QStringLiteral("sebelum_hapus"));
     maintenanceButtonOf(copy, "CmdSimpan2")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Database sudah dicopy !"));
     EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath(QStringLiteral("sebelum_hapus.db"))));
@@ -131,7 +133,7 @@ TEST_F(MaintenanceScreens, TheCompressionScreenRecomputesAndCompactsUpToTheCutOf
     messages.answerNext(Answer::No);
     maintenanceButtonOf(screen, "Command18")->click();
     EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).saldo1, 99);
-    EXPECT_EQ(messages.questions().back().text, QStringLiteral("Apakah Anda yakin ingin menghitung ulang saldo ?"));
+    EXPECT_EQ(lastOf(messages.questions()).text, QStringLiteral("Apakah Anda yakin ingin menghitung ulang saldo ?"));
     messages.answerNext(Answer::Yes);
     maintenanceButtonOf(screen, "Command18")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Hitung ulang selesai !"));
@@ -140,16 +142,16 @@ TEST_F(MaintenanceScreens, TheCompressionScreenRecomputesAndCompactsUpToTheCutOf
     maintenanceButtonOf(screen, "Command17")->click();  // "Cari Jurnal tidak balance "
     EXPECT_NE(openInstance(QStringLiteral("JurnalSalah")), nullptr);
 
-    screen->findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(2024, 1, 31));
-    EXPECT_EQ(screen->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("31/01/2024"));
+    bx::test::childOf<QDateEdit>(screen, QStringLiteral("DTPicker1"))->setDate(QDate(2024, 1, 31));
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(screen, QStringLiteral("Text2"))->text(), QStringLiteral("31/01/2024"));
     messages.answerNext(Answer::No);
     maintenanceButtonOf(screen, "Command1")->click();
-    EXPECT_EQ(messages.questions().back().title, QStringLiteral("PESAN"));
+    EXPECT_EQ(lastOf(messages.questions()).title, QStringLiteral("PESAN"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 2);
     messages.answerNext(Answer::Yes);
     maintenanceButtonOf(screen, "Command1")->click();
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Proses rekap jurnal sudah selesai !")));
-    EXPECT_FALSE(screen->findChild<QGroupBox*>()->isEnabled());
+    EXPECT_FALSE(bx::test::childOf<QGroupBox>(screen, QString())->isEnabled());
     EXPECT_FALSE(maintenanceButtonOf(screen, "Command1")->isEnabled());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM hjurnal WHERE keterangan = 'Saldo Awal' AND tanggal = "
                                          "'2024-01-31'"))

@@ -1,6 +1,7 @@
 #include "ledger/journal.h"
 #include "ledger/ui/perkiraan.h"
 #include "ledger_fixture.h"
+#include "support/checked.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -44,7 +45,8 @@ TEST_F(PerkiraanScreen, OpensOnTabOneWithCaptionsAndTheFirstRowHighlighted) {
     ASSERT_EQ(tabs->count(), 6);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("01"));
     EXPECT_EQ(tabs->tabText(5), QStringLiteral("06"));
-    EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("Label5"))->text(), QStringLiteral("HARGA POKOK PENJUALAN"));
+    EXPECT_EQ(bx::test::childOf<QLabel>(screen, QStringLiteral("Label5"))->text(),
+              QStringLiteral("HARGA POKOK PENJUALAN"));
     auto* list = screen->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
     EXPECT_EQ(list->headerItem()->text(0), QStringLiteral("No. Perkiraan "));
     EXPECT_EQ(list->headerItem()->text(1), QStringLiteral("Nama Perkiraan"));
@@ -53,12 +55,14 @@ TEST_F(PerkiraanScreen, OpensOnTabOneWithCaptionsAndTheFirstRowHighlighted) {
     EXPECT_EQ(list->topLevelItem(1)->text(1), QStringLiteral("AKTIVA LANCAR"));
     EXPECT_EQ(list->topLevelItem(1)->text(2), QStringLiteral("SG"));
     EXPECT_EQ(screen->currentAccount(), QStringLiteral("01.0000"));
-    for (const char* name : {"Command1", "cmdhapus", "cmdkoreksi", "Command7"}) EXPECT_NE(button(name), nullptr) << name;
+    for (const char* name : {"Command1", "cmdhapus", "cmdkoreksi", "Command7"})
+        EXPECT_NE(button(name), nullptr) << name;
 }
 
 TEST_F(PerkiraanScreen, OtherTabsRefillWhenChosenAndTabOneOnlyOnRefill) {
     addAccount(db(), QStringLiteral("03.1102"), QStringLiteral("Prive"), QStringLiteral("MODAL"), QStringLiteral("D"));
-    addAccount(db(), QStringLiteral("01.1102"), QStringLiteral("Kas Kecil"), QStringLiteral("AKTIVA"), QStringLiteral("D"));
+    addAccount(db(), QStringLiteral("01.1102"), QStringLiteral("Kas Kecil"), QStringLiteral("AKTIVA"),
+               QStringLiteral("D"));
     screen->tabs()->setCurrentIndex(2);
     EXPECT_EQ(numbersIn(3), (QStringList{kModal, QStringLiteral("03.1102"), kLaba}));
     screen->tabs()->setCurrentIndex(0);
@@ -71,15 +75,16 @@ TEST_F(PerkiraanScreen, DeleteAsksFirstAndRefusesAnAccountWithJournalLines) {
     JournalHeader h;
     h.tanggal = QDate(2024, 3, 1);
     post_journal(db(), h, {{kListrik, {}, 10, 0}, {kKas, {}, 0, 10}});
-    addAccount(db(), QStringLiteral("06.1102"), QStringLiteral("Biaya Sewa"), QStringLiteral("BIAYA"), QStringLiteral("D"));
+    addAccount(db(), QStringLiteral("06.1102"), QStringLiteral("Biaya Sewa"), QStringLiteral("BIAYA"),
+               QStringLiteral("D"));
     screen->tabs()->setCurrentIndex(5);
     ASSERT_EQ(screen->currentAccount(), kListrik);
 
     messages.answerNext(Answer::Yes);
     button("cmdhapus")->click();
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions()[0].title, QStringLiteral("Konfirmasi"));
-    EXPECT_EQ(messages.questions()[0].text,
+    EXPECT_EQ(elementAt(messages.questions(), 0).title, QStringLiteral("Konfirmasi"));
+    EXPECT_EQ(elementAt(messages.questions(), 0).text,
               QStringLiteral("PROSES PENGHAPUSAN AKAN BERPENGARUH\r\nPADA LAPORAN KEUANGAN,\r\n"
                              "APABILA ACCOUNT SUDAH PERNAH DIPAKAI.\r\nAPAKAH INGIN DILANJUTKAN ?"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Tidak bisa dihapus. Perkiraan ini sudah dipakai di jurnal !"));
@@ -117,14 +122,14 @@ TEST_F(PerkiraanScreen, EditAndNewHandTheAccountToTheEntryScreen) {
 TEST_F(PerkiraanScreen, NewAndEditAreOfferedOnlyWhileAnEntryScreenIsInstalled) {
     setAccountEntryOpener({});
     Perkiraan list(db());
-    EXPECT_FALSE(list.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
-    EXPECT_FALSE(list.findChild<QPushButton*>(QStringLiteral("cmdkoreksi"))->isEnabled());
-    EXPECT_TRUE(list.findChild<QPushButton*>(QStringLiteral("cmdhapus"))->isEnabled());
-    EXPECT_TRUE(list.findChild<QPushButton*>(QStringLiteral("Command7"))->isEnabled());
+    EXPECT_FALSE(bx::test::childOf<QPushButton>(&list, QStringLiteral("Command1"))->isEnabled());
+    EXPECT_FALSE(bx::test::childOf<QPushButton>(&list, QStringLiteral("cmdkoreksi"))->isEnabled());
+    EXPECT_TRUE(bx::test::childOf<QPushButton>(&list, QStringLiteral("cmdhapus"))->isEnabled());
+    EXPECT_TRUE(bx::test::childOf<QPushButton>(&list, QStringLiteral("Command7"))->isEnabled());
 
     // Installed while lists are open: both come on, in every open list.
     setAccountEntryOpener([](Perkiraan&, const QString&, int) {});
-    EXPECT_TRUE(list.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
+    EXPECT_TRUE(bx::test::childOf<QPushButton>(&list, QStringLiteral("Command1"))->isEnabled());
     EXPECT_TRUE(button("cmdkoreksi")->isEnabled());
     setAccountEntryOpener({});
     EXPECT_FALSE(button("Command1")->isEnabled());

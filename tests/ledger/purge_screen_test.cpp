@@ -8,6 +8,7 @@
 #include "ledger/journal.h"
 #include "ledger/ui/maintenance_screens.h"
 #include "ledger_fixture.h"
+#include "support/checked.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -74,7 +75,7 @@ protected:
     }
     QWidget* openOnCutOff() {
         QWidget* screen = openScreen(QStringLiteral("Optimasi3"));
-        screen->findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(2023, 12, 31));
+        bx::test::childOf<QDateEdit>(screen, QStringLiteral("DTPicker1"))->setDate(QDate(2023, 12, 31));
         return screen;
     }
     int rows(const char* table) { return rowCount(db(), QLatin1String(table)); }
@@ -86,17 +87,18 @@ TEST_F(PurgeScreen, OneChainedClickRunsEveryStepThenAsksForTheCompaction) {
     const QString proposal = docNumber(db(), QStringLiteral("GL"));
     QPointer<QWidget> screen = openOnCutOff();
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->findChild<QLineEdit*>(QStringLiteral("txtnomor"))->text(), proposal);
-    EXPECT_EQ(screen->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("31/12/2023"));
-    screen->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(screen, QStringLiteral("txtnomor"))->text(), proposal);
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(screen, QStringLiteral("Text2"))->text(), QStringLiteral("31/12/2023"));
+    bx::test::childOf<QCheckBox>(screen, QStringLiteral("Check1"))->setChecked(true);
 
     messages.answerNext(Answer::No);  // the compaction's own question
     purgeButtonOf(screen, "Command4")->click();
 
     for (const char* name : kChain) EXPECT_FALSE(purgeButtonOf(screen, name)->isEnabled()) << name;
-    EXPECT_FALSE(screen->findChild<QGroupBox*>()->isEnabled()) << "the cut-off is fixed from the first step on";
+    EXPECT_FALSE(bx::test::childOf<QGroupBox>(screen, QString())->isEnabled())
+        << "the cut-off is fixed from the first step on";
     ASSERT_FALSE(messages.questions().empty());
-    EXPECT_EQ(messages.questions().back().text, kCompactionQuestion);
+    EXPECT_EQ(lastOf(messages.questions()).text, kCompactionQuestion);
     EXPECT_TRUE(purgeButtonOf(screen, "Command1")->isEnabled()) << "No leaves the compaction to do";
     // The documents of the cut-off day are gone, those after it stay.
     EXPECT_EQ(rows("hpenjualan"), 1);
@@ -141,7 +143,7 @@ TEST_F(PurgeScreen, StepByStepEachOnceWithItsOwnMessage) {
 
 TEST_F(PurgeScreen, AFailingStepSaysSoAndStaysAvailable) {
     QPointer<QWidget> screen = openOnCutOff();
-    screen->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    bx::test::childOf<QCheckBox>(screen, QStringLiteral("Check1"))->setChecked(true);
     auto other = m_db.openSecond();
     {
         SaveLock held(*other);
@@ -161,7 +163,7 @@ TEST_F(PurgeScreen, AFailingStepSaysSoAndStaysAvailable) {
 
 TEST_F(PurgeScreen, BatalRollsTheRunningStepBackAndStopsTheChain) {
     QPointer<QWidget> screen = openOnCutOff();
-    screen->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    bx::test::childOf<QCheckBox>(screen, QStringLiteral("Check1"))->setChecked(true);
     QPushButton* cancel = purgeButtonOf(screen, "cmdbatal");
     ASSERT_TRUE(cancel);
     EXPECT_TRUE(cancel->isHidden());

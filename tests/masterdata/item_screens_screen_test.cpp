@@ -13,6 +13,7 @@
 #include "masterdata/ui/ubahhargajual.h"
 #include "masterdata_fixture.h"
 #include "platform/clock.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,8 +34,7 @@ namespace {
 template <typename W = QLineEdit>
 W* child(QWidget* w, const char* name) {
     W* found = w->findChild<W*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
+    return bx::test::found(found, QLatin1String(name));
 }
 
 QStringList listed(Dbarang* list) {
@@ -149,8 +149,8 @@ TEST_F(ItemScreens, SearchRefreshAndDeletion) {
     child<QPushButton>(&list, "cmdhapus")->click();
     EXPECT_EQ(listed(&list), (QStringList{QStringLiteral("BR-02"), QStringLiteral("GL-01")}));
     ASSERT_FALSE(messages.questions().empty());
-    EXPECT_EQ(messages.questions().back().text, QStringLiteral("Anda yakin ingin menghapus data ini?"));
-    EXPECT_EQ(messages.questions().back().title, QStringLiteral("Konfirmasi"));
+    EXPECT_EQ(lastOf(messages.questions()).text, QStringLiteral("Anda yakin ingin menghapus data ini?"));
+    EXPECT_EQ(lastOf(messages.questions()).title, QStringLiteral("Konfirmasi"));
 }
 
 TEST_F(ItemScreens, LastItemDeletedEmptiesTheList) {
@@ -222,7 +222,8 @@ TEST_F(ItemScreens, PricesByMarginAndSave) {
     child(&screen, "Text8")->setText(QStringLiteral("14,000.00"));
     child<QPushButton>(&screen, "cmdsimpan")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral(" Harga Jual baru sudah di simpan ... "));
-    const QVariantList r = db().firstRow(
+    const QVariantList r = rowOf(
+        db(),
         QStringLiteral("SELECT harga_jual, harga_jual1, harga_jual2, harga_jualBig FROM barang WHERE kode = 'HJ-1'"));
     EXPECT_DOUBLE_EQ(r[0].toDouble(), 13000);
     EXPECT_DOUBLE_EQ(r[1].toDouble(), 9000);

@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/xlsx_export.h"
 #include "platform/xlsx_import.h"
+#include "support/checked.h"
 
 #include <QTemporaryDir>
 #include <QThread>
@@ -154,6 +155,7 @@ protected:
     QString workbook(const std::vector<QVariantList>& items, const std::vector<QVariantList>& customers,
                      const std::vector<QVariantList>& suppliers) {
         std::vector<SheetExport> sheets = masterTemplate(db());
+        bx::test::requireAtLeast(sheets, 3);
         sheets[0].rows = items;
         sheets[1].rows = customers;
         sheets[2].rows = suppliers;
@@ -263,8 +265,9 @@ TEST_F(MasterImportTest, EveryColumnOfAFilledWorkbookIsStoredAsTyped) {
     EXPECT_EQ(item->deskripsi_hpp, QStringLiteral("Harga Pokok Penjualan"));
     EXPECT_EQ(item->ppn, QStringLiteral("n"));
     EXPECT_TRUE(item->active());
-    const QVariantList coretax = db().firstRow(
-        QStringLiteral("SELECT jenis_coretax, kode_coretax FROM barang WHERE kode = ?"), {QStringLiteral("KP-200")});
+    const QVariantList coretax =
+        rowOf(db(), QStringLiteral("SELECT jenis_coretax, kode_coretax FROM barang WHERE kode = ?"),
+              {QStringLiteral("KP-200")});
     EXPECT_EQ(coretax, (QVariantList{QStringLiteral("B"), QStringLiteral("123456")}));
 
     const auto c = loadParty(db(), PartyKind::Customer, QStringLiteral("C-01"));

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include "platform/ui/window_host.h"
+#include "support/checked.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -43,8 +44,7 @@ const char* const kScreens[] = {"perusahaan", "Retail",       "multiuser",  "frm
 template <typename W = QLineEdit>
 W* partiesChild(QWidget* w, const char* name) {
     W* found = w->findChild<W*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
+    return bx::test::found(found, QLatin1String(name));
 }
 
 void settle() {
@@ -493,7 +493,7 @@ TEST_F(PartyScreens, SalesmanEntryRefusesEmptyBoxesAndTakenCodes) {
     messages.clear();
     partiesChild(entry, "txtnama")->setFocus();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Kode tersebut sudah dipakai,\r\n     Cari kode yang lain! "));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("PESAN"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("PESAN"));
     EXPECT_EQ(QApplication::focusWidget(), code);
 
     code->setText(QStringLiteral("S03"));
@@ -673,7 +673,7 @@ TEST_F(PartyScreens, CorrectionFromTheListRefusesAnInactivationWhileAReceivableI
     ASSERT_EQ(list->grid()->rowCount(), 1);
     EXPECT_EQ(list->grid()->item(0, 1)->text(), QStringLiteral("A"));
     const QVariantList row =
-        db().firstRow(QStringLiteral("SELECT nama, status2, voucher, pass, Status FROM pelanggan WHERE kode = 'B'"));
+        rowOf(db(), QStringLiteral("SELECT nama, status2, voucher, pass, Status FROM pelanggan WHERE kode = 'B'"));
     EXPECT_EQ(row[0].toString(), QStringLiteral("Budi Baru"));
     EXPECT_EQ(row[1].toString(), QStringLiteral("ta"));
     EXPECT_EQ(row[2].toDouble(), 12500.0);

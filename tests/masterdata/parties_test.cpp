@@ -127,6 +127,7 @@ TEST_F(PartiesTest, APaymentStartsFromTheOpenPayablesByDateThenEntryOrder) {
     for (const OpenItem& i : items) numbers << i.nomor;
     EXPECT_EQ(numbers, (QStringList{"PN0326AD0001", "PN0326AD0007", "PN0326AD0002"}));
     const AllocationGrid grid = allocationGrid(PartyKind::Supplier, items);
+    ASSERT_GE(grid.headings.size(), 6u);
     EXPECT_EQ(grid.headings[3], QStringLiteral("Jumlah Hutang"));
     EXPECT_EQ(grid.headings[5], QStringLiteral("Sisa Hutang"));
     EXPECT_EQ(grid.rowCount, 14);

@@ -6,6 +6,7 @@
 #include "masterdata/ui/party_entry.h"
 #include "masterdata_fixture.h"
 #include "picker_callers.h"
+#include "support/checked.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -252,7 +253,7 @@ TEST_F(PickerScreen, ASearchWithoutMatchKeepsTheListAndTheChoice) {
     for (const char* text : {"Pak'De", "50%", "Lama"}) {  // "Lama" is inactive
         search(picker, "Text2", QString::fromUtf8(text));
         EXPECT_EQ(messages.lastText(), QStringLiteral("Data Tidak Ditemukan!")) << text;
-        EXPECT_EQ(messages.messages().back().title, QString());
+        EXPECT_EQ(lastOf(messages.messages()).title, QString());
         EXPECT_EQ(listedCodes(picker), (QStringList{"AMN-001", "BRS-001", "BRS-002"})) << text;
         EXPECT_EQ(pickersChild(picker, "Text1")->text(), QStringLiteral("BRS-001"));
         EXPECT_EQ(picker->focusWidget(), pickersChild(picker, "Text2"));
@@ -330,7 +331,7 @@ TEST_F(PickerScreen, AnItemGoneMeanwhileIsNotHandedBack) {
     enter(picker->list());
     EXPECT_TRUE(received.empty());
     EXPECT_TRUE(picker && picker->isVisible());
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("Pesan"));
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("BRS-001")));
     // Prices changed meanwhile reach the caller as stored at the pick.
     db().exec(QStringLiteral("UPDATE barang SET harga_jual = 15750 WHERE kode = 'BRS-002'"));
@@ -437,7 +438,7 @@ TEST_F(PickerScreen, TheReceiptPickFillsTheAllocationGrid) {
     QTest::keyClick(picker->list(), Qt::Key_Down);
     enter(picker->list());
     EXPECT_EQ(messages.lastText(), QStringLiteral("Tidak ada piutang pada pelanggan tersebut!"));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("PESAN"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("PESAN"));
     EXPECT_TRUE(!picker || !picker->isVisible());
     EXPECT_EQ(receipt.txtkode->text(), QStringLiteral("P002"));
     EXPECT_EQ(receipt.FlexGrid->rowCount() + 1, 11);
@@ -458,7 +459,7 @@ TEST_F(PickerScreen, APaymentPickWithoutOpenPayablesKeepsThePickerOpen) {
     EXPECT_EQ(picker->windowTitle(), QStringLiteral("Pilih Pemasok"));
     enter(picker->list());  // S001: nothing open
     EXPECT_EQ(messages.lastText(), QStringLiteral("Tidak ada hutang pada pemasok tersebut!"));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("PESAN"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("PESAN"));
     ASSERT_TRUE(picker);
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(payment.picks, 0);

@@ -21,6 +21,7 @@
 #include "platform/errors.h"
 #include "platform/xlsx_import.h"
 #include "sales/sale_save.h"
+#include "support/checked.h"
 #include "support/test_db.h"
 
 #include <functional>
@@ -365,24 +366,26 @@ TEST_F(OpeningGuards, EveryRoadToAControlAccountAsksOnceAndStoresOnlyWhenAgreed)
         {"correction by Edit Jurnal", [&](OpeningGuards&) { nomor = stored(kShopPiutang, kShopKas, {kShopPiutang}); },
          [&](Database& d) {
              const std::optional<JournalToCorrect> j = journalToCorrect(d, nomor);
-             JournalCorrection c{nomor,
-                                 j->tanggal,
-                                 j->noRef,
-                                 j->keterangan,
-                                 {{j->lines[0].id, QStringLiteral("90,000.00"), {}},
-                                  {j->lines[1].id, {}, QStringLiteral("90,000.00")}}};
+             JournalCorrection c{
+                 nomor,
+                 bx::test::valueOf(j).tanggal,
+                 bx::test::valueOf(j).noRef,
+                 bx::test::valueOf(j).keterangan,
+                 {{bx::test::elementAt(bx::test::valueOf(j).lines, 0).id, QStringLiteral("90,000.00"), {}},
+                  {bx::test::elementAt(bx::test::valueOf(j).lines, 1).id, {}, QStringLiteral("90,000.00")}}};
              return journalCorrectionControlAccounts(d, c);
          },
          [&](Database& d, const QStringList& a) {
              const std::optional<JournalToCorrect> j = journalToCorrect(d, nomor);
-             saveJournalCorrection(d,
-                                   {nomor,
-                                    j->tanggal,
-                                    j->noRef,
-                                    j->keterangan,
-                                    {{j->lines[0].id, QStringLiteral("90,000.00"), {}},
-                                     {j->lines[1].id, {}, QStringLiteral("90,000.00")}}},
-                                   a);
+             saveJournalCorrection(
+                 d,
+                 {nomor,
+                  bx::test::valueOf(j).tanggal,
+                  bx::test::valueOf(j).noRef,
+                  bx::test::valueOf(j).keterangan,
+                  {{bx::test::elementAt(bx::test::valueOf(j).lines, 0).id, QStringLiteral("90,000.00"), {}},
+                   {bx::test::elementAt(bx::test::valueOf(j).lines, 1).id, {}, QStringLiteral("90,000.00")}}},
+                 a);
          },
          -10000},
         {"cash voucher",
@@ -437,7 +440,7 @@ TEST_F(OpeningGuards, EveryRoadToAControlAccountAsksOnceAndStoresOnlyWhenAgreed)
         EXPECT_FALSE(agreeToControlAccounts(found, ControlDocument::Journal, accepted));
         EXPECT_TRUE(accepted.isEmpty());
         ASSERT_EQ(messages.questions().size(), 1u);
-        EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+        EXPECT_EQ(elementAt(messages.questionButtons(), 0), AskButtons::YesNoDefaultNo);
         EXPECT_EQ(databaseContents(db()), before);
 
         // "Ya": stored, Piutang moved by the lines.
@@ -464,10 +467,11 @@ TEST_F(OpeningGuards, EveryRoadToAControlAccountAsksOnceAndStoresOnlyWhenAgreed)
     const std::optional<JournalToCorrect> j = journalToCorrect(db(), piutangJournal);
     const JournalCorrection sameAmounts{
         piutangJournal,
-        j->tanggal,
+        bx::test::valueOf(j).tanggal,
         QStringLiteral("REF-2"),
-        j->keterangan,
-        {{j->lines[0].id, QStringLiteral("100,000.00"), {}}, {j->lines[1].id, {}, QStringLiteral("100,000.00")}}};
+        bx::test::valueOf(j).keterangan,
+        {{bx::test::elementAt(bx::test::valueOf(j).lines, 0).id, QStringLiteral("100,000.00"), {}},
+         {bx::test::elementAt(bx::test::valueOf(j).lines, 1).id, {}, QStringLiteral("100,000.00")}}};
     EXPECT_TRUE(journalCorrectionControlAccounts(db(), sameAmounts).empty());
     saveJournalCorrection(db(), sameAmounts);
     EXPECT_DOUBLE_EQ(piutang(), start + 175000);

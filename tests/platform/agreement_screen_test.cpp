@@ -3,6 +3,7 @@
 // question once; refused, nothing runs again and nothing more is shown.
 #include "platform/agreement.h"
 #include "platform/ui/message_box.h"
+#include "support/checked.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,9 @@ TEST(Agreement, GuardedAsksEachQuestionOnceAndRunsAgainWhenAgreed) {
         EXPECT_EQ(write.runs, c.runs);
         EXPECT_EQ(write.writes, c.writes);
         ASSERT_EQ(int(rec.questions().size()), c.questions);
-        EXPECT_EQ(rec.questions()[0].text, QStringLiteral("Masa 10/2026 sudah disetor.\nTetap simpan ?"));
-        EXPECT_EQ(rec.questions()[0].title, QStringLiteral("Konfirmasi"));
+        EXPECT_EQ(bx::test::elementAt(rec.questions(), 0).text,
+                  QStringLiteral("Masa 10/2026 sudah disetor.\nTetap simpan ?"));
+        EXPECT_EQ(bx::test::elementAt(rec.questions(), 0).title, QStringLiteral("Konfirmasi"));
         for (AskButtons b : rec.questionButtons()) EXPECT_EQ(b, AskButtons::YesNoDefaultNo);
         // A question answered "Tidak" is the end: no refusal shown after it.
         EXPECT_TRUE(rec.messages().empty());
@@ -73,6 +75,6 @@ TEST(Agreement, WithoutAScreenTheRefusalStandsAndARepeatedQuestionEnds) {
     EXPECT_EQ(rec.questions().size(), 1u);
     EXPECT_EQ(rec.lastText(), QStringLiteral("Tidak."));
     ASSERT_EQ(rec.messages().size(), 1u);
-    EXPECT_EQ(rec.messages()[0].title, QStringLiteral("Pesan"));
-    EXPECT_EQ(rec.messages()[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(bx::test::elementAt(rec.messages(), 0).title, QStringLiteral("Pesan"));
+    EXPECT_EQ(bx::test::elementAt(rec.messages(), 0).icon, MessageIcon::Warning);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/number_box.h"
 #include "platform/ui/typing.h"
+#include "support/checked.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -72,7 +73,7 @@ TEST_F(DateBoxKeys, TypedDatesAreTakenAsTyped) {
         SCOPED_TRACE(c.typed);
         box->setDate(c.shown);
         tabIn();
-        if (c.allSelected) box->findChild<QLineEdit*>()->selectAll();
+        if (c.allSelected) bx::test::childOf<QLineEdit>(box, QString())->selectAll();
         QTest::keyClicks(box, QLatin1String(c.typed));
         QTest::keyClick(box, Qt::Key_Return);  // Enter takes it and moves on
         EXPECT_EQ(box->date(), c.expected);
@@ -100,7 +101,7 @@ TEST_F(DateBoxKeys, LettersAreRefusedAndLeaveTheDateAsItWas) {
         tabIn();
         QTest::keyClicks(box, QLatin1String(c.typed));
         EXPECT_EQ(box->date(), QDate(2026, 12, 13));
-        EXPECT_EQ(box->findChild<QLineEdit*>()->text(), QStringLiteral("13/12/2026"));
+        EXPECT_EQ(bx::test::childOf<QLineEdit>(box, QString())->text(), QStringLiteral("13/12/2026"));
         ASSERT_EQ(int(messages.messages().size()), c.refusals);
         EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Tanggal tidak boleh berisi")))
             << messages.lastText().toStdString();
@@ -223,7 +224,8 @@ TEST_F(DateBoxKeys, TabAndShiftTabLeaveTheBoxWithThePartsTyped) {
         QTest::keyClick(box, c.leave, c.leave == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         EXPECT_EQ(QApplication::focusWidget(), c.forward ? static_cast<QWidget*>(after) : before);
         EXPECT_EQ(box->date(), c.expected);
-        EXPECT_EQ(box->findChild<QLineEdit*>()->text(), c.expected.toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_EQ(bx::test::childOf<QLineEdit>(box, QString())->text(),
+                  c.expected.toString(QStringLiteral("dd/MM/yyyy")));
     }
 }
 
@@ -265,7 +267,8 @@ TEST_F(DateBoxKeys, ADateThatDoesNotExistIsRefusedAsTyped) {
         QTest::keyClicks(box, QLatin1String(c.typed));
         if (c.tab) QTest::keyClick(box, Qt::Key_Tab);
         EXPECT_EQ(box->date(), c.expected);
-        EXPECT_EQ(box->findChild<QLineEdit*>()->text(), c.expected.toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_EQ(bx::test::childOf<QLineEdit>(box, QString())->text(),
+                  c.expected.toString(QStringLiteral("dd/MM/yyyy")));
         if (*c.refusal == 0) {
             EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
             continue;
@@ -297,7 +300,7 @@ TEST_F(DateBoxKeys, TypingStartsAgainAtTheDayAfterADateOrAMessage) {
     other.show();
     QApplication::setActiveWindow(&other);
     QApplication::processEvents();
-    box->findChild<QLineEdit*>()->setCursorPosition(10);
+    bx::test::childOf<QLineEdit>(box, QString())->setCursorPosition(10);
     QApplication::setActiveWindow(&screen);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
     ASSERT_EQ(QApplication::focusWidget(), box);
@@ -345,7 +348,8 @@ TEST_F(DateBoxKeys, DatesAShopCanMeanAreTakenAndOthersRefusedQuotingTheText) {
         if (c.tab) QTest::keyClick(box, Qt::Key_Tab);
         const QDate expected = c.expected.isValid() ? c.expected : shown;
         EXPECT_EQ(box->date(), expected);
-        EXPECT_EQ(box->findChild<QLineEdit*>()->text(), expected.toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_EQ(bx::test::childOf<QLineEdit>(box, QString())->text(),
+                  expected.toString(QStringLiteral("dd/MM/yyyy")));
         if (c.expected.isValid()) {
             EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
         } else {
@@ -435,7 +439,8 @@ TEST_F(ActionsAfterTyping, AnAccessKeyOrAClickReadsTheDateAsShownOrIsRefused) {
             if (c.read.isValid()) {
                 ASSERT_EQ(readDates.size(), 1);
                 EXPECT_EQ(readDates.front(), c.read);
-                EXPECT_EQ(box->findChild<QLineEdit*>()->text(), c.read.toString(QStringLiteral("dd/MM/yyyy")));
+                EXPECT_EQ(bx::test::childOf<QLineEdit>(box, QString())->text(),
+                          c.read.toString(QStringLiteral("dd/MM/yyyy")));
                 EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
             } else {
                 EXPECT_TRUE(readDates.isEmpty());

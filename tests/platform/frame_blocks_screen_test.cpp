@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>

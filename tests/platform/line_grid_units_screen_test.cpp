@@ -4,6 +4,7 @@
 
 #include "platform/messages.h"
 #include "platform/ui/line_grid.h"
+#include "support/checked.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -156,7 +157,7 @@ TEST(UnitChooser, AcceptRefusesAnotherUnitWithTheScreensTitleAndKeepsTheText) {
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.lastText(),
               QStringLiteral("Satuan KTN pada baris 1 bukan satuan barang Sabun Mandi (PCS atau DUS) !"));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("PESAN"));
+    EXPECT_EQ(bx::test::lastOf(messages.messages()).title, QStringLiteral("PESAN"));
     EXPECT_EQ(s.grid->cell(1, SatuanCol), QStringLiteral("KTN"));
 
     // One of the item's units passes as typed; a line with no item passes

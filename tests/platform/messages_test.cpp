@@ -1,5 +1,6 @@
-#include "platform/clock.h"
 #include "platform/messages.h"
+#include "platform/clock.h"
+#include "support/checked.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ TEST(MessageRecorder, RecordsMessagesAndAnswersFromItsScript) {
     EXPECT_TRUE(askYesNo(QStringLiteral("Yakin?"), QStringLiteral("Konfirmasi")));
     EXPECT_FALSE(askYesNo(QStringLiteral("Lagi?"), QStringLiteral("Konfirmasi")));  // script empty: fallback
     ASSERT_EQ(rec.messages().size(), 1u);
-    EXPECT_EQ(rec.messages()[0].title, QStringLiteral("Pesan"));
+    EXPECT_EQ(bx::test::elementAt(rec.messages(), 0).title, QStringLiteral("Pesan"));
     EXPECT_EQ(rec.questions().size(), 2u);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/errors.h"
 #include "platform/launch.h"
 #include "platform/messages.h"
+#include "support/checked.h"
 #include "support/xlsx_readback.h"
 
 #include <fcntl.h>
@@ -227,9 +228,11 @@ TEST(SpreadsheetQuestions, AskCountThenAutoFormat) {
     answers.answerNext(Answer::No);
     EXPECT_EQ(askSpreadsheetExport(12), std::optional<bool>(false));
     ASSERT_EQ(answers.questions().size(), 2u);
-    EXPECT_EQ(answers.questions()[0].text, QStringLiteral("Anda yakin ingin mengekspor 12 baris data ke excel? "));
-    EXPECT_EQ(answers.questions()[0].title, QStringLiteral("Konfirmasi"));
-    EXPECT_EQ(answers.questions()[1].text, QStringLiteral("Apakah ingin menggunakan auto format cell? "));
+    EXPECT_EQ(bx::test::elementAt(answers.questions(), 0).text,
+              QStringLiteral("Anda yakin ingin mengekspor 12 baris data ke excel? "));
+    EXPECT_EQ(bx::test::elementAt(answers.questions(), 0).title, QStringLiteral("Konfirmasi"));
+    EXPECT_EQ(bx::test::elementAt(answers.questions(), 1).text,
+              QStringLiteral("Apakah ingin menggunakan auto format cell? "));
 
     answers.answerNext(Answer::No);
     EXPECT_EQ(askSpreadsheetExport(3), std::nullopt);

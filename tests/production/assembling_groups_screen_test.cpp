@@ -9,6 +9,7 @@
 #include "production/ui/production_screens.h"
 #include "production/ui/produksi.h"
 #include "production/ui/rassembling.h"
+#include "support/checked.h"
 #include "support/open_windows.h"
 
 #include <QCheckBox>
@@ -75,7 +76,7 @@ TEST_F(GroupScreens, AGroupIsAddedEditedDeactivatedAndActivatedAgain) {
     db().exec("UPDATE gassembling SET status = 't' WHERE nama = 'Apel'");
     auto* list = qobject_cast<Dassembling*>(openScreen(QStringLiteral("dassembling")));
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->findChild<QLabel*>("Label1")->text(), QStringLiteral("DAFTAR GROUP ASSEMBLING"));
+    EXPECT_EQ(bx::test::childOf<QLabel>(list, "Label1")->text(), QStringLiteral("DAFTAR GROUP ASSEMBLING"));
     // The running number follows the list, not the ids (1, 3).
     EXPECT_EQ(rowsOf(list->grid()), (QStringList{"1|Zaitun", "2|Mangga"}));
     EXPECT_EQ(list->grid()->item(1, 1)->textAlignment(), int(Qt::AlignCenter));
@@ -84,7 +85,7 @@ TEST_F(GroupScreens, AGroupIsAddedEditedDeactivatedAndActivatedAgain) {
     Isigroupassembling* form = list->form();
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(buttonOf(form, "Command3")->isVisible());
-    EXPECT_FALSE(form->findChild<QCheckBox*>("Check1")->isVisible());
+    EXPECT_FALSE(bx::test::childOf<QCheckBox>(form, "Check1")->isVisible());
     buttonOf(form, "Command1")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data masih kosong, silahkan dilengkapi terlebih dahulu !"));
     QTest::keyClicks(boxOf(form, "Text1"), QStringLiteral("Zaitun"));
@@ -100,12 +101,12 @@ TEST_F(GroupScreens, AGroupIsAddedEditedDeactivatedAndActivatedAgain) {
     buttonOf(list, "Command2")->click();
     form = list->form();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->findChild<QLabel*>("Label1")->text(), QStringLiteral("EDIT DATA GROUP ASSEMBLING"));
+    EXPECT_EQ(bx::test::childOf<QLabel>(form, "Label1")->text(), QStringLiteral("EDIT DATA GROUP ASSEMBLING"));
     EXPECT_EQ(boxOf(form, "Text1")->text(), QStringLiteral("Mangga"));
     EXPECT_FALSE(buttonOf(form, "Command1")->isVisible());
     EXPECT_TRUE(buttonOf(form, "Command3")->isVisible());
     boxOf(form, "Text1")->setText(QStringLiteral("Mangga Harum"));
-    form->findChild<QCheckBox*>("Check1")->setChecked(true);
+    bx::test::childOf<QCheckBox>(form, "Check1")->setChecked(true);
     buttonOf(form, "Command3")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Update data berhasil!"));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -126,7 +127,7 @@ TEST_F(GroupScreens, AGroupIsAddedEditedDeactivatedAndActivatedAgain) {
     // The list now empty: nothing to activate.
     buttonOf(inactive, "Command1")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Tidak ada data !"));
-    EXPECT_EQ(messages.messages().back().title, QString());
+    EXPECT_EQ(lastOf(messages.messages()).title, QString());
 }
 
 TEST_F(GroupScreens, TheTemplateListBeforeAClickAndAfterTheLastDelete) {
@@ -163,7 +164,7 @@ TEST_F(GroupScreens, TheTemplateListBeforeAClickAndAfterTheLastDelete) {
     EXPECT_EQ(rowCount(db(), "hrassembling"), 2);
     messages.answerNext(Answer::Yes);
     buttonOf(r, "Command2")->click();
-    EXPECT_EQ(messages.questions().back().text, QStringLiteral("Anda Ingin Menghapus data Recurring ini ?"));
+    EXPECT_EQ(lastOf(messages.questions()).text, QStringLiteral("Anda Ingin Menghapus data Recurring ini ?"));
     EXPECT_EQ(queryLines(db(), "SELECT nomor FROM drassembling"), (std::vector<QString>{"PP0324A10002"}));
     click(r, "PP0324A10002");
     messages.answerNext(Answer::Yes);

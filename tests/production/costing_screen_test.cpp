@@ -168,9 +168,9 @@ TEST_F(CostingScreenTest, TheStockCheckAddsAnItemsLinesUp) {
 // A job costing through the job frame: the job picked, the save charges it.
 TEST_F(CostingScreenTest, AJobCostingChargesTheJob) {
     CostingScreen* c = open();
-    EXPECT_TRUE(c->findChild<QGroupBox*>("Frame3")->isVisibleTo(c));
+    EXPECT_TRUE(bx::test::childOf<QGroupBox>(c, "Frame3")->isVisibleTo(c));
     c->jobCostingToggled(true);
-    c->findChild<QWidget*>("Check1")->setProperty("checked", true);
+    bx::test::childOf<QWidget>(c, "Check1")->setProperty("checked", true);
     EXPECT_FALSE(button(c, "Command3")->isEnabled());
     c->takeJob(QStringLiteral("J10"), QStringLiteral("Pekerjaan J10"));
     EXPECT_EQ(box(c, "Text4")->text(), QStringLiteral("J10"));

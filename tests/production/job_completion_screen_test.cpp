@@ -8,6 +8,7 @@
 #include "production/ui/isijob1.h"
 #include "production/ui/job_list.h"
 #include "production/ui/production_screens.h"
+#include "support/checked.h"
 #include "support/open_windows.h"
 
 #include <QComboBox>
@@ -111,8 +112,8 @@ TEST_F(JobDoneScreens, TheCompletionAsksThenCompletes) {
     EXPECT_EQ(child(s, "txtHPP")->text(), QStringLiteral("250,000.00"));
     messages.answerNext(Answer::No);
     child<QPushButton>(s, "cmdhapus")->click();
-    EXPECT_EQ(messages.questions().back().text, QStringLiteral("Project : Pekerjaan J10 Selesai ?"));
-    EXPECT_EQ(messages.questions().back().title, QStringLiteral("Konfirmasi"));
+    EXPECT_EQ(lastOf(messages.questions()).text, QStringLiteral("Project : Pekerjaan J10 Selesai ?"));
+    EXPECT_EQ(lastOf(messages.questions()).title, QStringLiteral("Konfirmasi"));
     EXPECT_EQ(entry(), nullptr);
     EXPECT_EQ(rowCount(db(), "jobhis"), 0);
 

@@ -12,6 +12,7 @@
 #include "production/ui/job_list.h"
 #include "production/ui/production_screens.h"
 #include "production_fixture.h"
+#include "support/checked.h"
 #include "support/open_windows.h"
 
 #include <QApplication>
@@ -243,9 +244,9 @@ TEST_F(JobScreens, TheCodeOfAnActiveOrAFinishedJobIsRefusedOnLeavingTheBox) {
         QTest::keyClicks(kode, QString::fromLatin1(code));
         QTest::keyClick(kode, Qt::Key_Return);
         ASSERT_EQ(messages.messages().size(), 1u) << code;
-        EXPECT_EQ(messages.messages().front().text,
+        EXPECT_EQ(firstOf(messages.messages()).text,
                   QStringLiteral("Kode tersebut sudah dipakai,\n     Cari kode yang lain! "));
-        EXPECT_EQ(messages.messages().front().title, QStringLiteral("PESAN"));
+        EXPECT_EQ(firstOf(messages.messages()).title, QStringLiteral("PESAN"));
         EXPECT_EQ(QApplication::focusWidget(), kode) << code;
         messages.answerNext(Answer::Yes);  // drop the typed code for the next round
     }
@@ -321,7 +322,7 @@ TEST_F(JobScreens, AnOpeningAsksBeforeDroppingTypedChanges) {
     messages.answerNext(Answer::No);
     child<QPushButton>(list, "cmdkoreksi")->click();
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions()[0].text, newDocumentQuestion());  // the one question
+    EXPECT_EQ(elementAt(messages.questions(), 0).text, newDocumentQuestion());  // the one question
     EXPECT_EQ(s->mode(), IsiJob1::Mode::New);
     EXPECT_EQ(child(s, "txtnama")->text(), QStringLiteral("Belum disimpan"));
     messages.answerNext(Answer::Yes);
@@ -335,7 +336,7 @@ TEST_F(JobScreens, AnOpeningAsksBeforeDroppingTypedChanges) {
 TEST_F(JobScreens, WithNoActiveJobTheListSaysSoAndStaysEmpty) {
     JobList* list = openList();
     EXPECT_EQ(messages.lastText(), QStringLiteral(" Belum ada data !"));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("Pesan"));
     EXPECT_TRUE(list->jobs().empty());
     EXPECT_EQ(child(list, "Text1")->text(), QStringLiteral("0.00"));
 }

@@ -76,9 +76,9 @@ TEST_F(ProduksiScreen, TheScreenOpensWithItsDefaults) {
     EXPECT_EQ(box(s, "txtnomor")->text(), QStringLiteral("PP0324A10001"));
     EXPECT_EQ(box(s, "txtref")->text(), QStringLiteral("-"));
     EXPECT_EQ(box(s, "txtket")->text(), QStringLiteral("Assembling"));
-    EXPECT_EQ(s->findChild<QComboBox*>("Combo2")->currentText(), QStringLiteral("Parcel Lebaran"));
-    EXPECT_FALSE(s->findChild<QPushButton*>("cmdCetak")->isEnabled());
-    EXPECT_FALSE(s->findChild<QPushButton*>("Command3")->isEnabled());
+    EXPECT_EQ(bx::test::childOf<QComboBox>(s, "Combo2")->currentText(), QStringLiteral("Parcel Lebaran"));
+    EXPECT_FALSE(bx::test::childOf<QPushButton>(s, "cmdCetak")->isEnabled());
+    EXPECT_FALSE(bx::test::childOf<QPushButton>(s, "Command3")->isEnabled());
     // No finished good yet: no line is taken.
     type(s, C::ColKode, QStringLiteral("M1"));
     EXPECT_EQ(messages.lastText(), QStringLiteral(" Silahkan pilih Kode Barang yang dihasilkan terlebih dahulu ..."));
@@ -89,7 +89,7 @@ TEST_F(ProduksiScreen, NoActiveGroupIsSaidAndTheScreenOpens) {
     db().exec("UPDATE gassembling SET status = 't'");
     Produksi* s = fresh();
     EXPECT_EQ(messages.lastText(), QStringLiteral(" Belum ada data grup assembling !"));
-    EXPECT_EQ(s->findChild<QComboBox*>("Combo2")->currentText(), QStringLiteral("-"));
+    EXPECT_EQ(bx::test::childOf<QComboBox>(s, "Combo2")->currentText(), QStringLiteral("-"));
 }
 
 TEST_F(ProduksiScreen, LineEntryCases) {
@@ -155,9 +155,9 @@ TEST_F(ProduksiScreen, LineEntryCases) {
          [](Produksi* s) {
              for (const char* code : {"M1", "M2", "M3", "M4"}) line(s, code, "1");
              grid(s)->setRow(2);
-             s->findChild<QPushButton*>("tombol")->click();
+             bx::test::childOf<QPushButton>(s, "tombol")->click();
              grid(s)->setRow(3);
-             s->findChild<QPushButton*>("tombol")->click();
+             bx::test::childOf<QPushButton>(s, "tombol")->click();
          },
          [](Produksi* s) {
              EXPECT_EQ(grid(s)->count(), 2);
@@ -173,7 +173,7 @@ TEST_F(ProduksiScreen, LineEntryCases) {
          },
          [](Produksi* s) {
              EXPECT_EQ(grid(s)->row(), 4);
-             EXPECT_FALSE(s->findChild<QPushButton*>("tombol")->isEnabled());  // "X" off a filled row
+             EXPECT_FALSE(bx::test::childOf<QPushButton>(s, "tombol")->isEnabled());  // "X" off a filled row
          }},
         // 2 x 2,000 + 3 x 250.50 = 4,751.50 over 5 pieces; the open line 3 counts nothing.
         {"the totals over filled lines only",
@@ -248,12 +248,12 @@ TEST_F(ProduksiScreen, EqualsTakesTheLineQuantityAndTheSaveWrites) {
     EXPECT_EQ(messages.lastText(), QStringLiteral("Maaf Jumlah salah! "));
     jumlah->setText("4");
     messages.answerNext(Answer::Yes);
-    s->findChild<QPushButton*>("cmdsimpan")->click();
+    bx::test::childOf<QPushButton>(s, "cmdsimpan")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_EQ(rowCount(db(), "hproduksi"), 1);
     EXPECT_EQ(rowCount(db(), "dproduksi"), 2);
-    EXPECT_FALSE(s->findChild<QPushButton*>("cmdsimpan")->isEnabled());
-    EXPECT_TRUE(s->findChild<QPushButton*>("cmdCetak")->isEnabled());
+    EXPECT_FALSE(bx::test::childOf<QPushButton>(s, "cmdsimpan")->isEnabled());
+    EXPECT_TRUE(bx::test::childOf<QPushButton>(s, "cmdCetak")->isEnabled());
 }
 
 // "Hasil" refuses a finished good that is already among the materials.

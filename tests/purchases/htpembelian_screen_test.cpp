@@ -12,6 +12,7 @@
 #include "purchases/purchase_print.h"
 #include "purchases/ui/htpembelian.h"
 #include "purchases/ui/tpembelian.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -80,8 +81,7 @@ protected:
     template <typename W = QPushButton>
     W* child(const char* name) {
         W* w = list()->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     QTreeWidget* rows() { return child<QTreeWidget>("ListView1"); }
     void clickRow(const QString& nomor) {
@@ -262,9 +262,9 @@ TEST_F(HtpembelianScreen, MoveToTheShopWindowAsksAtAShortLineAndNoStopsThere) {
     child("cmdEtalase")->click();
     EXPECT_EQ(texts(), (QStringList{"Jumlah stok Sikat Gigi di gudang tidak mencukupi", "Proses selesai !"}));
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions()[0].text,
+    EXPECT_EQ(elementAt(messages.questions(), 0).text,
               QStringLiteral("Apakah Anda ingin melanjutkan dengan item barang berikutnya ?"));
-    EXPECT_EQ(messages.questions()[0].title, QStringLiteral("Konfirmasi"));
+    EXPECT_EQ(elementAt(messages.questions(), 0).title, QStringLiteral("Konfirmasi"));
     EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("E01"), QStringLiteral("jumlah_akhir")), 15);
     EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("E01"), QStringLiteral("jumlah_etalase")), 14);
     // Not all moved: still in the warehouse, and the button stays for a retry.
@@ -301,9 +301,9 @@ TEST_F(HtpembelianScreen, PriceCheckAndEditorNeedTheRightAndAChosenPurchase) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* e = qobject_cast<UbahHargaJual*>(w); e && e->isVisible()) editor = e;
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("E02"));
-    EXPECT_EQ(editor->findChild<QLineEdit*>(QStringLiteral("Text9"))->text(), QStringLiteral("50."));
-    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("Label12"))->text(), QStringLiteral("Cover"));
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(editor, QStringLiteral("Text1"))->text(), QStringLiteral("E02"));
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(editor, QStringLiteral("Text9"))->text(), QStringLiteral("50."));
+    EXPECT_EQ(bx::test::childOf<QLabel>(editor, QStringLiteral("Label12"))->text(), QStringLiteral("Cover"));
 
     loginState().deniedBoxes.insert(QStringLiteral("CEditHpp"));
     messages.clear();
@@ -316,11 +316,11 @@ TEST_F(HtpembelianScreen, PriceCheckAndEditorNeedTheRightAndAChosenPurchase) {
 TEST_F(HtpembelianScreen, PurchaseScreenTakesTheAdjustedPurchaseAndMergesItsLines) {
     auto* screen = new TPembelian(db());
     screen->show();
-    screen->findChild<QRadioButton*>(QStringLiteral("Option1"))->click();
+    bx::test::childOf<QRadioButton>(screen, QStringLiteral("Option1"))->click();
     ASSERT_TRUE(list()->isVisible());
     clickRow(QStringLiteral("PT0324A10002"));
     child("cmdpilih2")->click();
-    auto box = [&](const char* name) { return screen->findChild<QLineEdit*>(QLatin1String(name))->text(); };
+    auto box = [&](const char* name) { return bx::test::childOf<QLineEdit>(screen, QLatin1String(name))->text(); };
     EXPECT_EQ(box("Text4"), QStringLiteral("PT0324A10002"));
     EXPECT_EQ(box("txtkode"), QStringLiteral("S01"));
     EXPECT_EQ(box("txtnama"), QStringLiteral("PT Sumber Makmur"));

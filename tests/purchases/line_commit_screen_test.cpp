@@ -15,6 +15,7 @@
 #include "purchase_fixture.h"
 #include "purchase_order_fixture.h"
 #include "purchases/ui/tpembelian.h"
+#include "support/checked.h"
 #include "support/line_entry_driver.h"
 
 #include <QApplication>
@@ -253,7 +254,7 @@ TEST_P(PurchaseLineCommit, LinesLeftByTabAreSavedAsShownAndRemovedLinesStayRemov
     if (f.stock != 0) {
         // The journal balances and moves the goods' 17,000.00 on the inventory and the payable.
         const QVariantList sides =
-            db().firstRow(QStringLiteral("SELECT COALESCE(sum(debet), 0), COALESCE(sum(kredit), 0) FROM djurnal"));
+            rowOf(db(), QStringLiteral("SELECT COALESCE(sum(debet), 0), COALESCE(sum(kredit), 0) FROM djurnal"));
         EXPECT_NEAR(sides[0].toDouble(), sides[1].toDouble(), 0.005);
         const QString net = QStringLiteral("SELECT COALESCE(sum(debet - kredit), 0) FROM djurnal WHERE perkiraan = ?");
         EXPECT_NEAR(db().scalar(net, {kPersediaan}).toDouble(), 17000.0 * f.stock, 0.005);
@@ -320,7 +321,7 @@ TEST_P(PurchaseLineCommit, ClosingWithUnsavedLinesAsksAndASavedDocumentTakesNoNe
     enterLine(QStringLiteral("SBN01"), QStringLiteral("2"));
     EXPECT_FALSE(m_screen->close());
     ASSERT_EQ(messages.questions().size(), 1U);
-    EXPECT_EQ(messages.questions().back().text, unsavedLinesQuestion());
+    EXPECT_EQ(lastOf(messages.questions()).text, unsavedLinesQuestion());
     QTest::keyClick(box(f.supplierName), Qt::Key_Escape);
     EXPECT_EQ(messages.questions().size(), 2U);
     EXPECT_TRUE(m_screen->isVisible());

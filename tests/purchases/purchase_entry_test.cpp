@@ -185,6 +185,7 @@ TEST(PurchaseEntryRules, TransferLinesKeepTheirPrices) {
     EXPECT_DOUBLE_EQ(sumOfLineTotals(plain), 63700.00);
 
     const std::vector<PurchaseEntryLine> split = takeTransferLines(sent, true, 10, {false, true});
+    ASSERT_GE(split.size(), 2u);
     EXPECT_DOUBLE_EQ(split[0].dpp, 3200.00);
     EXPECT_DOUBLE_EQ(split[0].ppn, 0.00);
     EXPECT_DOUBLE_EQ(split[1].dpp, 55000.00);

@@ -68,7 +68,7 @@ protected:
     }
     std::pair<double, double> stock(const QString& kode) {
         const QVariantList r =
-            db().firstRow(QStringLiteral("SELECT jumlah_akhir, jumlah_etalase FROM barang WHERE kode = ?"), {kode});
+            rowOf(db(), QStringLiteral("SELECT jumlah_akhir, jumlah_etalase FROM barang WHERE kode = ?"), {kode});
         return {r[0].toDouble(), r[1].toDouble()};
     }
     // Compares with the golden text beside the tests (BX_UPDATE_GOLDEN=1 rewrites it).
@@ -88,6 +88,7 @@ TEST_F(PurchaseList, ListsBothEndDatesOrderedByDateAndNumber) {
     addPurchase(QStringLiteral("PT0324A10002"), QDate(2024, 3, 15), {}, 0, 0, QStringLiteral("e"));
     addPurchase(QStringLiteral("PT0324A10008"), QDate(2024, 3, 16), {});
     const auto rows = listPurchases(db(), QDate(2024, 3, 10), QDate(2024, 3, 15));
+    ASSERT_GE(rows.size(), 4u);
     QStringList numbers;
     for (const auto& r : rows) numbers << r.nomor;
     EXPECT_EQ(numbers, (QStringList{"PT0324A10004", "PT0324A10001", "PT0324A10003", "PT0324A10002"}));
@@ -326,6 +327,7 @@ TEST_F(ShopMove, AFailureLeavesStockCounterAndStatusAsBefore) {
     addPurchase(QStringLiteral("PT0324A10001"), QDate(2024, 3, 14),
                 {{"E01", "Sabun Mandi", 10, "PCS", 1000, 10}, {"E02", "Sikat Gigi", 5, "PCS", 500, 5}});
     const ShopMovePlan plan = planShopMove(db(), QStringLiteral("PT0324A10001"));
+    ASSERT_GE(plan.lines.size(), 2u);
     std::vector<qint64> all{plan.lines[0].lineId, plan.lines[1].lineId};
     const int ct = counter(Counter::CT);
 

@@ -12,6 +12,7 @@
 
 #include "platform/ui/line_grid.h"
 #include "platform/ui/report_preview.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,8 +35,7 @@ namespace {
 template <typename W = QLineEdit>
 W* childOf(QWidget* screen, const char* name) {
     W* w = screen->findChild<W*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return bx::test::found(w, QLatin1String(name));
 }
 
 void type(QWidget* screen, const char* box, const QString& typed) {
@@ -247,8 +247,8 @@ TEST_F(PurchaseOrderScreens, ListTabsBandsButtonsAndDeletion) {
     messages.answerNext(Answer::Yes);
     childOf<QPushButton>(&list, "cmdhapus")->click();
     ASSERT_EQ(messages.questions().size(), 2u);
-    EXPECT_EQ(messages.questions().back().text, QStringLiteral("Anda yakin ingin menghapus data ini?"));
-    EXPECT_EQ(messages.questions().back().title, QStringLiteral("Konfirmasi"));
+    EXPECT_EQ(lastOf(messages.questions()).text, QStringLiteral("Anda yakin ingin menghapus data ini?"));
+    EXPECT_EQ(lastOf(messages.questions()).title, QStringLiteral("Konfirmasi"));
     EXPECT_TRUE(rowsOf(list.list(2)).isEmpty());
     EXPECT_EQ(grid->rowCount(), 0);
     EXPECT_FALSE(readPurchaseOrder(db(), expired));
@@ -310,8 +310,9 @@ TEST_F(PurchaseOrderScreens, EditUpdateAndReprint) {
     EXPECT_EQ(childOf(s, "txttotal0")->text(), QStringLiteral("750,000.00"));
     childOf<QPushButton>(s, "cmdupdate")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Perubahan order %1 sudah disimpan !").arg(nomor));
-    const QVariantList h = db().firstRow(
-        QStringLiteral("SELECT tanggal, total, uang_muka2, sisa2, kadaluwarsa FROM horbeli WHERE no_po = ?"), {nomor});
+    const QVariantList h = rowOf(
+        db(), QStringLiteral("SELECT tanggal, total, uang_muka2, sisa2, kadaluwarsa FROM horbeli WHERE no_po = ?"),
+        {nomor});
     EXPECT_EQ(h[0].toString(), QStringLiteral("2024-03-10"));
     EXPECT_DOUBLE_EQ(h[1].toDouble(), 750000);
     EXPECT_DOUBLE_EQ(h[2].toDouble(), 100000);

@@ -67,15 +67,15 @@ Snapshot snapshot(Database& db) {
 }
 
 QVariantList header(Database& db, const QString& noPo) {
-    return db.firstRow(QStringLiteral("SELECT tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, total, "
-                                      "biaya_kirim, totals, tgl_kirim, masa, kadaluwarsa, uang_muka, uang_muka2, "
-                                      "sisa2, sisa, Status FROM horbeli WHERE no_po = ?"),
-                       {noPo});
+    return rowOf(db,
+                 QStringLiteral("SELECT tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, total, "
+                                "biaya_kirim, totals, tgl_kirim, masa, kadaluwarsa, uang_muka, uang_muka2, "
+                                "sisa2, sisa, Status FROM horbeli WHERE no_po = ?"),
+                 {noPo});
 }
 
 QVariantList advanceRow(Database& db, const QString& noPo) {
-    return db.firstRow(QStringLiteral("SELECT kode_pemasok, debet, kredit, sisa FROM jhutang WHERE no_ref = ?"),
-                       {noPo});
+    return rowOf(db, QStringLiteral("SELECT kode_pemasok, debet, kredit, sisa FROM jhutang WHERE no_ref = ?"), {noPo});
 }
 
 const QString kFailure =
@@ -215,8 +215,8 @@ TEST_F(PurchaseOrderTest, ExpiryDateAndBigUnitLines) {
         const SavedPurchaseOrder saved = savePurchaseOrder(db(), doc);
         EXPECT_EQ(saved.kadaluwarsa, c.kadaluwarsa);
         EXPECT_EQ(header(db(), saved.nomor)[10].toString(), isoDate(c.kadaluwarsa));
-        const QVariantList line = db().firstRow(
-            QStringLiteral("SELECT satuan1, satuan2, satuan3, jumlah_order, sisa FROM dorbeli WHERE no_po = ?"),
+        const QVariantList line = rowOf(
+            db(), QStringLiteral("SELECT satuan1, satuan2, satuan3, jumlah_order, sisa FROM dorbeli WHERE no_po = ?"),
             {saved.nomor});
         EXPECT_EQ(line[0].toString(), "KARUNG");
         EXPECT_EQ(line[1].toString(), "KARUNG");
@@ -252,9 +252,10 @@ TEST_F(PurchaseOrderTest, DownPaymentsByBg) {
             db().scalar(QStringLiteral("SELECT jumlah FROM hjurnal WHERE nomor = ?"), {saved.journal}).toDouble(),
             1000000);
         const QVariantList bg =
-            db().firstRow(QStringLiteral("SELECT Status, jumlah, no_ref, kode_pemasok, pemasok, tgl_terima, no_bg "
-                                         "FROM bg WHERE nomor = ?"),
-                          {saved.bg});
+            rowOf(db(),
+                  QStringLiteral("SELECT Status, jumlah, no_ref, kode_pemasok, pemasok, tgl_terima, no_bg "
+                                 "FROM bg WHERE nomor = ?"),
+                  {saved.bg});
         ASSERT_FALSE(bg.isEmpty());
         EXPECT_EQ(bg[0].toString(), "kb");
         EXPECT_DOUBLE_EQ(bg[1].toDouble(), 600000);
@@ -536,6 +537,7 @@ TEST_F(PurchaseOrderTest, UpdateRewritesHeaderAndLinesAndKeepsTheDownPayment) {
     EXPECT_DOUBLE_EQ(h[13].toDouble(), 1417500);
     EXPECT_EQ(h[15].toString(), "b");
     const std::optional<StoredPurchaseOrder> stored = readPurchaseOrder(db(), saved.nomor);
+    ASSERT_TRUE(stored);
     ASSERT_EQ(stored->lines.size(), 3u);
     EXPECT_EQ(stored->lines[0].kodeBarang, "B02");
     EXPECT_EQ(stored->lines[0].satuan3, "DUS");

@@ -2,6 +2,7 @@
 #include "purchases/ui/purchase_print_flow.h"
 
 #include "platform/ui/report_preview.h"
+#include "support/checked.h"
 
 #include <QApplication>
 
@@ -52,8 +53,9 @@ TEST_F(PurchasePreviewFlow, AnEmptyFrameOffersTheLastPreviewOnce) {
     messages.answerNext(Answer::No);
     EXPECT_FALSE(previewPurchase(db(), hooks()));
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions()[0].text, QStringLiteral("Apakah Anda ingin mengambil data dari preview terakhir?"));
-    EXPECT_EQ(messages.questions()[0].title, QStringLiteral("Konfirmasi"));
+    EXPECT_EQ(elementAt(messages.questions(), 0).text,
+              QStringLiteral("Apakah Anda ingin mengambil data dari preview terakhir?"));
+    EXPECT_EQ(elementAt(messages.questions(), 0).title, QStringLiteral("Konfirmasi"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Belum ada transaksi... "));
     EXPECT_EQ(restores, 0);
 
@@ -92,7 +94,7 @@ TEST_F(PurchasePreviewFlow, NothingStoredAndRefusals) {
     frame.keterangan.clear();
     EXPECT_FALSE(previewPurchase(db(), hooks()));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Pilih dulu nama pemasok dan isi kolom keterangan !"));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("Pesan"));
 }
 
 TEST_F(PurchasePreviewFlow, PrintOfAPurchaseGoneMeanwhileSaysSo) {

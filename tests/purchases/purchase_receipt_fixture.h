@@ -112,8 +112,8 @@ inline void expectOrderInvariants(Database& db) {
                [&](const QSqlQuery& q) { orders.push_back(q.value(0).toString()); });
     for (const QString& noPo : orders) {
         SCOPED_TRACE(noPo.toStdString());
-        const QVariantList h = db.firstRow(
-            QStringLiteral("SELECT uang_muka2, uang_muka, sisa, Status FROM horbeli WHERE no_po = ?"), {noPo});
+        const QVariantList h = rowOf(
+            db, QStringLiteral("SELECT uang_muka2, uang_muka, sisa, Status FROM horbeli WHERE no_po = ?"), {noPo});
         const double downPayment = h[0].toDouble();
         const QVariantList j =
             db.firstRow(QStringLiteral("SELECT debet, kredit, sisa FROM jhutang WHERE no_ref = ?"), {noPo});
@@ -126,9 +126,10 @@ inline void expectOrderInvariants(Database& db) {
                                           {noPo})
                                     .toDouble();
         const QVariantList p =
-            db.firstRow(QStringLiteral("SELECT COALESCE(sum(totals), 0), COALESCE(sum(uang_muka), 0) FROM hpembelian "
-                                       "WHERE no_po = ? AND tipe = 'do'"),
-                        {noPo});
+            rowOf(db,
+                  QStringLiteral("SELECT COALESCE(sum(totals), 0), COALESCE(sum(uang_muka), 0) FROM hpembelian "
+                                 "WHERE no_po = ? AND tipe = 'do'"),
+                  {noPo});
         EXPECT_NEAR(downPayment + payables, p[0].toDouble() - p[1].toDouble() - advanceSisa, 0.005);
         EXPECT_LE(advanceSisa, 0.005) << "an uncovered part left without its payable";
         EXPECT_NEAR(h[1].toDouble(), std::max(0.0, -advanceSisa), 0.005) << "uang_muka";
@@ -167,10 +168,10 @@ class PurchaseReceiptTest : public PurchaseOrderTest {
 protected:
     double umbBalance() { return totalsOf(db(), downPaymentAccount(db())).saldo1; }
     QVariantList order(const QString& noPo) {
-        return db().firstRow(QStringLiteral("SELECT uang_muka, sisa, Status FROM horbeli WHERE no_po = ?"), {noPo});
+        return rowOf(db(), QStringLiteral("SELECT uang_muka, sisa, Status FROM horbeli WHERE no_po = ?"), {noPo});
     }
     QVariantList advance(const QString& noPo) {
-        return db().firstRow(QStringLiteral("SELECT debet, kredit, sisa FROM jhutang WHERE no_ref = ?"), {noPo});
+        return rowOf(db(), QStringLiteral("SELECT debet, kredit, sisa FROM jhutang WHERE no_ref = ?"), {noPo});
     }
 };
 

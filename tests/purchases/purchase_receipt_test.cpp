@@ -150,7 +150,7 @@ TEST_F(PurchaseReceiptTest, ReceivedQuantitiesFollowTheUnitOfEachReceipt) {
             EXPECT_EQ(saved.orderStatus, QLatin1String(step.status));
             // The purchase itself is stored as typed, in its own unit.
             const QVariantList d =
-                db().firstRow(QStringLiteral("SELECT jumlah, satuan FROM dpembelian WHERE nomor = ?"), {saved.nomor});
+                rowOf(db(), QStringLiteral("SELECT jumlah, satuan FROM dpembelian WHERE nomor = ?"), {saved.nomor});
             EXPECT_DOUBLE_EQ(d[0].toDouble(), step.jumlah);
             EXPECT_EQ(d[1].toString(), QLatin1String(step.satuan));
         }
@@ -247,6 +247,7 @@ TEST_F(PurchaseReceiptTest, RowsReceiveTheirOwnLinesAndTheOrderCountsEveryLine) 
                                              {{"B02", "Teh Celup", 5, "PCS", 1000},
                                               {"B02", "Teh Celup isi 2", 3, "PCS", 1500},
                                               {"B01", "Gula Pasir", 2, "KARUNG", 500000}});
+    ASSERT_GE(ids.size(), 3u);
     // Both tea lines in full, the sugar removed from the grid.
     SavedPurchase saved =
         savePurchase(db(), orderPurchase(QStringLiteral("PO0324A10001"),
@@ -280,7 +281,8 @@ TEST_F(PurchaseReceiptTest, PurchaseHeaderNamesTheOrder) {
         addOrder(db(), QStringLiteral("PO0324A10001"), {{"B02", "Teh Celup", 10, "PCS", 30000}}, 500, 100000).front();
     const SavedPurchase saved = savePurchase(
         db(), orderPurchase(QStringLiteral("PO0324A10001"), {{id, "B02", 10, "PCS", 30000}}, 100000, 0, 500));
-    const QVariantList h = db().firstRow(
+    const QVariantList h = rowOf(
+        db(),
         QStringLiteral("SELECT tipe, no_po, no_ref, uang_muka, uang_muka2, hutang, totals, biaya_kirim FROM hpembelian "
                        "WHERE nomor = ?"),
         {saved.nomor});
@@ -395,8 +397,9 @@ TEST_F(PurchaseReceiptTest, DownPaymentAndPayablesOfAnOrderPurchase) {
             EXPECT_EQ(saved.orderHutang, payables.back().nomor);
             EXPECT_EQ(payables.back().keterangan, "Dari Order");
             // "Hutang dari Order": the down payments debited, the supplier credited.
-            const QVariantList h = db().firstRow(
-                QStringLiteral("SELECT no_ref, keterangan, jumlah FROM hjurnal WHERE nomor = ?"), {saved.orderJournal});
+            const QVariantList h =
+                rowOf(db(), QStringLiteral("SELECT no_ref, keterangan, jumlah FROM hjurnal WHERE nomor = ?"),
+                      {saved.orderJournal});
             EXPECT_EQ(h[0].toString(), noPo);
             EXPECT_EQ(h[1].toString(), "Hutang dari Order");
             EXPECT_DOUBLE_EQ(h[2].toDouble(), c.payables.back());

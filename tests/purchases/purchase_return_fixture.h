@@ -76,7 +76,7 @@ protected:
         PurchaseSaveTest::SetUp();
         addReturnItems(db());
     }
-    QVariantList row(const QString& sql, const QVariantList& params = {}) { return db().firstRow(sql, params); }
+    QVariantList row(const QString& sql, const QVariantList& params = {}) { return rowOf(db(), sql, params); }
 };
 
 }  // namespace bx::test

@@ -69,7 +69,7 @@ void expectReturnBooksAgree(Database& db, const std::map<QString, double>& stock
                       {kode})
                 .toDouble();
         const QVariantList item =
-            db.firstRow(QStringLiteral("SELECT jumlah_akhir + jumlah_etalase, hpp FROM barang WHERE kode = ?"), {kode});
+            rowOf(db, QStringLiteral("SELECT jumlah_akhir + jumlah_etalase, hpp FROM barang WHERE kode = ?"), {kode});
         EXPECT_NEAR(item[0].toDouble(), before + moved, 1e-6) << kode.toStdString();
         EXPECT_NEAR(item[1].toDouble(), model.at(kode).hpp, 1e-6 * std::max(1.0, model.at(kode).hpp))
             << kode.toStdString();

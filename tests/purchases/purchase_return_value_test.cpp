@@ -8,6 +8,7 @@
 #include "core/doc_number.h"
 #include "ledger/journal.h"
 #include "platform/errors.h"
+#include "support/checked.h"
 
 #include <map>
 
@@ -43,7 +44,7 @@ protected:
         const std::optional<ReturnPick> pick = returnPick(db(), purchase);
         EXPECT_TRUE(pick);
         std::vector<PurchaseReturnLine> lines;
-        for (const ReturnPickLine& l : pick->lines)
+        for (const ReturnPickLine& l : bx::test::valueOf(pick).lines)
             lines.push_back(returnLine(l.kode, l.nama, l.jumlah, l.satuan, l.harga, l.lineId));
         PurchaseReturnDocument doc = returnOf(lines, 0, payableOf(purchase), pick->biayaKirim, pick->ppn);
         doc.wholePurchase = true;

@@ -331,7 +331,7 @@ TEST_F(PurchaseSaveTest, AdjustmentSharesTheCounterAndTakesNegativeLines) {
     const SavedPurchase saved = savePurchase(db(), adj);
     EXPECT_EQ(saved.nomor, "PA0324A10001");
     const QVariantList hp =
-        db().firstRow(QStringLiteral("SELECT tipe, no_ref, hutang FROM hpembelian WHERE nomor = ?"), {saved.nomor});
+        rowOf(db(), QStringLiteral("SELECT tipe, no_ref, hutang FROM hpembelian WHERE nomor = ?"), {saved.nomor});
     EXPECT_EQ(hp[0].toString(), "p");
     EXPECT_EQ(hp[1].toString(), "PT0224A10007");
     EXPECT_DOUBLE_EQ(hp[2].toDouble(), -2000);

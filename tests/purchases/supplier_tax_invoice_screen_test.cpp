@@ -8,6 +8,7 @@
 #include "platform/format.h"
 #include "purchase_save_fixture.h"
 #include "purchases/ui/htpembelian.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -186,9 +187,9 @@ TEST_F(SupplierTaxInvoiceScreen, ALateInvoiceIsProposedForTheFirstMonthNotSettle
         QTest::keyClicks(month, QStringLiteral("03/2024"));
         QTest::keyClick(month, Qt::Key_Return);  // asked; the recorder answers "Tidak"
         ASSERT_EQ(messages.questions().size(), 1u);
-        EXPECT_TRUE(messages.questions().back().text.contains(
-            QStringLiteral("- masa 03/2024: disetor dengan jurnal GL0424A10001")));
-        EXPECT_EQ(messages.questionButtons().back(), AskButtons::YesNoDefaultNo);
+        EXPECT_TRUE(lastOf(messages.questions())
+                        .text.contains(QStringLiteral("- masa 03/2024: disetor dengan jurnal GL0424A10001")));
+        EXPECT_EQ(lastOf(messages.questionButtons()), AskButtons::YesNoDefaultNo);
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(stored(), QStringLiteral("||"));
         messages.answerNext(Answer::Yes);

@@ -8,6 +8,7 @@
 #include "purchase_receipt_fixture.h"
 #include "purchases/ui/hopembelian.h"
 #include "purchases/ui/tpembelian.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -45,8 +46,7 @@ protected:
     template <typename W = QLineEdit>
     W* child(const char* name) {
         W* w = screen->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     QString text(const char* name) { return child(name)->text(); }
     void type(const char* box, const QString& typed) {
@@ -66,6 +66,7 @@ TEST_F(TPembelianReceipt, PickFillsTheFrameAndTheSaveReceivesTheOrder) {
     const std::vector<qint64> ids =
         addOrder(db(), QStringLiteral("PO0324A10001"),
                  {{"B02", "Teh Celup", 2, "PCS", 2000}, {"B01", "Gula Pasir", 6, "KG", 1000}}, 500, 1000);
+    ASSERT_GE(ids.size(), 2u);
     child<QRadioButton>("Option1")->setChecked(true);  // an adjustment was being typed
     child("txtppn")->setText(QStringLiteral("999.00"));
     child("txtkode")->setText(QStringLiteral("S99"));
@@ -266,7 +267,7 @@ TEST_F(TPembelianReceipt, UnitEnterChecksTheLineAgainstItsOrderLine) {
     child("Text1")->setText(QStringLiteral("PCS"));
     QTest::keyClick(child("Text1"), Qt::Key_Return);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Jumlah pengambilan melebihi sisa jumlah pesanan"));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("Pesan"));
     EXPECT_EQ(text("txtjumlah"), QStringLiteral("2"));
     EXPECT_EQ(text("Text1"), QStringLiteral("DUS"));
     EXPECT_EQ(text("beli"), QStringLiteral("24,000.00"));
@@ -300,7 +301,7 @@ TEST_F(TPembelianReceipt, UnitEnterChecksTheLineAgainstItsOrderLine) {
     messages.clear();
     QTest::keyClick(child("Text1"), Qt::Key_Return);
     EXPECT_EQ(messages.lastText(), QStringLiteral(" -3- ada kesalahan proses , silahkan di ulang ... "));
-    EXPECT_TRUE(messages.messages().back().title.isEmpty());
+    EXPECT_TRUE(lastOf(messages.messages()).title.isEmpty());
 }
 
 // The order's freight goes with the goods received and its VAT with the VAT
@@ -416,24 +417,24 @@ TEST_F(OrderListPick, PilihTakesTheOrderIntoThePurchaseScreen) {
     other->show();
     ASSERT_EQ(rowsOf(list->list(0)), QStringList{QStringLiteral("PO0324A10001")});
     list->list(0)->setCurrentItem(list->list(0)->topLevelItem(0));
-    list->findChild<QPushButton*>(QStringLiteral("cmdpilih"))->click();
+    bx::test::childOf<QPushButton>(list, QStringLiteral("cmdpilih"))->click();
     EXPECT_TRUE(list.isNull() || !list->isVisible());
 
     auto* s = qobject_cast<TPembelian*>(openInstance(QStringLiteral("TPembelian")));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->kind(), PurchaseKind::FromOrder);
-    EXPECT_EQ(s->findChild<QLineEdit*>(QStringLiteral("Text5"))->text(), QStringLiteral("PO0324A10001"));
-    EXPECT_EQ(s->findChild<QLineEdit*>(QStringLiteral("txtuangmuka"))->text(), QStringLiteral("2,000.00"));
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(s, QStringLiteral("Text5"))->text(), QStringLiteral("PO0324A10001"));
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(s, QStringLiteral("txtuangmuka"))->text(), QStringLiteral("2,000.00"));
     EXPECT_EQ(s->orderLineOf(1), ids[0]);
     QCoreApplication::processEvents();
     // The keys are on line 1's quantity, where the received count is typed.
     EXPECT_EQ(s->focusWidget(), s->findChild<QLineEdit*>(QStringLiteral("txtjumlah")));
-    s->findChild<QPushButton*>(QStringLiteral("cmdsimpan"))->click();
+    bx::test::childOf<QPushButton>(s, QStringLiteral("cmdsimpan"))->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
 
     ASSERT_FALSE(other.isNull());
     EXPECT_TRUE(rowsOf(other->list(0)).isEmpty());
-    other->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    bx::test::childOf<QTabWidget>(other, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     EXPECT_EQ(rowsOf(other->list(1)), QStringList{QStringLiteral("PO0324A10001")});
     delete other;
 }

@@ -9,6 +9,7 @@
 #include "receivables/ui/open_item_picker.h"
 
 #include "platform/ui/report_preview.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,8 +50,7 @@ protected:
     template <typename W = QLineEdit>
     W* child(const char* name) {
         W* w = screen->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     QString text(const char* name) { return child(name)->text(); }
     void type(const char* box, const QString& typed) {
@@ -131,9 +131,9 @@ TEST_F(TPembelianReturn, AWholePurchaseReturnedPartRefundedAndTheRestCut) {
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_TRUE(messages.questions().empty());
     const QString nomor = text("txtnomor1");
-    EXPECT_EQ(db().firstRow(QStringLiteral("SELECT no_trans, totals FROM hrbeli WHERE nomor = ?"), {nomor}),
+    EXPECT_EQ(rowOf(db(), QStringLiteral("SELECT no_trans, totals FROM hrbeli WHERE nomor = ?"), {nomor}),
               (QVariantList{purchase, 234423.81}));
-    EXPECT_EQ(db().firstRow(QStringLiteral("SELECT sisa, Status FROM hutang WHERE nomor = 'PN-B'")),
+    EXPECT_EQ(rowOf(db(), QStringLiteral("SELECT sisa, Status FROM hutang WHERE nomor = 'PN-B'")),
               (QVariantList{50000.0, "b"}));
     // The whole purchase's tea line: 1 + 9 boxes returned, nothing left.
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT sisa FROM dpembelian WHERE id = ?"), {tea}).toDouble(), 0);
@@ -174,21 +174,21 @@ TEST_F(TPembelianReturn, TheQuestionAboutTheRest) {
     click("cmdsimpan1");
     ASSERT_EQ(messages.questions().size(), 1u);
     // The question, then what each answer does with the rest of 5,000.00.
-    const QString asked = messages.questions()[0].text;
+    const QString asked = elementAt(messages.questions(), 0).text;
     EXPECT_TRUE(asked.startsWith(purchaseReturnQuestion())) << asked.toStdString();
     EXPECT_TRUE(
         asked.contains(QStringLiteral("Ya : sisa 5,000.00 dicatat sebagai hutang negatif pada pemasok "
                                       "PT Sumber Makmur")))
         << asked.toStdString();
     EXPECT_TRUE(asked.contains(QStringLiteral("Tidak : retur belum disimpan"))) << asked.toStdString();
-    EXPECT_EQ(messages.questions()[0].title, QStringLiteral("PESAN"));
+    EXPECT_EQ(elementAt(messages.questions(), 0).title, QStringLiteral("PESAN"));
     EXPECT_EQ(rowCount(db(), "hrbeli"), 0);
     EXPECT_TRUE(text("txthutangR").isEmpty());
 
     messages.answerNext(Answer::Yes);
     click("cmdsimpan1");
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
-    EXPECT_EQ(db().firstRow(QStringLiteral("SELECT sisa, no_ref FROM hutang")),
+    EXPECT_EQ(rowOf(db(), QStringLiteral("SELECT sisa, no_ref FROM hutang")),
               (QVariantList{-5000.0, text("txtnomor1")}));
 }
 
@@ -233,9 +233,9 @@ TEST_F(TPembelianReturn, AFreeReturnCarriesTheVatTypedIntoItsBox) {
     click("cmdsimpan1");
     EXPECT_TRUE(messages.questions().empty());
     ASSERT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
-    EXPECT_EQ(db().firstRow(QStringLiteral("SELECT no_trans, total, ppn, totals FROM hrbeli")),
+    EXPECT_EQ(rowOf(db(), QStringLiteral("SELECT no_trans, total, ppn, totals FROM hrbeli")),
               (QVariantList{QStringLiteral("-"), 5000.0, 500.0, 5500.0}));
-    EXPECT_EQ(db().firstRow(QStringLiteral("SELECT sum(debet), sum(kredit) FROM djurnal")),
+    EXPECT_EQ(rowOf(db(), QStringLiteral("SELECT sum(debet), sum(kredit) FROM djurnal")),
               (QVariantList{5500.0, 5500.0}));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT kredit FROM djurnal WHERE perkiraan = ?"), {kPpnMasukan}).toDouble(),
               500.0);
@@ -266,9 +266,9 @@ TEST_F(TPembelianReturn, FreightAndVatWithSenLeftByTabAreStoredExactly) {
     EXPECT_EQ(text("txtsisaR"), QStringLiteral("0.00"));
     click("cmdsimpan1");
     ASSERT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
-    EXPECT_EQ(db().firstRow(QStringLiteral("SELECT total, biaya_kirim, ppn, totals FROM hrbeli")),
+    EXPECT_EQ(rowOf(db(), QStringLiteral("SELECT total, biaya_kirim, ppn, totals FROM hrbeli")),
               (QVariantList{5000.0, 150.5, 500.25, 5650.75}));
-    EXPECT_EQ(db().firstRow(QStringLiteral("SELECT sum(debet), sum(kredit) FROM djurnal")),
+    EXPECT_EQ(rowOf(db(), QStringLiteral("SELECT sum(debet), sum(kredit) FROM djurnal")),
               (QVariantList{5650.75, 5650.75}));
 }
 
@@ -276,8 +276,8 @@ TEST_F(TPembelianReturn, PotongHutangRefusals) {
     EXPECT_FALSE(child<QPushButton>("cmdhutangR")->isEnabled());  // nothing left to cut yet
     click("Command6");
     ASSERT_FALSE(messages.messages().empty());
-    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Pilih pelanggan terlebih dahulu !"));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("PESAN"));
+    EXPECT_EQ(lastOf(messages.messages()).text, QStringLiteral("Pilih pelanggan terlebih dahulu !"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("PESAN"));
     supplier();
     click("Command6");
     EXPECT_EQ(messages.lastText(), QStringLiteral("Lakukan transaksi terlebih dahulu !"));

@@ -8,6 +8,7 @@
 
 #include "platform/ui/close_guard.h"
 #include "platform/ui/report_preview.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -44,8 +45,7 @@ protected:
     template <typename W = QLineEdit>
     W* child(const char* name) {
         W* w = screen->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     QString text(const char* name) { return child(name)->text(); }
     void type(const char* box, const QString& typed) {
@@ -91,8 +91,8 @@ TEST_F(TPembelianSave, SimpanSavesShowsTheNumberAndCetakPrints) {
     db().exec(QStringLiteral("INSERT INTO hpembelian (nomor, tanggal) VALUES ('PT0324A10001', '2024-03-15')"));
     child<QPushButton>("cmdsimpan")->click();
     ASSERT_FALSE(messages.messages().empty());
-    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Data sudah disimpan !"));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_EQ(lastOf(messages.messages()).text, QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("Pesan"));
     EXPECT_EQ(text("txtnomor"), QStringLiteral("PT0324A10002"));
     EXPECT_FALSE(child<QPushButton>("cmdsimpan")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("cmdcetak")->isEnabled());
@@ -166,7 +166,7 @@ TEST_F(TPembelianSave, TakingTheLastPreviewBackOverTypedLinesAsksFirst) {
     messages.answerNext(Answer::No);   // but not over the line typed
     child<QPushButton>("Command7")->click();
     ASSERT_EQ(messages.questions().size(), 2u);
-    EXPECT_EQ(messages.questions()[1].text, newDocumentQuestion());
+    EXPECT_EQ(elementAt(messages.questions(), 1).text, newDocumentQuestion());
     ASSERT_EQ(screen->purchaseFrame().grid->count(), 1);
     EXPECT_EQ(screen->purchaseFrame().grid->cell(1, 1), QStringLiteral("MNY01"));
     EXPECT_EQ(report::ReportPreview::find(QStringLiteral("DataReport3")), nullptr);
@@ -200,7 +200,7 @@ TEST_F(TPembelianSave, FreightAndVatWithSenLeftByTabAreStoredAsShown) {
 
     child<QPushButton>("cmdsimpan")->click();
     ASSERT_FALSE(messages.messages().empty());
-    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(lastOf(messages.messages()).text, QStringLiteral("Data sudah disimpan !"));
     const QVariantList hp = db().firstRow(
         QStringLiteral("SELECT total, biaya_kirim, ppn, totals, uang_muka, hutang FROM hpembelian WHERE nomor = ?"),
         {text("txtnomor")});
@@ -258,7 +258,7 @@ TEST_F(TPembelianSave, TheCreditingMonthFollowsTheInvoiceDateAndALateOneIsRefuse
     messages.clear();
     child<QPushButton>("cmdsimpan")->click();
     ASSERT_FALSE(messages.messages().empty());
-    EXPECT_EQ(messages.messages().back().text,
+    EXPECT_EQ(lastOf(messages.messages()).text,
               QStringLiteral("Masa Kredit 07/2024 terlambat: PPN Masukan Faktur Pajak tanggal 15/03/2024 dikreditkan "
                              "paling lambat pada Masa 06/2024 !"));
     EXPECT_EQ(QApplication::focusWidget(), child("txtmasakredit"));
@@ -268,7 +268,7 @@ TEST_F(TPembelianSave, TheCreditingMonthFollowsTheInvoiceDateAndALateOneIsRefuse
     messages.clear();
     child<QPushButton>("cmdsimpan")->click();
     ASSERT_FALSE(messages.messages().empty());
-    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(lastOf(messages.messages()).text, QStringLiteral("Data sudah disimpan !"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT no_faktur_pajak || '|' || tgl_faktur_pajak || '|' || masa_kredit "
                                          "FROM hpembelian"))
                   .toString(),

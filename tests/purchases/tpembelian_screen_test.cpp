@@ -10,6 +10,7 @@
 #include "platform/ui/window_host.h"
 #include "purchase_fixture.h"
 #include "purchases/ui/tpembelian.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -76,8 +77,7 @@ protected:
     template <typename W = QLineEdit>
     W* child(const char* name) {
         W* w = screen->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     QString text(const char* name) { return child(name)->text(); }
     void type(const char* box, const QString& typed) {
@@ -213,7 +213,7 @@ TEST_F(TPembelianScreen, LinesByCodeBarcodeAndPickerWithDiscountTypedTotalAndDel
     QTest::keyClick(child("beli"), Qt::Key_T);
     ASSERT_TRUE(child("txttotbeli")->isVisible());
     type("txttotbeli", QStringLiteral("100000"));  // refused while the quantity is 0
-    EXPECT_EQ(lastMessages().back(), QStringLiteral("Jumlah barang masih 0, total tidak dapat dibagi !"));
+    EXPECT_EQ(lastOf(lastMessages()), QStringLiteral("Jumlah barang masih 0, total tidak dapat dibagi !"));
     EXPECT_EQ(grid()->count(), 1);
     QTest::keyClick(child("txttotbeli"), Qt::Key_Escape);
     type("txtjumlah", QStringLiteral("3"));
@@ -268,7 +268,7 @@ TEST_F(TPembelianScreen, LinesByCodeBarcodeAndPickerWithDiscountTypedTotalAndDel
 
 TEST_F(TPembelianScreen, CodeEntryRefusalsAndThePurchaseVatSplit) {
     type("tkode", QStringLiteral("LAMA01"));
-    EXPECT_EQ(lastMessages().back(), QStringLiteral("Status barang TIDAK AKTIF"));
+    EXPECT_EQ(lastOf(lastMessages()), QStringLiteral("Status barang TIDAK AKTIF"));
     EXPECT_EQ(grid()->cell(1, 2), QString());
     // A 13-character code is a barcode: not found, so the picker opens.
     type("tkode", QStringLiteral("PANJANG123456"));
@@ -291,7 +291,7 @@ TEST_F(TPembelianScreen, CodeEntryRefusalsAndThePurchaseVatSplit) {
 TEST_F(TPembelianScreen, BgAndBankBelongToTheFrameThatChose) {
     // BG with nothing paid now is refused and the payment returns to Kas.
     child<QRadioButton>("optbg")->click();
-    EXPECT_EQ(lastMessages().back(), QStringLiteral("Isi dulu jumlah bayar !"));
+    EXPECT_EQ(lastOf(lastMessages()), QStringLiteral("Isi dulu jumlah bayar !"));
     EXPECT_TRUE(child<QRadioButton>("optkas")->isChecked());
     EXPECT_EQ(child<QComboBox>("Combo2")->currentText(), QStringLiteral("Kas"));
 
@@ -327,7 +327,7 @@ TEST_F(TPembelianScreen, BgAndBankBelongToTheFrameThatChose) {
     // The return frame: BG refused while its subtotal is 0.
     screen->chooseFrame(QStringLiteral("Retur Pembelian"));
     child<QRadioButton>("Optbg1")->click();
-    EXPECT_EQ(lastMessages().back(), QStringLiteral("Lakukan transaksi terlebih dahulu !"));
+    EXPECT_EQ(lastOf(lastMessages()), QStringLiteral("Lakukan transaksi terlebih dahulu !"));
     EXPECT_TRUE(child<QRadioButton>("optkas1")->isChecked());
     // With a line the refund's BG dialog opens at the return's grand total.
     type("tkode1", QStringLiteral("SBN01"));
@@ -371,7 +371,7 @@ TEST_F(TPembelianScreen, OrderAndReturnFrames) {
     EXPECT_EQ(text("txtref0"), QStringLiteral("-"));
     // Inactive items are refused on the order; a barcode finds the item.
     type("tkode0", QStringLiteral("LAMA01"));
-    EXPECT_EQ(lastMessages().back(), QStringLiteral("Status barang TIDAK AKTIF"));
+    EXPECT_EQ(lastOf(lastMessages()), QStringLiteral("Status barang TIDAK AKTIF"));
     type("tkode0", QStringLiteral("8991234500017"));
     EXPECT_EQ(grid(1)->cell(1, 1), QStringLiteral("SBN01"));
     type("txtjumlah0", QStringLiteral("400"));
@@ -401,7 +401,7 @@ TEST_F(TPembelianScreen, OrderAndReturnFrames) {
     type("txtppn1", QStringLiteral("30000"));
     EXPECT_EQ(text("totals1"), QStringLiteral("500,000.00"));
     type("tjumlahR", QStringLiteral("600000"));
-    EXPECT_EQ(lastMessages().back(), QStringLiteral("Sisa tidak boleh negatif !"));
+    EXPECT_EQ(lastOf(lastMessages()), QStringLiteral("Sisa tidak boleh negatif !"));
     EXPECT_EQ(text("tjumlahR"), QStringLiteral("0.00"));
     EXPECT_EQ(text("txtsisaR"), QStringLiteral("500,000.00"));
     type("tjumlahR", QStringLiteral("400000"));
@@ -435,7 +435,7 @@ TEST_F(TPembelianScreen, RightsCoverTheirFrameAndDariOrderNeedsTheListRight) {
     TPembelian* open2 = open();
     screen = open2;
     child<QRadioButton>("Optorder")->click();
-    EXPECT_EQ(lastMessages().back(), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
+    EXPECT_EQ(lastOf(lastMessages()), QStringLiteral(" Maaf keterbatasan Hak Akses... "));
     EXPECT_TRUE(child<QRadioButton>("Optbeli")->isChecked());
     EXPECT_EQ(screen->kind(), PurchaseKind::Direct);
     EXPECT_EQ(text("txtnomor"), QStringLiteral("PT0324A10001"));
@@ -490,8 +490,8 @@ TEST_F(TPembelianScreen, TakingATransferOverAsksBeforeReplacingAPurchaseBeingTyp
     messages.answerNext(Answer::No);
     EXPECT_FALSE(screen->mayReplacePurchase());
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions()[0].title, "Konfirmasi");
-    EXPECT_EQ(messages.questions()[0].text, newDocumentQuestion());
+    EXPECT_EQ(elementAt(messages.questions(), 0).title, "Konfirmasi");
+    EXPECT_EQ(elementAt(messages.questions(), 0).text, newDocumentQuestion());
     EXPECT_EQ(grid()->count(), 1);
     EXPECT_EQ(grid()->cell(1, 1), "MNY01");
     messages.answerNext(Answer::Yes);
@@ -517,7 +517,7 @@ TEST_F(TPembelianScreen, KeluarClosesTheScreenNotTheWindowHoldingIt) {
     host.show();
     ASSERT_TRUE(s->isVisible());
     QPointer<TPembelian> alive(s);
-    s->findChild<QPushButton*>(QStringLiteral("cmdkeluar"))->click();
+    bx::test::childOf<QPushButton>(s, QStringLiteral("cmdkeluar"))->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(host.isVisible());
     EXPECT_TRUE(!alive || !alive->isVisible());
@@ -594,8 +594,8 @@ TEST_F(TPembelianScreen, AFailingLineStepSaysWhichStepFailed) {
             EXPECT_TRUE(messages.messages().empty());
         } else {
             ASSERT_EQ(messages.messages().size(), 1u);
-            EXPECT_EQ(messages.messages()[0].text, c.said);
-            EXPECT_TRUE(messages.messages()[0].title.isEmpty());
+            EXPECT_EQ(elementAt(messages.messages(), 0).text, c.said);
+            EXPECT_TRUE(elementAt(messages.messages(), 0).title.isEmpty());
         }
     }
 }
@@ -621,7 +621,7 @@ TEST_F(TPembelianScreen, UnitsOfARowWhoseCodeIsNoItem) {
         messages.clear();
         QTest::keyClick(child(c.unit), Qt::Key_Down);
         ASSERT_EQ(messages.messages().size(), 1u);
-        EXPECT_EQ(messages.messages()[0].text, c.said);
+        EXPECT_EQ(elementAt(messages.messages(), 0).text, c.said);
         EXPECT_EQ(text(c.code), c.codeAfter);
     }
 }
@@ -716,7 +716,7 @@ TEST_F(TPembelianScreen, TransaksiBaruAsksBeforeDroppingTypedLines) {
         messages.answerNext(Answer::No);
         child<QPushButton>(c.fresh)->click();
         ASSERT_EQ(messages.questions().size(), 1u);
-        EXPECT_EQ(messages.questions()[0].text, question);
+        EXPECT_EQ(elementAt(messages.questions(), 0).text, question);
         EXPECT_EQ(grid(c.index)->cell(1, 1), QStringLiteral("SBN01"));
         messages.answerNext(Answer::Yes);
         child<QPushButton>(c.fresh)->click();
@@ -737,7 +737,8 @@ TEST_F(TPembelianScreen, AnotherFrameAsksBeforeTheTypedLinesGo) {
     jenis->setFocus();
     QTest::keyClick(jenis, Qt::Key_Down);  // "Order Pembelian"
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions()[0].text, QStringLiteral("Data yang belum disimpan akan hilang. Lanjutkan ?"));
+    EXPECT_EQ(elementAt(messages.questions(), 0).text,
+              QStringLiteral("Data yang belum disimpan akan hilang. Lanjutkan ?"));
     EXPECT_EQ(jenis->currentText(), QStringLiteral("Transaksi Pembelian"));
     EXPECT_EQ(grid(0)->cell(1, 1), QStringLiteral("SBN01"));
 
@@ -784,7 +785,7 @@ TEST_F(TPembelianScreen, ASupplierCodeTypedByHandIsLookedUp) {
         QTest::keyClicks(kode, QStringLiteral("XX9"));
         QTest::keyClick(kode, c.key);
         ASSERT_EQ(messages.messages().size(), 1u);
-        EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Kode pemasok XX9 tidak ditemukan !"));
+        EXPECT_EQ(elementAt(messages.messages(), 0).text, QStringLiteral("Kode pemasok XX9 tidak ditemukan !"));
         EXPECT_EQ(text(c.nama), QString());
         EXPECT_EQ(screen->focusWidget(), kode);
         EXPECT_EQ(tpembelianOpenPicker<DPemasok2>(), nullptr);
@@ -817,7 +818,8 @@ TEST_F(TPembelianScreen, EnterAfterACodeGoesToTheQuantityAndTheUnitIsTheItems) {
         type(c.qty, QStringLiteral("2"));
         type(c.unit, QStringLiteral("DUS"));
         ASSERT_EQ(messages.messages().size(), 1u);
-        EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Satuan DUS bukan satuan barang SBN01 (PCS / LUSIN) !"));
+        EXPECT_EQ(elementAt(messages.messages(), 0).text,
+                  QStringLiteral("Satuan DUS bukan satuan barang SBN01 (PCS / LUSIN) !"));
         EXPECT_EQ(screen->focusWidget(), child(c.unit));
         EXPECT_EQ(grid(c.index)->cell(1, 5), QStringLiteral("1,500.00"));
         type(c.unit, QStringLiteral("lusin"));

@@ -8,6 +8,7 @@
 #include "receipt_fixture.h"
 #include "receivables/ui/bpiutang.h"
 #include "settlement_screen_harness.h"
+#include "support/checked.h"
 #include "support/open_windows.h"
 
 #include <QApplication>
@@ -124,7 +125,7 @@ TEST_F(ReceiptScreen, ClosingAsksOnlyWhileThePaymentIsNotStored) {
     messages.answerNext(Answer::No);
     EXPECT_FALSE(s->close());
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(elementAt(messages.questionButtons(), 0), AskButtons::YesNoDefaultNo);
 
     child<QPushButton>(s, "cmdsimpan")->click();
     EXPECT_EQ(messages.lastText(), receipt_message::Saved);

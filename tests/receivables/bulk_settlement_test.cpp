@@ -105,9 +105,9 @@ const std::vector<SettlementCase::Case>& SettlementCase::cases() {
                      .scalar(QStringLiteral("SELECT jumlah FROM bpiutang WHERE nomor = ?"), {r.receipts[0]})
                      .toDouble(),
                  600);
-             const QVariantList line = t.db().firstRow(
-                 QStringLiteral("SELECT jumlah, sebelumnya, sisa, no_ref FROM dbpiutang WHERE nomor = ?"),
-                 {r.receipts[0]});
+             const QVariantList line =
+                 rowOf(t.db(), QStringLiteral("SELECT jumlah, sebelumnya, sisa, no_ref FROM dbpiutang WHERE nomor = ?"),
+                       {r.receipts[0]});
              EXPECT_DOUBLE_EQ(line[0].toDouble(), 600);
              EXPECT_DOUBLE_EQ(line[1].toDouble(), 600);
              EXPECT_DOUBLE_EQ(line[2].toDouble(), 0);
@@ -117,8 +117,9 @@ const std::vector<SettlementCase::Case>& SettlementCase::cases() {
              EXPECT_DOUBLE_EQ(settled[1].toDouble(), 1000);  // 400 + 600
              EXPECT_DOUBLE_EQ(settled[2].toDouble(), 0);
              EXPECT_EQ(settled[3].toString(), QStringLiteral("l"));
-             const QVariantList h = t.db().firstRow(
-                 QStringLiteral("SELECT cara_bayar, keterangan FROM bpiutang WHERE nomor = ?"), {r.receipts[0]});
+             const QVariantList h =
+                 rowOf(t.db(), QStringLiteral("SELECT cara_bayar, keterangan FROM bpiutang WHERE nomor = ?"),
+                       {r.receipts[0]});
              EXPECT_EQ(h[0].toString(), QStringLiteral("Kas"));
              EXPECT_EQ(h[1].toString(), QStringLiteral("Auto Posting"));
              EXPECT_EQ(rowCount(t.db(), QStringLiteral("hkasbank")), 1);  // the part payment's only
@@ -133,8 +134,9 @@ const std::vector<SettlementCase::Case>& SettlementCase::cases() {
              EXPECT_EQ(t.journalLines(r.journal), (QStringList{kKas + QStringLiteral(" 4,200.75/0.00"),
                                                                kPiutang + QStringLiteral(" 0.00/2,500.50"),
                                                                kPiutang2 + QStringLiteral(" 0.00/1,700.25")}));
-             const QVariantList h = t.db().firstRow(
-                 QStringLiteral("SELECT kode, no_ref, keterangan, jumlah FROM hjurnal WHERE nomor = ?"), {r.journal});
+             const QVariantList h =
+                 rowOf(t.db(), QStringLiteral("SELECT kode, no_ref, keterangan, jumlah FROM hjurnal WHERE nomor = ?"),
+                       {r.journal});
              EXPECT_EQ(h[0].toString() + '|' + h[1].toString() + '|' + h[2].toString(),
                        QStringLiteral("pt|Auto|Posting Pelunasan Piutang"));
              EXPECT_DOUBLE_EQ(h[3].toDouble(), 4200.75);

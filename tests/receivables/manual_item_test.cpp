@@ -18,7 +18,7 @@ namespace {
 using Line = ManualItemTest::PostedLine;
 
 QVariantList rowOf(Database& db, const char* sql, const QString& key) {
-    return db.firstRow(QString::fromLatin1(sql), {key});
+    return bx::test::rowOf(db, QString::fromLatin1(sql), QVariantList{key});
 }
 
 TEST_F(ManualItemTest, AReceivableOfThreeLinesPaidOutInCash) {

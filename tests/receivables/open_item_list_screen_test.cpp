@@ -9,6 +9,7 @@
 #include "receivables/ui/due_reminder.h"
 #include "receivables/ui/open_item_list.h"
 #include "receivables/ui/receivables_screens.h"
+#include "support/checked.h"
 #include "support/open_windows.h"
 
 #include <QBrush>
@@ -34,8 +35,7 @@ protected:
     template <typename T = QWidget>
     static T* child(QWidget* s, const char* name) {
         T* w = s->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     static QString text(QWidget* s, const char* name) { return child<QLineEdit>(s, name)->text(); }
     static QString caption(QWidget* s, const char* name) { return child<QLabel>(s, name)->text(); }
@@ -170,8 +170,8 @@ TEST_F(OpenItemListScreen, BothTwinsListShowDeleteRemindAndReschedule) {
         choose(list->list(1), rowOf(list->rows(1), number(side, 8)));
         messages.answerNext(Answer::No);
         hapus->click();
-        EXPECT_EQ(messages.questions().back().text, QStringLiteral("Anda yakin ingin menghapus data ini?"));
-        EXPECT_EQ(messages.questions().back().title, QStringLiteral("Konfirmasi"));
+        EXPECT_EQ(lastOf(messages.questions()).text, QStringLiteral("Anda yakin ingin menghapus data ini?"));
+        EXPECT_EQ(lastOf(messages.questions()).title, QStringLiteral("Konfirmasi"));
         EXPECT_EQ(count(openItemTables(side).items, number(side, 8)), 1);
         EXPECT_EQ(list->lines()->rowCount(), 7);
         // Yes: x08 and its two lines go; the settled list holds x06, the grid the 5 lines left.
@@ -219,7 +219,7 @@ TEST_F(OpenItemListScreen, BothTwinsListShowDeleteRemindAndReschedule) {
         grid->setCurrentCell(-1, -1);
         reschedule->click();
         EXPECT_EQ(messages.lastText(), QStringLiteral("Pilih dulu transaksi yang akan di-edit !"));
-        EXPECT_EQ(messages.messages().back().title, QString());
+        EXPECT_EQ(lastOf(messages.messages()).title, QString());
         // x01 to next week.
         grid->setCurrentCell(0, 1);
         reschedule->click();
@@ -293,7 +293,7 @@ TEST_F(OpenItemListScreen, UpdateOfAnItemGoneMeanwhileSaysDataSalahAndStays) {
     db().run(QStringLiteral("DELETE FROM piutang WHERE nomor = ?"), {number(OpenItemSide::Receivable, 4)});
     child<QPushButton>(editor, "CPiutang")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data Salah"));
-    EXPECT_EQ(messages.messages().back().title, QString());
+    EXPECT_EQ(lastOf(messages.messages()).title, QString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(r->editor(), nullptr);
     EXPECT_TRUE(r->editor()->isVisible());

@@ -32,6 +32,7 @@ TEST_F(OpenItemListTest, OpenListEdgeCasesOnBothSides) {
         SCOPED_TRACE(openItemTables(side).items);
         const std::vector<ListedItem> open =
             listItemsByDate(db(), side, false, QDate(2026, 12, 1), QDate(2026, 12, 14));
+        ASSERT_GE(open.size(), 4u);
         // x01 on the first day and x02 on the last day of the range are listed;
         // x04 (30/11) and x05 (15/12) are not, nor the settled x06 and x08.
         ASSERT_EQ(numbers(open), QStringList({number(side, 1), number(side, 2), number(side, 3), number(side, 7)}));
@@ -96,6 +97,7 @@ TEST_F(OpenItemListTest, DeleteRemovesExactlyTheItemAndItsLines) {
         EXPECT_EQ(all.back().keterangan, QStringLiteral("Penjualan benang"));
         // Read page by page: 2 lines, then the 3 after the second.
         const std::vector<ItemLine> page1 = allItemLinesPage(db(), side, 0, 2);
+        ASSERT_FALSE(page1.empty());
         const std::vector<ItemLine> page2 = allItemLinesPage(db(), side, page1.back().id, 200);
         EXPECT_EQ(page1.size() + page2.size(), 5U);
         EXPECT_EQ(page2.front().noRef, QStringLiteral("-"));
@@ -154,6 +156,7 @@ TEST_F(OpenItemListTest, ReminderListsTheOpenItemsDueOnTheDayOnly) {
         // 14/12: x01 and x04 open and due; x06 is due that day too but settled,
         // x02 was due yesterday.
         const std::vector<DueItem> today = dueItemsOn(db(), side, kListToday);
+        ASSERT_GE(today.size(), 1u);
         EXPECT_EQ(numbers(today), QStringList({number(side, 1), number(side, 4)}));
         // 60,000.00 + 5,000.00 = 65,000.00
         EXPECT_EQ(formatStandard(dueTotal(today)), QStringLiteral("65,000.00"));
@@ -208,6 +211,7 @@ TEST_F(OpenItemListTest, ReminderSumsARestBeyondSinglePrecisionExactly) {
     addItem(OpenItemSide::Receivable, 20, "2026-12-12", "2026-12-18", 16777217.25, 0, "b");
     addItem(OpenItemSide::Receivable, 21, "2026-12-12", "2026-12-18", 0.50, 0, "b");
     const std::vector<DueItem> due = dueItemsOn(db(), OpenItemSide::Receivable, QDate(2026, 12, 18));
+    ASSERT_GE(due.size(), 1u);
     EXPECT_EQ(formatStandard(due[0].sisa), QStringLiteral("16,777,217.25"));
     EXPECT_EQ(formatStandard(dueTotal(due)), QStringLiteral("16,777,217.75"));
 }

@@ -4,6 +4,7 @@
 // the selection, as the caller has it at the pick), and "Keluar".
 #include "platform/format.h"
 #include "receivables/ui/open_item_picker.h"
+#include "support/checked.h"
 #include "support/test_db.h"
 
 #include <QApplication>
@@ -46,7 +47,7 @@ protected:
             db(), side, party, [this] { return rest; }, [this](const ChosenOpenItem& item) { chosen = item; });
         return m_picker;
     }
-    QString box(const char* name) { return m_picker->findChild<QLineEdit*>(QLatin1String(name))->text(); }
+    QString box(const char* name) { return bx::test::childOf<QLineEdit>(m_picker, QLatin1String(name))->text(); }
     void click(const char* name) {
         QTest::mouseClick(m_picker->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
     }
@@ -101,9 +102,10 @@ TEST_F(OpenItemPickerTest, ArrowKeysMoveTheChoiceAndEnterComparesThatRowsRest) {
     QTest::keyClick(p->grid(), Qt::Key_Return);
     EXPECT_FALSE(chosen);
     ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages()[0].title, "");
-    EXPECT_EQ(messages.messages()[0].text.count(QLatin1Char('\n')), 2);
-    EXPECT_TRUE(messages.messages()[0].text.startsWith("  Jumlah hutang yang dipilih tidak boleh lebih kecil."));
+    EXPECT_EQ(elementAt(messages.messages(), 0).title, "");
+    EXPECT_EQ(elementAt(messages.messages(), 0).text.count(QLatin1Char('\n')), 2);
+    EXPECT_TRUE(
+        elementAt(messages.messages(), 0).text.startsWith("  Jumlah hutang yang dipilih tidak boleh lebih kecil."));
     EXPECT_FALSE(m_picker.isNull());
 
     QTest::keyClick(p->grid(), Qt::Key_Down);
@@ -141,7 +143,7 @@ TEST_F(OpenItemPickerTest, TheReceivableTwinListsTheCustomersItems) {
     click("cmdpilih");
     EXPECT_FALSE(chosen);
     ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_TRUE(messages.messages()[0].text.contains("piutang akan disimpan"));
+    EXPECT_TRUE(elementAt(messages.messages(), 0).text.contains("piutang akan disimpan"));
     rest = 50000;
     click("cmdpilih");
     ASSERT_TRUE(chosen);

@@ -4,9 +4,9 @@
 // open payables made by saving purchases with nothing paid, a return's
 // credit (a negative payable) made by a return that cuts no payable, and a
 // payment of S01 on 15 March 2024.
+#include "masterdata/parties.h"
 #include "platform/format.h"
 #include "purchases/purchase_return_fixture.h"
-#include "masterdata/parties.h"
 #include "receivables/payment.h"
 
 namespace bx::test {
@@ -57,7 +57,7 @@ protected:
     // The grid row of payable `nomor` as loaded now, `bayar` typed against it.
     PaymentLine lineFor(const QString& nomor, double bayar) {
         const QVariantList p =
-            db().firstRow(QStringLiteral("SELECT no_ref, keterangan, sisa FROM hutang WHERE nomor = ?"), {nomor});
+            rowOf(db(), QStringLiteral("SELECT no_ref, keterangan, sisa FROM hutang WHERE nomor = ?"), {nomor});
         return {p[0].toString(), p[1].toString(), p[2].toDouble(), bayar, nomor};
     }
 
@@ -106,7 +106,7 @@ protected:
     // That BG passed on for a payment of `jumlah`.
     void passOn(PaymentDocument& d, const QString& listed, double jumlah) {
         const QVariantList bg =
-            db().firstRow(QStringLiteral("SELECT no_bg, bank, jumlah FROM bg WHERE nomor = ?"), {listed});
+            rowOf(db(), QStringLiteral("SELECT no_bg, bank, jumlah FROM bg WHERE nomor = ?"), {listed});
         d.means = SettlementMeans::Bg;
         d.bg.confirmed = true;
         d.bg.fromList = true;
@@ -138,7 +138,7 @@ protected:
     }
 
     QVariantList payable(const QString& nomor) {
-        return db().firstRow(QStringLiteral("SELECT kredit, debet, sisa, Status FROM hutang WHERE nomor = ?"), {nomor});
+        return rowOf(db(), QStringLiteral("SELECT kredit, debet, sisa, Status FROM hutang WHERE nomor = ?"), {nomor});
     }
 
 private:

@@ -47,7 +47,7 @@ public:
             EXPECT_DOUBLE_EQ(lines[i + 1].kredit, credits[i].second);
         }
         const QVariantList h =
-            db().firstRow(QStringLiteral("SELECT kode, no_ref, jumlah FROM hjurnal WHERE nomor = ?"), {s.journal});
+            rowOf(db(), QStringLiteral("SELECT kode, no_ref, jumlah FROM hjurnal WHERE nomor = ?"), {s.journal});
         EXPECT_EQ(h[0].toString(), QStringLiteral("ht"));
         EXPECT_EQ(h[1].toString(), s.nomor);
         EXPECT_DOUBLE_EQ(h[2].toDouble(), total);
@@ -67,8 +67,8 @@ const std::vector<PaymentCase::Case>& PaymentCase::cases() {
              EXPECT_DOUBLE_EQ(a[2].toDouble(), 0);
              EXPECT_EQ(a[3].toString(), QStringLiteral("l"));
              EXPECT_EQ(t.payable(i.b)[3].toString(), QStringLiteral("b"));
-             const QVariantList line = t.db().firstRow(
-                 QStringLiteral("SELECT jumlah, sebelumnya, sisa, tanggal_pt, tanggal_py FROM dbhutang"));
+             const QVariantList line =
+                 rowOf(t.db(), QStringLiteral("SELECT jumlah, sebelumnya, sisa, tanggal_pt, tanggal_py FROM dbhutang"));
              EXPECT_DOUBLE_EQ(line[0].toDouble(), 1000);
              EXPECT_DOUBLE_EQ(line[1].toDouble(), 1000);
              EXPECT_DOUBLE_EQ(line[2].toDouble(), 0);
@@ -78,14 +78,15 @@ const std::vector<PaymentCase::Case>& PaymentCase::cases() {
              t.expectJournal(s, 1000, {{kKas, 1000}});
              // The cash voucher "KK": money out, its line on the payable account.
              EXPECT_TRUE(s.voucher.startsWith(QStringLiteral("KK")));
-             const QVariantList kk = t.db().firstRow(
-                 QStringLiteral("SELECT kredit, tipe, no_ref, perkiraan FROM hkasbank WHERE nomor = ?"), {s.voucher});
+             const QVariantList kk =
+                 rowOf(t.db(), QStringLiteral("SELECT kredit, tipe, no_ref, perkiraan FROM hkasbank WHERE nomor = ?"),
+                       {s.voucher});
              EXPECT_DOUBLE_EQ(kk[0].toDouble(), 1000);
              EXPECT_EQ(kk[1].toString(), QStringLiteral("o"));
              EXPECT_EQ(kk[2].toString(), s.nomor);
              EXPECT_EQ(kk[3].toString(), kKas);
              const QVariantList d =
-                 t.db().firstRow(QStringLiteral("SELECT perkiraan, debet FROM dkasbank WHERE nomor = ?"), {s.voucher});
+                 rowOf(t.db(), QStringLiteral("SELECT perkiraan, debet FROM dkasbank WHERE nomor = ?"), {s.voucher});
              EXPECT_EQ(d[0].toString(), kHutang);
              EXPECT_DOUBLE_EQ(d[1].toDouble(), 1000);
              EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT cara_bayar FROM bhutang")).toString(),
@@ -105,14 +106,14 @@ const std::vector<PaymentCase::Case>& PaymentCase::cases() {
              EXPECT_EQ(a[3].toString(), QStringLiteral("b"));
              t.expectJournal(s, 250.50, {{kBca, 250.50}});
              EXPECT_TRUE(s.voucher.startsWith(QStringLiteral("BK")));
-             const QVariantList bk = t.db().firstRow(
-                 QStringLiteral("SELECT kredit, tipe, kode_bank, perkiraan FROM hbank WHERE nomor = ?"), {s.voucher});
+             const QVariantList bk =
+                 rowOf(t.db(), QStringLiteral("SELECT kredit, tipe, kode_bank, perkiraan FROM hbank WHERE nomor = ?"),
+                       {s.voucher});
              EXPECT_DOUBLE_EQ(bk[0].toDouble(), 250.50);
              EXPECT_EQ(bk[1].toString(), QStringLiteral("o"));
              EXPECT_EQ(bk[2].toString(), QStringLiteral("BCA"));
              EXPECT_EQ(bk[3].toString(), kBca);
-             const QVariantList h =
-                 t.db().firstRow(QStringLiteral("SELECT cara_bayar, kode_bank, jumlah FROM bhutang"));
+             const QVariantList h = rowOf(t.db(), QStringLiteral("SELECT cara_bayar, kode_bank, jumlah FROM bhutang"));
              EXPECT_EQ(h[0].toString(), QStringLiteral("Bank"));
              EXPECT_EQ(h[1].toString(), QStringLiteral("BCA"));
              EXPECT_DOUBLE_EQ(h[2].toDouble(), 250.50);
@@ -139,10 +140,11 @@ const std::vector<PaymentCase::Case>& PaymentCase::cases() {
              // Credit 600.00 on "hg" and 1,000.00 - 600.00 = 400.00 on the rest account.
              t.expectJournal(s, 1000, {{kHg, 600}, {kAdmin, 400}});
              EXPECT_TRUE(s.bgNomor.startsWith(QStringLiteral("GK")));
-             const QVariantList bg = t.db().firstRow(
-                 QStringLiteral("SELECT Status, jumlah, no_ref, kode_pemasok, kode_pelanggan, no_bg, perkiraan "
-                                "FROM bg WHERE nomor = ?"),
-                 {s.bgNomor});
+             const QVariantList bg =
+                 rowOf(t.db(),
+                       QStringLiteral("SELECT Status, jumlah, no_ref, kode_pemasok, kode_pelanggan, no_bg, perkiraan "
+                                      "FROM bg WHERE nomor = ?"),
+                       {s.bgNomor});
              EXPECT_EQ(bg[0].toString(), QStringLiteral("kb"));
              EXPECT_DOUBLE_EQ(bg[1].toDouble(), 600);
              EXPECT_EQ(bg[2].toString(), s.nomor);
@@ -150,7 +152,7 @@ const std::vector<PaymentCase::Case>& PaymentCase::cases() {
              EXPECT_EQ(bg[4].toString(), QStringLiteral("S01"));
              EXPECT_EQ(bg[5].toString(), QStringLiteral("BCA-0091"));
              EXPECT_EQ(bg[6].toString(), kBca);
-             const QVariantList h = t.db().firstRow(QStringLiteral("SELECT cara_bayar, no_bg FROM bhutang"));
+             const QVariantList h = rowOf(t.db(), QStringLiteral("SELECT cara_bayar, no_bg FROM bhutang"));
              EXPECT_EQ(h[0].toString(), QStringLiteral("BG"));
              EXPECT_EQ(h[1].toString(), QStringLiteral("BCA-0091"));
              EXPECT_EQ(rowCount(t.db(), QStringLiteral("hkasbank")), 0);
@@ -176,7 +178,7 @@ const std::vector<PaymentCase::Case>& PaymentCase::cases() {
              EXPECT_DOUBLE_EQ(s.total, 900);
              EXPECT_EQ(t.payable(i.a)[3].toString(), QStringLiteral("l"));
              const QVariantList r =
-                 t.db().firstRow(QStringLiteral("SELECT kredit, debet, sisa, Status FROM hutang WHERE kredit < 0"));
+                 rowOf(t.db(), QStringLiteral("SELECT kredit, debet, sisa, Status FROM hutang WHERE kredit < 0"));
              EXPECT_DOUBLE_EQ(r[0].toDouble(), -100);
              EXPECT_DOUBLE_EQ(r[1].toDouble(), -100);
              EXPECT_DOUBLE_EQ(r[2].toDouble(), 0);

@@ -3,9 +3,11 @@
 // account chosen, the posting and both buttons off afterwards.
 #include "ledger/ui/dperkiraan_sok.h"
 #include "platform/format.h"
+#include "platform/values.h"
 #include "receipt_fixture.h"
 #include "receivables/bulk_settlement.h"
 #include "receivables/ui/postingpiutang.h"
+#include "support/checked.h"
 #include "support/open_windows.h"
 #include "support/real_questions.h"
 
@@ -31,8 +33,7 @@ protected:
     template <typename T = QWidget>
     static T* child(QWidget* s, const char* name) {
         T* w = s->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
 };
 

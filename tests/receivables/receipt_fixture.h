@@ -38,7 +38,7 @@ protected:
     // column 1 holds its reference (customer pick) or its number (Refresh).
     ReceiptLine lineFor(const QString& nomor, double bayar, bool byNumber = false) {
         const QVariantList p =
-            db().firstRow(QStringLiteral("SELECT no_ref, keterangan, sisa FROM piutang WHERE nomor = ?"), {nomor});
+            rowOf(db(), QStringLiteral("SELECT no_ref, keterangan, sisa FROM piutang WHERE nomor = ?"), {nomor});
         return {byNumber ? nomor : p[0].toString(), p[1].toString(), p[2].toDouble(), bayar, nomor};
     }
 
@@ -73,8 +73,7 @@ protected:
     }
 
     QVariantList item(const QString& nomor) {
-        return db().firstRow(QStringLiteral("SELECT debet, kredit, sisa, Status FROM piutang WHERE nomor = ?"),
-                             {nomor});
+        return rowOf(db(), QStringLiteral("SELECT debet, kredit, sisa, Status FROM piutang WHERE nomor = ?"), {nomor});
     }
     double saldo(const QString& perkiraan) {
         return db().scalar(QStringLiteral("SELECT saldo1 FROM coa WHERE perkiraan = ?"), {perkiraan}).toDouble();

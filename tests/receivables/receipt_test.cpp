@@ -54,8 +54,9 @@ const std::vector<ReceiptCase::Case>& ReceiptCase::cases() {
              EXPECT_DOUBLE_EQ(lines.at(kKas).first, 100000);
              EXPECT_DOUBLE_EQ(lines.at(kPiutang).second, 100000);
              EXPECT_EQ(lines.size(), 2u);
-             const QVariantList km = t.db().firstRow(
-                 QStringLiteral("SELECT debet, tipe, no_ref, perkiraan FROM hkasbank WHERE nomor = ?"), {s.voucher});
+             const QVariantList km =
+                 rowOf(t.db(), QStringLiteral("SELECT debet, tipe, no_ref, perkiraan FROM hkasbank WHERE nomor = ?"),
+                       {s.voucher});
              EXPECT_DOUBLE_EQ(km[0].toDouble(), 100000);
              EXPECT_EQ(km[1].toString(), QStringLiteral("i"));
              EXPECT_EQ(km[2].toString(), s.nomor);
@@ -83,10 +84,11 @@ const std::vector<ReceiptCase::Case>& ReceiptCase::cases() {
              EXPECT_DOUBLE_EQ(t.item(i.a)[2].toDouble(), 59999.5);  // 100,000.00 - 40,000.50
              EXPECT_EQ(t.item(i.b)[3].toString(), QStringLiteral("l"));
              EXPECT_DOUBLE_EQ(s.total, 100000.5);  // 40,000.50 + 60,000.00
-             const QVariantList d = t.db().firstRow(
-                 QStringLiteral("SELECT jumlah, sebelumnya, sisa, tanggal_st, tanggal_ry FROM dbpiutang "
-                                "WHERE nomor = ? ORDER BY id"),
-                 {s.nomor});
+             const QVariantList d =
+                 rowOf(t.db(),
+                       QStringLiteral("SELECT jumlah, sebelumnya, sisa, tanggal_st, tanggal_ry FROM dbpiutang "
+                                      "WHERE nomor = ? ORDER BY id"),
+                       {s.nomor});
              EXPECT_DOUBLE_EQ(d[0].toDouble(), 40000.5);
              EXPECT_DOUBLE_EQ(d[1].toDouble(), 100000);
              EXPECT_DOUBLE_EQ(d[2].toDouble(), 59999.5);
@@ -114,15 +116,16 @@ const std::vector<ReceiptCase::Case>& ReceiptCase::cases() {
              return d;
          },
          [](ReceiptCase& t, const SavedReceipt& s, const Items&) {
-             const QVariantList h = t.db().firstRow(
-                 QStringLiteral("SELECT cara_bayar, kode_bank, keterangan, no_bg FROM bpiutang WHERE nomor = ?"),
-                 {s.nomor});
+             const QVariantList h =
+                 rowOf(t.db(),
+                       QStringLiteral("SELECT cara_bayar, kode_bank, keterangan, no_bg FROM bpiutang WHERE nomor = ?"),
+                       {s.nomor});
              EXPECT_EQ(h[0].toString(), QStringLiteral("Bank"));
              EXPECT_EQ(h[1].toString(), QStringLiteral("BCA"));
              EXPECT_EQ(h[2].toString(), QStringLiteral("Terima dari Toko Makmur untuk penjualan bulan Mare"));
              EXPECT_TRUE(h[3].isNull());
-             const QVariantList bm = t.db().firstRow(
-                 QStringLiteral("SELECT debet, keterangan, kode_bank, perkiraan FROM hbank WHERE nomor = ?"),
+             const QVariantList bm = rowOf(
+                 t.db(), QStringLiteral("SELECT debet, keterangan, kode_bank, perkiraan FROM hbank WHERE nomor = ?"),
                  {s.voucher});
              EXPECT_DOUBLE_EQ(bm[0].toDouble(), 25000);
              EXPECT_EQ(bm[1].toString().size(), 71);
@@ -143,8 +146,8 @@ const std::vector<ReceiptCase::Case>& ReceiptCase::cases() {
              EXPECT_EQ(lines.size(), 2u);
              EXPECT_DOUBLE_EQ(lines.at(kBg).first, 100000);
              EXPECT_DOUBLE_EQ(lines.at(kPiutang).second, 100000);
-             const QVariantList bg = t.db().firstRow(
-                 QStringLiteral("SELECT jumlah, no_bg, Status, no_ref, kode_pelanggan FROM bg WHERE nomor = ?"),
+             const QVariantList bg = rowOf(
+                 t.db(), QStringLiteral("SELECT jumlah, no_bg, Status, no_ref, kode_pelanggan FROM bg WHERE nomor = ?"),
                  {s.bgNomor});
              EXPECT_DOUBLE_EQ(bg[0].toDouble(), 100000);
              EXPECT_EQ(bg[1].toString(), QStringLiteral("CK-7781"));

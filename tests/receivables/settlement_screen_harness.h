@@ -4,6 +4,7 @@
 // main window opens it, its controls by name, the party picked through "q"
 // and an amount typed into the row editor `bayar`.
 #include "platform/ui/close_guard.h"
+#include "support/checked.h"
 #include "support/open_windows.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +41,7 @@ protected:
     template <typename T = QWidget>
     static T* child(QWidget* s, const char* name) {
         T* w = s->template findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     static QString text(QWidget* s, const char* name) { return child<QLineEdit>(s, name)->text(); }
     QString cell(QWidget* s, int row, int column) const {
@@ -88,8 +88,8 @@ protected:
             this->messages.clear();
             choose();
             ASSERT_EQ(this->messages.questions().size(), 1u);
-            EXPECT_EQ(this->messages.questions()[0].text, newDocumentQuestion());
-            EXPECT_EQ(this->messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+            EXPECT_EQ(elementAt(this->messages.questions(), 0).text, newDocumentQuestion());
+            EXPECT_EQ(elementAt(this->messages.questionButtons(), 0), AskButtons::YesNoDefaultNo);
             EXPECT_EQ(text(s, "txtkode"), party);
             EXPECT_EQ(text(s, "tbayar"), QStringLiteral("60,000.00"));
             EXPECT_EQ(cell(s, 1, 4), QStringLiteral("40,000.00"));

@@ -74,11 +74,12 @@ protected:
     // The journal `nomor`: kode, no_ref, keterangan, jumlah, then each line's
     // account, debet, kredit, valid.
     QVariantList journalHead(const QString& nomor) {
-        return db().firstRow(QStringLiteral("SELECT kode, no_ref, keterangan, jumlah FROM hjurnal WHERE nomor = ?"),
-                             {nomor});
+        return rowOf(db(), QStringLiteral("SELECT kode, no_ref, keterangan, jumlah FROM hjurnal WHERE nomor = ?"),
+                     {nomor});
     }
     QVariantList journalLine(const QString& nomor, const QString& perkiraan) {
-        return db().firstRow(
+        return rowOf(
+            db(),
             QStringLiteral("SELECT debet, kredit, valid, deskripsi FROM djurnal WHERE nomor = ? AND perkiraan = ?"),
             {nomor, perkiraan});
     }

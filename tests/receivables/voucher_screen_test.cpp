@@ -4,6 +4,7 @@
 #include "receivables/ui/kartuv.h"
 #include "receivables/ui/postingvoucher.h"
 #include "receivables/ui/tambahvoucher.h"
+#include "support/checked.h"
 #include "support/open_windows.h"
 #include "voucher_fixture.h"
 
@@ -40,8 +41,7 @@ protected:
     template <typename T = QWidget>
     static T* child(QWidget* s, const char* name) {
         T* w = s->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     static QString text(QWidget* s, const char* name) { return child<QLineEdit>(s, name)->text(); }
     static int rowOf(QTableWidget* list, const QString& kode) {

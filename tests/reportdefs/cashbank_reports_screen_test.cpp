@@ -41,7 +41,7 @@ TEST_F(CashBankButtons, EachButtonPreviewsItsBookAndTheBankBooksTakeTheChosenBan
     screen.setDateOf(QStringLiteral("Text1"), QDate(2026, 12, 1));
     screen.setDateOf(QStringLiteral("Text2"), QDate(2026, 12, 31));
     ASSERT_TRUE(screen.fillList(reports::ChoiceList::Banks));
-    EXPECT_EQ(screen.findChild<QComboBox*>(QStringLiteral("Combo2"))->currentText(),
+    EXPECT_EQ(bx::test::childOf<QComboBox>(&screen, QStringLiteral("Combo2"))->currentText(),
               QStringLiteral("Bank Rakyat 'Maju'"));
     for (const char* button : {"cmdkmasuk", "cmdkkeluar", "bmasuk", "bkeluar", "bgmasuk", "bgkeluar", "bgcair"})
         screen.runButton(QString::fromLatin1(button));

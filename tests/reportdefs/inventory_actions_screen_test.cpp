@@ -8,6 +8,7 @@
 #include "reportdefs/ui/inventory_actions.h"
 #include "reportdefs/ui/report_param_screens.h"
 #include "reports/ui/report_actions.h"
+#include "support/checked.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -44,7 +45,7 @@ protected:
         return p ? report::dumpText(p->model()) : QStringLiteral("(none)");
     }
     static void check(QWidget* screen, const char* option) {
-        screen->findChild<QRadioButton*>(QLatin1String(option))->setChecked(true);
+        bx::test::childOf<QRadioButton>(screen, QLatin1String(option))->setChecked(true);
     }
     clock::FixedClock fixed{QDateTime(kInvToday, QTime(10, 0))};
 };
@@ -61,7 +62,7 @@ TEST_F(InventoryButtons, RemarkScreenButtonsUseTheChosenValueAndLocation) {
 
     screen.runButton(QStringLiteral("Command4"));  // b8
     EXPECT_TRUE(shownText("KMBarang2").contains(QStringLiteral("Sabun Mandi")));
-    EXPECT_TRUE(screen.findChild<QProgressBar*>(QStringLiteral("P1"))->isHidden());
+    EXPECT_TRUE(bx::test::childOf<QProgressBar>(&screen, QStringLiteral("P1"))->isHidden());
 
     check(&screen, "Option3");                        // "Etalase"
     screen.runButton(QStringLiteral("cmd_minimum"));  // b17: A4's empty shop window
@@ -89,16 +90,17 @@ TEST_F(InventoryButtons, ItemGroupTransferAndCardButtons) {
     card.setDateOf(QStringLiteral("Text2"), kInvTo);
     card.runButton(QStringLiteral("barang"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Pilih nama barang dulu !"));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("Pesan"));
     EXPECT_EQ(shownText("kmbarang"), QStringLiteral("(none)"));
-    card.findChild<QLineEdit*>(QStringLiteral("txtkode"))->setText(QStringLiteral("A1"));
-    card.findChild<QLineEdit*>(QStringLiteral("txtnama"))->setText(QStringLiteral("Beras Pandan"));
+    bx::test::childOf<QLineEdit>(&card, QStringLiteral("txtkode"))->setText(QStringLiteral("A1"));
+    bx::test::childOf<QLineEdit>(&card, QStringLiteral("txtnama"))->setText(QStringLiteral("Beras Pandan"));
     card.runButton(QStringLiteral("barang"));
     EXPECT_TRUE(shownText("kmbarang").contains(QStringLiteral("Jumlah Akhir :  4.00")));
 
     Flaporan8 group(db());
     group.fill();
-    group.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("Persediaan Toiletries"));
+    bx::test::childOf<QComboBox>(&group, QStringLiteral("Combo1"))
+        ->setCurrentText(QStringLiteral("Persediaan Toiletries"));
     group.runButton(QStringLiteral("CmdJual"));
     EXPECT_TRUE(shownText("pbarangr4").contains(QStringLiteral("Sabun Mandi")));
 

@@ -8,6 +8,7 @@
 #include "reportdefs/ui/item_ranking_actions.h"
 #include "reportdefs/ui/report_param_screens.h"
 #include "reports/ui/report_actions.h"
+#include "support/checked.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -50,10 +51,10 @@ TEST_F(RankingButtons, RangeButtonsRemindThenShow) {
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.lastText(), reportdefs::kCardUpdateReminder);
     EXPECT_TRUE(shownText("KMBarang4").contains(QStringLiteral("Kacang Tanah")));
-    EXPECT_TRUE(range.findChild<QProgressBar*>(QStringLiteral("P1"))->isHidden());
+    EXPECT_TRUE(bx::test::childOf<QProgressBar>(&range, QStringLiteral("P1"))->isHidden());
 
     range.fillList(reports::ChoiceList::Users);
-    range.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentText(QStringLiteral("Andi"));
+    bx::test::childOf<QComboBox>(&range, QStringLiteral("Combo3"))->setCurrentText(QStringLiteral("Andi"));
     range.runButton(QStringLiteral("Command8"));  // d16
     EXPECT_EQ(messages.lastText(), reportdefs::kShopCardUpdateReminder);
     EXPECT_TRUE(shownText("KMBarang4").contains(QStringLiteral("Jagung Manis")));
@@ -71,12 +72,12 @@ TEST_F(RankingButtons, RangeButtonsRemindThenShow) {
 
 TEST_F(RankingButtons, RemarkButtonNamesTheGoneItem) {
     flaporan_ket screen(db());
-    screen.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentText(QStringLiteral("Pak'De"));
+    bx::test::childOf<QComboBox>(&screen, QStringLiteral("Combo2"))->setCurrentText(QStringLiteral("Pak'De"));
     screen.setDateOf(QStringLiteral("Text4"), kDecFrom);
     screen.setDateOf(QStringLiteral("Text5"), kDecTo);
     screen.runButton(QStringLiteral("Command3"));  // d20
     ASSERT_EQ(messages.messages().size(), 2u);
-    EXPECT_EQ(messages.messages()[1].text, QStringLiteral(" gak ketemu : ZZ9"));
+    EXPECT_EQ(elementAt(messages.messages(), 1).text, QStringLiteral(" gak ketemu : ZZ9"));
     EXPECT_TRUE(shownText("KMBarang4").contains(QStringLiteral("Gula Aren")));
     EXPECT_FALSE(shownText("KMBarang4").contains(QStringLiteral("Kedelai")));
 }
@@ -90,7 +91,7 @@ TEST_F(RankingButtons, RewardBoxWithoutAnAmountTakesTheFocusBack) {
     box->show();
     box->setReadOnly(false);
     box->setText(QStringLiteral("0.00"));
-    range.findChild<QPushButton*>(QStringLiteral("Command11"))->setFocus();
+    bx::test::childOf<QPushButton>(&range, QStringLiteral("Command11"))->setFocus();
     range.runButton(QStringLiteral("Command11"));  // d18
     EXPECT_EQ(messages.lastText(), reportdefs::kRewardMissing);
     EXPECT_EQ(range.focusWidget(), box);

@@ -8,6 +8,7 @@
 #include "reportdefs/ui/journal_listing_actions.h"
 #include "reportdefs/ui/report_param_screens.h"
 #include "reports/ui/report_actions.h"
+#include "support/checked.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -45,7 +46,7 @@ protected:
             .front();
     }
     void chooseAccount(Flaporan5& screen, const QString& kode) {
-        screen.findChild<QLineEdit*>(QStringLiteral("txtkode"))->setText(kode);
+        bx::test::childOf<QLineEdit>(&screen, QStringLiteral("txtkode"))->setText(kode);
         screen.setDateOf(QStringLiteral("Text1"), QDate(2024, 3, 1));
         screen.setDateOf(QStringLiteral("Text2"), QDate(2024, 3, 31));
     }
@@ -72,9 +73,10 @@ TEST_F(ListingButtons, TheCardAsksFirstThenWantsAnAccount) {
     messages.answerNext(Answer::Yes);
     screen.runButton(QStringLiteral("Bbantu"));
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions()[0].title, QStringLiteral("Konfirmasi"));
-    EXPECT_EQ(messages.questions()[0].text, QStringLiteral("Pilih Yes (Y) untuk menampilkan saldo perbaris juga\n"
-                                                           "Pilih No  (No) tanpa menampilkan saldo per baris"));
+    EXPECT_EQ(elementAt(messages.questions(), 0).title, QStringLiteral("Konfirmasi"));
+    EXPECT_EQ(elementAt(messages.questions(), 0).text,
+              QStringLiteral("Pilih Yes (Y) untuk menampilkan saldo perbaris juga\n"
+                             "Pilih No  (No) tanpa menampilkan saldo per baris"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Pilih perkiraan dulu !"));
     EXPECT_FALSE(shown("rdbbantu"));
     EXPECT_EQ(kasFigures(), before);
@@ -106,7 +108,7 @@ TEST_F(ListingButtons, YesRecomputesForAUserWithTheRightNoAndNoRightOnlyPrint) {
     screen.runButton(QStringLiteral("Bbantu"));
     EXPECT_EQ(kasFigures(), QStringLiteral("500000.000000|500000.000000"));
     EXPECT_TRUE(shown("rdbbantu"));
-    EXPECT_TRUE(screen.findChild<QProgressBar*>(QStringLiteral("P1"))->isHidden());
+    EXPECT_TRUE(bx::test::childOf<QProgressBar>(&screen, QStringLiteral("P1"))->isHidden());
     EXPECT_TRUE(messages.messages().empty());
 }
 

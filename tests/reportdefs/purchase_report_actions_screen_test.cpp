@@ -7,6 +7,7 @@
 #include "reportdefs/ui/purchase_report_actions.h"
 #include "reportdefs/ui/report_param_screens.h"
 #include "reports/ui/report_actions.h"
+#include "support/checked.h"
 
 #include <QComboBox>
 #include <QProgressBar>
@@ -68,7 +69,7 @@ TEST_F(PurchaseReportButtons, EachButtonPreviewsItsReport) {
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.lastText(), reportdefs::kStockCardReminder);
     EXPECT_TRUE(previewed("KMBarang5"));
-    EXPECT_TRUE(range.findChild<QProgressBar*>(QStringLiteral("P1"))->isHidden());
+    EXPECT_TRUE(bx::test::childOf<QProgressBar>(&range, QStringLiteral("P1"))->isHidden());
 
     for (const char* code : {"c5", "c6"}) (*reports::reportAction(QString::fromLatin1(code)))(nullptr);
     EXPECT_TRUE(previewed("obelirs"));
@@ -76,8 +77,9 @@ TEST_F(PurchaseReportButtons, EachButtonPreviewsItsReport) {
 
     Flaporan8 groups(db());
     groups.fill();
-    groups.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("Persediaan Barang Dagang"));
-    groups.findChild<QRadioButton*>(QStringLiteral("Option2"))->setChecked(true);
+    bx::test::childOf<QComboBox>(&groups, QStringLiteral("Combo1"))
+        ->setCurrentText(QStringLiteral("Persediaan Barang Dagang"));
+    bx::test::childOf<QRadioButton>(&groups, QStringLiteral("Option2"))->setChecked(true);
     groups.runButton(QStringLiteral("Cmdbanding"));
     EXPECT_TRUE(previewed("Perbandinganharga"));
 }
@@ -93,8 +95,8 @@ TEST_F(PurchaseReportButtons, AnEmptyRangeSaysSoAndShowsNothing) {
 
     range.runButton(QStringLiteral("Command10"));
     ASSERT_EQ(messages.messages().size(), 3u);
-    EXPECT_EQ(messages.messages()[1].text, reportdefs::kStockCardReminder);
+    EXPECT_EQ(elementAt(messages.messages(), 1).text, reportdefs::kStockCardReminder);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Belum ada data !"));
     EXPECT_FALSE(previewed("KMBarang5"));
-    EXPECT_TRUE(range.findChild<QProgressBar*>(QStringLiteral("P1"))->isHidden());
+    EXPECT_TRUE(bx::test::childOf<QProgressBar>(&range, QStringLiteral("P1"))->isHidden());
 }

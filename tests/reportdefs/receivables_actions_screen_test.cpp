@@ -15,6 +15,7 @@
 #include "reportdefs/ui/receivables_actions.h"
 #include "reportdefs/ui/report_param_screens.h"
 #include "reports/ui/report_actions.h"
+#include "support/checked.h"
 #include "support/open_windows.h"
 
 #include <QComboBox>
@@ -65,7 +66,7 @@ protected:
     }
     void expectRefusedOnce(const char* text) {
         ASSERT_EQ(messages.messages().size(), 1u);
-        EXPECT_EQ(messages.messages()[0].text, QString::fromLatin1(text));
+        EXPECT_EQ(elementAt(messages.messages(), 0).text, QString::fromLatin1(text));
         messages.clear();
     }
 };
@@ -114,8 +115,8 @@ TEST_F(ArapButtons, VoucherCardWithoutCustomerAsksForOne) {
     ASSERT_NE(form, nullptr);
     form->runButton(QStringLiteral("KVoucher"));
     ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Pilih nama pelanggan dulu !"));
-    EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Pesan"));
+    EXPECT_EQ(elementAt(messages.messages(), 0).text, QStringLiteral("Pilih nama pelanggan dulu !"));
+    EXPECT_EQ(elementAt(messages.messages(), 0).title, QStringLiteral("Pesan"));
     EXPECT_EQ(report::ReportPreview::find(QStringLiteral("kartuvoucher")), nullptr);
 }
 
@@ -154,7 +155,7 @@ TEST_F(ArapButtons, OpenPositionButtonsReadTheirScreens) {
 
     ReportScreen* salesman = dispatchReport(db(), QStringLiteral("f11"));
     ASSERT_NE(salesman, nullptr);
-    salesman->findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("Budi"));
+    bx::test::childOf<QComboBox>(salesman, QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("Budi"));
     salesman->runButton(QStringLiteral("Piutsales"));
     EXPECT_TRUE(previewDump("tpiutangR6").contains(QStringLiteral("UD Citra")));
     EXPECT_TRUE(messages.messages().empty());
@@ -166,7 +167,7 @@ TEST_F(ArapButtons, CustomerCardsRefuseAnEmptyCustomer) {
     card->runButton(QStringLiteral("LPiutang"));
     expectRefusedOnce("Pilih pelanggan dulu !");
     EXPECT_EQ(report::ReportPreview::find(QStringLiteral("tPiutangR3")), nullptr);
-    card->findChild<QLineEdit*>(QStringLiteral("txtkode"))->setText(QStringLiteral("P01 "));
+    bx::test::childOf<QLineEdit>(card, QStringLiteral("txtkode"))->setText(QStringLiteral("P01 "));
     card->runButton(QStringLiteral("LPiutang"));
     EXPECT_TRUE(previewDump("tPiutangR3").contains(QStringLiteral("RN03")));
     delete report::ReportPreview::find(QStringLiteral("tPiutangR3"));

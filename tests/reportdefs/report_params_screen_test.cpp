@@ -7,6 +7,7 @@
 #include "reportdefs/ledger_reports.h"
 #include "reports/report_period.h"
 #include "reports/ui/report_params.h"
+#include "support/checked.h"
 #include "support/test_db.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +27,7 @@ namespace {
 template <typename T>
 T* box(QWidget* w, const char* name) {
     T* found = w->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
+    return bx::test::found(found, QLatin1String(name));
 }
 
 class ReportParams : public DbTest {

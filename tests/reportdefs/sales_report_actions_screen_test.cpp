@@ -105,7 +105,7 @@ TEST_F(SalesButtons, RestampAsksAndHidesItsButton) {
     restamp->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral(" update selesai "));
     EXPECT_TRUE(restamp->isHidden());
-    EXPECT_TRUE(screen->findChild<QProgressBar*>(QStringLiteral("P1"))->isHidden());
+    EXPECT_TRUE(bx::test::childOf<QProgressBar>(screen, QStringLiteral("P1"))->isHidden());
     EXPECT_TRUE(stamps().contains(QStringLiteral("ST0325A0001=Rina")));
 }
 

@@ -302,10 +302,10 @@ TEST_F(SalesReportTest, AListingsFirstStepReadsItsFirstDocumentsWhole) {
             EXPECT_FALSE(start.every);
             EXPECT_EQ(documentsOf(start.print), all.mid(0, first));
             // Each document with every line of it.
-            int lines = 0;
+            int linesShown = 0;
             for (int r = 0; r < whole.rows.size(); ++r)
-                lines += all.indexOf(whole.rows.value(r, QStringLiteral("nomor")).toString()) < first ? 1 : 0;
-            EXPECT_EQ(start.print.rows.size(), lines);
+                linesShown += all.indexOf(whole.rows.value(r, QStringLiteral("nomor")).toString()) < first ? 1 : 0;
+            EXPECT_EQ(start.print.rows.size(), linesShown);
         }
     }
 }

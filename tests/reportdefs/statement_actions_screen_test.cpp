@@ -40,11 +40,11 @@ protected:
 
 TEST_F(StatementButtons, EachButtonPreviewsItsStatement) {
     Flaporan month(db());
-    month.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral(" 1"));
-    month.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentText(QStringLiteral("2025"));
+    bx::test::childOf<QComboBox>(&month, QStringLiteral("Combo1"))->setCurrentText(QStringLiteral(" 1"));
+    bx::test::childOf<QComboBox>(&month, QStringLiteral("Combo2"))->setCurrentText(QStringLiteral("2025"));
     month.runButton(QStringLiteral("Command3"));
     EXPECT_EQ(previewTitle("DataReport6"), QStringLiteral("Laporan Neraca"));
-    EXPECT_TRUE(month.findChild<QProgressBar*>(QStringLiteral("P1"))->isHidden());
+    EXPECT_TRUE(bx::test::childOf<QProgressBar>(&month, QStringLiteral("P1"))->isHidden());
     month.runButton(QStringLiteral("Command4"));
     EXPECT_EQ(previewTitle("DataReport51"), QStringLiteral("Laporan Rugi Laba"));
     month.runButton(QStringLiteral("Command1"));
@@ -66,24 +66,24 @@ TEST_F(StatementButtons, EachButtonPreviewsItsStatement) {
 TEST_F(StatementButtons, BadLedgerDataIsSaidOnceAndNothingShown) {
     db().exec(QStringLiteral("DELETE FROM penghubung WHERE kode = 'rl'"));
     Flaporan month(db());
-    month.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral(" 1"));
-    month.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentText(QStringLiteral("2025"));
+    bx::test::childOf<QComboBox>(&month, QStringLiteral("Combo1"))->setCurrentText(QStringLiteral(" 1"));
+    bx::test::childOf<QComboBox>(&month, QStringLiteral("Combo2"))->setCurrentText(QStringLiteral("2025"));
     month.runButton(QStringLiteral("Command3"));
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("(rl)")));
     EXPECT_EQ(report::ReportPreview::find(QStringLiteral("DataReport6")), nullptr);
-    EXPECT_TRUE(month.findChild<QProgressBar*>(QStringLiteral("P1"))->isHidden());
+    EXPECT_TRUE(bx::test::childOf<QProgressBar>(&month, QStringLiteral("P1"))->isHidden());
 }
 
 TEST_F(StatementButtons, TrialBalanceAndWorksheetButtons) {
     Flaporan month(db());
-    month.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral(" 1"));
-    month.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentText(QStringLiteral("2025"));
+    bx::test::childOf<QComboBox>(&month, QStringLiteral("Combo1"))->setCurrentText(QStringLiteral(" 1"));
+    bx::test::childOf<QComboBox>(&month, QStringLiteral("Combo2"))->setCurrentText(QStringLiteral("2025"));
     month.runButton(QStringLiteral("Command5"));
     EXPECT_EQ(previewTitle("DataReport21"), QStringLiteral("Neraca Percobaan"));
     month.runButton(QStringLiteral("Command6"));
     EXPECT_EQ(previewTitle("Report_NeracaLajur"), QStringLiteral("Neraca Lajur"));
-    EXPECT_TRUE(month.findChild<QProgressBar*>(QStringLiteral("P1"))->isHidden());
+    EXPECT_TRUE(bx::test::childOf<QProgressBar>(&month, QStringLiteral("P1"))->isHidden());
     delete report::ReportPreview::find(QStringLiteral("Report_NeracaLajur"));
 
     // The yearly statements take the year alone, with the list's leading blank.
@@ -91,7 +91,7 @@ TEST_F(StatementButtons, TrialBalanceAndWorksheetButtons) {
     yearOnly.settings = reports::YearOnly;
     month.resetToDesign();
     month.applySettings(yearOnly);
-    month.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentText(QStringLiteral(" 2024"));
+    bx::test::childOf<QComboBox>(&month, QStringLiteral("Combo2"))->setCurrentText(QStringLiteral(" 2024"));
     for (const char* button : {"btnperubahanmodal", "btnmutasitahunan"}) {
         SCOPED_TRACE(button);
         month.runButton(QString::fromLatin1(button));
@@ -112,8 +112,8 @@ TEST_F(StatementButtons, GroupComparativeAndBudgetButtons) {
         EXPECT_EQ(previewTitle(layout), QString::fromLatin1(title));
     }
     Flaporan month(db());
-    month.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("1"));
-    month.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentText(QStringLiteral("2025"));
+    bx::test::childOf<QComboBox>(&month, QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("1"));
+    bx::test::childOf<QComboBox>(&month, QStringLiteral("Combo2"))->setCurrentText(QStringLiteral("2025"));
     month.runButton(QStringLiteral("btnneracasubgrup"));
     EXPECT_EQ(previewTitle("grupneraca"), QStringLiteral("Laporan Neraca"));
     month.runButton(QStringLiteral("btnrlsubgrup"));
@@ -131,8 +131,8 @@ TEST_F(StatementButtons, GroupComparativeAndBudgetButtons) {
     EXPECT_EQ(previewTitle("DataReport21"), QStringLiteral("Neraca Percobaan"));
 
     FLaporan9 two(db());
-    two.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentText(QStringLiteral(" 12"));
-    two.findChild<QComboBox*>(QStringLiteral("Combo4"))->setCurrentText(QStringLiteral(" 2024"));
+    bx::test::childOf<QComboBox>(&two, QStringLiteral("Combo3"))->setCurrentText(QStringLiteral(" 12"));
+    bx::test::childOf<QComboBox>(&two, QStringLiteral("Combo4"))->setCurrentText(QStringLiteral(" 2024"));
     for (const char* button : {"Command1", "Command4", "Command5"}) {
         SCOPED_TRACE(button);
         delete report::ReportPreview::find(QStringLiteral("DataReport6"));

@@ -6,6 +6,7 @@
 #include "platform/ui/picture_print.h"
 #include "reports/sales_chart_fixture.h"
 #include "reports/ui/grafik_jual.h"
+#include "support/checked.h"
 
 #include <QAbstractSeries>
 #include <QChart>
@@ -25,8 +26,7 @@ protected:
     template <typename T>
     T* control(const char* name) {
         T* found = screen.findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return bx::test::found(found, QLatin1String(name));
     }
     QString total() { return control<QLineEdit>("txttotal")->text(); }
     // The drawn series' kind, or -1 for an empty chart.
@@ -105,10 +105,10 @@ TEST_F(ChartScreen, OpenerNeedsTheSalesReportRight) {
 
     loginState().deniedBoxes.clear();
     QWidget* opened = openScreen(QStringLiteral("GrafikJual"), [](QWidget* w) {
-        w->findChild<QComboBox*>(QStringLiteral("Combo3"))->addItems({QStringLiteral("Toko Dua")});
+        bx::test::childOf<QComboBox>(w, QStringLiteral("Combo3"))->addItems({QStringLiteral("Toko Dua")});
     });
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->findChild<QLineEdit*>(QStringLiteral("txtkodepel"))->text(), QStringLiteral("P2"));
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(opened, QStringLiteral("txtkodepel"))->text(), QStringLiteral("P2"));
     opened->close();
     unregisterScreen(QStringLiteral("GrafikJual"));
 }

@@ -16,6 +16,7 @@
 #include "reportdefs/ui/report_param_screens.h"
 #include "reports/report_period.h"
 #include "reports/ui/report_actions.h"
+#include "support/checked.h"
 #include "support/open_windows.h"
 #include "support/test_db.h"
 
@@ -223,8 +224,7 @@ protected:
     template <typename T = QWidget>
     T* child(QWidget* screen, const QString& name) {
         T* w = screen ? screen->findChild<T*>(name) : nullptr;
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
+        return bx::test::found(w, name);
     }
     std::vector<QString> runs;
 };
@@ -371,9 +371,10 @@ TEST_F(Catalogue, ForbiddenGroupRefusedByTabClickAndOpener) {
         messages.clear();
         step();
         ASSERT_EQ(messages.messages().size(), 1u);
-        EXPECT_EQ(messages.messages()[0].text, "Anda tidak boleh meng-akses kelompok laporan ini !");
-        EXPECT_EQ(messages.messages()[0].title, "Peringatan");
-        EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).text,
+                  "Anda tidak boleh meng-akses kelompok laporan ini !");
+        EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).title, "Peringatan");
+        EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).icon, MessageIcon::Critical);
     };
     refused([&] { catalogue.tampilkan(); });                        // e1, current by the tab
     refused([&] { dispatchReport(db(), "e7"); });                   // a code made current by a click
@@ -393,8 +394,8 @@ TEST_F(Catalogue, ForbiddenGroupRefusedByTabClickAndOpener) {
     }));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->visibleReportButtons(), QStringList{"BantuPiutang"});
-    EXPECT_TRUE(form->findChild<QLineEdit*>("txtkode")->isHidden());  // carried, not shown
-    EXPECT_EQ(form->findChild<QLineEdit*>("txtkode")->text(), "C001");
+    EXPECT_TRUE(bx::test::childOf<QLineEdit>(form, "txtkode")->isHidden());  // carried, not shown
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(form, "txtkode")->text(), "C001");
     form->runButton("BantuPiutang");
     EXPECT_EQ(runs, std::vector<QString>{"BantuPiutang@Flaporan2"});
 }
@@ -409,7 +410,7 @@ TEST_F(Catalogue, ChoiceResetsTheOpenScreenAndClosingGivesTheDesign) {
     ASSERT_NE(form, nullptr);
     const QSize design = form->size();
     ASSERT_EQ(dispatchReport(db(), "d8"), form);
-    form->findChild<QDateEdit*>("DTPicker1")->setDate(QDate(2026, 1, 5));
+    bx::test::childOf<QDateEdit>(form, "DTPicker1")->setDate(QDate(2026, 1, 5));
     dispatchReport(db(), "d13");
     ASSERT_EQ(dispatchReport(db(), "d13"), form);  // twice: the users once
     EXPECT_EQ(form->visibleReportButtons(), QStringList{"Command5"});
@@ -427,16 +428,16 @@ TEST_F(Catalogue, ChoiceResetsTheOpenScreenAndClosingGivesTheDesign) {
     EXPECT_GT(form->width(), design.width());
     dispatchReport(db(), "d1");
     EXPECT_EQ(form->size(), design);
-    EXPECT_TRUE(form->findChild<QLineEdit*>("txtkode")->isHidden());
+    EXPECT_TRUE(bx::test::childOf<QLineEdit>(form, "txtkode")->isHidden());
 
-    form->findChild<QPushButton*>("Command2")->click();  // "Keluar"
+    bx::test::childOf<QPushButton>(form, "Command2")->click();  // "Keluar"
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(openInstance("Flaporan2"), nullptr);
     form = dispatchReport(db(), "d12");
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->visibleReportButtons(), QStringList{"Command1"});
     EXPECT_EQ(form->dateOf("Text1"), clock::today());
-    EXPECT_EQ(form->findChild<QGroupBox*>("Frame1")->title(), "Kisaran Tanggal");
+    EXPECT_EQ(bx::test::childOf<QGroupBox>(form, "Frame1")->title(), "Kisaran Tanggal");
 }
 
 TEST_F(Catalogue, EmptyListsSayWhyAndKeepTheButton) {
@@ -457,8 +458,8 @@ TEST_F(Catalogue, EmptyListsSayWhyAndKeepTheButton) {
         ReportScreen* form = dispatchReport(db(), c.code);
         ASSERT_NE(form, nullptr);
         ASSERT_EQ(messages.messages().size(), 1u);
-        EXPECT_EQ(messages.messages()[0].text, c.message);
-        EXPECT_EQ(messages.messages()[0].title, "Pesan");
+        EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).text, c.message);
+        EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).title, "Pesan");
         EXPECT_EQ(form->visibleReportButtons(), QStringList{c.button});
         EXPECT_TRUE(form->isVisible());
     }
@@ -513,8 +514,8 @@ TEST_F(Catalogue, MonthAndYearListsAndTheirRefusal) {
 
     // a17: the year alone.
     dispatchReport(db(), "a17");
-    EXPECT_TRUE(month->findChild<QGroupBox*>("Frame2")->isHidden());
-    EXPECT_FALSE(month->findChild<QGroupBox*>("Frame3")->isHidden());
+    EXPECT_TRUE(bx::test::childOf<QGroupBox>(month, "Frame2")->isHidden());
+    EXPECT_FALSE(bx::test::childOf<QGroupBox>(month, "Frame3")->isHidden());
 }
 
 TEST_F(Catalogue, PresetsRemarkChoiceAndRewardKeys) {
@@ -522,8 +523,8 @@ TEST_F(Catalogue, PresetsRemarkChoiceAndRewardKeys) {
     ReportScreen* form = dispatchReport(db(), "a25");
     EXPECT_EQ(form->dateOf("Text1"), QDate(2026, 3, 1));
     // The box one sees shows the date the report takes.
-    EXPECT_EQ(form->findChild<QDateEdit*>("DTPicker1")->date(), QDate(2026, 3, 1));
-    EXPECT_EQ(form->findChild<QLineEdit*>("Text1")->text(), "01/03/2026");
+    EXPECT_EQ(bx::test::childOf<QDateEdit>(form, "DTPicker1")->date(), QDate(2026, 3, 1));
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(form, "Text1")->text(), "01/03/2026");
     EXPECT_EQ(form->dateOf("Text2"), QDate(2026, 3, 14));
 
     form = dispatchReport(db(), "d18");
@@ -552,19 +553,19 @@ TEST_F(Catalogue, PresetsRemarkChoiceAndRewardKeys) {
     ReportScreen* remarks = dispatchReport(db(), "b15");
     auto* remark = remarks->findChild<QComboBox*>("Combo1");
     ASSERT_EQ(remark->count(), 3);
-    EXPECT_EQ(remarks->findChild<QLineEdit*>("Text1")->text(), "k1");
-    EXPECT_EQ(remarks->findChild<QLineEdit*>("Text3")->text(), "Ace");
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(remarks, "Text1")->text(), "k1");
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(remarks, "Text3")->text(), "Ace");
     remark->setCurrentIndex(1);
     emit remark->activated(1);
     auto* second = remarks->findChild<QComboBox*>("Combo3");
     EXPECT_FALSE(second->isHidden());
-    EXPECT_TRUE(remarks->findChild<QComboBox*>("Combo2")->isHidden());
-    EXPECT_TRUE(remarks->findChild<QComboBox*>("Combo4")->isHidden());
-    EXPECT_EQ(remarks->findChild<QLineEdit*>("Text2")->text(), "keterangan2");
-    EXPECT_EQ(remarks->findChild<QLineEdit*>("Text3")->text(), "Hitam");
+    EXPECT_TRUE(bx::test::childOf<QComboBox>(remarks, "Combo2")->isHidden());
+    EXPECT_TRUE(bx::test::childOf<QComboBox>(remarks, "Combo4")->isHidden());
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(remarks, "Text2")->text(), "keterangan2");
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(remarks, "Text3")->text(), "Hitam");
     second->setCurrentIndex(1);
     emit second->activated(1);
-    EXPECT_EQ(remarks->findChild<QLineEdit*>("Text3")->text(), "Merah");
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(remarks, "Text3")->text(), "Merah");
 }
 
 TEST_F(Catalogue, PickersHandBackToTheScreenThatAsked) {
@@ -572,8 +573,8 @@ TEST_F(Catalogue, PickersHandBackToTheScreenThatAsked) {
     ReportScreen* range = dispatchReport(db(), "d11");  // Flaporan2, customer picker Command4
     ReportScreen* party = dispatchReport(db(), "f9");   // Flaporan7, customer picker Command2
     ASSERT_TRUE(range && party);
-    party->findChild<QPushButton*>("Command2")->click();
-    range->findChild<QPushButton*>("Command4")->click();
+    bx::test::childOf<QPushButton>(party, "Command2")->click();
+    bx::test::childOf<QPushButton>(range, "Command4")->click();
     auto pickers = test::openWindows<Dpelanggan2>();
     ASSERT_EQ(pickers.size(), 2u);
     auto pickWith = [&](const char* button) {
@@ -585,32 +586,33 @@ TEST_F(Catalogue, PickersHandBackToTheScreenThatAsked) {
         return false;
     };
     ASSERT_TRUE(pickWith("Command7"));  // Flaporan2's picker
-    const QString code = range->findChild<QLineEdit*>("txtkode")->text();
+    const QString code = bx::test::childOf<QLineEdit>(range, "txtkode")->text();
     EXPECT_FALSE(code.isEmpty());
-    EXPECT_TRUE(party->findChild<QLineEdit*>("txtkode")->text().isEmpty());
+    EXPECT_TRUE(bx::test::childOf<QLineEdit>(party, "txtkode")->text().isEmpty());
     ASSERT_TRUE(pickWith("Command6"));  // Flaporan7's picker
-    EXPECT_EQ(party->findChild<QLineEdit*>("txtkode")->text(), code);
-    EXPECT_FALSE(party->findChild<QLineEdit*>("txtnama")->text().isEmpty());
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(party, "txtkode")->text(), code);
+    EXPECT_FALSE(bx::test::childOf<QLineEdit>(party, "txtnama")->text().isEmpty());
 
     // The account picker of Flaporan5 chooses with Enter through Command22.
     ReportScreen* account = dispatchReport(db(), "a12");
-    account->findChild<QPushButton*>("Command1")->click();
+    bx::test::childOf<QPushButton>(account, "Command1")->click();
     auto accounts = test::openWindows<Dperkiraan_sok>();
     ASSERT_EQ(accounts.size(), 1u);
     EXPECT_FALSE(accounts[0]->findChild<QPushButton*>("Command22")->isHidden());
     ASSERT_EQ(accounts[0]->enterButton(), accounts[0]->findChild<QPushButton*>("Command22"));
     const PickAccount chosen = accounts[0]->current();
     accounts[0]->enterButton()->click();
-    EXPECT_EQ(account->findChild<QLineEdit*>("txtkode")->text(), chosen.perkiraan);
-    EXPECT_EQ(account->findChild<QLineEdit*>("txtnama")->text(), chosen.deskripsi);
-    EXPECT_TRUE(range->findChild<QLineEdit*>("txtkode")->text() == code);  // the others untouched
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(account, "txtkode")->text(), chosen.perkiraan);
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(account, "txtnama")->text(), chosen.deskripsi);
+    EXPECT_TRUE(bx::test::childOf<QLineEdit>(range, "txtkode")->text() == code);  // the others untouched
 }
 
 TEST_F(Catalogue, AFailureIsOneMessageNeverAnEmptyReport) {
     reports::registerReportAction("a7", [](QWidget*) { throw report::ReportError("no such column: saldo9"); });
     EXPECT_EQ(dispatchReport(db(), "a7"), nullptr);
     ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages()[0].text, "Laporan tidak bisa ditampilkan\nno such column: saldo9");
+    EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).text,
+              "Laporan tidak bisa ditampilkan\nno such column: saldo9");
 
     // The catalogue whose table cannot be read says so once and stays usable.
     messages.clear();
@@ -650,20 +652,20 @@ TEST_F(Catalogue, ByKeyboardTheFirstDownChoosesTheFirstReportAndEnterRunsIt) {
     // chooses its first report.
     QTest::keyClick(ledger, Qt::Key_Right);
     QTableWidget* cash = catalogue->grid(1);
-    EXPECT_EQ(catalogue->findChild<QTabWidget*>("SSTab1")->currentIndex(), 1);
+    EXPECT_EQ(bx::test::childOf<QTabWidget>(catalogue, "SSTab1")->currentIndex(), 1);
     EXPECT_EQ(catalogue->focusProxy(), cash);
     EXPECT_LT(cash->currentRow(), 0);
     QTest::keyClick(cash, Qt::Key_Down);
     EXPECT_EQ(cash->currentRow(), 0);
     EXPECT_EQ(catalogue->currentCode(), cash->item(0, 0)->text());
     QTest::keyClick(cash, Qt::Key_Left);
-    EXPECT_EQ(catalogue->findChild<QTabWidget*>("SSTab1")->currentIndex(), 0);
+    EXPECT_EQ(bx::test::childOf<QTabWidget>(catalogue, "SSTab1")->currentIndex(), 0);
     QTest::keyClick(catalogue->grid(0), Qt::Key_Left);  // round to the last tab, "Persediaan"
-    EXPECT_EQ(catalogue->findChild<QTabWidget*>("SSTab1")->currentIndex(), 6);
+    EXPECT_EQ(bx::test::childOf<QTabWidget>(catalogue, "SSTab1")->currentIndex(), 6);
 
     // The buttons have access keys.
-    EXPECT_EQ(catalogue->findChild<QPushButton*>("Command1")->text(), "&Tampilkan");
-    EXPECT_EQ(catalogue->findChild<QPushButton*>("Command2")->text(), "&Keluar");
+    EXPECT_EQ(bx::test::childOf<QPushButton>(catalogue, "Command1")->text(), "&Tampilkan");
+    EXPECT_EQ(bx::test::childOf<QPushButton>(catalogue, "Command2")->text(), "&Keluar");
 }
 
 TEST_F(Catalogue, EveryTabShowsWithoutScrollingWithin1366) {
@@ -672,7 +674,7 @@ TEST_F(Catalogue, EveryTabShowsWithoutScrollingWithin1366) {
     catalogue.show();
     QApplication::processEvents();
     EXPECT_LE(catalogue.minimumWidth(), 1366);
-    auto* bar = catalogue.findChild<QTabWidget*>("SSTab1")->tabBar();
+    auto* bar = bx::test::childOf<QTabWidget>(&catalogue, "SSTab1")->tabBar();
     EXPECT_FALSE(bar->usesScrollButtons());
     ASSERT_EQ(bar->count(), 7);
     EXPECT_EQ(bar->tabText(6), "Persediaan");
@@ -796,7 +798,7 @@ TEST_F(Catalogue, AReversedPeriodIsRefusedOnEveryRangeScreenBeforeItsReportRuns)
         screen->runButton(QString::fromLatin1(r.button));
         EXPECT_TRUE(runs.empty());  // the report never ran
         ASSERT_EQ(messages.messages().size(), 1u);
-        EXPECT_EQ(messages.messages()[0].text, refusal);
+        EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).text, refusal);
         // One day: a period of its own, runs.
         screen->setDateOf(r.to, QDate(2026, 12, 14));
         messages.clear();

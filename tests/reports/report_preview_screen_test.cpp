@@ -7,6 +7,7 @@
 #include "platform/ui/window_host.h"
 #include "report_fixture.h"
 #include "reports/ui/show_report.h"
+#include "support/checked.h"
 #include "support/test_db.h"
 
 #include <QApplication>
@@ -187,7 +188,7 @@ TEST_F(ReportPreviewScreen, SimpanPdfOffersTheDocumentsNameAndWritesItsTitle) {
     // Cancelled: nothing is written, nothing is said.
     QTest::mouseClick(pdf, Qt::LeftButton);
     ASSERT_EQ(messages.saveFileRequests().size(), 1u);
-    const SaveFileRequest asked = messages.saveFileRequests()[0];
+    const SaveFileRequest asked = bx::test::elementAt(messages.saveFileRequests(), 0);
     EXPECT_EQ(asked.title, QStringLiteral("Simpan PDF"));
     EXPECT_EQ(asked.suggestedName, QStringLiteral("Slip Jurnal Manual GL1226AD0004.pdf"));
     EXPECT_EQ(asked.filter, QStringLiteral("PDF (*.pdf)"));
@@ -250,8 +251,8 @@ TEST_F(ReportPreviewScreen, APrinterThatCannotStartSaysSoAndPrintsNothing) {
     printer.setOutputFileName(output);
     EXPECT_FALSE(preview->printOn(printer));
     ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Pesan"));
-    EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).title, QStringLiteral("Pesan"));
+    EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).icon, MessageIcon::Warning);
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Printer %1 tidak bisa mulai mencetak.").arg(output)))
         << messages.lastText().toStdString();
     EXPECT_FALSE(QFileInfo::exists(output));

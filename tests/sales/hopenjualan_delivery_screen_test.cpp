@@ -63,7 +63,7 @@ protected:
     Hopenjualan* openList() {
         auto* l = qobject_cast<Hopenjualan*>(openScreen(QStringLiteral("Hopenjualan")));
         EXPECT_NE(l, nullptr);
-        l->findChild<QDateEdit*>(QStringLiteral("DTPicker2"))->setDate(QDate(2024, 3, 31));
+        bx::test::childOf<QDateEdit>(l, QStringLiteral("DTPicker2"))->setDate(QDate(2024, 3, 31));
         return l;
     }
     void select(Hopenjualan* l, const QString& noSo) {
@@ -81,7 +81,7 @@ protected:
         return false;
     }
     Tpenjualan* sale() { return qobject_cast<Tpenjualan*>(openInstance(QStringLiteral("Tpenjualan"))); }
-    QString text(const char* box) { return sale()->findChild<QLineEdit*>(QLatin1String(box))->text(); }
+    QString text(const char* box) { return bx::test::childOf<QLineEdit>(sale(), QLatin1String(box))->text(); }
 
     QMdiArea* m_mdi = nullptr;
     clock::FixedClock m_time{QDateTime(QDate(2024, 3, 15), QTime(9, 0, 0))};
@@ -94,7 +94,7 @@ TEST_F(DeliveryPick, PickWithTheSalesScreenClosedOpensItWithDariOrder) {
     ASSERT_EQ(sale(), nullptr);
     QTest::mouseClick(l->findChild<QPushButton*>(QStringLiteral("cmdpilih")), Qt::LeftButton);
     ASSERT_NE(sale(), nullptr);
-    EXPECT_TRUE(sale()->findChild<QRadioButton*>(QStringLiteral("Optorder"))->isChecked());
+    EXPECT_TRUE(bx::test::childOf<QRadioButton>(sale(), QStringLiteral("Optorder"))->isChecked());
     EXPECT_EQ(text("Text5"), so);
     EXPECT_EQ(text("txtuangmuka"), QStringLiteral("300.00"));
     EXPECT_EQ(text("txtsisa"), QStringLiteral("700.00"));

@@ -16,6 +16,7 @@
 #include "platform/ui/line_grid.h"
 #include "sales/ui/tpenjualan.h"
 #include "sales_order_fixture.h"
+#include "support/checked.h"
 #include "support/line_entry_driver.h"
 
 #include <QApplication>
@@ -239,7 +240,7 @@ TEST_P(LineCommitScreen, LinesLeftByTabAreSavedAsShownAndRemovedLinesStayRemoved
         // The goods' journals balance and carry the lines: the revenue
         // 18,000 + 2,000 + 2,000 = 22,000.00 and the cost 12 x 1,500.00 = 18,000.00.
         const QVariantList sides =
-            db().firstRow(QStringLiteral("SELECT COALESCE(sum(debet), 0), COALESCE(sum(kredit), 0) FROM djurnal"));
+            rowOf(db(), QStringLiteral("SELECT COALESCE(sum(debet), 0), COALESCE(sum(kredit), 0) FROM djurnal"));
         EXPECT_NEAR(sides[0].toDouble(), sides[1].toDouble(), 0.005);
         const QString net = QStringLiteral("SELECT COALESCE(sum(debet - kredit), 0) FROM djurnal WHERE perkiraan = ?");
         EXPECT_NEAR(std::abs(db().scalar(net, {kPenjualan}).toDouble()), 22000.0, 0.005);
@@ -313,7 +314,7 @@ TEST_P(LineCommitScreen, ClosingWithUnsavedLinesAsksAndASavedDocumentTakesNoNewL
     enterLine(QStringLiteral("B01"), QStringLiteral("2"));
     EXPECT_FALSE(m_screen->close());
     ASSERT_EQ(messages.questions().size(), 1U);
-    EXPECT_EQ(messages.questions().back().text, unsavedLinesQuestion());
+    EXPECT_EQ(lastOf(messages.questions()).text, unsavedLinesQuestion());
     QTest::keyClick(box(f.customerName), Qt::Key_Escape);
     EXPECT_EQ(messages.questions().size(), 2U);
     EXPECT_TRUE(m_screen->isVisible());

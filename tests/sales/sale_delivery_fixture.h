@@ -53,7 +53,7 @@ protected:
     // A row of the delivery grid on the order's n-th line.
     SaleLine row(const QString& noSo, int n, double jumlah, const QString& satuan, double harga) {
         const QVariantList r =
-            db().firstRow(QStringLiteral("SELECT kode_barang FROM dorjual WHERE ID = ?"), {lineId(noSo, n)});
+            rowOf(db(), QStringLiteral("SELECT kode_barang FROM dorjual WHERE ID = ?"), {lineId(noSo, n)});
         SaleLine l = line(r.value(0).toString(), jumlah, satuan, harga);
         l.orderLineId = lineId(noSo, n);
         return l;
@@ -80,14 +80,16 @@ protected:
             .toDouble();
     }
     QVariantList orderHeader(const QString& noSo) {
-        return db().firstRow(QStringLiteral("SELECT uang_muka, sisa, Status, uang_muka2 FROM horjual WHERE no_so = ?"),
-                             {noSo});
+        return rowOf(db(), QStringLiteral("SELECT uang_muka, sisa, Status, uang_muka2 FROM horjual WHERE no_so = ?"),
+                     {noSo});
     }
     QVariantList orderLine(qint64 id) {
-        return db().firstRow(QStringLiteral("SELECT jumlah_kirim, satuan2, sisa, satuan3, harga FROM dorjual "
-                                            "WHERE ID = ?"),
-                             {id});
+        return rowOf(db(),
+                     QStringLiteral("SELECT jumlah_kirim, satuan2, sisa, satuan3, harga FROM dorjual "
+                                    "WHERE ID = ?"),
+                     {id});
     }
+    // The order's down-payment row, empty when the order has none.
     QVariantList advanceRow(const QString& noSo) {
         return db().firstRow(QStringLiteral("SELECT debet, kredit, sisa FROM jpiutang WHERE no_ref = ?"), {noSo});
     }

@@ -5,6 +5,7 @@
 #include "platform/ui/line_grid.h"
 #include "sale_delivery_fixture.h"
 #include "sales/ui/tpenjualan.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -49,8 +50,7 @@ protected:
     template <typename W = QLineEdit>
     W* child(const char* name) {
         W* w = m_screen->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     QString text(const char* box) { return child(box)->text(); }
     QString cell(int line, int column) { return m_screen->grid()->cell(line, column); }

@@ -1,5 +1,6 @@
 #include "core/save_lock.h"
 #include "sale_delivery_fixture.h"
+#include "support/checked.h"
 
 #include <functional>
 #include <random>
@@ -137,15 +138,15 @@ TEST_F(SaleDelivery, WorkedExamplesOfTheDebitSideTheAdvanceAndTheReceivable) {
         if (c.receivable > 0) {
             ASSERT_FALSE(saved.piutangNomor.isEmpty());
             const QVariantList p =
-                db().firstRow(QStringLiteral("SELECT debet, sisa, no_ref, Status FROM piutang WHERE nomor = ?"),
-                              {saved.piutangNomor});
+                rowOf(db(), QStringLiteral("SELECT debet, sisa, no_ref, Status FROM piutang WHERE nomor = ?"),
+                      {saved.piutangNomor});
             EXPECT_DOUBLE_EQ(p[0].toDouble(), c.receivable);
             EXPECT_DOUBLE_EQ(p[1].toDouble(), c.receivable);
             EXPECT_EQ(p[2].toString(), saved.nomor);
             EXPECT_EQ(p[3].toString(), QStringLiteral("b"));
             const QVariantList t =
-                db().firstRow(QStringLiteral("SELECT debet, no_ref, keterangan FROM dtrpiutang WHERE nomor = ?"),
-                              {saved.piutangNomor});
+                rowOf(db(), QStringLiteral("SELECT debet, no_ref, keterangan FROM dtrpiutang WHERE nomor = ?"),
+                      {saved.piutangNomor});
             EXPECT_DOUBLE_EQ(t[0].toDouble(), c.receivable);
             EXPECT_EQ(t[1].toString(), so);
             EXPECT_EQ(t[2].toString(), saved.nomor);
@@ -286,6 +287,7 @@ TEST_F(SaleDelivery, OrderOfTwoVersionsUsesItsAdvanceOnceOverTwoDeliveries) {
     EXPECT_EQ(orderHeader(SO1)[2].toString(), QStringLiteral("p"));
     // The newest version's ledger row holds both deliveries.
     const QVariantList adv = advanceRow(SO2);
+    ASSERT_EQ(adv.size(), 3);
     EXPECT_DOUBLE_EQ(adv[0].toDouble(), 1000);
     EXPECT_DOUBLE_EQ(adv[2].toDouble(), 700);
     EXPECT_NEAR(umjBalance(), umjBefore, 1e-9);
@@ -497,7 +499,7 @@ TEST_F(SaleDelivery, LargeAmountsStayExact) {
     EXPECT_EQ(sales.at(kKas).first, 1.0);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT debet FROM piutang WHERE nomor = ?"), {saved.piutangNomor}).toDouble(),
               16777213.0);
-    EXPECT_EQ(advanceRow(SO1)[2].toDouble(), 16777213.0);
+    EXPECT_EQ(elementAt(advanceRow(SO1), 2).toDouble(), 16777213.0);
     EXPECT_EQ(umjBalance(), 0.0);
     expectRunningTotalsMatchLines(db(), kLaba);
 }

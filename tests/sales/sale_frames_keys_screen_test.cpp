@@ -10,6 +10,7 @@
 #include "sales/ui/sales_order_frame.h"
 #include "sales/ui/tpenjualan.h"
 #include "sales_screen_fixture.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -74,8 +75,8 @@ TEST_F(SaleFramesKeys, EveryFrameTakesCodeQuantityAndOnlyTheItemsUnitsThenAsksBe
         // "Tidak" (the recorder's default) keeps the line.
         child<QPushButton>(f.fresh)->click();
         ASSERT_EQ(messages.questions().size(), 1u);
-        EXPECT_EQ(messages.questions().back().text, newDocumentQuestion());
-        EXPECT_EQ(messages.questions().back().text,
+        EXPECT_EQ(lastOf(messages.questions()).text, newDocumentQuestion());
+        EXPECT_EQ(lastOf(messages.questions()).text,
                   QStringLiteral("Data yang belum disimpan akan hilang. Lanjutkan ?"));
         EXPECT_EQ(grid->count(), 1);
         messages.answerNext(Answer::Yes);
@@ -144,8 +145,8 @@ TEST_F(SaleFramesKeys, AnotherTypeOrFrameAsksBeforeTheTypedLinesGo) {
         std::function<void(Tpenjualan*)> choose;
         std::function<bool(Tpenjualan*)> kept;  // the type or frame as before
     } cases[] = {
-        {"Dari Order", [](Tpenjualan* s) { s->findChild<QRadioButton*>(QStringLiteral("Optorder"))->click(); },
-         [](Tpenjualan* s) { return s->findChild<QRadioButton*>(QStringLiteral("Optjual"))->isChecked(); }},
+        {"Dari Order", [](Tpenjualan* s) { bx::test::childOf<QRadioButton>(s, QStringLiteral("Optorder"))->click(); },
+         [](Tpenjualan* s) { return bx::test::childOf<QRadioButton>(s, QStringLiteral("Optjual"))->isChecked(); }},
         {"Order Penjualan",
          [](Tpenjualan* s) {
              auto* jenis = s->findChild<QComboBox*>(QStringLiteral("Combo1"));
@@ -153,7 +154,7 @@ TEST_F(SaleFramesKeys, AnotherTypeOrFrameAsksBeforeTheTypedLinesGo) {
              QTest::keyClick(jenis, Qt::Key_Down);  // "Order Penjualan"
          },
          [](Tpenjualan* s) {
-             return s->findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText() ==
+             return bx::test::childOf<QComboBox>(s, QStringLiteral("Combo1"))->currentText() ==
                     QLatin1String("Transaksi Penjualan");
          }},
     };
@@ -174,7 +175,7 @@ TEST_F(SaleFramesKeys, AnotherTypeOrFrameAsksBeforeTheTypedLinesGo) {
         messages.answerNext(Answer::No);
         c.choose(s);
         ASSERT_EQ(messages.questions().size(), 1u);
-        EXPECT_EQ(messages.questions().front().text, newDocumentQuestion());
+        EXPECT_EQ(firstOf(messages.questions()).text, newDocumentQuestion());
         EXPECT_EQ(s->grid()->count(), 1);
         EXPECT_TRUE(c.kept(s));
 

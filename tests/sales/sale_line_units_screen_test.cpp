@@ -3,10 +3,10 @@
 // "Harga Awal" of that unit, a discount in percent is taken from that price,
 // and what is stored, printed and written for the tax office agrees.
 #include "platform/format.h"
-#include "tax/ppn_export.h"
-#include "tax/ppn_export_coretax.h"
 #include "sales/sale_invoice.h"
 #include "sales_screen_fixture.h"
+#include "tax/ppn_export.h"
+#include "tax/ppn_export_coretax.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -104,7 +104,7 @@ void SaleLineUnits::boxesThenPieces(bool byKey) {
     Tpenjualan* s = open();
     customer();
     lineOf(QStringLiteral("DUS"));
-    ASSERT_EQ(s->findChild<LineGrid*>(QStringLiteral("flexgrid"))->count(), 1);
+    ASSERT_EQ(bx::test::childOf<LineGrid>(s, QStringLiteral("flexgrid"))->count(), 1);
     unitTypedOver(QStringLiteral("PCS"));
     clickPayment();
     save(byKey);
@@ -142,7 +142,7 @@ TEST_F(SaleLineUnits, APercentDiscountAfterAUnitChangeIsTakenFromThatUnitsPrice)
     child("jual")->setFocus();
     QTest::keyClick(child("jual"), Qt::Key_Return);
     settle();
-    ASSERT_GE(s->findChild<LineGrid*>(QStringLiteral("flexgrid"))->count(), 1);
+    ASSERT_GE(bx::test::childOf<LineGrid>(s, QStringLiteral("flexgrid"))->count(), 1);
     clickPayment();
     save(true);
     const QString nomor = child("txtnomor")->text();

@@ -81,8 +81,8 @@ inline void expectSalesBooksAgree(Database& db, const std::map<QString, double>&
             {q.value(0).toString(), q.value(1).toString(), q.value(3).toString(), q.value(2).toDouble()});
     });
     for (const Journal& j : journals) {
-        const QVariantList sides = db.firstRow(
-            QStringLiteral("SELECT COALESCE(sum(debet), 0), COALESCE(sum(kredit), 0) FROM djurnal WHERE nomor = ?"),
+        const QVariantList sides = rowOf(
+            db, QStringLiteral("SELECT COALESCE(sum(debet), 0), COALESCE(sum(kredit), 0) FROM djurnal WHERE nomor = ?"),
             {j.nomor});
         const double debit = sides[0].toDouble();
         EXPECT_NEAR(debit, sides[1].toDouble(), 0.005) << j.nomor.toStdString();
@@ -106,9 +106,10 @@ inline void expectSalesBooksAgree(Database& db, const std::map<QString, double>&
                });
     for (const auto& [kode, before] : openingStock) {
         const QVariantList moved =
-            db.firstRow(QStringLiteral("SELECT COALESCE(sum(masuk), 0), COALESCE(sum(keluar), 0) FROM keluar_masuk2 "
-                                       "WHERE inv_code = ?"),
-                        {kode});
+            rowOf(db,
+                  QStringLiteral("SELECT COALESCE(sum(masuk), 0), COALESCE(sum(keluar), 0) FROM keluar_masuk2 "
+                                 "WHERE inv_code = ?"),
+                  {kode});
         const double now =
             db.scalar(QStringLiteral("SELECT jumlah_akhir + jumlah_etalase FROM barang WHERE kode = ?"), {kode})
                 .toDouble();
@@ -195,9 +196,10 @@ protected:
         return db().scalar(QStringLiteral("SELECT %1 FROM barang WHERE kode = ?").arg(column), {kode}).toDouble();
     }
     QVariantList headerOf(const QString& nomor) {
-        return db().firstRow(QStringLiteral("SELECT total, totals, uang_muka, piutang, cara_bayar, tipe, no_ref, hpp, "
-                                            "sales, uang_muka2, biaya_kirim, ppn FROM hpenjualan WHERE nomor = ?"),
-                             {nomor});
+        return rowOf(db(),
+                     QStringLiteral("SELECT total, totals, uang_muka, piutang, cara_bayar, tipe, no_ref, hpp, "
+                                    "sales, uang_muka2, biaya_kirim, ppn FROM hpenjualan WHERE nomor = ?"),
+                     {nomor});
     }
     // perkiraan -> (debit, credit) of journal `nomor`.
     std::map<QString, std::pair<double, double>> linesOf(const QString& nomor) {

@@ -8,6 +8,7 @@
 #include "sales/sale_preview.h"
 #include "sales/ui/tpenjualan.h"
 #include "sales_screen_fixture.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,8 +54,8 @@ TEST_F(SaleSaveScreen, SimpanSavesTheFramesSaleAndHandsOverToCetak) {
     click("cmdSimpanPenj");
 
     ASSERT_FALSE(messages.messages().empty());
-    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Data sudah disimpan !"));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_EQ(lastOf(messages.messages()).text, QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("Pesan"));
     EXPECT_FALSE(enabled("cmdSimpanPenj"));
     EXPECT_FALSE(enabled("Command5"));
     EXPECT_TRUE(enabled("cmdcetak"));
@@ -79,7 +80,7 @@ TEST_F(SaleSaveScreen, ARefusalLeavesSimpanOnAndWritesNothing) {
     child("txtket")->clear();
     click("cmdSimpanPenj");
     ASSERT_FALSE(messages.messages().empty());
-    EXPECT_EQ(messages.messages().back().text, emptyBoxText(QStringLiteral("Keterangan")));
+    EXPECT_EQ(lastOf(messages.messages()).text, emptyBoxText(QStringLiteral("Keterangan")));
     EXPECT_TRUE(enabled("cmdSimpanPenj"));
     EXPECT_FALSE(enabled("cmdcetak"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 0);
@@ -96,8 +97,8 @@ TEST_F(SaleSaveScreen, AFailureWhileWritingIsShownAndLeavesEverythingAsBefore) {
     sell(QStringLiteral("B01"), QStringLiteral("2"));
     click("cmdSimpanPenj");
     ASSERT_FALSE(messages.messages().empty());
-    EXPECT_EQ(messages.messages().back().title, sale_message::FailureTitle);
-    EXPECT_TRUE(messages.messages().back().text.contains(QStringLiteral("kartu stok rusak")));
+    EXPECT_EQ(lastOf(messages.messages()).title, sale_message::FailureTitle);
+    EXPECT_TRUE(lastOf(messages.messages()).text.contains(QStringLiteral("kartu stok rusak")));
     EXPECT_TRUE(enabled("cmdSimpanPenj"));
     EXPECT_FALSE(enabled("cmdcetak"));
     EXPECT_TRUE(child<QGroupBox>("Frame14")->isEnabled());
@@ -121,8 +122,8 @@ TEST_F(SaleSaveScreen, TheMultiWarehouseFrameStaysOpenWhileTheChecksRefuse) {
     click("cmdSimpanPenj");
     EXPECT_FALSE(child<QGroupBox>("Frame14")->isEnabled());
     ASSERT_FALSE(messages.questions().empty());
-    EXPECT_EQ(messages.questions().back().text, QStringLiteral(" Transfer ke database lain ?"));
-    EXPECT_EQ(messages.questions().back().title, QStringLiteral("Konfirmasi"));
+    EXPECT_EQ(lastOf(messages.questions()).text, QStringLiteral(" Transfer ke database lain ?"));
+    EXPECT_EQ(lastOf(messages.questions()).title, QStringLiteral("Konfirmasi"));
     click("cmdcetak");
     ASSERT_NE(shownPreview(), nullptr);
     EXPECT_TRUE(report::dumpText(shownPreview()->model()).contains(QStringLiteral("Nota Mutasi")));
@@ -160,10 +161,10 @@ TEST_F(SaleSaveScreen, PreviewOfAnEmptyGridWithNothingStored) {
     messages.answerNext(Answer::Yes);
     click("Command5");
     ASSERT_FALSE(messages.messages().empty());
-    EXPECT_EQ(messages.messages().back().text, sale_preview_message::NothingStored);
+    EXPECT_EQ(lastOf(messages.messages()).text, sale_preview_message::NothingStored);
     messages.answerNext(Answer::No);
     click("Command5");
-    EXPECT_EQ(messages.messages().back().text, sale_preview_message::NoTransaction);
+    EXPECT_EQ(lastOf(messages.messages()).text, sale_preview_message::NoTransaction);
     EXPECT_TRUE(m_screen->lines().empty());
 }
 

@@ -72,8 +72,9 @@ TEST_F(SaleSave, CreditSaleWithPartPaidInCashLeavesOneReceivableForTheRest) {
     EXPECT_DOUBLE_EQ(sales.at(kKas).first, 500000.0);
     EXPECT_DOUBLE_EQ(sales.at(kPiutang).first, 1000000.0);
     EXPECT_DOUBLE_EQ(sales.at(kPenjualan).second, 1500000.0);
-    const QVariantList jh = db().firstRow(
-        QStringLiteral("SELECT kode, no_ref, jumlah, tanggal FROM hjurnal WHERE nomor = ?"), {saved.journalNomor});
+    const QVariantList jh =
+        rowOf(db(), QStringLiteral("SELECT kode, no_ref, jumlah, tanggal FROM hjurnal WHERE nomor = ?"),
+              {saved.journalNomor});
     EXPECT_EQ(jh[0].toString(), QStringLiteral("pj"));
     EXPECT_EQ(jh[1].toString(), saved.nomor);
     EXPECT_DOUBLE_EQ(jh[2].toDouble(), 1500000.0);
@@ -87,9 +88,9 @@ TEST_F(SaleSave, CreditSaleWithPartPaidInCashLeavesOneReceivableForTheRest) {
 
     EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("B01"), QStringLiteral("jumlah_akhir")), 250.0);
     EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("B01"), QStringLiteral("keluar")), 750.0);
-    const QVariantList card = db().firstRow(
-        QStringLiteral("SELECT keluar, harga, sisa, no_ref, namaP, satuan, tanggal FROM keluar_masuk2 WHERE "
-                       "inv_code = 'B01'"));
+    const QVariantList card = rowOf(
+        db(), QStringLiteral("SELECT keluar, harga, sisa, no_ref, namaP, satuan, tanggal FROM keluar_masuk2 WHERE "
+                             "inv_code = 'B01'"));
     EXPECT_DOUBLE_EQ(card[0].toDouble(), 750.0);
     EXPECT_DOUBLE_EQ(card[1].toDouble(), 2000.0);
     EXPECT_DOUBLE_EQ(card[2].toDouble(), 250.0);
@@ -142,8 +143,10 @@ TEST_F(SaleSave, SalePaidInFullMergesRevenuePerAccountAndWritesNoReceivable) {
                  [&rests](const QSqlQuery& q) { rests.push_back(q.value(0).toDouble()); });
     EXPECT_EQ(rests, (std::vector<double>{990, 985}));
     EXPECT_EQ(rowCount(db(), QStringLiteral("dpenjualan")), 3);
-    const QVariantList l2 = db().firstRow(QStringLiteral(
-        "SELECT satuan, satuan2, satuan3, sisa, jml_kembali, harga, total FROM dpenjualan WHERE kode = 'B02'"));
+    const QVariantList l2 = rowOf(
+        db(),
+        QStringLiteral(
+            "SELECT satuan, satuan2, satuan3, sisa, jml_kembali, harga, total FROM dpenjualan WHERE kode = 'B02'"));
     EXPECT_EQ(l2[0].toString(), QStringLiteral("KTN"));
     EXPECT_EQ(l2[1].toString(), QStringLiteral("KTN"));
     EXPECT_EQ(l2[2].toString(), QStringLiteral("KTN"));
@@ -296,10 +299,11 @@ TEST_F(SaleSave, BgPaymentWithARestLineAndAReceivable) {
     EXPECT_EQ(saved.bgNomor, QStringLiteral("GM0324A10001"));
     EXPECT_EQ(counter(Counter::GM), 1);
     EXPECT_EQ(headerOf(saved.nomor)[4].toString(), QStringLiteral("BG"));
-    const QVariantList bg = db().firstRow(
-        QStringLiteral("SELECT jumlah, Status, no_ref, kode_pelanggan, pelanggan, no_bg, tgl_cair FROM bg WHERE "
-                       "nomor = ?"),
-        {saved.bgNomor});
+    const QVariantList bg =
+        rowOf(db(),
+              QStringLiteral("SELECT jumlah, Status, no_ref, kode_pelanggan, pelanggan, no_bg, tgl_cair FROM bg WHERE "
+                             "nomor = ?"),
+              {saved.bgNomor});
     EXPECT_DOUBLE_EQ(bg[0].toDouble(), 600000.0);
     EXPECT_EQ(bg[1].toString(), QStringLiteral("mb"));
     EXPECT_EQ(bg[2].toString(), saved.nomor);
@@ -341,7 +345,7 @@ TEST_F(SaleSave, BigUnitsMoveSmallUnitsAtTheAverageCost) {
     SaleDocument d = sale({line(QStringLiteral("B01"), 2, QStringLiteral("DUS"), 24000)});
     pay(d, 48000);
     const SavedSale saved = saveSale(db(), d);
-    const QVariantList card = db().firstRow(QStringLiteral("SELECT keluar, harga, sisa, satuan FROM keluar_masuk2"));
+    const QVariantList card = rowOf(db(), QStringLiteral("SELECT keluar, harga, sisa, satuan FROM keluar_masuk2"));
     EXPECT_DOUBLE_EQ(card[0].toDouble(), 24.0);
     EXPECT_DOUBLE_EQ(card[1].toDouble(), 2000.0);
     EXPECT_DOUBLE_EQ(card[2].toDouble(), 976.0);

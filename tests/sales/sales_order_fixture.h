@@ -41,12 +41,13 @@ inline void expectOrderBooksAgree(Database& db) {
                        EXPECT_LE(q.value(6).toDouble(), q.value(1).toDouble() + 1e-6) << no;
                    }
                    const double paid = q.value(4).toDouble();
-                   const QVariantList advance = db.firstRow(
-                       QStringLiteral("SELECT count(*), COALESCE(sum(kredit), 0) FROM jpiutang WHERE no_ref = ?"),
+                   const QVariantList advance = rowOf(
+                       db, QStringLiteral("SELECT count(*), COALESCE(sum(kredit), 0) FROM jpiutang WHERE no_ref = ?"),
                        {q.value(0)});
                    EXPECT_EQ(advance[0].toInt(), paid != 0 ? 1 : 0) << no;
                    EXPECT_NEAR(advance[1].toDouble(), paid, 1e-6) << no;
-                   const QVariantList journal = db.firstRow(
+                   const QVariantList journal = rowOf(
+                       db,
                        QStringLiteral("SELECT count(*), COALESCE(sum(jumlah), 0) FROM hjurnal WHERE no_ref = ? AND "
                                       "(kode IS NULL OR kode = '')"),
                        {q.value(0)});

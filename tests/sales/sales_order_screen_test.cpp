@@ -16,6 +16,7 @@
 #include "sales/ui/sales_screens.h"
 #include "sales/ui/tpenjualan.h"
 #include "sales_order_fixture.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -83,8 +84,7 @@ protected:
     template <typename W = QLineEdit>
     W* child(QWidget* s, const char* name) {
         W* w = s->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     void type(QWidget* s, const char* box, const QString& text) {
         QLineEdit* edit = child(s, box);
@@ -172,7 +172,7 @@ TEST_F(OrderScreen, AnOrderWithACashDownPaymentTypedByKeys) {
 
     child<QPushButton>(s, "cmdsimpan1")->click();
     EXPECT_EQ(messages.lastText(), order_message::Saved);
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("Pesan"));
     EXPECT_FALSE(child<QPushButton>(s, "cmdsimpan1")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(s, "cmdcetak1")->isEnabled());
     const std::optional<SalesOrderHeader> h = readSalesOrder(db(), QStringLiteral("SO0324A10001"));
@@ -197,7 +197,7 @@ TEST_F(OrderScreen, LineAndPaymentRefusals) {
     // An inactive item leaves the line as it was.
     type(s, "tkode1", QStringLiteral("B03"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Status barang TIDAK AKTIF"));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("Pesan"));
     EXPECT_TRUE(s->orderFrame()->grid()->cell(1, 2).isEmpty());
     // A quantity that is no number: refused where it is typed.
     type(s, "tkode1", QStringLiteral("B01"));
@@ -219,7 +219,7 @@ TEST_F(OrderScreen, LineAndPaymentRefusals) {
     // The payment history needs a customer; the message has no title.
     s->orderFrame()->onHistory();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Pilih pelanggan dulu !"));
-    EXPECT_TRUE(messages.messages().back().title.isEmpty());
+    EXPECT_TRUE(lastOf(messages.messages()).title.isEmpty());
     // A bank down payment without a bank chosen for this order is refused.
     child(s, "txtkode1")->setText(QStringLiteral("C001"));
     child(s, "txtnama1")->setText(QStringLiteral("Toko Makmur"));
@@ -280,8 +280,8 @@ TEST_F(OrderScreen, TheListBandsTodaysDeliveriesAndDeletesOnlyFromItsOwnTab) {
     EXPECT_TRUE(readSalesOrder(db(), expired));
     messages.answerNext(Answer::Yes);
     child<QPushButton>(l, "cmdhapus")->click();
-    EXPECT_EQ(messages.questions().back().text, QStringLiteral("Anda yakin ingin menghapus data ini?"));
-    EXPECT_EQ(messages.questions().back().title, QStringLiteral("Konfirmasi"));
+    EXPECT_EQ(lastOf(messages.questions()).text, QStringLiteral("Anda yakin ingin menghapus data ini?"));
+    EXPECT_EQ(lastOf(messages.questions()).title, QStringLiteral("Konfirmasi"));
     EXPECT_FALSE(readSalesOrder(db(), expired));
     EXPECT_TRUE(readSalesOrderLines(db(), expired).empty());
     EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT kredit FROM jpiutang WHERE no_ref = ?"), {expired}).toDouble(),

@@ -14,11 +14,11 @@ namespace {
 class SalesOrderSave : public OrderTest {
 protected:
     QVariantList headerOf(const QString& noSo) {
-        return db().firstRow(
-            QStringLiteral("SELECT tanggal, kode_pelanggan, nama_pelanggan, no_ref, keterangan, total, "
-                           "biaya_kirim, totals, tgl_kirim, masa, kadaluwarsa, uang_muka, uang_muka2, "
-                           "sisa2, kd_order, tgl_order, Status FROM horjual WHERE no_so = ?"),
-            {noSo});
+        return rowOf(db(),
+                     QStringLiteral("SELECT tanggal, kode_pelanggan, nama_pelanggan, no_ref, keterangan, total, "
+                                    "biaya_kirim, totals, tgl_kirim, masa, kadaluwarsa, uang_muka, uang_muka2, "
+                                    "sisa2, kd_order, tgl_order, Status FROM horjual WHERE no_so = ?"),
+                     {noSo});
     }
     // The journal of `noRef`: header kind and amount, then its lines as
     // "account:debit/credit" in line order.

@@ -6,6 +6,7 @@
 #include "sale_save_fixture.h"
 #include "sales/sales_list.h"
 #include "sales/sales_return.h"
+#include "support/checked.h"
 
 namespace bx::test {
 
@@ -52,7 +53,7 @@ protected:
         d.namedSale = true;
         d.noTrans = nomor;
         d.keterangan = QStringLiteral("Pengembalian barang");
-        for (const SaleReturnPickLine& l : pick->lines) {
+        for (const SaleReturnPickLine& l : bx::test::valueOf(pick).lines) {
             SalesReturnLine r;
             r.kode = l.kode;
             r.nama = l.nama;

@@ -9,14 +9,16 @@ namespace bx::test {
 class SalesReturnSave : public SalesReturnTest {
 protected:
     QVariantList card(const QString& noRef, const QString& kode) {
-        return db().firstRow(QStringLiteral("SELECT masuk, keluar, harga, sisa FROM keluar_masuk2 WHERE no_ref = ? "
-                                            "AND inv_code = ? ORDER BY id"),
-                             {noRef, kode});
+        return rowOf(db(),
+                     QStringLiteral("SELECT masuk, keluar, harga, sisa FROM keluar_masuk2 WHERE no_ref = ? "
+                                    "AND inv_code = ? ORDER BY id"),
+                     {noRef, kode});
     }
     QVariantList returnHeader(const QString& nomor) {
-        return db().firstRow(QStringLiteral("SELECT no_trans, cara_bayar, total, biaya_kirim, ppn, totals, "
-                                            "kode_pelanggan, keterangan FROM hrjual WHERE nomor = ?"),
-                             {nomor});
+        return rowOf(db(),
+                     QStringLiteral("SELECT no_trans, cara_bayar, total, biaya_kirim, ppn, totals, "
+                                    "kode_pelanggan, keterangan FROM hrjual WHERE nomor = ?"),
+                     {nomor});
     }
     // Opens a receivable of C001 for `amount` by a sale on credit, and returns
     // its number.

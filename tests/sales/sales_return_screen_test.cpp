@@ -8,6 +8,7 @@
 #include "sales/ui/sales_return_frame.h"
 #include "sales/ui/tpenjualan.h"
 #include "sales_return_fixture.h"
+#include "support/checked.h"
 #include "support/real_questions.h"
 
 #include <QApplication>
@@ -49,8 +50,7 @@ protected:
     template <typename W = QLineEdit>
     W* child(QWidget* s, const char* name) {
         W* w = s->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     void type(QWidget* s, const char* box, const QString& text) {
         QLineEdit* edit = child(s, box);
@@ -76,7 +76,7 @@ TEST_F(ReturnScreen, FreeReturnTypedByKeysIsRefundedInCashAndSaved) {
     setCustomer(s);
     // 2 DUS of B01: the DUS price 24,000.00 replaces the PCS price.
     type(s, "tkodeR", QStringLiteral("B01"));
-    EXPECT_EQ(s->findChild<LineGrid*>(QStringLiteral("flexgridR"))->cell(1, SalesReturnFrame::ColHarga),
+    EXPECT_EQ(bx::test::childOf<LineGrid>(s, QStringLiteral("flexgridR"))->cell(1, SalesReturnFrame::ColHarga),
               QStringLiteral("2,000.00"));
     type(s, "txtjumlahR", QStringLiteral("2"));
     type(s, "Text1R", QStringLiteral("DUS"));
@@ -88,8 +88,8 @@ TEST_F(ReturnScreen, FreeReturnTypedByKeysIsRefundedInCashAndSaved) {
     // More than the value: refused and set back.
     type(s, "tjumlahR", QStringLiteral("50000"));
     ASSERT_FALSE(messages.messages().empty());
-    EXPECT_EQ(messages.messages().back().text, QStringLiteral("Sisa tidak boleh negatif !"));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("PESAN"));
+    EXPECT_EQ(lastOf(messages.messages()).text, QStringLiteral("Sisa tidak boleh negatif !"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("PESAN"));
     EXPECT_EQ(text(s, "tjumlahR"), QStringLiteral("0"));
     EXPECT_EQ(text(s, "txtsisaR"), QStringLiteral("48,000.00"));
     type(s, "tjumlahR", QStringLiteral("48000"));
@@ -164,7 +164,7 @@ TEST_F(ReturnScreen, PickedSaleOffersItsLinesAndTheRestIsAskedAbout) {
     list->setAttribute(Qt::WA_DeleteOnClose, false);
     m_windows.push_back(list);
     list->show();
-    list->findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(2024, 3, 14));
+    bx::test::childOf<QDateEdit>(list, QStringLiteral("DTPicker1"))->setDate(QDate(2024, 3, 14));
     child<QPushButton>(list, "Command1")->click();
     QTreeWidget* rows = list->list();
     ASSERT_EQ(rows->topLevelItemCount(), 1);
@@ -210,8 +210,8 @@ TEST_F(ReturnScreen, PickedSaleOffersItsLinesAndTheRestIsAskedAbout) {
     messages.answerNext(Answer::No);
     child<QPushButton>(s, "cmdsimpanR")->click();
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions()[0].text, return_message::RestQuestion);
-    EXPECT_EQ(messages.questions()[0].title, QStringLiteral("PESAN"));
+    EXPECT_EQ(elementAt(messages.questions(), 0).text, return_message::RestQuestion);
+    EXPECT_EQ(elementAt(messages.questions(), 0).title, QStringLiteral("PESAN"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hrjual")), 0);
     // On the real message box a hurried Enter answers "Tidak": nothing saved.
     const std::vector<QString> unsaved = databaseContents(db());
@@ -248,7 +248,7 @@ TEST_F(ReturnScreen, AUnitChangedOnALineOfTheSaleTakesTheSalesPriceOfThatUnit) {
         list->setAttribute(Qt::WA_DeleteOnClose, false);
         m_windows.push_back(list);
         list->show();
-        list->findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(2024, 3, 14));
+        bx::test::childOf<QDateEdit>(list, QStringLiteral("DTPicker1"))->setDate(QDate(2024, 3, 14));
         child<QPushButton>(list, "Command1")->click();
         ASSERT_EQ(list->list()->topLevelItemCount(), 1);
         list->offerReturnPick([frame](const SaleReturnPick& p) { frame->takeSale(p); });
@@ -307,7 +307,7 @@ TEST_F(ReturnScreen, CuttingAReceivableNeedsACustomerAndAnOpenReceivable) {
     enter(s, "jualR");
     frame->onPotongPiutang();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Tidak ada piutang pada pelanggan tersebut !"));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("PESAN"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("PESAN"));
     EXPECT_EQ(text(s, "txtpiutangR"), QStringLiteral("t"));
     // "t" stands: the rest is kept as a negative receivable without the question.
     child<QPushButton>(s, "cmdsimpanR")->click();
@@ -323,7 +323,7 @@ TEST_F(ReturnScreen, ThePrintsOfTheListNeedAChosenSale) {
     EXPECT_EQ(list->list()->topLevelItemCount(), 0);  // empty until "Tampilkan"
     child<QPushButton>(list, "cmd_cetak")->click();
     EXPECT_EQ(messages.lastText(), kSaleReprintFailure);
-    EXPECT_TRUE(messages.messages().back().title.isEmpty());
+    EXPECT_TRUE(lastOf(messages.messages()).title.isEmpty());
     EXPECT_FALSE(child<QPushButton>(list, "Command4")->isVisible());
     list->offerDeliveryNote();
     EXPECT_TRUE(child<QPushButton>(list, "Command4")->isVisible());

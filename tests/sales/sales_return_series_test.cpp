@@ -4,8 +4,9 @@
 #include "core/save_lock.h"
 #include "ledger/journal.h"
 #include "platform/format.h"
-#include "tax/ppn_export.h"
 #include "sales_return_save_fixture.h"
+#include "support/checked.h"
+#include "tax/ppn_export.h"
 
 #include <algorithm>
 #include <functional>
@@ -62,7 +63,8 @@ TEST_F(SalesReturnSave, InvariantsHoldAfterARandomSeriesOfSalesAndReturns) {
             if (r.lines.empty()) continue;
             std::map<qint64, double> smallPrice;  // the price as sold per small unit
             const std::optional<SaleReturnPick> offered = saleReturnPick(db(), from);
-            for (const SaleReturnPickLine& l : offered->lines) smallPrice[l.saleLineId] = l.hargaSmall;
+            for (const SaleReturnPickLine& l : bx::test::valueOf(offered).lines)
+                smallPrice[l.saleLineId] = l.hargaSmall;
             for (SalesReturnLine& l : r.lines) {
                 const int way = pick(4);
                 l.jumlah = way == 0 ? l.jumlah + 1 : way == 1 ? l.jumlah : std::max(1.0, std::floor(l.jumlah / 2));

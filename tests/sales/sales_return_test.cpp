@@ -2,8 +2,8 @@
 #include "core/save_lock.h"
 #include "ledger/journal.h"
 #include "platform/format.h"
-#include "tax/ppn_export.h"
 #include "sales_return_save_fixture.h"
+#include "tax/ppn_export.h"
 
 #include <algorithm>
 #include <functional>
@@ -47,8 +47,8 @@ TEST_F(SalesReturnSave, FreeReturnOfBigUnitsGoesBackIntoTheWarehouseAndIsRefunde
     EXPECT_DOUBLE_EQ(h[5].toDouble(), 48000);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM pelanggan WHERE kode = 'C001'")).toString(),
               QStringLiteral("p"));
-    const QVariantList r = db().firstRow(
-        QStringLiteral("SELECT kode, jumlah, satuan, harga, total FROM drjual WHERE nomor = ?"), {saved.nomor});
+    const QVariantList r = rowOf(
+        db(), QStringLiteral("SELECT kode, jumlah, satuan, harga, total FROM drjual WHERE nomor = ?"), {saved.nomor});
     EXPECT_EQ(r[0].toString(), QStringLiteral("B01"));
     EXPECT_DOUBLE_EQ(r[1].toDouble(), 2);
     EXPECT_EQ(r[2].toString(), QStringLiteral("DUS"));
@@ -70,15 +70,15 @@ TEST_F(SalesReturnSave, FreeReturnOfBigUnitsGoesBackIntoTheWarehouseAndIsRefunde
 
     // The cash book shows the refund as money out, the customer on its line.
     const QVariantList k =
-        db().firstRow(QStringLiteral("SELECT no_ref, debet, kredit, tipe, perkiraan FROM hkasbank WHERE nomor = ?"),
-                      {saved.voucherNomor});
+        rowOf(db(), QStringLiteral("SELECT no_ref, debet, kredit, tipe, perkiraan FROM hkasbank WHERE nomor = ?"),
+              {saved.voucherNomor});
     EXPECT_EQ(k[0].toString(), saved.nomor);
     EXPECT_DOUBLE_EQ(k[1].toDouble(), 0);
     EXPECT_DOUBLE_EQ(k[2].toDouble(), 48000);
     EXPECT_EQ(k[3].toString(), QStringLiteral("o"));
     EXPECT_EQ(k[4].toString(), kKas);
-    const QVariantList kl = db().firstRow(
-        QStringLiteral("SELECT perkiraan, debet, kredit FROM dkasbank WHERE nomor = ?"), {saved.voucherNomor});
+    const QVariantList kl = rowOf(db(), QStringLiteral("SELECT perkiraan, debet, kredit FROM dkasbank WHERE nomor = ?"),
+                                  {saved.voucherNomor});
     EXPECT_EQ(kl[0].toString(), kPiutang);
     EXPECT_DOUBLE_EQ(kl[1].toDouble(), 48000);
     // The voucher posts no journal of its own: the refund is in the return's.
@@ -209,6 +209,7 @@ TEST_F(SalesReturnSave, NamedSaleReturnedTwiceOffersOnlyWhatIsLeft) {
 
     // Each row updated its own line: two rows of one item never share one.
     std::vector<SaleLineState> after = saleLines(sale1);
+    ASSERT_GE(after.size(), 3u);
     EXPECT_DOUBLE_EQ(after[0].jmlKembali, 2);
     EXPECT_DOUBLE_EQ(after[0].sisa, 8);
     EXPECT_EQ(after[0].satuan3, QStringLiteral("DUS"));
@@ -218,6 +219,7 @@ TEST_F(SalesReturnSave, NamedSaleReturnedTwiceOffersOnlyWhatIsLeft) {
 
     // The second pick offers what is left; freight and VAT were taken back.
     const std::optional<SaleReturnPick> second = saleReturnPick(db(), sale1);
+    ASSERT_TRUE(second);
     ASSERT_EQ(second->lines.size(), 3u);
     EXPECT_DOUBLE_EQ(second->lines[0].jumlah, 8);
     EXPECT_DOUBLE_EQ(second->lines[2].jumlah, 2);
@@ -271,6 +273,8 @@ TEST_F(SalesReturnSave, NamedSaleReturnedTwiceOffersOnlyWhatIsLeft) {
     EXPECT_EQ(after[0].satuan3, QStringLiteral("PCS"));
     EXPECT_DOUBLE_EQ(after[0].harga, 24000);  // as sold, per DUS
     const std::optional<SaleReturnPick> third = saleReturnPick(db(), sale1);
+    ASSERT_TRUE(third);
+    ASSERT_FALSE(third->lines.empty());
     EXPECT_DOUBLE_EQ(third->lines[0].jumlah, 84);
     EXPECT_EQ(third->lines[0].satuan, QStringLiteral("PCS"));
     EXPECT_DOUBLE_EQ(third->lines[0].harga, 2000);  // 24,000.00 / 12
@@ -301,23 +305,25 @@ public:
                  EXPECT_EQ(s.caraBayar, QStringLiteral("Kas"));
                  EXPECT_EQ(s.receiptNomor, QStringLiteral("RY0324A10001"));
                  EXPECT_EQ(t.counter(Counter::RY), 1);
-                 const QVariantList p = t.db().firstRow(
-                     QStringLiteral("SELECT kredit, sisa, Status FROM piutang WHERE nomor = ?"), {receivable});
+                 const QVariantList p = rowOf(
+                     t.db(), QStringLiteral("SELECT kredit, sisa, Status FROM piutang WHERE nomor = ?"), {receivable});
                  EXPECT_DOUBLE_EQ(p[0].toDouble(), 20000);
                  EXPECT_DOUBLE_EQ(p[1].toDouble(), 30000);
                  EXPECT_EQ(p[2].toString(), QStringLiteral("b"));
                  // The receipt records the 20,000.00 cut; the voucher the 10,000.00 paid out.
-                 const QVariantList b = t.db().firstRow(
-                     QStringLiteral(
-                         "SELECT jumlah, cara_bayar, keterangan, kode_pelanggan FROM bpiutang WHERE nomor = ?"),
-                     {s.receiptNomor});
+                 const QVariantList b =
+                     rowOf(t.db(),
+                           QStringLiteral(
+                               "SELECT jumlah, cara_bayar, keterangan, kode_pelanggan FROM bpiutang WHERE nomor = ?"),
+                           {s.receiptNomor});
                  EXPECT_DOUBLE_EQ(b[0].toDouble(), 20000);
                  EXPECT_EQ(b[1].toString(), QStringLiteral("Kas"));
                  EXPECT_EQ(b[2].toString(), QStringLiteral("retur- ") + s.nomor);
-                 const QVariantList db = t.db().firstRow(
-                     QStringLiteral("SELECT no_ref, keterangan, jumlah, sebelumnya, sisa, tanggal_st, tanggal_ry "
-                                    "FROM dbpiutang WHERE nomor = ?"),
-                     {s.receiptNomor});
+                 const QVariantList db =
+                     rowOf(t.db(),
+                           QStringLiteral("SELECT no_ref, keterangan, jumlah, sebelumnya, sisa, tanggal_st, tanggal_ry "
+                                          "FROM dbpiutang WHERE nomor = ?"),
+                           {s.receiptNomor});
                  EXPECT_EQ(db[0].toString(), QStringLiteral("ST0324A10001"));  // the receivable's source
                  EXPECT_DOUBLE_EQ(db[2].toDouble(), 20000);
                  EXPECT_DOUBLE_EQ(db[3].toDouble(), 50000);
@@ -344,8 +350,8 @@ public:
              [](RefundWay& t, const SavedSalesReturn& s, const QString& receivable) {
                  EXPECT_EQ(s.caraBayar, QStringLiteral("Potong Piutang"));
                  EXPECT_TRUE(s.voucherNomor.isEmpty());
-                 const QVariantList p = t.db().firstRow(
-                     QStringLiteral("SELECT kredit, sisa, Status FROM piutang WHERE nomor = ?"), {receivable});
+                 const QVariantList p = rowOf(
+                     t.db(), QStringLiteral("SELECT kredit, sisa, Status FROM piutang WHERE nomor = ?"), {receivable});
                  EXPECT_DOUBLE_EQ(p[1].toDouble(), 0);
                  EXPECT_EQ(p[2].toString(), QStringLiteral("l"));
                  EXPECT_EQ(rowCount(t.db(), QStringLiteral("hkasbank")), 0);
@@ -358,7 +364,8 @@ public:
              [](RefundWay& t, const SavedSalesReturn& s, const QString& receivable) {
                  EXPECT_EQ(s.piutangNomor, QStringLiteral("RN0324A10002"));
                  EXPECT_EQ(t.counter(Counter::RY), 0);
-                 const QVariantList p = t.db().firstRow(
+                 const QVariantList p = rowOf(
+                     t.db(),
                      QStringLiteral("SELECT debet, kredit, sisa, Status, no_ref, tanggal, jatuh_tempo, kode_pelanggan "
                                     "FROM piutang WHERE nomor = ?"),
                      {s.piutangNomor});
@@ -383,7 +390,8 @@ public:
              [](RefundWay& t, const SavedSalesReturn& s, const QString&) {
                  EXPECT_EQ(s.caraBayar, QStringLiteral("Bank"));
                  EXPECT_EQ(s.voucherNomor, QStringLiteral("BK0324A10001"));
-                 const QVariantList b = t.db().firstRow(
+                 const QVariantList b = rowOf(
+                     t.db(),
                      QStringLiteral("SELECT kredit, tipe, perkiraan, kode_bank, nama_bank FROM hbank WHERE nomor = ?"),
                      {s.voucherNomor});
                  EXPECT_DOUBLE_EQ(b[0].toDouble(), 30000);
@@ -656,6 +664,7 @@ TEST_F(SalesReturnSave, ReturnsInSmallAndBigUnitsBookWhatComesBackAndLeaveTheSal
     //    10 / 72 = 500.00, VAT 7,920.00 x 10 / 72 = 1,100.00: 11,600.00 cut
     //    from the receivable, 83,520.00 - 11,600.00 = 71,920.00.
     std::optional<SaleReturnPick> pick = saleReturnPick(db(), sold);
+    ASSERT_TRUE(pick);
     ReturnCharges charges = proposedReturnCharges(*pick, 10000);
     EXPECT_DOUBLE_EQ(charges.biayaKirim, 500);
     EXPECT_DOUBLE_EQ(charges.ppn, 1100);
@@ -678,10 +687,11 @@ TEST_F(SalesReturnSave, ReturnsInSmallAndBigUnitsBookWhatComesBackAndLeaveTheSal
 
     // The sale line as sold: 3 DUS at 24,000.00 = 72,000.00; what is left
     // to return, 36 - 5 = 31, counted in PCS.
-    const QVariantList line1 = db().firstRow(
-        QStringLiteral("SELECT jumlah, satuan, harga, total, jml_kembali, satuan2, sisa, satuan3 FROM dpenjualan "
-                       "WHERE ID = ?"),
-        {lineId});
+    const QVariantList line1 =
+        rowOf(db(),
+              QStringLiteral("SELECT jumlah, satuan, harga, total, jml_kembali, satuan2, sisa, satuan3 FROM dpenjualan "
+                             "WHERE ID = ?"),
+              {lineId});
     EXPECT_DOUBLE_EQ(line1[0].toDouble(), 3);
     EXPECT_EQ(line1[1].toString(), QStringLiteral("DUS"));
     EXPECT_DOUBLE_EQ(line1[2].toDouble(), 24000);

@@ -7,6 +7,7 @@
 #include "platform/ui/report_preview.h"
 #include "sale_save_fixture.h"
 #include "sales/ui/tpenjualan.h"
+#include "support/checked.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -43,8 +44,7 @@ protected:
     template <typename W = QLineEdit>
     W* child(const char* name) {
         W* w = m_screen->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     void type(const char* box, const QString& text) {
         QLineEdit* edit = child(box);

@@ -14,6 +14,7 @@
 #include "sales/ui/sales_screens.h"
 #include "sales/ui/tpenjualan.h"
 #include "sales_fixture.h"
+#include "support/checked.h"
 #include "support/open_windows.h"
 
 #include <QApplication>
@@ -80,8 +81,7 @@ protected:
     template <typename W = QLineEdit>
     W* child(Tpenjualan* s, const char* name) {
         W* w = s->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     void type(Tpenjualan* s, const char* box, const QString& text) {
         QLineEdit* edit = child(s, box);
@@ -208,7 +208,7 @@ TEST_F(SalesScreen, ItemMadeInactiveAfterOpeningIsRefused) {
     db().exec(QStringLiteral("UPDATE barang SET Status = 'Tidak Aktif' WHERE kode = 'SBN01'"));
     type(s, "tkode", QStringLiteral("SBN01"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Status barang TIDAK AKTIF"));
-    EXPECT_EQ(messages.messages().back().title, QStringLiteral("Pesan"));
+    EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("Pesan"));
     EXPECT_TRUE(s->grid()->cell(1, 2).isEmpty());
     EXPECT_EQ(text(s, "txttotal"), QStringLiteral("0"));
 }
@@ -302,15 +302,15 @@ TEST_F(SalesScreen, BgPaymentKeepsTheConfirmedChequeOfThisSale) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("databg") && w->isVisible()) dialog = w;
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), QStringLiteral("110,000.00"));
+    EXPECT_EQ(bx::test::childOf<QLineEdit>(dialog, QStringLiteral("Text3"))->text(), QStringLiteral("110,000.00"));
     EXPECT_FALSE(s->bgDraft().confirmed);
     auto* noBg = dialog->findChild<QLineEdit*>(QStringLiteral("txtnomor"));
     noBg->setText(QStringLiteral("BG-0077"));
-    dialog->findChild<QLineEdit*>(QStringLiteral("txtbank"))->setText(QStringLiteral("Bank Jatim"));
+    bx::test::childOf<QLineEdit>(dialog, QStringLiteral("txtbank"))->setText(QStringLiteral("Bank Jatim"));
     auto* nilai = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
     nilai->setText(QStringLiteral("110000"));
     QTest::keyClick(nilai, Qt::Key_Return);
-    dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    bx::test::childOf<QPushButton>(dialog, QStringLiteral("Command1"))->click();
     ASSERT_TRUE(s->bgDraft().confirmed) << messages.lastText().toStdString();
     EXPECT_EQ(s->bgDraft().noBg, QStringLiteral("BG-0077"));
     EXPECT_EQ(text(s, "Text9"), QStringLiteral("0.00"));
@@ -326,7 +326,7 @@ TEST_F(SalesScreen, BgPaymentKeepsTheConfirmedChequeOfThisSale) {
     messages.answerNext(Answer::Yes);
     child<QPushButton>(s, "cmdbaru")->click();
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions().back().text, newDocumentQuestion());
+    EXPECT_EQ(lastOf(messages.questions()).text, newDocumentQuestion());
     EXPECT_FALSE(s->bgDraft().confirmed);
 }
 
@@ -471,11 +471,11 @@ TEST_F(SalesScreen, BelowCostLineWaitsAndCommitsExactlyWhatWasAllowed) {
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_EQ(window->shownRequest(), id);
-        EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("Text5"))->text(), QStringLiteral("28,000.00"));
-        EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("Text8"))->text(), QStringLiteral("30,000.00"));
-        EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("Text10"))->text(), QStringLiteral("-2,000.00"));
-        EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("Text11"))->text(), QStringLiteral("-4,000.00"));
-        window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        EXPECT_EQ(bx::test::childOf<QLineEdit>(window, QStringLiteral("Text5"))->text(), QStringLiteral("28,000.00"));
+        EXPECT_EQ(bx::test::childOf<QLineEdit>(window, QStringLiteral("Text8"))->text(), QStringLiteral("30,000.00"));
+        EXPECT_EQ(bx::test::childOf<QLineEdit>(window, QStringLiteral("Text10"))->text(), QStringLiteral("-2,000.00"));
+        EXPECT_EQ(bx::test::childOf<QLineEdit>(window, QStringLiteral("Text11"))->text(), QStringLiteral("-4,000.00"));
+        bx::test::childOf<QPushButton>(window, QStringLiteral("Command1"))->click();
     }
     waits[0]->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     EXPECT_EQ(s->pendingRequest(), 0);
@@ -583,7 +583,7 @@ TEST_F(SalesScreen, TheListOpenedByAnAdjustmentOffersNoDeliveryNote) {
     ASSERT_NE(list, nullptr);
     QPointer<Htpenjualan> guard(list);
     const auto offered = [list](const char* button) {
-        return list->findChild<QPushButton*>(QLatin1String(button))->isVisibleTo(list);
+        return bx::test::childOf<QPushButton>(list, QLatin1String(button))->isVisibleTo(list);
     };
     EXPECT_TRUE(offered("Command4"));
     // "Penyesuaian" opens it (the same list, still open) for its pick.

@@ -5,6 +5,7 @@
 #include "sales/ui/htpenjualan.h"
 #include "sales/ui/pilihdata.h"
 #include "sales_fixture.h"
+#include "support/checked.h"
 #include "support/test_db.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +52,7 @@ protected:
     template <typename C = QPushButton>
     C* child(QWidget* w, const char* name) {
         C* c = w->findChild<C*>(QLatin1String(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return bx::test::found(c, QLatin1String(name));
     }
     TestDb m_other;
     std::vector<QPointer<QWidget>> m_windows;
@@ -103,11 +103,11 @@ TEST_F(TransferScreens, AmbilSaysNothingWaitingThenFetchesAndAsksForThePrices) {
     messages.answerNext(Answer::No);
     child(chooser, "Command3")->click();
     ASSERT_EQ(messages.messages().size(), 2u);
-    EXPECT_EQ(messages.messages()[0].text, "1 data");
-    EXPECT_EQ(messages.messages()[1].text, " Proses Ambil Selesai ");
+    EXPECT_EQ(elementAt(messages.messages(), 0).text, "1 data");
+    EXPECT_EQ(elementAt(messages.messages(), 1).text, " Proses Ambil Selesai ");
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(messages.questions()[0].text, " Syncronisasi Harga Jual ? ");
-    EXPECT_EQ(messages.questions()[0].title, "PESAN");
+    EXPECT_EQ(elementAt(messages.questions(), 0).text, " Syncronisasi Harga Jual ? ");
+    EXPECT_EQ(elementAt(messages.questions(), 0).title, "PESAN");
     EXPECT_EQ(rowCount(m_other.db(), "hpenjualan2"), 1);
     EXPECT_EQ(rowCount(db(), "hpenjualan2"), 0);
     EXPECT_DOUBLE_EQ(m_other.db().scalar("SELECT harga_jual FROM barang WHERE kode = 'A'").toDouble(), 65000);

@@ -104,7 +104,7 @@ TEST_F(WarehouseTransfer, SaleWithRepeatedItemGivesOneHeaderAndARowPerLineWhatev
                 << table;
     }
     const QVariantList record =
-        there().firstRow("SELECT nama, BARCODE, harga_jual, hpp, jumlah_akhir FROM barangmulti WHERE kode = 'B'");
+        rowOf(there(), "SELECT nama, BARCODE, harga_jual, hpp, jumlah_akhir FROM barangmulti WHERE kode = 'B'");
     EXPECT_EQ(record[0].toString(), "Gula 1kg");
     EXPECT_EQ(record[1].toString(), "B-BC");
     EXPECT_DOUBLE_EQ(record[2].toDouble(), 15000);
@@ -130,7 +130,7 @@ TEST_F(WarehouseTransfer, PriceListIsReplacedByTheActiveItemsOnly) {
     EXPECT_EQ(lastDone, 300);
     EXPECT_EQ(lastTotal, 300);
     const QVariantList a =
-        there().firstRow("SELECT nama, BARCODE, harga_jual, harga_jual1, harga_jual2 FROM barangsync WHERE kode = 'A'");
+        rowOf(there(), "SELECT nama, BARCODE, harga_jual, harga_jual1, harga_jual2 FROM barangsync WHERE kode = 'A'");
     EXPECT_EQ(a[0].toString(), "Beras 5kg");
     EXPECT_EQ(a[1].toString(), "A-BC");
     EXPECT_DOUBLE_EQ(a[2].toDouble(), 70000);
@@ -410,10 +410,10 @@ TEST_F(WarehouseTransfer, PriceSyncChangesOnlyNameBarcodeAndPricesInactiveItemsI
         "('C', 'Kopi 200g', '333', 9500, 9400, 9300), "
         "('Q', 'Tidak ada di sini', '999', 1, 1, 1)");
     const auto snapshot = [&](const QString& kode) {
-        return here().firstRow(
-            "SELECT hpp, harga_beli, jumlah_akhir, Status, nunit, bunit, konversi FROM barang "
-            "WHERE kode = ?",
-            {kode});
+        return rowOf(here(),
+                     "SELECT hpp, harga_beli, jumlah_akhir, Status, nunit, bunit, konversi FROM barang "
+                     "WHERE kode = ?",
+                     {kode});
     };
     const QVariantList a = snapshot("A"), c = snapshot("C"), b = snapshot("B");
     const PriceSyncResult r = syncSellingPrices(here(), there());
@@ -426,8 +426,8 @@ TEST_F(WarehouseTransfer, PriceSyncChangesOnlyNameBarcodeAndPricesInactiveItemsI
                     {"B", "Gula 1kg", "B-BC", 15000, 14900, 14800},
                     {"C", "Kopi 200g", "333", 9500, 9400, 9300}};
     for (const Expect& e : expected) {
-        const QVariantList row = here().firstRow(
-            "SELECT nama, BARCODE, harga_jual, harga_jual1, harga_jual2 FROM barang WHERE kode = ?", {e.kode});
+        const QVariantList row = rowOf(
+            here(), "SELECT nama, BARCODE, harga_jual, harga_jual1, harga_jual2 FROM barang WHERE kode = ?", {e.kode});
         EXPECT_EQ(row[0].toString(), e.nama);
         EXPECT_EQ(row[1].toString(), e.barcode);
         EXPECT_DOUBLE_EQ(row[2].toDouble(), e.p0);
@@ -496,9 +496,8 @@ TEST_F(TakeOver, CreatesTheMissingItemWithNothingInStockAndLeavesTheMarkToThePur
     EXPECT_EQ(n[10].toString(), "1-1400");
     EXPECT_EQ(n[11].toString(), "5-1000");
     // The names beside them are this company's chart's (the sender sent none).
-    EXPECT_EQ(
-        db().firstRow("SELECT deskripsi_barang, deskripsi_pendapatan, deskripsi_hpp FROM barang WHERE kode = 'N'"),
-        QVariantList({"Persediaan Toko", "Penjualan Toko", "HPP Toko"}));
+    EXPECT_EQ(rowOf(db(), "SELECT deskripsi_barang, deskripsi_pendapatan, deskripsi_hpp FROM barang WHERE kode = 'N'"),
+              QVariantList({"Persediaan Toko", "Penjualan Toko", "HPP Toko"}));
     // No purchase saved yet (the take-over cancelled): the transfer is as it was.
     EXPECT_EQ(db().scalar("SELECT cek FROM hpenjualan2 WHERE nomor = 'JL1'").toString(), "N");
     EXPECT_EQ(rowCount(db(), "barangmulti"), 3);

@@ -6,6 +6,7 @@
 // shown), qty, unit, price, subtotal.
 #include "platform/format.h"
 #include "platform/ui/line_grid.h"
+#include "support/checked.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -37,13 +38,11 @@ protected:
 
     QLineEdit* box(const char* name) {
         auto* w = m_view->findChild<QLineEdit*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     QPushButton* button(const char* name) {
         auto* w = m_view->findChild<QPushButton*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     void typeInto(const char* name, const QString& text, Qt::Key leave) {
         QLineEdit* e = box(name);

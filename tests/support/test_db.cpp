@@ -500,7 +500,9 @@ std::vector<QString> queryLines(Database& db, const QString& sql) {
     return out;
 }
 
-std::vector<QString> databaseContents(Database& db) {
+namespace {
+
+QStringList tablesOf(Database& db) {
     QStringList tables;
     const QString list =
         db.engine() == Engine::Sqlite
@@ -509,10 +511,51 @@ std::vector<QString> databaseContents(Database& db) {
                   "SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema() "
                   "AND table_type = 'BASE TABLE' ORDER BY table_name");
     db.eachRow(list, {}, [&tables](const QSqlQuery& q) { tables << q.value(0).toString(); });
+    return tables;
+}
+
+QString snapshotOf(int i) { return QStringLiteral("bx_snapshot_%1").arg(i); }
+
+}  // namespace
+
+std::vector<QString> databaseContents(Database& db) {
     std::vector<QString> out;
-    for (const QString& table : tables)
+    for (const QString& table : tablesOf(db))
         for (const QString& line : queryLines(db, QStringLiteral("SELECT * FROM \"%1\"").arg(table)))
             out.push_back(table + QLatin1Char('|') + line);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+ContentsSnapshot::ContentsSnapshot(Database& db) : m_db(db), m_tables(tablesOf(db)) {
+    for (int i = 0; i < m_tables.size(); ++i) {
+        m_db.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(snapshotOf(i)));
+        m_db.exec(QStringLiteral("CREATE TEMPORARY TABLE %1 AS SELECT * FROM \"%2\"").arg(snapshotOf(i), m_tables[i]));
+    }
+}
+
+ContentsSnapshot::~ContentsSnapshot() {
+    try {
+        for (int i = 0; i < m_tables.size(); ++i)
+            m_db.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(snapshotOf(i)));
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the snapshot's copies were not dropped: " << e.what();
+    }
+}
+
+void ContentsSnapshot::retake() {
+    for (int i = 0; i < m_tables.size(); ++i) {
+        m_db.exec(QStringLiteral("DELETE FROM %1").arg(snapshotOf(i)));
+        m_db.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM \"%2\"").arg(snapshotOf(i), m_tables[i]));
+    }
+}
+
+std::vector<QString> ContentsSnapshot::addedRows() {
+    std::vector<QString> out;
+    for (int i = 0; i < m_tables.size(); ++i)
+        for (const QString& line : queryLines(
+                 m_db, QStringLiteral("SELECT * FROM \"%1\" EXCEPT SELECT * FROM %2").arg(m_tables[i], snapshotOf(i))))
+            out.push_back(m_tables[i] + QLatin1Char('|') + line);
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -6,17 +6,35 @@
 // of the same binary).
 #include "core/database.h"
 #include "platform/messages.h"
+#include "support/checked.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantList>
 #include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace bx::test {
+
+// The columns of the first row of `sql`. When there is no row the test fails
+// (at the caller's line) and the row comes back as null values, one per column
+// of the statement, so that reading its columns stays within it.
+inline QVariantList rowOf(Database& db, const QString& sql, const QVariantList& params = {},
+                          const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    QVariantList row = db.firstRow(sql, params);
+    if (row.isEmpty()) {
+        ADD_FAILURE_AT(file, line) << "no row: " << sql.toStdString();
+        const int columns = db.exec(sql, params).record().count();
+        for (int i = 0; i < columns; ++i) row << QVariant();
+    }
+    return row;
+}
 
 class TestDb {
 public:
@@ -129,6 +147,28 @@ std::vector<QString> queryLines(Database& db, const QString& sql);
 // Every row of every table of the database, as "table|cells", sorted: equal
 // before and after a refused save when the refusal wrote nothing at all.
 std::vector<QString> databaseContents(Database& db);
+
+// The database as it stands now, copied on the connection into a temporary
+// table per table (by the engine itself, so a large book costs little), to
+// tell later which rows a save added or changed. The copies go with it.
+class ContentsSnapshot {
+public:
+    explicit ContentsSnapshot(Database& db);
+    ~ContentsSnapshot();
+    ContentsSnapshot(const ContentsSnapshot&) = delete;
+    ContentsSnapshot& operator=(const ContentsSnapshot&) = delete;
+    // The database as it stands now in place of the copies (without making
+    // them anew: a sweep of many saves takes the snapshot once).
+    void retake();
+    // The rows held now that were not held when the snapshot was taken (a
+    // row changed since counts as added), as "table|cells" the way
+    // databaseContents writes them, sorted.
+    std::vector<QString> addedRows();
+
+private:
+    Database& m_db;
+    QStringList m_tables;
+};
 
 // A case's description as a test name: letters and digits kept, every other
 // character an underscore.

@@ -26,6 +26,7 @@
 #include "tax/vat_month.h"
 
 #include "core/save_lock.h"
+#include "support/checked.h"
 #include "support/lock_checks.h"
 
 #include <QFile>
@@ -84,7 +85,7 @@ protected:
         const std::optional<ReturnPick> pick = returnPick(db(), purchase);
         EXPECT_TRUE(pick);
         std::vector<PurchaseReturnLine> lines;
-        for (const ReturnPickLine& l : pick->lines)
+        for (const ReturnPickLine& l : bx::test::valueOf(pick).lines)
             lines.push_back(returnLine(l.kode, l.nama, l.jumlah, l.satuan, l.harga, l.lineId));
         PurchaseReturnDocument doc = returnOf(lines, 0, QStringLiteral("t"), pick->biayaKirim, pick->ppn);
         doc.tanggal = day;
@@ -97,7 +98,7 @@ protected:
     PurchaseReturnDocument partReturn(const QString& purchase, const QDate& day, double pcs) {
         const std::optional<ReturnPick> pick = returnPick(db(), purchase);
         EXPECT_TRUE(pick);
-        const ReturnPickLine& l = pick->lines.front();
+        const ReturnPickLine& l = bx::test::firstOf(bx::test::valueOf(pick).lines);
         PurchaseReturnDocument doc = returnOf({returnLine(l.kode, l.nama, pcs, l.satuan, l.harga, l.lineId)}, 0,
                                               QStringLiteral("t"), 0, pcs * 110);
         doc.tanggal = day;

@@ -260,6 +260,7 @@ TEST_F(CoretaxFile, WhatStopsTheFileIsNamedBeforeAnythingIsWritten) {
     // Unticked, a sale stops nothing.
     db().exec(QStringLiteral("UPDATE pelanggan SET nik = '' WHERE kode = 'CNK'"));
     std::vector<PpnListEntry> list = coretaxTicked(kAll);
+    ASSERT_GE(list.size(), 3u);
     list[2].ticked = false;
     EXPECT_EQ(buildCoretaxExport(db(), list).invoices.size(), 3u);
 }
@@ -450,6 +451,7 @@ TEST_F(CoretaxFile, EveryLineAddsUpToItsTaxBase) {
 // zero, is named with its invoice, line and figures, and no file is left.
 TEST_F(CoretaxFile, ALineThatDoesNotAddIsNamedAndNoFileIsWritten) {
     CoretaxExport out = buildCoretaxExport(db(), coretaxTicked(kAll));
+    ASSERT_GE(out.invoices.size(), 4u);
     CoretaxGoodService& short_ = out.invoices[0].goods[1];  // Kopi Bubuk: 10,000.00 x 3 - 3,000.00 = 27,000.00
     short_.totalDiscount = 300001;
     CoretaxGoodService& below = out.invoices[3].goods[0];  // 60,000.00 x 1 - 0 = 60,000.00

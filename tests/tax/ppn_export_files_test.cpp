@@ -6,6 +6,7 @@
 #include "tax/ppn_export_files.h"
 #include "core/database.h"
 #include "platform/errors.h"
+#include "platform/format.h"
 #include "support/test_db.h"
 #include "tax/coretax_set.h"
 #include "tax/ppn_fixture.h"
@@ -429,6 +430,7 @@ TEST_F(CoretaxSet, AThousandInvoicesMakeOneFile) {
         QTemporaryDir own;
         const QStringList written =
             writeCoretaxExport(db(), numbered(QStringLiteral("S%1").arg(count), count), own.filePath("faktur.xml"));
+        ASSERT_FALSE(written.empty());
         EXPECT_EQ(int(written.size()), count == 1000 ? 1 : 2);
         EXPECT_EQ(readAll(written.first()).count("<TaxInvoice>"), 1000);
         // Read by whoever uploads it, as a file the folder holds otherwise.

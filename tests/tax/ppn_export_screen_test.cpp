@@ -2,6 +2,7 @@
 // search, "Simpan", and "Proses" from the serial check to the file written
 // and the serials moved on; two workstations listing at once.
 #include "platform/clock.h"
+#include "support/checked.h"
 #include "support/test_db.h"
 #include "tax/ppn_export.h"
 #include "tax/ppn_fixture.h"
@@ -42,7 +43,7 @@ protected:
     W* child(const char* name) {
         W* w = screen->findChild<W*>(QLatin1String(name));
         EXPECT_TRUE(w) << name;
-        return w;
+        return bx::test::found(w, QLatin1String(name));
     }
     void click(const char* name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
     QTreeWidget* list() { return screen->list(); }
@@ -204,8 +205,8 @@ TEST_F(PpnScreen, SimpanStoresBothNumbersInFullOrRefuses) {
     db().exec("DROP TABLE tambahan");
     click("cmd_simpan");
     ASSERT_FALSE(messages.messages().empty());
-    EXPECT_EQ(messages.messages().back().text, "Update data tidak berhasil!");
-    EXPECT_EQ(messages.messages().back().title, "Pesan");
+    EXPECT_EQ(lastOf(messages.messages()).text, "Update data tidak berhasil!");
+    EXPECT_EQ(lastOf(messages.messages()).title, "Pesan");
 }
 
 TEST_F(PpnScreen, ProsesWritesTheFileAndMovesTheSerialsOn) {
@@ -220,8 +221,8 @@ TEST_F(PpnScreen, ProsesWritesTheFileAndMovesTheSerialsOn) {
     messages.answerSaveFileNext(path);
     click("Command9");
     ASSERT_EQ(messages.saveFileRequests().size(), 1u);
-    EXPECT_EQ(messages.saveFileRequests()[0].filter, "CSV Files (*.csv);;All Files (*)");
-    EXPECT_EQ(messages.saveFileRequests()[0].folder, QDir::homePath());
+    EXPECT_EQ(elementAt(messages.saveFileRequests(), 0).filter, "CSV Files (*.csv);;All Files (*)");
+    EXPECT_EQ(elementAt(messages.saveFileRequests(), 0).folder, QDir::homePath());
     EXPECT_TRUE(messages.questions().empty());
     const QByteArray file = readFile(path);
     EXPECT_TRUE(file.startsWith("FK,KD_JENIS_TRANSAKSI,"));
@@ -246,10 +247,10 @@ TEST_F(PpnScreen, ProsesWritesTheFileAndMovesTheSerialsOn) {
     child("txtNoSeri")->setText("40");
     click("Command9");
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_TRUE(messages.questions()[0].text.contains("0000000000042") &&
-                messages.questions()[0].text.contains("ST0323A0001"))
-        << messages.questions()[0].text.toStdString();
-    EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+    EXPECT_TRUE(elementAt(messages.questions(), 0).text.contains("0000000000042") &&
+                elementAt(messages.questions(), 0).text.contains("ST0323A0001"))
+        << elementAt(messages.questions(), 0).text.toStdString();
+    EXPECT_EQ(elementAt(messages.questionButtons(), 0), AskButtons::YesNoDefaultNo);
     EXPECT_EQ(messages.saveFileRequests().size(), 1u);
     const QString again = dir.filePath("lagi.csv");
     messages.answerNext(Answer::Yes);
@@ -285,8 +286,8 @@ TEST_F(PpnScreen, NothingIsWrittenOrAdvancedUnlessTheUserGoesOn) {
     messages.answerNext(Answer::No);
     click("Command9");
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_TRUE(messages.questions()[0].text.contains("ST0323A0004"));
-    EXPECT_TRUE(messages.questions()[0].text.contains("C99"));
+    EXPECT_TRUE(elementAt(messages.questions(), 0).text.contains("ST0323A0004"));
+    EXPECT_TRUE(elementAt(messages.questions(), 0).text.contains("C99"));
     EXPECT_TRUE(messages.saveFileRequests().empty());
 
     // The dialog cancelled: no file, the serials stay.
@@ -309,8 +310,9 @@ TEST_F(PpnScreen, NothingIsWrittenOrAdvancedUnlessTheUserGoesOn) {
     messages.answerNext(Answer::No);
     click("Command9");
     ASSERT_EQ(messages.questions().size(), 2u);
-    EXPECT_TRUE(messages.questions()[1].text.contains("(5)") && messages.questions()[1].text.contains("(3)"))
-        << messages.questions()[1].text.toStdString();
+    EXPECT_TRUE(elementAt(messages.questions(), 1).text.contains("(5)") &&
+                elementAt(messages.questions(), 1).text.contains("(3)"))
+        << elementAt(messages.questions(), 1).text.toStdString();
     // Going on past a warning is never Enter's doing.
     EXPECT_EQ(messages.questionButtons(),
               (std::vector<AskButtons>{AskButtons::YesNoDefaultNo, AskButtons::YesNoDefaultNo}));
@@ -337,9 +339,9 @@ TEST_F(PpnScreen, TwoWorkstationsListingAtOnceKeepTheirOwnRows) {
     Postingppnkeluaran other(*second);
     other.show();
     click("Command6");
-    other.findChild<QRadioButton*>("Option4")->setChecked(true);
-    other.findChild<QDateEdit*>("DTPicker2")->setDate(QDate(2023, 2, 1));
-    other.findChild<QDateEdit*>("DTPicker3")->setDate(QDate(2023, 2, 28));
+    bx::test::childOf<QRadioButton>(&other, "Option4")->setChecked(true);
+    bx::test::childOf<QDateEdit>(&other, "DTPicker2")->setDate(QDate(2023, 2, 1));
+    bx::test::childOf<QDateEdit>(&other, "DTPicker3")->setDate(QDate(2023, 2, 28));
     other.tampilkan();
     EXPECT_EQ(other.list()->topLevelItemCount(), 1);
     EXPECT_EQ(list()->topLevelItemCount(), 5);

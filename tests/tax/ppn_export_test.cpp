@@ -267,6 +267,7 @@ TEST(PpnTexts, NamesQuotingCutValuesAndMissingCustomers) {
     EXPECT_EQ(e.serialsUsed, 5);
 
     const auto of = ofRows(e);
+    ASSERT_GE(of.size(), 4u);
     EXPECT_EQ(of[0][kItem], "A&B");
     EXPECT_EQ(of[1][kItem], "A&B");
     EXPECT_EQ(of[2][kItem], "Sabun&Sampo&Sikat");

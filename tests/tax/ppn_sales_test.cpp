@@ -23,6 +23,7 @@ protected:
 
 TEST_F(PpnSales, TheListHoldsEverySaleOrThoseOfTheRangeInDateOrder) {
     const auto all = listPpnSales(db());
+    ASSERT_GE(all.size(), 3u);
     EXPECT_EQ(numbers(all), QStringList({"ST0223A0001", "ST0323A0001", "ST0323A0002", "ST0323A0004", "ST0323A0003"}));
     const PpnListRow& credit = all[2];
     EXPECT_EQ(credit.tanggal, QDate(2023, 3, 10));

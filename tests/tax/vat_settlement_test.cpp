@@ -17,6 +17,7 @@
 #include "core/save_lock.h"
 #include "core/settings.h"
 #include "ledger/ledger_fixture.h"
+#include "platform/format.h"
 #include "support/lock_checks.h"
 #include "support/refusals.h"
 #include "tax/input_vat.h"

@@ -7,6 +7,7 @@
 #include "core/ui/screen_rights.h"
 #include "ledger/ui/dperkiraan_sok.h"
 #include "platform/messages.h"
+#include "platform/ui/close_guard.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"

@@ -1,5 +1,6 @@
 #include "production/ui/rassembling.h"
 
+#include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/escape_key.h"

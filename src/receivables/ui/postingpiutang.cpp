@@ -16,6 +16,7 @@
 #include "platform/ui/report_preview.h"
 #include "platform/ui/ticked_list.h"
 #include "platform/ui/widgets.h"
+#include "platform/values.h"
 #include "platform/xlsx_export.h"
 #include "receivables/receipt.h"
 

@@ -5,6 +5,7 @@
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/close_guard.h"
+#include "platform/ui/line_grid_units.h"
 #include "platform/ui/message_box.h"
 #include "sales/sale_delivery.h"
 #include "sales/ui/tpenjualan.h"
