@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 #include <QDir>
 #include <QFile>
+#include <cmath>
+#include <functional>
 #include <random>
 
 namespace bx::bench {
@@ -94,6 +96,67 @@ inline std::unique_ptr<Database> openBooks(const QString& name, int journals, in
     }
     if (!ready) buildBooks(path, journals, linesPerJournal);
     return Database::open(path);
+}
+
+// The sale numbered `i` of buildVatSales: SJ00000000, SJ00000001, ...
+inline QString vatSaleNumber(int i) { return QStringLiteral("SJ%1").arg(i, 8, 10, QLatin1Char('0')); }
+
+// A distributor's sales with VAT written straight into the tables in batches,
+// as the Coretax benchmarks read them: the company with its NPWP, 500 items,
+// 300 customers with an NPWP, and `sales` cash sales of one to three lines
+// (the mix drawn from `seed`), sale i dated saleDay(i), VAT 11%.
+inline void buildVatSales(Database& db, int sales, const std::function<QDate(int)>& saleDay, unsigned seed) {
+    constexpr int kItems = 500;
+    constexpr int kCustomers = 300;
+    db.begin();
+    db.exec(
+        QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat, npwp, nitku) VALUES "
+                       "('DST', 'PT Distribusi Nusantara', 'Jl. Raya Darmo 118', '01.745.892.3-614.000', "
+                       "'0017458923614000000000')"));
+    std::vector<QVariantList> items, customers;
+    for (int i = 0; i < kItems; ++i)
+        items.push_back({QStringLiteral("BRG%1").arg(i, 5, 10, QLatin1Char('0')),
+                         QStringLiteral("Barang dagangan no. %1").arg(i), QStringLiteral("PCS"), QStringLiteral("DUS"),
+                         12});
+    db.insertRows(QStringLiteral("barang"), QStringLiteral("kode, nama, nunit, bunit, konversi"), items);
+    for (int i = 0; i < kCustomers; ++i)
+        customers.push_back({QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Toko %1").arg(i),
+                             QStringLiteral("Jl. Pasar Baru %1, Surabaya").arg(i + 1),
+                             QStringLiteral("01.234.567.8-%1.000").arg(100 + i % 900)});
+    db.insertRows(QStringLiteral("pelanggan"), QStringLiteral("kode, nama, alamat, npwp"), customers);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> lineCount(1, 3), item(0, kItems - 1), qty(1, 12), price(2, 400);
+    std::vector<QVariantList> heads, lines;
+    for (int i = 0; i < sales; ++i) {
+        const QString nomor = vatSaleNumber(i);
+        double total = 0;
+        for (int l = lineCount(random); l > 0; --l) {
+            const int k = item(random);
+            const double q = qty(random);
+            const double p = price(random) * 500.0;
+            total += q * p;
+            lines.push_back({nomor, QStringLiteral("BRG%1").arg(k, 5, 10, QLatin1Char('0')),
+                             QStringLiteral("Barang dagangan no. %1").arg(k), q, QStringLiteral("PCS"), p, p,
+                             QStringLiteral("0"), q * p, q});
+        }
+        const double ppn = std::round(total * 11.0) / 100.0;
+        const int customer = i % kCustomers;
+        heads.push_back({nomor, isoDate(saleDay(i)), QStringLiteral("Penjualan"),
+                         QStringLiteral("P%1").arg(customer, 4, 10, QLatin1Char('0')),
+                         QStringLiteral("Toko %1").arg(customer), total, ppn, total + ppn, QStringLiteral("Kas")});
+        if (heads.size() == 5000 || i + 1 == sales) {
+            db.insertRows(QStringLiteral("hpenjualan"),
+                          QStringLiteral("nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, ppn, totals, "
+                                         "cara_bayar"),
+                          heads);
+            db.insertRows(QStringLiteral("dpenjualan"),
+                          QStringLiteral("nomor, kode, nama, jumlah, satuan, harga, hargaasli, Disc, total, sisa"),
+                          lines);
+            heads.clear();
+            lines.clear();
+        }
+    }
+    db.commit();
 }
 
 // A value of /proc/self/status in MB ("VmHWM", "VmRSS"); 0 where there is none.

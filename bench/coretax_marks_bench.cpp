@@ -57,66 +57,11 @@ struct Sizes {
 Sizes sizes() { return bench::tinyOr(Sizes{110000, 100000, 20000, 100}, Sizes{220, 200, 40, 20}); }
 
 const QDate kFirstDay(2023, 1, 2);
-constexpr int kItems = 500;
-constexpr int kCustomers = 300;
-
-QString saleNumber(int i) { return QStringLiteral("SJ%1").arg(i, 8, 10, QLatin1Char('0')); }
 QDate saleDay(int i) { return kFirstDay.addDays(i / sizes().perDay); }
 // The day of the first sale not marked (the marked end with a whole day).
 QDate listedDay() { return saleDay(sizes().marked); }
 
-void buildSales(Database& db) {
-    const Sizes s = sizes();
-    db.begin();
-    db.exec(
-        QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat, npwp, nitku) VALUES "
-                       "('DST', 'PT Distribusi Nusantara', 'Jl. Raya Darmo 118', '01.745.892.3-614.000', "
-                       "'0017458923614000000000')"));
-    std::vector<QVariantList> items, customers;
-    for (int i = 0; i < kItems; ++i)
-        items.push_back({QStringLiteral("BRG%1").arg(i, 5, 10, QLatin1Char('0')),
-                         QStringLiteral("Barang dagangan no. %1").arg(i), QStringLiteral("PCS"), QStringLiteral("DUS"),
-                         12});
-    db.insertRows(QStringLiteral("barang"), QStringLiteral("kode, nama, nunit, bunit, konversi"), items);
-    for (int i = 0; i < kCustomers; ++i)
-        customers.push_back({QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Toko %1").arg(i),
-                             QStringLiteral("Jl. Pasar Baru %1, Surabaya").arg(i + 1),
-                             QStringLiteral("01.234.567.8-%1.000").arg(100 + i % 900)});
-    db.insertRows(QStringLiteral("pelanggan"), QStringLiteral("kode, nama, alamat, npwp"), customers);
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> lineCount(1, 3), item(0, kItems - 1), qty(1, 12), price(2, 400);
-    std::vector<QVariantList> heads, lines;
-    for (int i = 0; i < s.sales; ++i) {
-        const QString nomor = saleNumber(i);
-        double total = 0;
-        for (int l = lineCount(random); l > 0; --l) {
-            const int k = item(random);
-            const double q = qty(random);
-            const double p = price(random) * 500.0;
-            total += q * p;
-            lines.push_back({nomor, QStringLiteral("BRG%1").arg(k, 5, 10, QLatin1Char('0')),
-                             QStringLiteral("Barang dagangan no. %1").arg(k), q, QStringLiteral("PCS"), p, p,
-                             QStringLiteral("0"), q * p, q});
-        }
-        const double ppn = std::round(total * 11.0) / 100.0;
-        const int customer = i % kCustomers;
-        heads.push_back({nomor, isoDate(saleDay(i)), QStringLiteral("Penjualan"),
-                         QStringLiteral("P%1").arg(customer, 4, 10, QLatin1Char('0')),
-                         QStringLiteral("Toko %1").arg(customer), total, ppn, total + ppn, QStringLiteral("Kas")});
-        if (heads.size() == 5000 || i + 1 == s.sales) {
-            db.insertRows(QStringLiteral("hpenjualan"),
-                          QStringLiteral("nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, ppn, totals, "
-                                         "cara_bayar"),
-                          heads);
-            db.insertRows(QStringLiteral("dpenjualan"),
-                          QStringLiteral("nomor, kode, nama, jumlah, satuan, harga, hargaasli, Disc, total, sisa"),
-                          lines);
-            heads.clear();
-            lines.clear();
-        }
-    }
-    db.commit();
-}
+void buildSales(Database& db) { bx::bench::buildVatSales(db, sizes().sales, saleDay, 7); }
 
 // The first `marked` sales marked in exports of 1,000, an hour apart.
 void markSales(Database& db, int marked) {
@@ -129,7 +74,7 @@ void markSales(Database& db, int marked) {
                            QDateTime(saleDay(first + count - 1).addDays(1), QTime(17, 0))
                                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                            QStringLiteral("/home/toko/faktur_pajak_%1.xml").arg(set), 1, count, QStringLiteral("AD")});
-        for (int i = first; i < first + count; ++i) marks.push_back({kode, saleNumber(i)});
+        for (int i = first; i < first + count; ++i) marks.push_back({kode, bx::bench::vatSaleNumber(i)});
     }
     db.insertRows(QStringLiteral("ekspor_coretax"),
                   QStringLiteral("kode, waktu, file, jumlah_file, jumlah_faktur, user_id"), exports);
@@ -255,7 +200,7 @@ void exportDay(benchmark::State& state, bool warm) {
 // The first `named` sales as one export, read once (untimed).
 CoretaxExport namedSet(Database& db) {
     std::vector<PpnListEntry> list;
-    for (int i = 0; i < sizes().named; ++i) list.push_back({saleNumber(i), true, std::nullopt});
+    for (int i = 0; i < sizes().named; ++i) list.push_back({bx::bench::vatSaleNumber(i), true, std::nullopt});
     return buildCoretaxExport(db, list);
 }
 

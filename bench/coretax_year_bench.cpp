@@ -45,65 +45,10 @@ int salesCount() { return bench::tinyOr(100000, 300); }
 
 const QDate kFirstDay(2025, 1, 1);
 const QDate kLastDay(2025, 12, 31);
-constexpr int kItems = 500;
-constexpr int kCustomers = 300;
-
-QString saleNumber(int i) { return QStringLiteral("SJ%1").arg(i, 8, 10, QLatin1Char('0')); }
 // The sales spread evenly over the year's days.
 QDate saleDay(int i) { return kFirstDay.addDays(qint64(i) * 365 / salesCount()); }
 
-void buildSales(Database& db) {
-    const int sales = salesCount();
-    db.begin();
-    db.exec(
-        QStringLiteral("INSERT INTO perusahaan (kode, nama, alamat, npwp, nitku) VALUES "
-                       "('DST', 'PT Distribusi Nusantara', 'Jl. Raya Darmo 118', '01.745.892.3-614.000', "
-                       "'0017458923614000000000')"));
-    std::vector<QVariantList> items, customers;
-    for (int i = 0; i < kItems; ++i)
-        items.push_back({QStringLiteral("BRG%1").arg(i, 5, 10, QLatin1Char('0')),
-                         QStringLiteral("Barang dagangan no. %1").arg(i), QStringLiteral("PCS"), QStringLiteral("DUS"),
-                         12});
-    db.insertRows(QStringLiteral("barang"), QStringLiteral("kode, nama, nunit, bunit, konversi"), items);
-    for (int i = 0; i < kCustomers; ++i)
-        customers.push_back({QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Toko %1").arg(i),
-                             QStringLiteral("Jl. Pasar Baru %1, Surabaya").arg(i + 1),
-                             QStringLiteral("01.234.567.8-%1.000").arg(100 + i % 900)});
-    db.insertRows(QStringLiteral("pelanggan"), QStringLiteral("kode, nama, alamat, npwp"), customers);
-    std::mt19937 random(11);
-    std::uniform_int_distribution<int> lineCount(1, 3), item(0, kItems - 1), qty(1, 12), price(2, 400);
-    std::vector<QVariantList> heads, lines;
-    for (int i = 0; i < sales; ++i) {
-        const QString nomor = saleNumber(i);
-        double total = 0;
-        for (int l = lineCount(random); l > 0; --l) {
-            const int k = item(random);
-            const double q = qty(random);
-            const double p = price(random) * 500.0;
-            total += q * p;
-            lines.push_back({nomor, QStringLiteral("BRG%1").arg(k, 5, 10, QLatin1Char('0')),
-                             QStringLiteral("Barang dagangan no. %1").arg(k), q, QStringLiteral("PCS"), p, p,
-                             QStringLiteral("0"), q * p, q});
-        }
-        const double ppn = std::round(total * 11.0) / 100.0;
-        const int customer = i % kCustomers;
-        heads.push_back({nomor, isoDate(saleDay(i)), QStringLiteral("Penjualan"),
-                         QStringLiteral("P%1").arg(customer, 4, 10, QLatin1Char('0')),
-                         QStringLiteral("Toko %1").arg(customer), total, ppn, total + ppn, QStringLiteral("Kas")});
-        if (heads.size() == 5000 || i + 1 == sales) {
-            db.insertRows(QStringLiteral("hpenjualan"),
-                          QStringLiteral("nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, ppn, totals, "
-                                         "cara_bayar"),
-                          heads);
-            db.insertRows(QStringLiteral("dpenjualan"),
-                          QStringLiteral("nomor, kode, nama, jumlah, satuan, harga, hargaasli, Disc, total, sisa"),
-                          lines);
-            heads.clear();
-            lines.clear();
-        }
-    }
-    db.commit();
-}
+void buildSales(Database& db) { bx::bench::buildVatSales(db, salesCount(), saleDay, 11); }
 
 QString benchDir() { return qEnvironmentVariable("BX_BENCH_DIR", QDir::currentPath()); }
 
