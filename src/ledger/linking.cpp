@@ -86,6 +86,29 @@ std::optional<LinkedAccount> detailAccountOf(Database& db, const QString& perkir
     return LinkedAccount{row[0].toString(), row[1].toString()};
 }
 
+QSet<QString> cashAndBankAccounts(Database& db) {
+    QSet<QString> out;
+    // The accounts named as cash or bank, then the detail accounts of their
+    // sub-groups.
+    db.eachRow(QStringLiteral("SELECT c.perkiraan FROM coa c WHERE c.tingkat = 'D' AND ("
+                              "c.perkiraan IN (SELECT perkiraan FROM penghubung WHERE kode = 'kas') "
+                              "OR c.perkiraan IN (SELECT perkiraan FROM bank) "
+                              "OR c.grup3 IN (SELECT s.grup3 FROM coa s WHERE s.tingkat = 'D' AND "
+                              "coalesce(s.grup3, '') <> '' AND (s.perkiraan IN (SELECT perkiraan FROM penghubung "
+                              "WHERE kode = 'kas') OR s.perkiraan IN (SELECT perkiraan FROM bank))))"),
+               {}, [&](const QSqlQuery& q) { out.insert(q.value(0).toString().trimmed().toUpper()); });
+    return out;
+}
+
+LinkedAccount requireCashOrBankAccount(Database& db, const QString& perkiraan, const QString& what) {
+    const LinkedAccount account = requireDetailAccount(db, perkiraan, what);
+    if (!cashAndBankAccounts(db).contains(account.perkiraan.trimmed().toUpper()))
+        throw ValidationError(QStringLiteral("Perkiraan %1 (%2 %3) bukan perkiraan kas atau bank !")
+                                  .arg(what, account.perkiraan, account.deskripsi),
+                              QStringLiteral("Pesan"));
+    return account;
+}
+
 LinkedAccount linkedDetailOrRefuse(Database& db, const QString& kode, const QString& name) {
     const QVariant perkiraan = db.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = ?"), {kode});
     const std::optional<LinkedAccount> account = detailAccountOf(db, perkiraan.toString());

@@ -2,6 +2,7 @@
 // The linking accounts `penghubung`: one row per role key naming the account
 // that role posts to, edited tab by tab on the screen `Hubung` together with
 // the captions and rates of the freight and VAT lines (settings "p1"-"p8").
+#include <QSet>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -89,6 +90,16 @@ std::optional<LinkedAccount> detailAccountOf(Database& db, const QString& perkir
 // "Perkiraan penghubung <name> (<kode>) belum diisi !" for a missing role, a
 // missing account and a heading alike.
 LinkedAccount linkedDetailOrRefuse(Database& db, const QString& kode, const QString& name);
+
+// The accounts money is paid from: the cash account (linking role "kas"),
+// every own bank's account (`bank.perkiraan`), and the other detail accounts
+// of their sub-groups (the chart's "KAS DAN BANK": petty cash, a till's
+// cash). Upper case as the chart keeps them.
+QSet<QString> cashAndBankAccounts(Database& db);
+// The detail account `perkiraan` as a cash or bank account to pay from;
+// ValidationError ("Pesan") naming what it is for (`what`) when it is
+// missing, a heading or no cash or bank account.
+LinkedAccount requireCashOrBankAccount(Database& db, const QString& perkiraan, const QString& what);
 
 // The repair of journal lines without a date: each takes its header's date.
 // Lines whose header is missing stay as they are. Returns the lines repaired.

@@ -1,7 +1,9 @@
 #include "ledger/vat_account.h"
 
 #include "core/database.h"
+#include "core/settings.h"
 #include "ledger/journal.h"
+#include "ledger/linking.h"
 #include "platform/format.h"
 
 #include <QSqlQuery>
@@ -17,6 +19,84 @@ bool isVatSettlementKind(const QString& kode) {
            kode.compare(journal_kind::VatPayment, Qt::CaseInsensitive) == 0;
 }
 
+VatLedgerAccounts vatLedgerAccounts(Database& db, bool withCash) {
+    VatLedgerAccounts a;
+    auto linked = [&](const char* role) {
+        return db.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = ?"), {QString::fromLatin1(role)})
+            .toString()
+            .trimmed()
+            .toUpper();
+    };
+    a.keluaran = linked("pj");
+    a.masukan = linked("pb");
+    if (const QString typed = settingValue(db, QStringLiteral("ppnutang")).trimmed().toUpper(); !typed.isEmpty())
+        a.payables.insert(typed);
+    db.eachRow(QStringLiteral("SELECT DISTINCT perkiraan_utang FROM ppn_setor"), {},
+               [&](const QSqlQuery& q) { a.payables.insert(q.value(0).toString().trimmed().toUpper()); });
+    a.payables.remove(a.keluaran);
+    a.payables.remove(QString());
+    if (withCash) a.cash = cashAndBankAccounts(db);
+    return a;
+}
+
+VatJournalShape vatJournalShape(const VatLedgerAccounts& accounts, const std::vector<VatJournalLine>& lines) {
+    VatJournalShape shape;
+    qint64 payableDebits = 0;
+    for (const VatJournalLine& l : lines) {
+        const QString account = l.perkiraan.trimmed().toUpper();
+        if (l.debetSen == 0 && l.kreditSen == 0) continue;
+        if (!accounts.keluaran.isEmpty() && account == accounts.keluaran) {
+            if (l.kreditSen != 0) return {};
+            shape.outputSen += l.debetSen;
+        } else if (!accounts.masukan.isEmpty() && account == accounts.masukan) {
+            if (l.debetSen != 0) return {};
+            shape.setOffSen += l.kreditSen;
+        } else if (accounts.payables.contains(account)) {
+            shape.movedSen += l.kreditSen;
+            payableDebits += l.debetSen;
+        } else if (accounts.cash.contains(account)) {
+            if (l.debetSen != 0) return {};
+            shape.paidSen += l.kreditSen;
+        } else {
+            return {};  // a correction against another account
+        }
+    }
+    const bool setOff = shape.outputSen > 0 && (shape.setOffSen > 0 || shape.movedSen > 0 || shape.paidSen > 0);
+    const bool paid = payableDebits > 0 && shape.paidSen > 0;
+    if (!setOff && !paid) return {};
+    shape.settles = true;
+    return shape;
+}
+
+QHash<QString, VatJournalShape> vatJournalShapes(Database& db, const VatLedgerAccounts& accounts,
+                                                 const QStringList& nomors) {
+    QHash<QString, VatJournalShape> out;
+    QHash<QString, std::vector<VatJournalLine>> lines;
+    // In pieces, so that the statement's parameters stay few.
+    constexpr qsizetype kPiece = 200;
+    for (qsizetype i = 0; i < nomors.size(); i += kPiece) {
+        const QStringList piece = nomors.mid(i, kPiece);
+        QStringList marks;
+        QVariantList values;
+        for (const QString& n : piece) {
+            marks << QStringLiteral("?");
+            values << n;
+        }
+        db.eachRow(
+            QStringLiteral("SELECT nomor, perkiraan, round(debet * 100), round(kredit * 100) FROM djurnal "
+                           "WHERE nomor IN (%1)")
+                .arg(marks.join(QLatin1Char(','))),
+            values, [&](const QSqlQuery& q) {
+                lines[q.value(0).toString()].push_back(
+                    {q.value(1).toString(), std::llround(q.value(2).toDouble()), std::llround(q.value(3).toDouble())});
+            });
+    }
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it)
+        if (const VatJournalShape shape = vatJournalShape(accounts, it.value()); shape.settles)
+            out.insert(it.key(), shape);
+    return out;
+}
+
 VatAccountMonth readVatAccountMonth(Database& db, const QString& perkiraan, const QDate& from, const QDate& to,
                                     VatSide side, const QString& documentOf) {
     VatAccountMonth m;
@@ -24,25 +104,7 @@ VatAccountMonth readVatAccountMonth(Database& db, const QString& perkiraan, cons
                                      ? QStringLiteral("round(d.kredit * 100) - round(d.debet * 100)")
                                      : QStringLiteral("round(d.debet * 100) - round(d.kredit * 100)");
     const QString start = isoDate(from), next = isoDate(to.addDays(1));
-    // What the account held at the month's start is needed only for a line
-    // against its side that no document explains: read then, once (a sum of
-    // every earlier line, which grows with the book's history), and carried
-    // through the month's settlements met before it.
-    std::optional<qint64> owed;
-    std::vector<qint64> settledBefore;  // the settlements' amounts met while `owed` was not read
-    auto owedNow = [&]() -> qint64& {
-        if (!owed) {
-            m.balanceBefore = std::llround(
-                db.scalar(QStringLiteral(
-                              "SELECT coalesce(sum(%1), 0) FROM djurnal d WHERE d.perkiraan = ? AND d.tanggal < ?")
-                              .arg(signedAmount),
-                          {perkiraan, start})
-                    .toDouble());
-            owed = std::max<qint64>(0, m.balanceBefore);
-            for (const qint64 amount : settledBefore) *owed = std::max<qint64>(0, *owed + amount);
-        }
-        return *owed;
-    };
+    std::vector<VatAccountLine> others;  // lines no document explains, in date order
     db.eachRow(QStringLiteral("SELECT d.nomor, d.tanggal, %1, h.keterangan, %2, h.kode "
                               "FROM djurnal d LEFT JOIN hjurnal h ON h.nomor = d.nomor "
                               "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? ORDER BY d.tanggal, d.id")
@@ -55,21 +117,23 @@ VatAccountMonth readVatAccountMonth(Database& db, const QString& perkiraan, cons
                        return;
                    }
                    if (amount == 0) return;
-                   VatAccountLine l{q.value(0).toString(), fromIsoDate(q.value(1).toString().left(10)),
-                                    q.value(3).toString(), amount, q.value(5).toString()};
-                   if (isVatSettlementKind(l.kode)) {
-                       if (owed)
-                           *owed = std::max<qint64>(0, *owed + amount);
-                       else
-                           settledBefore.push_back(amount);
-                       m.settlements.push_back(l);
-                   } else if (amount < 0 && -amount <= owedNow()) {
-                       owedNow() += amount;
-                       m.settlements.push_back(l);
-                   } else {
-                       m.hand.push_back(l);
-                   }
+                   others.push_back({q.value(0).toString(), fromIsoDate(q.value(1).toString().left(10)),
+                                     q.value(3).toString(), amount, q.value(5).toString()});
                });
+    if (others.empty()) return m;
+    // A line of "Setor PPN" is a settlement; another settles by the shape
+    // of its journal (its other lines read for these journals only).
+    QStringList hand;
+    for (const VatAccountLine& l : others)
+        if (!isVatSettlementKind(l.kode) && !hand.contains(l.nomor)) hand << l.nomor;
+    const QHash<QString, VatJournalShape> shapes =
+        hand.isEmpty() ? QHash<QString, VatJournalShape>() : vatJournalShapes(db, vatLedgerAccounts(db), hand);
+    for (VatAccountLine& l : others) {
+        if (isVatSettlementKind(l.kode) || shapes.contains(l.nomor))
+            m.settlements.push_back(std::move(l));
+        else
+            m.hand.push_back(std::move(l));
+    }
     return m;
 }
 

@@ -8,14 +8,17 @@
 // debits for an account that owes, PPN Keluaran; debits less credits for one
 // that is owed, PPN Masukan). A line of a journal of the kinds "Setor PPN"
 // books (the month's set-off and the payment, journal_kind::VatSettlement and
-// VatPayment) is a settlement on either side, whatever the balance. A line against that side (a set-off, a payment,
-// a refund) whose journal no document explains settles an earlier month as
-// far as the balance at the end of the previous month reaches, taken in date
-// order; beyond it, and any line on the account's own side, it is a hand
-// journal.
+// VatPayment) is a settlement on either side, whatever the balance. A journal
+// no document explains settles by its shape (vatJournalShape): it sets PPN
+// Keluaran off against PPN Masukan, moves it to the VAT payable, or pays
+// that payable (or PPN Keluaran itself) from cash or bank, and touches no
+// other account. Any other line (a correction against income, expense,
+// stock or a party) is a hand journal of the month it falls in.
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace bx {
@@ -31,14 +34,44 @@ struct VatAccountLine {
 };
 
 struct VatAccountMonth {
-    // At the end of the previous month, toward the account's side; read only
-    // where a line of the month needed it (one against the account's side
-    // that no document explains), else 0.
-    qint64 balanceBefore = 0;
     qint64 movement = 0;                // the month's lines, toward the account's side
     QHash<QString, qint64> byDocument;  // the lines each explained document's journal put on it, by its number
     std::vector<VatAccountLine> hand, settlements;
 };
+
+// The accounts a VAT settlement moves: PPN Keluaran (link role "pj"), PPN
+// Masukan ("pb"), the VAT payables (the setting "ppnutang" and every account
+// "Setor PPN" booked a payable to, PPN Keluaran itself left out) and the
+// accounts paid from (ledger/linking.h, cashAndBankAccounts). Upper case.
+struct VatLedgerAccounts {
+    QString keluaran, masukan;
+    QSet<QString> payables, cash;
+};
+// `withCash` false leaves `cash` empty (one query fewer, where no journal is
+// looked at yet).
+VatLedgerAccounts vatLedgerAccounts(Database& db, bool withCash = true);
+
+// One line of a journal, for its shape.
+struct VatJournalLine {
+    QString perkiraan;
+    qint64 debetSen = 0, kreditSen = 0;
+};
+// What a journal no document explains does to the VAT, by its shape: it
+// settles when every line is on PPN Keluaran (debits only), PPN Masukan
+// (credits only), a VAT payable or a cash or bank account (credits only),
+// and it sets PPN Keluaran off, moves it to a payable or pays a payable.
+struct VatJournalShape {
+    bool settles = false;
+    qint64 outputSen = 0;  // the debits on PPN Keluaran
+    qint64 setOffSen = 0;  // the credits on PPN Masukan
+    qint64 movedSen = 0;   // PPN Keluaran moved to a payable (the payables' credits)
+    qint64 paidSen = 0;    // paid from cash or bank (their credits)
+};
+VatJournalShape vatJournalShape(const VatLedgerAccounts& accounts, const std::vector<VatJournalLine>& lines);
+
+// The journals among `nomors` that settle by their shape, each with it.
+QHash<QString, VatJournalShape> vatJournalShapes(Database& db, const VatLedgerAccounts& accounts,
+                                                 const QStringList& nomors);
 
 // Whether a journal of kind `kode` is one "Setor PPN" booked.
 bool isVatSettlementKind(const QString& kode);

@@ -3,11 +3,14 @@
 #include "core/database.h"
 #include "core/settings.h"
 #include "ledger/journal.h"
+#include "ledger/linking.h"
 #include "ledger/vat_account.h"
 #include "platform/agreement.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 
+#include <QMap>
+#include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
@@ -18,22 +21,49 @@ namespace {
 
 QDate firstDayOf(const QDate& day) { return QDate(day.year(), day.month(), 1); }
 
-QString linkedAccountOf(Database& db, const QString& role) {
-    return db.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = ?"), {role}).toString().trimmed();
+// The journals of the months from `first` up to the one before `next`,
+// whose lines debit PPN Keluaran or a VAT payable and that no document and
+// no "Setor PPN" booked: the candidates for a hand settlement or payment.
+struct HandCandidate {
+    QString nomor;
+    QDate tanggal;
+};
+std::vector<HandCandidate> handCandidates(Database& db, const VatLedgerAccounts& accounts, const QDate& first,
+                                          const QDate& next) {
+    std::vector<HandCandidate> out;
+    if (accounts.keluaran.isEmpty()) return out;
+    QStringList marks;
+    QVariantList values;
+    QStringList debited{accounts.keluaran};
+    for (const QString& a : accounts.payables) debited << a;
+    for (const QString& a : debited) {
+        marks << QStringLiteral("?");
+        values << a;
+    }
+    values << isoDate(first) << isoDate(next) << journal_kind::VatSettlement << journal_kind::VatPayment;
+    QSet<QString> seen;
+    db.eachRow(QStringLiteral("SELECT d.nomor, h.tanggal FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
+                              "WHERE d.perkiraan IN (%1) AND d.tanggal >= ? AND d.tanggal < ? AND d.debet > 0 "
+                              "AND coalesce(h.kode, '') NOT IN (?, ?) AND %2 IS NULL ORDER BY h.tanggal, d.nomor")
+                   .arg(marks.join(QLatin1Char(',')), outputVatDocumentOf()),
+               values, [&](const QSqlQuery& q) {
+                   const QString nomor = q.value(0).toString();
+                   if (seen.contains(nomor)) return;
+                   seen.insert(nomor);
+                   out.push_back({nomor, fromIsoDate(q.value(1).toString().left(10))});
+               });
+    return out;
 }
 
-// Whether the month starting `next` holds a debit on PPN Keluaran that no
-// document's journal and no journal of "Setor PPN" made: the one line every
-// hand settlement of the month before has (its set-off or its payment).
-bool handDebitIn(Database& db, const QString& keluaran, const QDate& next) {
-    return db.scalar(QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM djurnal d JOIN hjurnal h ON h.nomor = "
-                                    "d.nomor WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? "
-                                    "AND d.debet > 0 AND coalesce(h.kode, '') NOT IN (?, ?) AND %1 IS NULL) "
-                                    "THEN 1 ELSE 0 END")
-                         .arg(outputVatDocumentOf()),
-                     {keluaran, isoDate(next), isoDate(next.addMonths(1)), journal_kind::VatSettlement,
-                      journal_kind::VatPayment})
-               .toInt() == 1;
+// The first cash or bank account a payment's journal credits.
+QString paidFrom(Database& db, const VatLedgerAccounts& accounts, const QString& nomor) {
+    QString out;
+    db.eachRow(QStringLiteral("SELECT perkiraan FROM djurnal WHERE nomor = ? AND kredit > 0 ORDER BY id"), {nomor},
+               [&](const QSqlQuery& q) {
+                   const QString a = q.value(0).toString().trimmed();
+                   if (out.isEmpty() && accounts.cash.contains(a.toUpper())) out = a;
+               });
+    return out;
 }
 
 }  // namespace
@@ -42,35 +72,97 @@ QString vatMonthText(const QDate& day) {
     return QStringLiteral("%1/%2").arg(day.month(), 2, 10, QLatin1Char('0')).arg(day.year());
 }
 
+qint64 VatHandSettlement::paidSen() const {
+    qint64 total = 0;
+    for (const VatHandPayment& p : payments) total += p.sen;
+    return total;
+}
+
+std::vector<std::pair<QDate, VatHandSettlement>> vatHandSettlements(Database& db, const QDate& firstDay,
+                                                                    const QDate& lastDay) {
+    std::vector<std::pair<QDate, VatHandSettlement>> out;
+    const QDate first = firstDayOf(firstDay), last = firstDayOf(lastDay);
+    // A hand settlement of a month lies in the month after it.
+    const QDate from = first.addMonths(1);
+    QDate until = last.addMonths(2);
+    if (const QDate today = firstDayOf(clock::today()).addMonths(1); until > today) until = today;
+    if (from >= until) return out;
+    VatLedgerAccounts accounts = vatLedgerAccounts(db, false);
+    const std::vector<HandCandidate> candidates = handCandidates(db, accounts, from, until);
+    if (candidates.empty()) return out;
+    accounts.cash = cashAndBankAccounts(db);
+    QStringList nomors;
+    for (const HandCandidate& c : candidates) nomors << c.nomor;
+    const QHash<QString, VatJournalShape> shapes = vatJournalShapes(db, accounts, nomors);
+    if (shapes.isEmpty()) return out;
+    // What the months' records say: the first day "Setor PPN" recorded each,
+    // the months whose hand settlement is stored, the payments kept.
+    QMap<QDate, QDate> recordedOn;
+    QSet<QDate> stored;
+    QSet<QString> handStoredJournals, keptPayments;
+    db.eachRow(QStringLiteral("SELECT tahun, bulan, tanggal, jurnal_manual FROM ppn_setor WHERE tahun * 12 + bulan "
+                              ">= ? AND tahun * 12 + bulan <= ? ORDER BY ke"),
+               {first.year() * 12 + first.month(), last.year() * 12 + last.month()}, [&](const QSqlQuery& q) {
+                   const QDate m(q.value(0).toInt(), q.value(1).toInt(), 1);
+                   const QString manual = q.value(3).toString().trimmed();
+                   if (!manual.isEmpty()) {
+                       stored.insert(m);
+                       for (const QString& j : manual.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                           handStoredJournals.insert(j.trimmed());
+                   } else if (!recordedOn.contains(m)) {
+                       recordedOn.insert(m, fromIsoDate(q.value(2).toString().left(10)));
+                   }
+               });
+    db.eachRow(QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar WHERE tahun * 12 + bulan >= ? AND tahun * 12 + "
+                              "bulan <= ?"),
+               {first.year() * 12 + first.month(), last.year() * 12 + last.month()},
+               [&](const QSqlQuery& q) { keptPayments.insert(q.value(0).toString()); });
+    QMap<QDate, VatHandSettlement> byMonth;
+    for (const HandCandidate& c : candidates) {
+        const auto shape = shapes.constFind(c.nomor);
+        if (shape == shapes.cend() || handStoredJournals.contains(c.nomor)) continue;
+        const QDate month = firstDayOf(c.tanggal).addMonths(-1);
+        VatHandSettlement& h = byMonth[month];
+        const bool recorded = recordedOn.contains(month) && c.tanggal >= recordedOn.value(month);
+        const bool setsOff = shape->setOffSen > 0 || shape->movedSen > 0 ||
+                             (shape->outputSen > 0 && shape->paidSen > 0);  // paid straight from PPN Keluaran
+        if (setsOff && !recorded && !stored.contains(month)) {
+            h.journals << c.nomor;
+            h.outputSen += shape->outputSen;
+            h.setOffSen += shape->setOffSen;
+        }
+        if (shape->paidSen > 0 && !keptPayments.contains(c.nomor))
+            h.payments.push_back({c.nomor, c.tanggal, paidFrom(db, accounts, c.nomor), shape->paidSen});
+    }
+    for (auto it = byMonth.cbegin(); it != byMonth.cend(); ++it)
+        if (!it.value().journals.isEmpty() || !it.value().payments.empty()) out.emplace_back(it.key(), it.value());
+    return out;
+}
+
 VatMonthSettlement vatMonthSettlement(Database& db, const QDate& day) {
     VatMonthSettlement s;
     s.month = firstDayOf(day);
-    QDate firstRecorded;
-    db.eachRow(QStringLiteral("SELECT nomor_jurnal, tanggal FROM ppn_setor WHERE tahun = ? AND bulan = ? ORDER BY ke"),
+    db.eachRow(QStringLiteral("SELECT nomor_jurnal, jurnal_manual FROM ppn_setor WHERE tahun = ? AND bulan = ? "
+                              "ORDER BY ke"),
                {s.month.year(), s.month.month()}, [&](const QSqlQuery& q) {
-                   if (!s.recorded) firstRecorded = fromIsoDate(q.value(1).toString().left(10));
+                   const QString manual = q.value(1).toString().trimmed();
+                   if (!manual.isEmpty()) {
+                       s.handStored = true;
+                       for (const QString& j : manual.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                           s.handJournals << j.trimmed();
+                       return;
+                   }
                    s.recorded = true;
                    const QString journal = q.value(0).toString();
                    if (!journal.isEmpty()) s.journals << journal;
                });
-    // A hand settlement of the month lies in the month after it.
-    const QDate next = s.month.addMonths(1);
-    if (next > clock::today()) return s;
-    const QString keluaran = linkedAccountOf(db, QStringLiteral("pj"));
-    if (keluaran.isEmpty() || !handDebitIn(db, keluaran, next)) return s;
-    const QDate last = next.addMonths(1).addDays(-1);
-    auto take = [&](const VatAccountMonth& m, qint64& total) {
-        for (const VatAccountLine& l : m.settlements) {
-            // Only what settled the month before the program did: a hand
-            // payment after "Setor PPN" pays what that settlement booked.
-            if (isVatSettlementKind(l.kode) || (firstRecorded.isValid() && l.tanggal >= firstRecorded)) continue;
-            total += -l.sen;
-            if (!s.handJournals.contains(l.nomor)) s.handJournals << l.nomor;
-        }
-    };
-    take(readVatAccountMonth(db, keluaran, next, last, VatSide::Credit, outputVatDocumentOf()), s.handOutputSen);
-    if (const QString masukan = linkedAccountOf(db, QStringLiteral("pb")); !masukan.isEmpty())
-        take(readVatAccountMonth(db, masukan, next, last, VatSide::Debit, inputVatDocumentOf()), s.handSetOffSen);
+    for (const auto& [month, hand] : vatHandSettlements(db, s.month, s.month)) {
+        if (month != s.month) continue;
+        s.handJournals += hand.journals;
+        s.handOutputSen = hand.outputSen;
+        s.handSetOffSen = hand.setOffSen;
+        s.handPayments = hand.payments;
+    }
     return s;
 }
 

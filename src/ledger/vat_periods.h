@@ -4,11 +4,14 @@
 //
 // A month is settled when "Setor PPN" recorded it (`ppn_setor`), or, before
 // the program settled the VAT, when hand journals of the month after it set
-// PPN Keluaran off against PPN Masukan or paid the VAT (the journals the VAT
-// reconciliations take as settlements of the month before: a debit on PPN
-// Keluaran, a credit on PPN Masukan, within what the account held at the
-// month's end, ledger/vat_account.h) before any "Setor PPN" of it. One
-// fact, whoever booked it.
+// PPN Keluaran off against PPN Masukan, moved it to the VAT payable or paid
+// it from cash or bank, by their shape (ledger/vat_account.h,
+// vatJournalShape), before any "Setor PPN" of it. One fact, whoever booked
+// it. A correction of either VAT account against any other account is a
+// hand journal of its own month, never a settlement or a payment. Once the
+// program recognised a hand settlement (at a "Setor PPN" or "Bayar PPN"), it
+// stores it in `ppn_setor` (`jurnal_manual`) with its payments in
+// `ppn_bayar`, and reads it from there.
 //
 // Every write that moves a month's VAT (a document with VAT dated or
 // credited in it, an export mark, a cancellation, the starting surplus) asks
@@ -29,15 +32,46 @@ namespace bx {
 
 class Database;
 
+// A payment of a month's VAT journalled by hand (a journal of the month after
+// it paying PPN Keluaran or the VAT payable from cash or bank), not stored
+// in `ppn_bayar`.
+struct VatHandPayment {
+    QString nomor;
+    QDate tanggal;
+    QString perkiraan;  // the cash or bank account paid from (the first)
+    qint64 sen = 0;
+};
+
+// What the hand journals of the month after a month did to its VAT.
+struct VatHandSettlement {
+    QStringList journals;  // the journals that set off, moved or paid before "Setor PPN" recorded the month
+    qint64 outputSen = 0;  // what they took off PPN Keluaran
+    qint64 setOffSen = 0;  // what they took off PPN Masukan
+    std::vector<VatHandPayment> payments;  // every hand payment of the month, by date
+    qint64 paidSen() const;
+};
+
+// The hand settlements of the months `first`..`last` (first days) not
+// stored yet, read at once from the journals of the months after them, by
+// the month settled; a month without any is left out. A set-off journalled
+// after "Setor PPN" first recorded the month is no hand settlement of it; a
+// payment still is, unless `ppn_bayar` holds it.
+std::vector<std::pair<QDate, VatHandSettlement>> vatHandSettlements(Database& db, const QDate& first,
+                                                                    const QDate& last);
+
 struct VatMonthSettlement {
     QDate month;               // its first day
-    bool recorded = false;     // "Setor PPN" recorded it (`ppn_setor`)
+    bool recorded = false;     // "Setor PPN" recorded it (`ppn_setor`, a journal or figures of its own)
+    bool handStored = false;   // its hand settlement is stored (`ppn_setor.jurnal_manual`)
     QStringList journals;      // the journals "Setor PPN" booked for it, in order
-    QStringList handJournals;  // hand journals of the month after that settled it, by date
+    QStringList handJournals;  // the hand journals of the month after that settled it, by date
     // What the hand journals took off PPN Keluaran (its debits) and off PPN
-    // Masukan (its credits), in sen.
+    // Masukan (its credits), in sen; read from the journals while the hand
+    // settlement is not stored.
     qint64 handOutputSen = 0;
     qint64 handSetOffSen = 0;
+    // Payments journalled by hand, not in `ppn_bayar`.
+    std::vector<VatHandPayment> handPayments;
     bool settled() const { return recorded || !handJournals.isEmpty(); }
     bool byHand() const { return !recorded && !handJournals.isEmpty(); }
     // Its journals as a refusal names them: "Setor PPN"'s, else the hand ones.

@@ -289,7 +289,6 @@ void addInputVatAccountLines(const VatAccountMonth& books, InputVatParts& parts)
 // The parts' sums and lines into the month's figures, and what the account
 // moved that they leave unexplained.
 void fillInputVat(const VatAccountMonth& books, const InputVatParts& parts, InputVat& r) {
-    r.balanceBefore = inputVatRupiah(books.balanceBefore);
     r.ledger = inputVatRupiah(books.movement);
     r.withNumber = inputVatRupiah(parts.withSen);
     r.noNumber = inputVatRupiah(parts.noSen);

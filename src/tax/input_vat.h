@@ -39,10 +39,11 @@
 //   missing (signed as it moves the ledger's figure);
 // - a journal line on the account whose journal is no purchase's and no
 //   purchase return's is a hand journal, named by number, date and remark;
-// - except a credit on the account (the set-off against output VAT of the
-//   monthly settlement) as far as the account's debit balance at the end of
-//   the previous month reaches: it settles earlier months and is listed
-//   apart, in date order (tax/vat_account, as "Rekonsiliasi PPN Keluaran");
+// - except a credit of a journal that settles by its shape (the set-off
+//   against PPN Keluaran of the monthly settlement, touching no other
+//   account): it settles earlier months and is listed apart, in date order
+//   (ledger/vat_account, as "Rekonsiliasi PPN Keluaran"); a correction
+//   against any other account stays a hand journal;
 // - what is left is the unexplained difference (a journal of a purchase of
 //   another month dated in this one).
 // Reads only. docs/ppn-masukan.md.
@@ -86,8 +87,6 @@ struct InputVatLine {
 struct InputVat {
     QDate from, to;
     QString perkiraan, deskripsi;  // the PPN Masukan account
-    double balanceBefore = 0;      // the account's debit balance at the end of the previous month, where a
-                                   // line needed it (ledger/vat_account.h), else 0
     double ledger = 0;             // the month's debits less credits on the account
     double withNumber = 0;
     double noNumber = 0;

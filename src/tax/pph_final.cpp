@@ -121,6 +121,9 @@ void savePphFinalSettings(Database& db, const PphFinalSettings& s) {
             refuseBox(
                 QStringLiteral("Perkiraan %1 tidak ditemukan atau bukan perkiraan detail !").arg(account->trimmed()),
                 box);
+    if (!s.cashAccount.trimmed().isEmpty() && !cashAndBankAccounts(db).contains(s.cashAccount.trimmed().toUpper()))
+        refuseBox(QStringLiteral("Perkiraan %1 bukan perkiraan kas atau bank !").arg(s.cashAccount.trimmed()),
+                  "Perkiraan Kas/Bank");
     UnitOfWork work(db);
     writeSetting(db, QStringLiteral("pphtarif"), QString::number(s.rate, 'g', 15));
     writeSetting(db, QStringLiteral("pphbebas"), QString::number(s.band, 'f', 2));
@@ -303,6 +306,13 @@ void checkPphMonth(int year, int month) {
 
 }  // namespace
 
+LinkedAccount pphFinalPaymentAccount(Database& db) {
+    const PphFinalSettings s = readPphFinalSettings(db);
+    if (s.cashAccount.isEmpty())
+        throw ValidationError(QStringLiteral("Pilih perkiraan Beban/Utang PPh dan perkiraan Kas/Bank dulu !"));
+    return requireCashOrBankAccount(db, s.cashAccount, QStringLiteral("Kas/Bank"));
+}
+
 double pphFinalDue(Database& db, int year, int month) {
     checkPphMonth(year, month);
     return pphDueOf(pphFinalYear(db, year), month);
@@ -319,7 +329,7 @@ PostedJournal payPphFinal(Database& db, int year, int month, const TaxPaymentRef
     if (s.expenseAccount.isEmpty() || s.cashAccount.isEmpty())
         throw ValidationError(QStringLiteral("Pilih perkiraan Beban/Utang PPh dan perkiraan Kas/Bank dulu !"));
     const LinkedAccount expense = requireDetailAccount(db, s.expenseAccount, QStringLiteral("Beban/Utang PPh"));
-    const LinkedAccount cash = requireDetailAccount(db, s.cashAccount, QStringLiteral("Kas/Bank"));
+    const LinkedAccount cash = requireCashOrBankAccount(db, s.cashAccount, QStringLiteral("Kas/Bank"));
 
     LockedSave save(db);
     // Read under the lock: another workstation's payment is seen here.

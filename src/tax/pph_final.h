@@ -109,6 +109,10 @@ PostedJournal payPphFinal(Database& db, int year, int month, const TaxPaymentRef
 // it would pay now, or the refusal it would give.
 double pphFinalDue(Database& db, int year, int month);
 
+// The account the payment is made from (the setting "pphkas"): refused by
+// name when none is chosen or it is no cash or bank account.
+LinkedAccount pphFinalPaymentAccount(Database& db);
+
 // "Januari".."Desember".
 QString indonesianMonthName(int month);
 

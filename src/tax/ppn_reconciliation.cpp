@@ -156,7 +156,6 @@ PpnReconciliation reconcileOutputVat(Database& db, int year, int month) {
     // any other is a hand journal or a settlement of earlier VAT.
     const VatAccountMonth books =
         readVatAccountMonth(db, r.perkiraan, r.from, r.to, VatSide::Credit, outputVatDocumentOf());
-    r.owedBefore = rupiahOf(books.balanceBefore);
     addOutputVatAccountLines(books, parts);
 
     const qint64 ledger = books.movement;
@@ -183,15 +182,23 @@ QMap<QDate, qint64> outputVatSenByMonth(Database& db, const QDate& from, const Q
         const QDate d = fromIsoDate(q.value(0).toString().left(10));
         return QDate(d.year(), d.month(), 1);
     };
-    // A sale counts when exported, or when its buyer has neither NPWP nor NIK.
-    db.eachRow(QStringLiteral("SELECT h.tanggal, h.ppn, c.npwp, c.nik, CASE WHEN EXISTS (SELECT 1 FROM "
-                              "ekspor_coretax_penjualan m WHERE m.nomor = h.nomor) THEN 1 ELSE 0 END "
-                              "FROM hpenjualan h LEFT JOIN pelanggan c ON c.kode = h.kode_pelanggan "
-                              "WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0"),
+    // A sale counts when exported (summed by month), or when its buyer has
+    // neither NPWP nor NIK (the few not exported, read one by one).
+    db.eachRow(QStringLiteral("SELECT substr(h.tanggal, 1, 7), sum(round(h.ppn * 100)) FROM hpenjualan h "
+                              "WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0 AND EXISTS "
+                              "(SELECT 1 FROM ekspor_coretax_penjualan m WHERE m.nomor = h.nomor) "
+                              "GROUP BY substr(h.tanggal, 1, 7)"),
                range, [&](const QSqlQuery& q) {
-                   const bool counted =
-                       q.value(4).toInt() == 1 || (noNpwp(q.value(2).toString()) && noTaxNumber(q.value(3).toString()));
-                   if (counted) out[monthOf(q)] += sen(q.value(1).toDouble());
+                   out[fromIsoDate(q.value(0).toString() + QStringLiteral("-01"))] +=
+                       std::llround(q.value(1).toDouble());
+               });
+    db.eachRow(QStringLiteral("SELECT h.tanggal, h.ppn, c.npwp, c.nik "
+                              "FROM hpenjualan h LEFT JOIN pelanggan c ON c.kode = h.kode_pelanggan "
+                              "WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0 AND NOT EXISTS "
+                              "(SELECT 1 FROM ekspor_coretax_penjualan m WHERE m.nomor = h.nomor)"),
+               range, [&](const QSqlQuery& q) {
+                   if (noNpwp(q.value(2).toString()) && noTaxNumber(q.value(3).toString()))
+                       out[monthOf(q)] += sen(q.value(1).toDouble());
                });
     db.eachRow(QStringLiteral("SELECT r.tanggal, r.ppn FROM hrjual r "
                               "WHERE r.tanggal >= ? AND r.tanggal < ? AND round(r.ppn * 100) <> 0"),

@@ -57,8 +57,6 @@ struct PpnReconLine {
 struct PpnReconciliation {
     QDate from, to;
     QString perkiraan, deskripsi;  // the PPN Keluaran account
-    double owedBefore = 0;         // the account's credit balance at the end of the previous month, where
-                                   // a line needed it (ledger/vat_account.h), else 0
     double ledger = 0;             // the month's credits less debits on the account
     double exported = 0;
     double returns = 0;  // positive: what the returns took off

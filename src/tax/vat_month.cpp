@@ -23,23 +23,9 @@ namespace {
 qint64 vatSen(double v) { return std::llround(v * 100.0); }
 double vatRupiah(qint64 s) { return double(s) / 100.0; }
 
-// What a month gives the next: its output VAT and its input VAT credited.
-struct MonthTotals {
-    qint64 output = 0;
-    qint64 credited = 0;
-};
-
-MonthTotals outputOf(const PpnReconciliation& r) {
-    MonthTotals t;
-    t.output = vatSen(r.exported) - vatSen(r.returns) + vatSen(r.noIdentity);
-    return t;
-}
-
-// The surplus carried after a month: what input credited and the surplus
-// carried in leave over the output VAT.
-qint64 surplusAfter(qint64 carriedIn, const MonthTotals& t) {
-    return std::max<qint64>(0, carriedIn + t.credited - t.output);
-}
+// A month's output VAT: exported less returns plus the buyers without
+// identity, in sen.
+qint64 outputSenOf(const PpnReconciliation& r) { return vatSen(r.exported) - vatSen(r.returns) + vatSen(r.noIdentity); }
 
 // The input VAT credited in each month of the documents `docs` (as
 // inputVatDocuments gives them for several months; the figure
@@ -61,34 +47,25 @@ QMap<QDate, qint64> creditedByMonth(const std::vector<InputVatLine>& docs) {
     return out;
 }
 
-// The surplus carried into the month starting `first`. The months the
-// program computes begin at the starting surplus's month (the shop stated
-// it), else at the month of the first sale exported (nothing carried in:
-// before it the program does not know what the shop declared). A month
-// "Setor PPN" recorded carries on the surplus its settlement stored; from
-// the last such month (else from the start) the months up to `first` are
-// worked out from their figures, read for all of them at once.
+int monthIndex(const QDate& d) { return d.year() * 12 + d.month() - 1; }
+
+// A month's result from its figures: the payable, what was paid above it,
+// the surplus carried on.
+void settleFigures(VatMonthFigures& f) {
+    const qint64 due = f.output - f.credited - f.carriedIn;
+    f.payable = std::max<qint64>(0, due);
+    f.overpaid = std::max<qint64>(0, f.paid - f.payable);
+    f.carriedOut = std::max<qint64>(0, -due) + f.overpaid;
+}
+
+// The surplus carried into the month starting `first`.
 qint64 surplusCarriedInto(Database& db, const QDate& first) {
-    const VatCarryStart start = vatCarryStart(db);
-    if (!start.month.isValid() || first < start.month) return 0;
-    if (first == start.month) return start.surplusSen;
-    QDate from = start.month;
-    qint64 carried = start.surplusSen;
-    const int firstIndex = first.year() * 12 + first.month() - 1;
-    const int startIndex = start.month.year() * 12 + start.month.month() - 1;
-    db.eachRow(QStringLiteral("SELECT tahun, bulan, lebih_bayar FROM ppn_setor WHERE tahun * 12 + bulan - 1 < ? "
-                              "AND tahun * 12 + bulan - 1 >= ? ORDER BY tahun DESC, bulan DESC, ke DESC LIMIT 1"),
-               {firstIndex, startIndex}, [&](const QSqlQuery& q) {
-                   from = QDate(q.value(0).toInt(), q.value(1).toInt(), 1).addMonths(1);
-                   carried = vatSen(q.value(2).toDouble());
-               });
-    if (from >= first) return carried;
-    const QDate last = first.addMonths(-1);
-    const QMap<QDate, qint64> output = outputVatSenByMonth(db, from, last);
-    const QMap<QDate, qint64> credited = creditedByMonth(inputVatDocuments(db, from, last.addMonths(1).addDays(-1)));
-    for (QDate m = from; m < first; m = m.addMonths(1))
-        carried = surplusAfter(carried, {output.value(m), credited.value(m)});
-    return carried;
+    const std::vector<VatMonthFigures> months = vatMonthsFigures(db, first.addMonths(-1));
+    if (months.empty()) {
+        const VatCarryStart start = vatCarryStart(db);
+        return start.month.isValid() && first == start.month ? start.surplusSen : 0;
+    }
+    return months.back().carriedOut;
 }
 
 VatMonthKind kindOf(PpnReconKind k) {
@@ -122,7 +99,7 @@ void takeOutputVat(const PpnReconciliation& r, VatMonth& v, VatMonthLines& lines
     v.returns = r.returns;
     v.noIdentity = r.noIdentity;
     v.noIdentityDpp = r.noIdentityDpp;
-    v.output = vatRupiah(outputOf(r).output);
+    v.output = vatRupiah(outputSenOf(r));
     v.ledgerKeluaran = r.ledger;
     v.notExported = r.notExported;
     v.outputJournals = r.handJournals;
@@ -229,9 +206,80 @@ void takeInputLedger(const VatAccountMonth& books, const InputVatSums& sums, Vat
                                              sums.creditedElsewhere + journals - settled));
 }
 
+// In the month the shop stated its starting surplus for, what PPN Masukan
+// holds of it.
+void takeStartingSurplus(Database& db, VatMonth& v) {
+    const VatCarryStart start = vatCarryStart(db);
+    if (!start.stated || start.month != v.from) return;
+    v.startingMonth = true;
+    v.startingSurplus = vatRupiah(start.surplusSen);
+    v.startingHeld = vatSurplusInBooks(db, v.from).held;
+}
+
 }  // namespace
 
-bool VatMonth::ledgerAgrees() const { return moneyIsZero(outputUnexplained) && moneyIsZero(inputUnexplained); }
+VatSurplusInBooks vatSurplusInBooks(Database& db, const QDate& day) {
+    const QDate first(day.year(), day.month(), 1);
+    const LinkedAccount masukan = linkedAccount(db, QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
+    const qint64 balance = std::llround(
+        db.scalar(QStringLiteral("SELECT coalesce(sum(round(debet * 100) - round(kredit * 100)), 0) FROM djurnal "
+                                 "WHERE perkiraan = ? AND tanggal < ?"),
+                  {masukan.perkiraan, isoDate(first)})
+            .toDouble());
+    const qint64 creditedLater = std::llround(
+        db.scalar(QStringLiteral("SELECT coalesce(sum(round(h.ppn * 100)), 0) FROM hpembelian h WHERE h.tanggal < ? "
+                                 "AND %1 >= ? AND coalesce(trim(h.no_faktur_pajak), '') <> ''")
+                      .arg(creditingMonthSql(QStringLiteral("h"))),
+                  {isoDate(first), isoDate(first)})
+            .toDouble());
+    return {masukan.perkiraan, masukan.deskripsi, vatRupiah(balance - creditedLater)};
+}
+
+std::vector<VatMonthFigures> vatMonthsFigures(Database& db, const QDate& lastDay) {
+    std::vector<VatMonthFigures> out;
+    const VatCarryStart start = vatCarryStart(db);
+    const QDate last(lastDay.year(), lastDay.month(), 1);
+    if (!start.month.isValid() || last < start.month) return out;
+    // The last month with a record carries on what it keeps; the months
+    // after it are worked out from their figures, read for all at once.
+    QDate from = start.month;
+    qint64 carried = start.surplusSen;
+    db.eachRow(QStringLiteral("SELECT tahun, bulan, lebih_bayar FROM ppn_setor WHERE tahun * 12 + bulan - 1 <= ? "
+                              "AND tahun * 12 + bulan - 1 >= ? ORDER BY tahun DESC, bulan DESC, ke DESC LIMIT 1"),
+               {monthIndex(last), monthIndex(start.month)}, [&](const QSqlQuery& q) {
+                   VatMonthFigures f;
+                   f.month = QDate(q.value(0).toInt(), q.value(1).toInt(), 1);
+                   f.stored = true;
+                   f.carriedOut = vatSen(q.value(2).toDouble());
+                   out.push_back(f);
+                   from = f.month.addMonths(1);
+                   carried = f.carriedOut;
+               });
+    if (from > last) return out;
+    const QMap<QDate, qint64> output = outputVatSenByMonth(db, from, last);
+    const QMap<QDate, qint64> credited = creditedByMonth(inputVatDocuments(db, from, last.addMonths(1).addDays(-1)));
+    QMap<QDate, VatHandSettlement> hand;
+    for (auto& [month, h] : vatHandSettlements(db, from, last)) hand.insert(month, std::move(h));
+    for (QDate m = from; m <= last; m = m.addMonths(1)) {
+        VatMonthFigures f;
+        f.month = m;
+        f.output = output.value(m);
+        f.credited = credited.value(m);
+        f.carriedIn = carried;
+        f.hand = hand.value(m);
+        f.paid = f.hand.paidSen();
+        settleFigures(f);
+        carried = f.carriedOut;
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
+bool VatMonth::startingSurplusHeld() const { return !startingMonth || moneyEquals(startingSurplus, startingHeld); }
+
+bool VatMonth::ledgerAgrees() const {
+    return moneyIsZero(outputUnexplained) && moneyIsZero(inputUnexplained) && startingSurplusHeld();
+}
 
 VatMonth vatMonth(Database& db, int year, int month) {
     VatMonth v;
@@ -247,12 +295,24 @@ VatMonth vatMonth(Database& db, int year, int month) {
     v.ended = v.to < clock::today();
     const InputVatSums input = takeInputVat(inputVatDocuments(db, v.from, v.to), v, lines);
 
-    // The month's result.
-    const qint64 carriedIn = surplusCarriedInto(db, v.from);
-    const qint64 net = outputOf(r).output - input.credited - carriedIn;
-    v.carriedIn = vatRupiah(carriedIn);
-    v.payable = vatRupiah(std::max<qint64>(0, net));
-    v.carriedOut = vatRupiah(std::max<qint64>(0, -net));
+    // The month's result, what was paid on it counted.
+    v.filed = vatMonthSettlement(db, v.from);
+    VatMonthFigures f;
+    f.output = outputSenOf(r);
+    f.credited = input.credited;
+    f.carriedIn = surplusCarriedInto(db, v.from);
+    f.paid = vatSen(db.scalar(QStringLiteral("SELECT coalesce(sum(jumlah), 0) FROM ppn_bayar WHERE tahun = ? AND "
+                                             "bulan = ?"),
+                              {year, month})
+                        .toDouble());
+    for (const VatHandPayment& p : v.filed.handPayments) f.paid += p.sen;
+    settleFigures(f);
+    v.carriedIn = vatRupiah(f.carriedIn);
+    v.payable = vatRupiah(f.payable);
+    v.paid = vatRupiah(f.paid);
+    v.overpaid = vatRupiah(f.overpaid);
+    v.carriedOut = vatRupiah(f.carriedOut);
+    takeStartingSurplus(db, v);
 
     takeInputLedger(readVatAccountMonth(db, v.masukan, v.from, v.to, VatSide::Debit, inputVatDocumentOf()), input, v,
                     lines);

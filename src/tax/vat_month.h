@@ -16,9 +16,11 @@
 //   purchases not credited yet ("Retur: ..." among them).
 // - Output less input credited less the surplus carried from the month
 //   before: payable when above zero, otherwise the surplus carried on to the
-//   next month. The surplus carried in is the previous month's as this same
-//   computation gives it, month by month from the first month with a
-//   document with VAT.
+//   next month. What was paid on the month counts: paid above the payable
+//   (a paid month an amendment lowered) is the month's surplus too and is
+//   carried on with it. The surplus carried in is the previous month's as
+//   this same computation gives it (a month settled: as its record keeps
+//   it), month by month from where the program's months begin.
 // - The ledger: the month's movement on PPN Keluaran (link role "pj", credits
 //   less debits) and on PPN Masukan (link role "pb", debits less credits),
 //   each explained by the documents and the named differences:
@@ -31,12 +33,16 @@
 //   The VAT is settled by "Setor PPN" (tax/vat_settlement.h): a journal
 //   setting PPN Keluaran off against PPN Masukan, the rest to the payable,
 //   and the payment; their journals (and, before the program booked them, a
-//   hand journal against the account's side within what it held at the end
-//   of the month before) are the settlements listed on both accounts.
+//   hand journal of that shape: PPN Keluaran set off against PPN Masukan,
+//   moved to the VAT payable or paid from cash or bank, ledger/vat_account)
+//   are the settlements listed on both accounts.
 // - Final only when the month has ended and all its sales with VAT are
 //   exported (isFinal); the count and VAT of those not exported are named.
 // Reads only. docs/ppn-export.md, "Ringkasan PPN Bulanan".
+#include "ledger/vat_periods.h"
+
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <vector>
 
@@ -90,7 +96,20 @@ struct VatMonth {
     // The month's result.
     double carriedIn = 0;   // the surplus carried from the month before
     double payable = 0;     // output - credited - carriedIn, when above zero
-    double carriedOut = 0;  // the surplus carried to the next month
+    double paid = 0;        // what was paid on the month: every payment kept and each one journalled by hand
+    double overpaid = 0;    // paid above the payable: the month's surplus from an amendment
+    double carriedOut = 0;  // the surplus carried to the next month: credited and carried in above output,
+                            // and what was overpaid
+    // The month's record: settled by whom, its payments journalled by hand.
+    VatMonthSettlement filed;
+    // Where the months the program computes begin with the surplus the shop
+    // stated ("Lebih Bayar Awal"): that surplus against PPN Masukan's balance
+    // at the month's start, less the VAT booked before it and credited from
+    // it on (what the ledger holds of the surplus).
+    bool startingMonth = false;
+    double startingSurplus = 0;
+    double startingHeld = 0;
+    bool startingSurplusHeld() const;
     // Whether the result is final: the month has ended and every sale with
     // VAT of it is exported to Coretax. Until then the payable and the surplus
     // are what the month would give so far, not what it gives.
@@ -115,12 +134,37 @@ struct VatMonth {
 
     std::vector<VatMonthLine> lines;  // by kind in the order above, each by date and number
 
-    // Whether both accounts are explained to the sen.
+    // Whether both accounts are explained to the sen (and, in the starting
+    // surplus's month, PPN Masukan holds that surplus).
     bool ledgerAgrees() const;
 };
 
 // The summary of `month` (1-12) of `year`. RuleError when the link role "pj"
 // or "pb" names no account.
 VatMonth vatMonth(Database& db, int year, int month);
+
+// What PPN Masukan holds at the start of the month of `day` of a surplus
+// carried into it: the account's balance then less the VAT of purchases
+// booked before it and credited from that month on. A starting surplus
+// stated for that month must stand there (through "Saldo Awal" or a
+// journal). RuleError when the link role "pb" names no account.
+struct VatSurplusInBooks {
+    QString masukan, masukanNama;
+    double held = 0;
+};
+VatSurplusInBooks vatSurplusInBooks(Database& db, const QDate& day);
+
+// A month's figures as the months carry them (whole sen), worked out from
+// grouped sums; what "Setor PPN" stores for a month settled by hand.
+struct VatMonthFigures {
+    QDate month;
+    qint64 output = 0, credited = 0, carriedIn = 0, payable = 0, paid = 0, overpaid = 0, carriedOut = 0;
+    bool stored = false;     // read from its record (`ppn_setor`): only `carriedOut` is known then
+    VatHandSettlement hand;  // its hand settlement, where its journals hold one not stored
+};
+// The months from where the program's months begin up to `last` (any day of
+// it), each as the next one takes it; a month with a record carries on what
+// the record keeps. Empty before the start.
+std::vector<VatMonthFigures> vatMonthsFigures(Database& db, const QDate& last);
 
 }  // namespace bx

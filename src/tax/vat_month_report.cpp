@@ -26,6 +26,8 @@ const VatSummaryLine kVatMonthSummary[] = {
     {"dikreditkan", "Dikurangi PPN Masukan yang dapat dikreditkan", false},
     {"lebih_bayar_lalu", "Dikurangi lebih bayar masa sebelumnya", false},
     {"kurang_bayar", "PPN kurang bayar (harus disetor)", true, true},
+    {"dibayar", "Sudah dibayar untuk masa ini", false},
+    {"kelebihan_bayar", "Dibayar melebihi kurang bayar (lebih bayar karena pembetulan)", false},
     {"lebih_bayar", "Lebih bayar dikompensasikan ke masa berikutnya", true},
     {"belum_dikreditkan", "PPN Masukan belum dapat dikreditkan (tanpa No. Faktur Pajak)", false},
     {"bb_keluaran", "PPN Keluaran menurut buku besar", true, false, true},
@@ -72,21 +74,27 @@ QString vatMonthStatus(const VatSettlement& s) {
         s.handJournals.isEmpty()
             ? QString()
             : QStringLiteral("manual dengan jurnal %1").arg(s.handJournals.join(QStringLiteral(", ")));
+    // Every payment stays named, whatever changed after it.
+    QString payments;
+    if (!s.paymentList.empty())
+        payments =
+            QStringLiteral("; dibayar %1 (%2)").arg(formatStandard(s.paid), s.paymentRefs.join(QStringLiteral("; ")));
     if (s.settled() && s.changedSinceSettled())
         return QStringLiteral(
                    "BERUBAH sejak disetor (%1): selisih PPN Keluaran %2, dikompensasikan %3, kurang bayar %4, "
-                   "lebih bayar %5 belum dibukukan (Setor PPN)")
+                   "lebih bayar %5 belum dibukukan (Setor PPN)%6")
             .arg(s.allJournals().join(QStringLiteral(", ")), formatStandard(s.outputDifference()),
                  formatStandard(s.setOffDifference()), formatStandard(s.payableDifference()),
-                 formatStandard(s.carriedOutDifference()));
+                 formatStandard(s.carriedOutDifference()), payments);
     if (!v.exportedWhole()) {
         QString text = QStringLiteral("BELUM FINAL: %1 penjualan ber-PPN (PPN %2) belum diekspor ke Coretax")
                            .arg(v.notExportedCount)
                            .arg(formatStandard(v.notExported));
         if (s.settled())
-            text += QStringLiteral(" (masa sudah disetor %1)")
-                        .arg(manual.isEmpty() ? QStringLiteral("dengan jurnal %1").arg(s.allJournals().join(", "))
-                                              : manual);
+            text +=
+                QStringLiteral(" (masa sudah disetor %1%2)")
+                    .arg(manual.isEmpty() ? QStringLiteral("dengan jurnal %1").arg(s.allJournals().join(", ")) : manual,
+                         payments);
         return text;
     }
     if (!v.ended) return QStringLiteral("BELUM FINAL: masa belum berakhir, angka sementara");
@@ -100,12 +108,53 @@ QString vatMonthStatus(const VatSettlement& s) {
         text += QStringLiteral(", selisih dengan jurnal %1").arg(s.journals.join(QStringLiteral(", ")));
     if (s.journals.isEmpty() && s.recorded && manual.isEmpty())
         text = QStringLiteral("Dicatat (lebih bayar %1)").arg(formatStandard(s.bookedCarriedOut));
-    if (s.bookedPayable > 0) {
-        text += QStringLiteral("; dibayar %1").arg(formatStandard(s.paid));
-        if (!s.paymentRefs.isEmpty()) text += QStringLiteral(" (%1)").arg(s.paymentRefs.join(QStringLiteral("; ")));
+    if (s.bookedPayable > 0 || !s.paymentList.empty()) {
+        text += payments.isEmpty() ? QStringLiteral("; dibayar %1").arg(formatStandard(s.paid)) : payments;
         text += QStringLiteral("; sisa %1").arg(formatStandard(s.toPay()));
     }
+    if (s.bookedOverpaid > 0)
+        text += QStringLiteral("; lebih bayar karena pembetulan %1 dikompensasikan ke masa %2")
+                    .arg(formatStandard(s.bookedOverpaid), vatMonthText(v.from.addMonths(1)));
     return text;
+}
+
+// The amendment ("pembetulan SPT Masa PPN") of a month changed after it was
+// filed: as filed, now, the difference, what was paid on the filed return
+// and the result. Empty for a month not settled.
+void vatAmendmentFiguresTo(const VatSettlement& s, QVariantMap& figures) {
+    const VatAmendment a = vatAmendmentOf(s);
+    const VatAmendmentFigures d = a.difference();
+    const std::tuple<const char*, double VatAmendmentFigures::*> rows[] = {
+        {"keluaran", &VatAmendmentFigures::output},
+        {"dikreditkan", &VatAmendmentFigures::credited},
+        {"kompensasi", &VatAmendmentFigures::carriedIn},
+        {"hasil", &VatAmendmentFigures::result}};
+    // Shown for a settled month only; its result now only once every sale
+    // of it is exported (before, it is not what the month gives).
+    for (const auto& [name, field] : rows) {
+        const QString key = QStringLiteral("pb_%1_").arg(QString::fromLatin1(name));
+        const bool shown = s.settled();
+        const bool known = shown && (s.month.exportedWhole() || field != &VatAmendmentFigures::result);
+        figures[key + QStringLiteral("lapor")] = shown ? formatStandard(a.filed.*field) : QString();
+        figures[key + QStringLiteral("kini")] = known ? formatStandard(a.now.*field) : QString();
+        figures[key + QStringLiteral("selisih")] = known ? formatStandard(d.*field) : QString();
+    }
+    QString text;
+    if (!s.settled())
+        text = QStringLiteral("Belum disetor: tidak ada SPT yang dibetulkan");
+    else if (!a.amended)
+        text = QStringLiteral("Tidak berubah sejak disetor");
+    else if (a.toPay > 0)
+        text = QStringLiteral(
+                   "Pembetulan: dibayar %1 atas SPT yang dibetulkan; kurang bayar %2 harus disetor "
+                   "(Setor PPN, lalu Bayar PPN)")
+                   .arg(formatStandard(a.paid), formatStandard(a.toPay));
+    else
+        text = QStringLiteral(
+                   "Pembetulan: dibayar %1 atas SPT yang dibetulkan; lebih bayar %2 dikompensasikan ke "
+                   "masa %3 (Setor PPN membukukannya)")
+                   .arg(formatStandard(a.paid), formatStandard(a.surplus), vatMonthText(a.carriedInto));
+    figures[QStringLiteral("pembetulan")] = text;
 }
 
 report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& figures) {
@@ -126,7 +175,10 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     // what the month gives: none is shown, and the status says why.
     figures[QStringLiteral("kurang_bayar")] = v.exportedWhole() ? v.payable : 0.0;
     figures[QStringLiteral("lebih_bayar")] = v.exportedWhole() ? v.carriedOut : 0.0;
+    figures[QStringLiteral("dibayar")] = v.paid;
+    figures[QStringLiteral("kelebihan_bayar")] = v.exportedWhole() ? v.overpaid : 0.0;
     figures[QStringLiteral("status")] = vatMonthStatus(settlement);
+    vatAmendmentFiguresTo(settlement, figures);
     figures[QStringLiteral("belum_dikreditkan")] = v.notCreditable;
     figures[QStringLiteral("bb_keluaran")] = v.ledgerKeluaran;
     figures[QStringLiteral("keluaran_dokumen")] = v.output;
@@ -143,8 +195,18 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     figures[QStringLiteral("selisih_masukan")] = v.inputUnexplained;
     figures[QStringLiteral("pemeriksaan")] =
         v.ledgerAgrees() ? QStringLiteral("Cocok: buku besar = dokumen + selisih yang disebut")
-                         : QStringLiteral("TIDAK COCOK: selisih PPN Keluaran %1, PPN Masukan %2 tidak terjelaskan")
-                               .arg(formatStandard(v.outputUnexplained), formatStandard(v.inputUnexplained));
+        : !v.startingSurplusHeld()
+            ? QStringLiteral(
+                  "TIDAK COCOK: lebih bayar awal %1 tidak ada di saldo PPN Masukan %2 awal masa %3 "
+                  "(yang ada %4; isi lewat \"Saldo Awal\" atau jurnal)%5")
+                  .arg(formatStandard(v.startingSurplus), v.masukan, vatMonthText(v.from),
+                       formatStandard(v.startingHeld),
+                       moneyIsZero(v.outputUnexplained) && moneyIsZero(v.inputUnexplained)
+                           ? QString()
+                           : QStringLiteral("; selisih PPN Keluaran %1, PPN Masukan %2 tidak terjelaskan")
+                                 .arg(formatStandard(v.outputUnexplained), formatStandard(v.inputUnexplained)))
+            : QStringLiteral("TIDAK COCOK: selisih PPN Keluaran %1, PPN Masukan %2 tidak terjelaskan")
+                  .arg(formatStandard(v.outputUnexplained), formatStandard(v.inputUnexplained));
 
     std::vector<VatReportLine> lines;
     lines.reserve(v.lines.size());
@@ -186,6 +248,7 @@ const VatReportSpec kVatMonthSpec{.id = "rppnbulan",
                                   .noIdentityDpp = true,
                                   .gapBeforeCheck = true,
                                   .status = true,
+                                  .amendment = true,
                                   .moreParams = settlementParams,
                                   .rows = vatMonthRows,
                                   .sheetTitle = "RINGKASAN PPN BULANAN",

@@ -129,8 +129,24 @@ VatListingCols vatListing(reports::LayoutBuilder& b, const QString& partyHeading
     return c;
 }
 
+const VatAmendmentRow kVatAmendmentRows[4] = {{"keluaran", "PPN Keluaran"},
+                                              {"dikreditkan", "PPN Masukan yang dapat dikreditkan"},
+                                              {"kompensasi", "Lebih bayar masa sebelumnya dikompensasikan"},
+                                              {"hasil", "PPN kurang / (lebih) bayar"}};
+
+namespace {
+
+const char* const kVatAmendmentColumns[3] = {"lapor", "kini", "selisih"};
+const char* const kVatAmendmentHeadings[3] = {"dilaporkan", "sekarang", "selisih"};
+
+QString vatAmendmentFigure(const VatAmendmentRow& row, const char* column) {
+    return QStringLiteral("pb_%1_%2").arg(QString::fromLatin1(row.name), QString::fromLatin1(column));
+}
+
+}  // namespace
+
 void vatSummaryFooter(reports::LayoutBuilder& b, const VatListingCols& c, std::span<const VatSummaryLine> summary,
-                      bool noIdentityDpp, bool gapBeforeCheck, bool status) {
+                      bool noIdentityDpp, bool gapBeforeCheck, bool status, bool amendment) {
     using report::Align;
     using reports::Col;
     b.reportFooter().row(3).line().row().text(QStringLiteral("Ringkasan"), {0, 60}).bold();
@@ -146,6 +162,23 @@ void vatSummaryFooter(reports::LayoutBuilder& b, const VatListingCols& c, std::s
         if (noIdentityDpp && figure == QLatin1String("tanpa_identitas"))
             b.text(QStringLiteral("DPP"), {c.dpp.x - 12, 12})
                 .label(QStringLiteral("LabelTanpaDpp"), QString(), {c.dpp.x, c.dpp.w, Align::Right});
+    }
+    if (amendment) {
+        // Three amounts side by side: as filed, now, the difference.
+        const Col cols[3] = {{c.dpp.x - c.dpp.w - 2, c.dpp.w, Align::Right},
+                             {c.dpp.x, c.dpp.w, Align::Right},
+                             {c.ppn.x, c.ppn.w, Align::Right}};
+        const Col caption{0, cols[0].x - 2};
+        b.row(2).row().text(QStringLiteral("Pembetulan SPT Masa PPN"), caption).bold();
+        b.text(QStringLiteral("Dilaporkan"), cols[0]).text(QStringLiteral("Sekarang"), cols[1]);
+        b.text(QStringLiteral("Selisih"), cols[2]);
+        for (const VatAmendmentRow& row : kVatAmendmentRows) {
+            b.row().text(QString::fromUtf8(row.caption), caption);
+            for (int i = 0; i < 3; ++i)
+                b.label(QStringLiteral("Label_") + vatAmendmentFigure(row, kVatAmendmentColumns[i]), QString(),
+                        cols[i]);
+        }
+        b.row().label(QStringLiteral("LabelPembetulan"), QString(), {0, c.ppn.x + c.ppn.w});
     }
     if (gapBeforeCheck) b.row(2);
     if (status)
@@ -173,10 +206,26 @@ reports::ReportDefinition vatReportDefinition(const VatReportSpec& spec) {
     d.layout = [&spec] { return vatReportLayout(spec); };
     d.captions = vatCaptions(spec.summary, spec.noIdentityDpp);
     if (spec.status) d.captions.push_back({QStringLiteral("LabelStatus"), QStringLiteral("status")});
+    if (spec.amendment) {
+        for (const VatAmendmentRow& row : kVatAmendmentRows)
+            for (const char* column : kVatAmendmentColumns)
+                d.captions.push_back(
+                    {QStringLiteral("Label_") + vatAmendmentFigure(row, column), vatAmendmentFigure(row, column)});
+        d.captions.push_back({QStringLiteral("LabelPembetulan"), QStringLiteral("pembetulan")});
+    }
     d.sheetFile = QString::fromLatin1(spec.sheetFile);
     d.sheet = [&spec](const reports::ReportRun& run, bool autoFormat) {
         SheetExport s =
             vatSheetHead(run, QString::fromUtf8(spec.sheetTitle), autoFormat, spec.summary, spec.noIdentityDpp);
+        if (spec.amendment) {
+            for (const VatAmendmentRow& row : kVatAmendmentRows)
+                for (int i = 0; i < 3; ++i)
+                    s.notes.push_back(
+                        {QStringLiteral("Pembetulan: %1 (%2)")
+                             .arg(QString::fromUtf8(row.caption), QString::fromLatin1(kVatAmendmentHeadings[i])),
+                         run.figures.value(vatAmendmentFigure(row, kVatAmendmentColumns[i]))});
+            s.notes.push_back({QStringLiteral("Pembetulan"), run.figures.value(QStringLiteral("pembetulan"))});
+        }
         if (spec.status) s.notes.push_back({QStringLiteral("Status"), run.figures.value(QStringLiteral("status"))});
         vatListingSheet(s, run, QString::fromUtf8(spec.partyHeading));
         return s;
@@ -189,7 +238,7 @@ report::Layout vatReportLayout(const VatReportSpec& spec) {
     reports::LayoutBuilder b = reports::reportLayout(
         QString::fromLatin1(spec.id), {.title = QString::fromUtf8(spec.title), .period = false, .landscape = true});
     const VatListingCols c = vatListing(b, QString::fromUtf8(spec.partyHeading), 160);
-    vatSummaryFooter(b, c, spec.summary, spec.noIdentityDpp, spec.gapBeforeCheck, spec.status);
+    vatSummaryFooter(b, c, spec.summary, spec.noIdentityDpp, spec.gapBeforeCheck, spec.status, spec.amendment);
     return b.build();
 }
 

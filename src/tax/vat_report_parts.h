@@ -98,7 +98,17 @@ VatListingCols vatListing(reports::LayoutBuilder& b, const QString& partyHeading
 // `gapBeforeCheck`; "Status" from LabelStatus above it when `status`) and
 // the signatures.
 void vatSummaryFooter(reports::LayoutBuilder& b, const VatListingCols& c, std::span<const VatSummaryLine> summary,
-                      bool noIdentityDpp, bool gapBeforeCheck, bool status = false);
+                      bool noIdentityDpp, bool gapBeforeCheck, bool status = false, bool amendment = false);
+
+// The amendment block of a month's VAT ("Pembetulan SPT Masa PPN"): a row
+// per figure (`name`, its caption) with its amount as filed, now and the
+// difference, from the figures "pb_<name>_lapor", "_kini" and "_selisih";
+// then the figure "pembetulan", the amendment's result in words.
+struct VatAmendmentRow {
+    const char* name;
+    const char* caption;
+};
+extern const VatAmendmentRow kVatAmendmentRows[4];
 
 // What sets one month's VAT report apart from the others: its id, title,
 // menu and right (empty: the menu's), the heading of its party column, its
@@ -116,6 +126,9 @@ struct VatReportSpec {
     // The run's figure "status" printed as "Status :" above "Pemeriksaan"
     // and in the sheet's head.
     bool status = false;
+    // The amendment block (kVatAmendmentRows) above "Status", in the print
+    // and the sheet's head.
+    bool amendment = false;
     // Boxes the report's screen asks besides "Bulan" and "Tahun".
     std::vector<reports::ReportParam> (*moreParams)() = nullptr;
     report::RowSet (*rows)(Database&, const reports::ReportArgs&, QVariantMap& figures) = nullptr;

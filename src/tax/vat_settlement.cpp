@@ -52,28 +52,44 @@ VatSettlementAccounts readVatSettlementAccounts(Database& db) {
     return {settingValue(db, kPayableSetting).trimmed(), settingValue(db, kCashSetting).trimmed()};
 }
 
+QString VatPayment::text() const {
+    return byHand ? QStringLiteral("%1: dibayar manual dari %2").arg(nomor, perkiraan)
+                  : QStringLiteral("%1: kode billing %2, NTPN %3").arg(nomor, kodeBilling, ntpn);
+}
+
 bool VatSettlement::changedSinceSettled() const {
     // Until every sale of it is exported again its figures are not known.
     if (!settled() || !month.exportedWhole()) return false;
-    if (!handJournals.isEmpty()) return settleSen(month.output) != settleSen(bookedOutput);
-    return settleSen(month.output) != settleSen(bookedOutput) || settleSen(setOff) != settleSen(bookedSetOff) ||
-           settleSen(payable) != settleSen(bookedPayable) || settleSen(month.credited) != settleSen(bookedCredited) ||
+    const bool outputMoved = settleSen(month.output) != settleSen(bookedOutput);
+    if (!handJournals.isEmpty() && !carryKnown) return outputMoved;
+    const bool resultMoved = outputMoved || settleSen(setOff) != settleSen(bookedSetOff) ||
+                             settleSen(payable) != settleSen(bookedPayable) ||
+                             settleSen(overpaid) != settleSen(bookedOverpaid);
+    // A hand settlement not stored yet says nothing of the input credited
+    // nor of the surplus: it is held to what its journals set off and paid.
+    if (!figuresRecorded()) return resultMoved;
+    return resultMoved || settleSen(month.credited) != settleSen(bookedCredited) ||
            settleSen(month.carriedIn) != settleSen(bookedCarriedIn) ||
            settleSen(month.carriedOut) != settleSen(bookedCarriedOut);
 }
 
 double VatSettlement::setOffDifference() const {
-    if (handJournals.isEmpty()) return settleRupiah(settleSen(setOff) - settleSen(bookedSetOff));
+    if (handJournals.isEmpty() || carryKnown) return settleRupiah(settleSen(setOff) - settleSen(bookedSetOff));
     return settleSen(payable) > 0 ? 0.0 : outputDifference();
 }
 
 double VatSettlement::payableDifference() const {
-    if (handJournals.isEmpty()) return settleRupiah(settleSen(payable) - settleSen(bookedPayable));
+    if (handJournals.isEmpty() || carryKnown) return settleRupiah(settleSen(payable) - settleSen(bookedPayable));
     return settleSen(payable) > 0 ? outputDifference() : 0.0;
 }
 
+double VatSettlement::overpaidDifference() const {
+    if (!handJournals.isEmpty() && !carryKnown) return 0.0;
+    return settleRupiah(settleSen(overpaid) - settleSen(bookedOverpaid));
+}
+
 double VatSettlement::toPay() const {
-    return settleRupiah(std::max<qint64>(0, settleSen(bookedPayable) - settleSen(paid)));
+    return settleRupiah(std::max<qint64>(0, settleSen(bookedPayable) + settleSen(bookedOverpaid) - settleSen(paid)));
 }
 
 QString VatSettlement::settleRefusal() const {
@@ -99,6 +115,62 @@ QString VatSettlement::settleRefusal() const {
     return {};
 }
 
+VatAmendmentFigures VatAmendment::difference() const {
+    return {settleRupiah(settleSen(now.output) - settleSen(filed.output)),
+            settleRupiah(settleSen(now.credited) - settleSen(filed.credited)),
+            settleRupiah(settleSen(now.carriedIn) - settleSen(filed.carriedIn)),
+            settleRupiah(settleSen(now.result) - settleSen(filed.result))};
+}
+
+VatAmendment vatAmendmentOf(const VatSettlement& s) {
+    VatAmendment a;
+    a.amended = s.settled() && s.changedSinceSettled();
+    auto result = [](double output, double credited, double carriedIn) {
+        return settleRupiah(settleSen(output) - settleSen(credited) - settleSen(carriedIn));
+    };
+    // As filed: what the last settlement recorded. A hand settlement not
+    // stored says its output and what it set off against input and carry
+    // together (the carry taken as it is now) and paid.
+    if (s.figuresRecorded()) {
+        a.filed = {s.bookedOutput, s.bookedCredited, s.bookedCarriedIn,
+                   result(s.bookedOutput, s.bookedCredited, s.bookedCarriedIn)};
+    } else {
+        a.filed = {s.bookedOutput, settleRupiah(settleSen(s.bookedSetOff) - settleSen(s.month.carriedIn)),
+                   s.month.carriedIn, s.bookedPayable};
+    }
+    a.now = {s.month.output, s.month.credited, s.month.carriedIn,
+             result(s.month.output, s.month.credited, s.month.carriedIn)};
+    a.paid = s.paid;
+    a.toPay = settleRupiah(std::max<qint64>(0, settleSen(s.payable) - settleSen(s.paid)));
+    a.surplus = s.month.carriedOut;
+    a.carriedInto = s.month.from.addMonths(1);
+    return a;
+}
+
+namespace {
+
+// Whether the surplus carried into the month starting `first` is known: the
+// shop stated its starting surplus for it or a month before, or a month from
+// where the program's months begin up to the one before it is settled.
+bool carryKnownInto(Database& db, const QDate& first) {
+    const VatCarryStart start = vatCarryStart(db);
+    if (!start.month.isValid() || first < start.month) return false;
+    if (start.stated) return true;
+    if (first == start.month) return false;
+    const int firstIndex = first.year() * 12 + first.month(),
+              startIndex = start.month.year() * 12 + start.month.month();
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE tahun * 12 + bulan >= ? AND tahun * 12 + "
+                                 "bulan < ?"),
+                  {startIndex, firstIndex})
+            .toInt() > 0)
+        return true;
+    for (const auto& [month, hand] : vatHandSettlements(db, start.month, first.addMonths(-1)))
+        if (!hand.journals.isEmpty()) return true;
+    return false;
+}
+
+}  // namespace
+
 VatSettlement vatSettlementOf(Database& db, int year, int month) {
     checkSettlePeriod(year, month);
     VatSettlement s;
@@ -107,21 +179,28 @@ VatSettlement vatSettlementOf(Database& db, int year, int month) {
     // input VAT credited and the surplus carried in cover it, all of it.
     s.payable = s.month.payable;
     s.setOff = settleRupiah(settleSen(s.month.output) - settleSen(s.payable));
-    const VatMonthSettlement filed = vatMonthSettlement(db, s.month.from);
+    s.overpaid = s.month.overpaid;
+    const VatMonthSettlement& filed = s.month.filed;
     s.recorded = filed.recorded;
+    s.handStored = filed.handStored;
     s.journals = filed.journals;
     s.handJournals = filed.handJournals;
-    if (!filed.handJournals.isEmpty()) {
+    s.carryKnown = carryKnownInto(db, s.month.from);
+    if (!filed.handJournals.isEmpty() && !filed.handStored) {
         // A hand settlement set PPN Keluaran off against PPN Masukan and paid
-        // the rest: what it took off PPN Keluaran beyond the set-off was paid.
+        // the rest: what it took off PPN Keluaran beyond the set-off was its
+        // payable. It says nothing of the input credited nor of the surplus.
         s.bookedOutput = settleRupiah(filed.handOutputSen);
         s.bookedSetOff = settleRupiah(filed.handSetOffSen);
         s.bookedPayable = settleRupiah(std::max<qint64>(0, filed.handOutputSen - filed.handSetOffSen));
-        s.paid = s.bookedPayable;
+        s.bookedCredited = s.month.credited;
+        s.bookedCarriedIn = s.month.carriedIn;
+        s.bookedCarriedOut = s.month.carriedOut;
         s.payableAccount = s.month.keluaran;
     }
     db.eachRow(QStringLiteral("SELECT keluaran, dikompensasikan, kurang_bayar, perkiraan_utang, dikreditkan, "
-                              "kompensasi, lebih_bayar FROM ppn_setor WHERE tahun = ? AND bulan = ? ORDER BY ke"),
+                              "kompensasi, lebih_bayar, kelebihan, dibayar FROM ppn_setor WHERE tahun = ? AND "
+                              "bulan = ? ORDER BY ke"),
                {year, month}, [&](const QSqlQuery& q) {
                    s.bookedOutput = q.value(0).toDouble();
                    s.bookedSetOff = q.value(1).toDouble();
@@ -131,15 +210,30 @@ VatSettlement vatSettlementOf(Database& db, int year, int month) {
                    s.bookedCredited = q.value(4).toDouble();
                    s.bookedCarriedIn = q.value(5).toDouble();
                    s.bookedCarriedOut = q.value(6).toDouble();
+                   s.bookedOverpaid = q.value(7).toDouble();
+                   s.bookedPaid = q.value(8).toDouble();
                });
-    db.eachRow(QStringLiteral("SELECT nomor_jurnal, jumlah, kode_billing, ntpn FROM ppn_bayar WHERE tahun = ? AND "
-                              "bulan = ? ORDER BY ke"),
+    db.eachRow(QStringLiteral("SELECT nomor_jurnal, tanggal, jumlah, perkiraan, kode_billing, ntpn FROM ppn_bayar "
+                              "WHERE tahun = ? AND bulan = ? ORDER BY ke"),
                {year, month}, [&](const QSqlQuery& q) {
-                   s.payments << q.value(0).toString();
-                   s.paymentRefs << QStringLiteral("%1: kode billing %2, NTPN %3")
-                                        .arg(q.value(0).toString(), q.value(2).toString(), q.value(3).toString());
-                   s.paid = settleRupiah(settleSen(s.paid) + settleSen(q.value(1).toDouble()));
+                   VatPayment p;
+                   p.nomor = q.value(0).toString();
+                   p.tanggal = fromIsoDate(q.value(1).toString().left(10));
+                   p.jumlah = q.value(2).toDouble();
+                   p.perkiraan = q.value(3).toString();
+                   p.kodeBilling = q.value(4).toString();
+                   p.ntpn = q.value(5).toString();
+                   p.byHand = p.kodeBilling.isEmpty() && p.ntpn.isEmpty();
+                   s.paymentList.push_back(p);
                });
+    for (const VatHandPayment& h : filed.handPayments)
+        s.paymentList.push_back({h.nomor, h.tanggal, settleRupiah(h.sen), h.perkiraan, {}, {}, true});
+    for (const VatPayment& p : s.paymentList) {
+        s.payments << p.nomor;
+        s.paymentRefs << p.text();
+    }
+    s.paid = s.month.paid;
+    if (!s.figuresRecorded() && s.bookedPaid == 0) s.bookedPaid = s.paid;
     return s;
 }
 
@@ -160,7 +254,7 @@ bool sameFigures(const VatSettlement& a, const VatSettlement& b) {
     return settleSen(a.month.output) == settleSen(b.month.output) &&
            settleSen(a.month.credited) == settleSen(b.month.credited) &&
            settleSen(a.month.carriedIn) == settleSen(b.month.carriedIn) && settleSen(a.setOff) == settleSen(b.setOff) &&
-           settleSen(a.payable) == settleSen(b.payable) &&
+           settleSen(a.payable) == settleSen(b.payable) && settleSen(a.overpaid) == settleSen(b.overpaid) &&
            settleSen(a.month.carriedOut) == settleSen(b.month.carriedOut) && a.allJournals() == b.allJournals() &&
            a.payments == b.payments && a.month.notExportedCount == b.month.notExportedCount;
 }
@@ -179,12 +273,15 @@ std::vector<VatSettlementMove> settlementMovesTo(Database& db, const VatSettleme
     const LinkedAccount masukan = requireDetailAccount(db, s.month.masukan, s.month.masukanNama);
     // Each line moves by what the month asks less what is booked already
     // (debit positive): PPN Keluaran by the output VAT, PPN Masukan by what
-    // is set off, the payable by the rest. Each stays its own line, also
-    // where the payable is PPN Keluaran itself, so that the journal reads as
-    // the month's figures.
+    // is set off, the payable by the rest. What was paid above the payable
+    // moves from the payable (debited by the payment) to PPN Masukan, where
+    // a surplus stands for the next month's set-off. Each stays its own
+    // line, also where the payable is PPN Keluaran itself, so that the
+    // journal reads as the month's figures.
+    const qint64 overpaid = settleSen(s.overpaidDifference());
     const std::pair<LinkedAccount, qint64> moves[] = {{keluaran, settleSen(s.outputDifference())},
-                                                      {masukan, -settleSen(s.setOffDifference())},
-                                                      {payable, -settleSen(s.payableDifference())}};
+                                                      {masukan, -settleSen(s.setOffDifference()) + overpaid},
+                                                      {payable, -settleSen(s.payableDifference()) - overpaid}};
     std::vector<VatSettlementMove> out;
     for (const auto& [account, amount] : moves)
         if (amount != 0) out.push_back({account.perkiraan, account.deskripsi, settleRupiah(amount)});
@@ -200,9 +297,65 @@ std::vector<VatSettlementMove> vatSettlementMoves(Database& db, const VatSettlem
 LinkedAccount vatPaymentAccount(Database& db, const QString& typedCash) {
     QString cashAccount = typedCash.trimmed();
     if (cashAccount.isEmpty()) cashAccount = readVatSettlementAccounts(db).cash;
-    return cashAccount.isEmpty() ? linkedAccount(db, QStringLiteral("kas"), QStringLiteral("Kas"))
-                                 : requireDetailAccount(db, cashAccount, QStringLiteral("Kas/Bank"));
+    if (cashAccount.isEmpty()) cashAccount = linkedAccount(db, QStringLiteral("kas"), QStringLiteral("Kas")).perkiraan;
+    return requireCashOrBankAccount(db, cashAccount, QStringLiteral("Kas/Bank"));
 }
+
+namespace {
+
+// A payment kept in the month's record.
+void keepPayment(Database& db, int year, int month, const VatPayment& p) {
+    db.exec(QStringLiteral("INSERT INTO ppn_bayar (tahun, bulan, ke, nomor_jurnal, tanggal, jumlah, kode_billing, "
+                           "ntpn, perkiraan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {year, month, nextSettleNumber(db, "ppn_bayar", year, month), p.nomor, isoDate(p.tanggal), p.jumlah,
+             p.kodeBilling.isNull() ? QStringLiteral("") : p.kodeBilling, p.ntpn.isNull() ? QStringLiteral("") : p.ntpn,
+             p.perkiraan.isNull() ? QStringLiteral("") : p.perkiraan});
+}
+
+// A hand settlement recognised, stored as a settlement's record: what its
+// journals took off PPN Keluaran and PPN Masukan and paid, with the month's
+// figures now; its payments kept.
+void storeHandSettlement(Database& db, const QDate& month, const VatHandSettlement& hand, qint64 credited,
+                         qint64 carriedIn, qint64 carriedOut, const QString& keluaran) {
+    db.exec(
+        QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, dikreditkan, "
+                       "kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, perkiraan_utang, dibayar, "
+                       "kelebihan, jurnal_manual) VALUES (?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
+        {month.year(), month.month(), nextSettleNumber(db, "ppn_setor", month.year(), month.month()),
+         isoDate(clock::today()), settleRupiah(hand.outputSen), settleRupiah(credited), settleRupiah(carriedIn),
+         settleRupiah(hand.setOffSen), settleRupiah(std::max<qint64>(0, hand.outputSen - hand.setOffSen)),
+         settleRupiah(carriedOut), keluaran, settleRupiah(hand.paidSen()), hand.journals.join(QStringLiteral(","))});
+    for (const VatHandPayment& p : hand.payments)
+        keepPayment(db, month.year(), month.month(),
+                    {p.nomor, p.tanggal, settleRupiah(p.sen), p.perkiraan, {}, {}, true});
+}
+
+// Under the save lock of "Setor PPN" or "Bayar PPN" of the month `s` reads:
+// every hand settlement the program recognises up to it, not stored yet, is
+// stored (later months read it instead of replaying history), and the
+// month's own hand payments are kept.
+void storeRecognisedHandSettlements(Database& db, const VatSettlement& s) {
+    for (const VatMonthFigures& f : vatMonthsFigures(db, s.month.from.addMonths(-1))) {
+        if (f.stored || f.hand.journals.isEmpty()) continue;
+        storeHandSettlement(db, f.month, f.hand, f.credited, f.carriedIn, f.carriedOut, s.month.keluaran);
+    }
+    const VatMonthSettlement& filed = s.month.filed;
+    if (!filed.handStored && !filed.handJournals.isEmpty()) {
+        VatHandSettlement hand;
+        hand.journals = filed.handJournals;
+        hand.outputSen = filed.handOutputSen;
+        hand.setOffSen = filed.handSetOffSen;
+        hand.payments = filed.handPayments;
+        storeHandSettlement(db, s.month.from, hand, settleSen(s.bookedCredited), settleSen(s.bookedCarriedIn),
+                            settleSen(s.bookedCarriedOut), s.month.keluaran);
+        return;
+    }
+    for (const VatHandPayment& p : filed.handPayments)
+        keepPayment(db, s.month.from.year(), s.month.from.month(),
+                    {p.nomor, p.tanggal, settleRupiah(p.sen), p.perkiraan, {}, {}, true});
+}
+
+}  // namespace
 
 void setVatStartingSurplus(Database& db, double surplus, const QDate& month) {
     const Database::SaveStarting saving(db);
@@ -261,6 +414,7 @@ PostedJournal settleVatMonth(Database& db, int year, int month, const QString& t
 
     const LinkedAccount payable = settlementPayable(save.db(), s, typedPayable);
     const std::vector<VatSettlementMove> moves = settlementMovesTo(save.db(), s, payable);
+    storeRecognisedHandSettlements(save.db(), s);
     PostedJournal posted;
     QDate today = clock::today();
     if (!moves.empty()) {
@@ -282,12 +436,12 @@ PostedJournal settleVatMonth(Database& db, int year, int month, const QString& t
     save.db().exec(
         QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, "
                        "dikreditkan, kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, "
-                       "perkiraan_utang) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       "perkiraan_utang, dibayar, kelebihan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {year, month, nextSettleNumber(save.db(), "ppn_setor", year, month),
          posted.nomor.isEmpty() ? QStringLiteral("") : posted.nomor, isoDate(today), s.month.output, s.month.credited,
          s.month.carriedIn, settleRupiah(settleSen(s.bookedSetOff) + settleSen(s.setOffDifference())),
          settleRupiah(settleSen(s.bookedPayable) + settleSen(s.payableDifference())), s.month.carriedOut,
-         payable.perkiraan});
+         payable.perkiraan, s.paid, settleRupiah(settleSen(s.bookedOverpaid) + settleSen(s.overpaidDifference()))});
     if (!s.settled() && !typedPayable.trimmed().isEmpty()) writeSetting(save.db(), kPayableSetting, payable.perkiraan);
     save.commit();
     return posted;
@@ -310,13 +464,13 @@ PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRef
                     .arg(period),
                 QStringLiteral("Pesan"));
         if (settleSen(s.toPay()) <= 0) {
-            if (!s.payments.isEmpty())
-                throw RuleError(QStringLiteral("PPN masa %1 sudah dibayar dengan jurnal %2 !")
-                                    .arg(period, s.payments.join(QStringLiteral(", "))),
-                                QStringLiteral("Pesan"));
             if (s.byHand())
                 throw RuleError(QStringLiteral("PPN masa %1 sudah disetor manual dengan jurnal %2 !")
                                     .arg(period, s.handJournals.join(QStringLiteral(", "))),
+                                QStringLiteral("Pesan"));
+            if (!s.payments.isEmpty())
+                throw RuleError(QStringLiteral("PPN masa %1 sudah dibayar dengan jurnal %2 !")
+                                    .arg(period, s.payments.join(QStringLiteral(", "))),
                                 QStringLiteral("Pesan"));
             throw RuleError(QStringLiteral("Tidak ada PPN yang harus dibayar masa %1.").arg(period),
                             QStringLiteral("Pesan"));
@@ -324,12 +478,14 @@ PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRef
     };
     const VatSettlement before = vatSettlementOf(db, year, month);
     refuse(before);
+    (void)vatPaymentAccount(db, typedCash);  // refused by name before the lock
 
     LockedSave save(db);
     const VatSettlement s = vatSettlementOf(save.db(), year, month);
     refuse(s);
     requireUnchangedSince(before, s, period);
     const LinkedAccount cash = vatPaymentAccount(save.db(), typedCash);
+    storeRecognisedHandSettlements(save.db(), s);
     TaxPaymentJournal payment;
     payment.kind = journal_kind::VatPayment;
     payment.noRef = settleJournalRef(year, month);
@@ -338,10 +494,8 @@ PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRef
     payment.cash = cash;
     payment.amount = s.toPay();
     PostedJournal posted = postTaxPayment(save.db(), payment);
-    save.db().exec(QStringLiteral("INSERT INTO ppn_bayar (tahun, bulan, ke, nomor_jurnal, tanggal, jumlah, "
-                                  "kode_billing, ntpn) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {year, month, nextSettleNumber(save.db(), "ppn_bayar", year, month), posted.nomor,
-                    isoDate(clock::today()), payment.amount, refs.billingCode, refs.ntpn});
+    keepPayment(save.db(), year, month,
+                {posted.nomor, clock::today(), payment.amount, cash.perkiraan, refs.billingCode, refs.ntpn, false});
     if (!typedCash.trimmed().isEmpty()) writeSetting(save.db(), kCashSetting, cash.perkiraan);
     save.commit();
     return posted;

@@ -44,50 +44,91 @@ struct VatSettlementAccounts {
 // The settings, each empty when never chosen.
 VatSettlementAccounts readVatSettlementAccounts(Database& db);
 
+// One payment of a month: "Bayar PPN"'s with its billing code and NTPN, or
+// one the shop journalled by hand (no references).
+struct VatPayment {
+    QString nomor;  // the journal
+    QDate tanggal;
+    double jumlah = 0;
+    QString perkiraan;  // the cash or bank account paid from
+    QString kodeBilling, ntpn;
+    bool byHand = false;
+    // "GL...: kode billing ..., NTPN ..." or "GL...: dibayar manual".
+    QString text() const;
+};
+
 struct VatSettlement {
     VatMonth month;  // the month's figures now
     // What the month's figures ask the books to hold now.
-    double setOff = 0;   // PPN Keluaran set off against PPN Masukan
-    double payable = 0;  // the month's payable ("kurang bayar")
+    double setOff = 0;    // PPN Keluaran set off against PPN Masukan
+    double payable = 0;   // the month's payable ("kurang bayar")
+    double overpaid = 0;  // paid above the payable: moved to PPN Masukan as the month's surplus
     // What the settlements booked so far brought the books to: the figures
-    // "Setor PPN" recorded last, or, for a month settled by hand journals
-    // before the program did, what those journals took off PPN Keluaran and
-    // PPN Masukan (their rest taken as paid).
+    // "Setor PPN" recorded last (a month settled by hand: its stored record,
+    // else what its hand journals took off PPN Keluaran and PPN Masukan and
+    // paid).
     QStringList journals;      // "Setor PPN"'s, in order; empty while it booked none
     QStringList handJournals;  // the hand journals that settled the month, by date
     bool recorded = false;     // "Setor PPN" recorded the month
-    double bookedOutput = 0, bookedSetOff = 0, bookedPayable = 0;
-    // Recorded by "Setor PPN" only (a hand settlement does not say them).
+    bool handStored = false;   // the hand settlement is stored
+    double bookedOutput = 0, bookedSetOff = 0, bookedPayable = 0, bookedOverpaid = 0;
     double bookedCredited = 0, bookedCarriedIn = 0, bookedCarriedOut = 0;
+    double bookedPaid = 0;  // what had been paid when it was booked last
+    // Whether the surplus carried in is known for the month (the starting
+    // surplus stated, or an earlier month settled): a month settled by hand
+    // is held to every figure then; before, to its output VAT alone (the
+    // surplus the shop carried into it is not known to the program).
+    bool carryKnown = false;
+    // Figures recorded by "Setor PPN" or stored for a hand settlement.
+    bool figuresRecorded() const { return recorded || handStored; }
     QString payableAccount;  // the account the settlement booked the payable to
-    // The payments.
-    QStringList payments;
-    QStringList paymentRefs;  // each payment as "GL...: kode billing ..., NTPN ..."
+    // The payments, kept whatever changes later.
+    std::vector<VatPayment> paymentList;
+    QStringList payments;     // their journals
+    QStringList paymentRefs;  // each as VatPayment::text gives it
     double paid = 0;
 
     bool settled() const { return recorded || !handJournals.isEmpty(); }
     bool byHand() const { return !recorded && !handJournals.isEmpty(); }
     // Every journal that settled the month, the hand ones first.
     QStringList allJournals() const { return handJournals + journals; }
-    // A settled month whose figures changed since: the difference to book.
-    // A month settled by hand journals is held to its output VAT only (the
-    // surplus the shop carried into it then is not known to the program): a
-    // difference of it goes to the payable where the month has one now, else
-    // it is set off against PPN Masukan.
+    // A settled month whose figures changed since: the difference of each.
     double outputDifference() const { return month.output - bookedOutput; }
     double setOffDifference() const;
     double payableDifference() const;
+    double overpaidDifference() const;
     double carriedOutDifference() const { return month.carriedOut - bookedCarriedOut; }
     // Whether any figure that defines the month's result moved since it was
-    // settled: output VAT, what was set off, the payable, the input VAT
-    // credited and the surplus carried in and out (a month settled by hand:
-    // its output VAT).
+    // settled: output VAT, what was set off, the payable, what was paid above
+    // it, the input VAT credited and the surplus carried in and out (a month
+    // settled by hand whose carry in is not known: its output VAT).
     bool changedSinceSettled() const;
     // What is still to pay: the payable booked less what was paid.
     double toPay() const;
     // Why "Setor PPN" would be refused now; empty when it would book.
     QString settleRefusal() const;
 };
+
+// A month changed after it was filed, as the accountant files the amendment
+// ("pembetulan" of SPT Masa PPN): the figures as filed (as settled last),
+// the figures now, the difference, what was paid on the filed return, and
+// the amendment's result: a payable to pay, or a surplus carried into the
+// next month. One place works it out; the summary, "Setor PPN" and "Bayar
+// PPN" read it.
+struct VatAmendmentFigures {
+    double output = 0, credited = 0, carriedIn = 0;
+    double result = 0;  // output - credited - carriedIn: above zero payable, below a surplus
+};
+struct VatAmendment {
+    bool amended = false;  // settled, and a figure moved since
+    VatAmendmentFigures filed, now;
+    double paid = 0;     // paid on the return being amended
+    double toPay = 0;    // "kurang bayar" of the amendment: still to pay
+    double surplus = 0;  // the month's "lebih bayar" after the amendment, carried on
+    QDate carriedInto;   // the month it is carried into
+    VatAmendmentFigures difference() const;
+};
+VatAmendment vatAmendmentOf(const VatSettlement& s);
 
 // One line "Setor PPN" books: the account, its name and the amount (debit
 // positive, credit negative).
@@ -105,7 +146,7 @@ std::vector<VatSettlementMove> vatSettlementMoves(Database& db, const VatSettlem
 
 // The account "Bayar PPN" pays from for `cashAccount` typed (empty: the
 // setting "ppnkas", else link role "kas"); refused by name when it is no
-// detail account of the chart.
+// detail account of the chart or no cash or bank account.
 LinkedAccount vatPaymentAccount(Database& db, const QString& cashAccount = {});
 
 // The month's settlement state. RuleError as vatMonth.
@@ -132,10 +173,11 @@ void setVatStartingSurplus(Database& db, double surplus, const QDate& month);
 PostedJournal settleVatMonth(Database& db, int year, int month, const QString& payableAccount = {});
 
 // "Bayar PPN": pays what the month's settlements left payable and is not paid
-// yet, from `cashAccount` (empty: the setting, or link role "kas"), with the
-// billing code and NTPN, under the save lock. Refused: not settled, a
-// difference not booked yet, settled and paid by hand journals (naming
-// them), nothing to pay (naming the payments).
+// yet, from `cashAccount` (empty: the setting, or link role "kas"; a cash or
+// bank account only, ledger/linking.h), with the billing code and NTPN,
+// under the save lock. Refused: not settled, a difference not booked yet,
+// settled and paid by hand journals (naming them), nothing to pay (naming
+// the payments).
 PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRefs& refs,
                           const QString& cashAccount = {});
 

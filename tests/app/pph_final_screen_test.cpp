@@ -122,8 +122,8 @@ TEST_F(PphFinalKeys, ARunningMonthIsRefusedAPaidMonthIsToppedUpAfterALateSale) {
     ASSERT_EQ(messages.questions().size(), 1u);
     EXPECT_EQ(lastOf(messages.questionButtons()), AskButtons::YesNoDefaultNo);
     EXPECT_EQ(lastOf(messages.questions()).text,
-              QStringLiteral("Bayar PPh Final UMKM November 2026 sebesar Rp 468,304.00\ndengan kode billing "
-                             "123456789012345 dan NTPN ABCD1234EFGH5678 ?"));
+              QStringLiteral("Bayar PPh Final UMKM November 2026 sebesar Rp 468,304.00\ndari 01.1101 Kas\ndengan "
+                             "kode billing 123456789012345 dan NTPN ABCD1234EFGH5678 ?"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE kode = 'pph'")).toInt(), 0);
     messages.answerNext(Answer::Yes);
     QTest::mouseClick(child<QPushButton>(screen, "Command2"), Qt::LeftButton);

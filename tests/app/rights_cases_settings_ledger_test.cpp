@@ -43,6 +43,13 @@ namespace {
 // PPN Keluaran and PPN Masukan with their link roles, Kas as "kas", and a
 // sale of February 2024 to a buyer without NPWP with VAT 110,000; with
 // `settled` the month's settlement as "Setor PPN" records it.
+// Kas as the link role "kas": the account taxes are paid from.
+void linkCash(Database& db) {
+    db.exec(QStringLiteral("DELETE FROM penghubung WHERE kode = 'kas'"));
+    db.exec(QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('kas', ?, 'Kas')"),
+            {test::kKas});
+}
+
 void prepareVatMonth(Database& db, bool settled) {
     test::addAccount(db, QStringLiteral("02.1201"), QStringLiteral("PPN Keluaran"), QStringLiteral("HUTANG"),
                      QStringLiteral("D"));
@@ -576,6 +583,7 @@ std::vector<ServiceCase> settingsAndLedgerCases() {
                                 "VALUES ('ST0324XX9001', '2024-03-05', 1000000, 'jl')"));
              writeSetting(db, QStringLiteral("pphbiaya"), test::kListrik);
              writeSetting(db, QStringLiteral("pphkas"), test::kKas);
+             linkCash(db);
          }},
         // February 2024's sale to a buyer without NPWP carries VAT 110,000:
         // set off against nothing, all of it payable on PPN Keluaran.
@@ -612,7 +620,7 @@ std::vector<ServiceCase> settingsAndLedgerCases() {
              savePphFinalSettings(db, s);
          },
          "SELECT Status, aplikasi FROM tambahan WHERE Status IN ('pphbiaya', 'pphkas', 'pphtarif') ORDER BY Status",
-         "pphbiaya|06.1101\npphkas|01.1101\npphtarif|0.5"},
+         "pphbiaya|06.1101\npphkas|01.1101\npphtarif|0.5", linkCash},
         // March's sale goes to the group's database as one journal, posted
         // there with its running totals; its number is Dewi's next here.
         {"consolidate",

@@ -7,7 +7,8 @@
 //   PT1126A0003  7 Nov  S03 NPWP of zeros, inv ...102 DPP   300  VAT  33 (its journal posted
 //                                                                 it elsewhere: not on the account)
 //   PR1126A0001 12 Nov  return of PT1126A0001        DPP   200  VAT  22 (credit)
-//   GL1126A0005 10 Nov  "Kompensasi PPN masa 10/2026"           500 (credit: October's 500)
+//   GL1126A0005 10 Nov  "Kompensasi PPN masa 10/2026"           500 (credit: October's 500,
+//                                                                 set off against PPN Keluaran)
 //   GL1126A0006 20 Nov  "Koreksi PPN Masukan"                    15 (debit, hand journal)
 //
 // Ledger: 110 + 220 - 22 - 500 + 15 = -177 =
@@ -31,9 +32,13 @@ protected:
         Database& d = db();
         d.exec(
             QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, tingkat) VALUES ('01.1402', 'PPN Masukan', 'D')"));
-        d.exec(QStringLiteral("DELETE FROM penghubung WHERE kode = 'pb'"));
-        d.exec(QStringLiteral(
-            "INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('pb', '01.1402', 'PPN Masukan')"));
+        d.exec(
+            QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, tingkat) VALUES ('02.1201', 'PPN Keluaran', 'D'), "
+                           "('06.1101', 'Biaya Lain-lain', 'D')"));
+        d.exec(QStringLiteral("DELETE FROM penghubung WHERE kode IN ('pb', 'pj')"));
+        d.exec(
+            QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('pb', '01.1402', 'PPN "
+                           "Masukan'), ('pj', '02.1201', 'PPN Keluaran')"));
         d.exec(
             QStringLiteral("INSERT INTO pemasok (kode, nama, npwp) VALUES "
                            "('S01', 'CV Sumber Rejeki', '01.234.567.8-901.000'), "
@@ -52,8 +57,16 @@ protected:
         line("GL1126A0002", "2026-11-06", "PT1126A0002", "Pembelian", 220, 0);
         line("GL1126A0007", "2026-11-12", "PR1126A0001", "Retur", 0, 22);
         line("GL1126A0005", "2026-11-10", "PPN-1026", "Kompensasi PPN masa 10/2026", 0, 500);
+        contra("GL1126A0005", "2026-11-10", "02.1201", 500, 0);
         line("GL1126A0006", "2026-11-20", "-", "Koreksi PPN Masukan", 15, 0);
         line("GL1226A0001", "2026-12-01", "PT1226A0001", "Desember", 77, 0);  // another month
+    }
+    // The other side of a journal written by line().
+    void contra(const char* nomor, const char* tanggal, const char* perkiraan, double debet, double kredit) {
+        db().exec(
+            QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
+                           "VALUES (?, ?, ?, '-', ?, ?)"),
+            {QString::fromLatin1(nomor), QString::fromLatin1(tanggal), QString::fromLatin1(perkiraan), debet, kredit});
     }
     void purchase(const char* nomor, const char* tanggal, const char* kode, const char* nama, double total, double ppn,
                   const char* faktur, const char* tglFaktur) {
@@ -95,7 +108,6 @@ QString linesText(const InputVat& r) {
 TEST_F(InputVatTest, EveryPurchaseAndEveryDifferenceOfTheMonthIsNamedAndTheFiguresAdd) {
     const InputVat r = inputVat(db(), 2026, 11);
     EXPECT_EQ(r.perkiraan, QStringLiteral("01.1402"));
-    EXPECT_EQ(formatStandard(r.balanceBefore), QStringLiteral("500.00"));
     EXPECT_EQ(formatStandard(r.ledger), QStringLiteral("-177.00"));
     EXPECT_EQ(formatStandard(r.withNumber), QStringLiteral("143.00"));
     EXPECT_EQ(formatStandard(r.noNumber), QStringLiteral("220.00"));
@@ -118,12 +130,33 @@ TEST_F(InputVatTest, EveryPurchaseAndEveryDifferenceOfTheMonthIsNamedAndTheFigur
               "5 GL1126A0005 2026-11-10 Kompensasi PPN masa 10/2026 [] [ ] 0.00 -500.00");
 }
 
-// A credit beyond what October left to be credited is no settlement but a
-// hand journal.
-TEST_F(InputVatTest, ACreditBeyondTheBalanceBeforeIsAHandJournal) {
-    db().exec(QStringLiteral("UPDATE djurnal SET kredit = 600 WHERE nomor = 'GL1126A0005'"));
-    const InputVat r = inputVat(db(), 2026, 11);
-    EXPECT_EQ(formatStandard(r.settlements), QStringLiteral("0.00"));
-    EXPECT_EQ(formatStandard(r.handJournals), QStringLiteral("-585.00"));
-    EXPECT_EQ(formatStandard(r.unexplained), QStringLiteral("0.00"));
+// A credit on PPN Masukan settles by the shape of its journal, not by its
+// size: set off against PPN Keluaran it is a settlement, also beyond what
+// October left to be credited (600); against an expense it is a hand
+// journal of November, a correction.
+TEST_F(InputVatTest, ACreditSettlesByItsJournalsShapeWhateverItsSize) {
+    struct Case {
+        const char* name;
+        double kredit;
+        const char* contra;
+        const char* settlements;
+        const char* handJournals;
+    };
+    const Case cases[] = {
+        {"set off beyond the balance", 600, "02.1201", "600.00", "15.00"},
+        {"against an expense", 500, "06.1101", "0.00", "-485.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(QStringLiteral("UPDATE djurnal SET kredit = ? WHERE nomor = 'GL1126A0005' AND perkiraan = "
+                                 "'01.1402'"),
+                  {c.kredit});
+        db().exec(QStringLiteral("UPDATE djurnal SET perkiraan = ?, debet = ? WHERE nomor = 'GL1126A0005' AND "
+                                 "perkiraan <> '01.1402'"),
+                  {QString::fromLatin1(c.contra), c.kredit});
+        const InputVat r = inputVat(db(), 2026, 11);
+        EXPECT_EQ(formatStandard(r.settlements), QString::fromLatin1(c.settlements));
+        EXPECT_EQ(formatStandard(r.handJournals), QString::fromLatin1(c.handJournals));
+        EXPECT_EQ(formatStandard(r.unexplained), QStringLiteral("0.00"));
+    }
 }

@@ -51,6 +51,9 @@ protected:
         sale("ST14", "2027-01-01", 888);
         writeSetting(db(), QStringLiteral("pphbiaya"), kListrik);
         writeSetting(db(), QStringLiteral("pphkas"), kKas);
+        db().exec(QStringLiteral("DELETE FROM penghubung WHERE kode = 'kas'"));
+        db().exec(QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('kas', ?, 'Kas')"),
+                  {kKas});
     }
     void sale(const QString& nomor, const QString& date, double total, double ppn = 0, double freight = 0) {
         db().exec(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, total, ppn, biaya_kirim, totals, tipe) "
@@ -183,6 +186,20 @@ TEST_F(PphFinal, BayarBooksAMonthOnce) {
 // further payment, keeping each payment's billing code and NTPN.
 // December 2026's tax: 100,000,000 x 0.5 % = 500,000; the late sale of
 // 2,457,600 adds 12,288 (2,457,600 x 0.5 %).
+// The tax is paid from cash or bank only: another account in the setting
+// is refused by name and nothing is booked; the question names the account.
+TEST_F(PphFinal, PaidFromCashOrBankOnly) {
+    const clock::FixedClock today(QDate(2026, 12, 16));
+    EXPECT_EQ(pphFinalPaymentAccount(db()).perkiraan, kKas);
+    writeSetting(db(), QStringLiteral("pphkas"), kListrik);
+    const QString refusal =
+        QStringLiteral("Perkiraan Kas/Bank (06.1101 %1) bukan perkiraan kas atau bank !")
+            .arg(db().scalar(QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = ?"), {kListrik}).toString());
+    EXPECT_EQ(refusalOf([&] { pphFinalPaymentAccount(db()); }), refusal);
+    EXPECT_EQ(refusalOf([&] { payPphFinal(db(), 2026, 5, kRefs); }), refusal);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal")).toInt(), 0);
+}
+
 TEST_F(PphFinal, ARunningMonthIsRefusedAndALateSaleIsPaidAsWhatRemains) {
     company("pt", 2024);
     {

@@ -6,9 +6,10 @@
 //   ST0326A0002  8 Mar  C03 (NPWP), not exported     DPP   500  VAT  55
 //   ST0326A0003  9 Mar  C02 (NPWP of zeros, no NIK)  DPP 2,000  VAT 220
 //   SR0326A0001 12 Mar  return of ST0326A0001        DPP   200  VAT  22 (debit)
-//   GL0326A0005 10 Mar  "Kompensasi PPN masa 02/2026"           330 (debit: February's 330)
+//   GL0326A0005 10 Mar  "Kompensasi PPN masa 02/2026"           330 (debit: February's 330,
+//                                                                 set off against PPN Masukan)
 //   GL0326A0004 15 Mar  "Penjualan tunai tanpa faktur"          550 (credit, hand journal)
-//   GL0326A0006 20 Mar  "Koreksi PPN"                            40 (debit beyond what was owed)
+//   GL0326A0006 20 Mar  "Koreksi PPN"                            40 (debit, against an income account)
 //
 // Ledger: 110 + 55 + 220 - 22 - 330 + 550 - 40 = 543 =
 // exported 110 - returns 22 + not exported 55 + without identity 220
@@ -33,9 +34,13 @@ protected:
         Database& d = db();
         d.exec(
             QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, tingkat) VALUES ('02.1201', 'PPN Keluaran', 'D')"));
-        d.exec(QStringLiteral("DELETE FROM penghubung WHERE kode = 'pj'"));
-        d.exec(QStringLiteral(
-            "INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('pj', '02.1201', 'PPN Keluaran')"));
+        d.exec(
+            QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, tingkat) VALUES ('01.1402', 'PPN Masukan', "
+                           "'D'), ('04.1101', 'Penjualan', 'D')"));
+        d.exec(QStringLiteral("DELETE FROM penghubung WHERE kode IN ('pj', 'pb')"));
+        d.exec(
+            QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('pj', '02.1201', 'PPN "
+                           "Keluaran'), ('pb', '01.1402', 'PPN Masukan')"));
         d.exec(
             QStringLiteral("INSERT INTO pelanggan (kode, nama, npwp, nik) VALUES "
                            "('C01', 'Toko Maju', '01.234.567.8-901.000', ''), "
@@ -58,8 +63,10 @@ protected:
         line("GL0326A0003", "2026-03-09", "ST0326A0003", "Penjualan", 0, 220);
         line("GL0326A0007", "2026-03-12", "SR0326A0001", "Retur", 22, 0);
         line("GL0326A0005", "2026-03-10", "PPN-0226", "Kompensasi PPN masa 02/2026", 330, 0);
+        contra("GL0326A0005", "2026-03-10", "01.1402", 0, 330);
         line("GL0326A0004", "2026-03-15", "NT-01", "Penjualan tunai tanpa faktur", 0, 550);
         line("GL0326A0006", "2026-03-20", "-", "Koreksi PPN", 40, 0);
+        contra("GL0326A0006", "2026-03-20", "04.1101", 0, 40);
         line("GL0426A0001", "2026-04-01", "ST0426A0001", "April", 0, 77);  // another month
     }
     void sale(const char* nomor, const char* tanggal, const char* kode, const char* nama, double total, double ppn) {
@@ -68,6 +75,13 @@ protected:
                                  "'jl')"),
                   {QString::fromLatin1(nomor), QString::fromLatin1(tanggal), QString::fromLatin1(kode),
                    QString::fromLatin1(nama), total, ppn, total + ppn});
+    }
+    // The other side of a journal written by line().
+    void contra(const char* nomor, const char* tanggal, const char* perkiraan, double debet, double kredit) {
+        db().exec(
+            QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
+                           "VALUES (?, ?, ?, '-', ?, ?)"),
+            {QString::fromLatin1(nomor), QString::fromLatin1(tanggal), QString::fromLatin1(perkiraan), debet, kredit});
     }
     void line(const char* nomor, const char* tanggal, const char* noRef, const char* keterangan, double debet,
               double kredit) {
@@ -96,7 +110,6 @@ QString linesText(const PpnReconciliation& r) {
 TEST_F(PpnReconciliationTest, EveryDifferenceOfTheMonthIsNamedAndTheFiguresAdd) {
     const PpnReconciliation r = reconcileOutputVat(db(), 2026, 3);
     EXPECT_EQ(r.perkiraan, QStringLiteral("02.1201"));
-    EXPECT_EQ(formatStandard(r.owedBefore), QStringLiteral("330.00"));
     EXPECT_EQ(formatStandard(r.ledger), QStringLiteral("543.00"));
     EXPECT_EQ(formatStandard(r.exported), QStringLiteral("110.00"));
     EXPECT_EQ(formatStandard(r.returns), QStringLiteral("22.00"));

@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/login_state.h"
 #include "core/settings.h"
+#include "ledger/journal_entry.h"
 #include "ledger/vat_periods.h"
 #include "platform/agreement.h"
 #include "platform/clock.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace bx;
 using namespace bx::test;
@@ -131,8 +133,12 @@ TEST_F(SampleFiledVatMonth, TheStartingSurplusIsCarriedIntoItsMonth) {
 // What a month carries in is what the month before carries out, whether it
 // is read from a stored settlement or worked out with the months before it
 // at once: 2026 exported month by month from a surplus of 2,500,000 stated
-// for January, then settled up to June by "Setor PPN" (each month's surplus
-// stored), the rest worked out from June's.
+// for January. The sample paid each month by hand; a month carries on the
+// surplus its input and carry leave over its output, and what it paid above
+// its payable: carried out = max(0, -due) + max(0, paid - max(0, due)), due =
+// output - credited - carried in. "Setor PPN" of November stores every hand
+// settlement it recognises before it (January to October, each with its
+// hand payments), and the chain reads the same from the stored records.
 TEST_F(SampleFiledVatMonth, EachMonthCarriesInWhatTheMonthBeforeCarriesOut) {
     const clock::FixedClock today(QDate(2026, 12, 16));
     for (int m = 1; m <= 11; ++m) exportMonth(2026, m);
@@ -142,18 +148,35 @@ TEST_F(SampleFiledVatMonth, EachMonthCarriesInWhatTheMonthBeforeCarriesOut) {
         for (int m = 1; m <= 12; ++m) {
             const VatMonth v = vatMonth(db(), 2026, m);
             EXPECT_EQ(formatStandard(v.carriedIn), formatStandard(carried)) << when << " month " << m;
+            const double due = roundMoney(v.output - v.credited - carried);
+            const double payable = std::max(0.0, due);
             EXPECT_EQ(formatStandard(v.carriedOut),
-                      formatStandard(std::max(0.0, roundMoney(carried + v.credited - v.output))))
+                      formatStandard(roundMoney(std::max(0.0, -due) + std::max(0.0, v.paid - payable))))
                 << when << " month " << m;
             carried = v.carriedOut;
         }
     };
     chainHolds("worked out");
-    // Settled by hand up to October (the sample's own journals) and asked
-    // for once each: "Setor PPN" books the months whose figures differ from
-    // what the hand journals took off PPN Keluaran, none here.
-    for (int m = 1; m <= 10; ++m) EXPECT_FALSE(vatSettlementOf(db(), 2026, m).changedSinceSettled()) << m;
+    // Every month up to October settled by hand, those with output above
+    // input paid from the bank (October 2,750,483 by GL1126KT4476).
+    QStringList paidMonths;
+    for (int m = 1; m <= 10; ++m) {
+        const VatSettlement s = vatSettlementOf(db(), 2026, m);
+        EXPECT_TRUE(s.byHand()) << m;
+        if (s.paid > 0) paidMonths << QString::number(m);
+    }
+    EXPECT_EQ(formatStandard(vatSettlementOf(db(), 2026, 10).paid), QStringLiteral("2,750,483.00"));
     agreeingTo([&] { settleVatMonth(db(), 2026, 11); });
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE tahun = 2026 AND bulan <= 10 AND "
+                                         "jurnal_manual <> '' AND nomor_jurnal = ''"))
+                  .toInt(),
+              10);
+    QStringList kept;
+    db().eachRow(QStringLiteral("SELECT DISTINCT bulan FROM ppn_bayar WHERE tahun = 2026 AND bulan <= 10 AND "
+                                "kode_billing = '' AND perkiraan = '01.1104' ORDER BY bulan"),
+                 {}, [&](const QSqlQuery& q) { kept << q.value(0).toString(); });
+    EXPECT_EQ(kept, paidMonths);
+    for (int m = 1; m <= 10; ++m) EXPECT_TRUE(vatSettlementOf(db(), 2026, m).byHand()) << m;
     chainHolds("November stored");
 }
 
@@ -213,4 +236,129 @@ TEST_F(SampleFiledVatMonth, ALateInvoiceTakesTheFirstMonthNotSettledOrAsksForThe
                   payVatMonth(db(), 2026, 11, {QStringLiteral("123456789012345"), QStringLiteral("ABCD1234EFGH5678")});
               }),
               QStringLiteral("Tidak ada PPN yang harus dibayar masa 11/2026."));
+}
+
+// A month settled by hand is held to every figure once the surplus carried
+// into it is known. The sample's October, its September surplus of 1,098,928
+// stated: output 11,309,364 - credited 7,459,953 - carried in 1,098,928 =
+// payable 2,750,483, what GL1126KT4476 paid by hand: unchanged.
+//
+// - PT1126KT0300's invoice (VAT 3,243,889) typed late for October: credited
+//   10,703,842, due 11,309,364 - 10,703,842 - 1,098,928 = -493,406: nothing
+//   payable, the 2,750,483 paid is overpaid, October carries 493,406 +
+//   2,750,483 = 3,243,889 into November.
+// - The starting surplus stated as 5,000,000: due 11,309,364 - 7,459,953 -
+//   5,000,000 = -1,150,589; October carries 1,150,589 + 2,750,483 =
+//   3,901,072.
+// Either way October reads "BERUBAH", "Setor PPN" books it (set-off up by
+// the 2,750,483 no longer payable, which moves back to PPN Masukan as
+// overpaid: the lines cancel, so it is recorded without a journal), and
+// November carries in what October now leaves over.
+TEST_F(SampleFiledVatMonth, AHandSettledMonthIsHeldToEveryFigureOnceItsCarryIsKnown) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        const char* carriedOut;
+    };
+    const Case cases[] = {
+        {"a late invoice",
+         [&] {
+             setSupplierTaxInvoice(
+                 db(), QStringLiteral("PT1126KT0300"),
+                 {QStringLiteral("04002600000077701"), QStringLiteral("30/10/2026"), QStringLiteral("10/2026")});
+         },
+         "3,243,889.00"},
+        {"the starting surplus", [&] { setVatStartingSurplus(db(), 5000000, QDate(2026, 10, 1)); }, "3,901,072.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const clock::FixedClock today(QDate(2026, 12, 16));
+        db().exec(QStringLiteral("DELETE FROM ppn_setor"));
+        db().exec(QStringLiteral("DELETE FROM ppn_bayar"));
+        db().exec(
+            QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = NULL, tgl_faktur_pajak = NULL, "
+                           "masa_kredit = NULL WHERE nomor = 'PT1126KT0300'"));
+        if (db().scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan")).toInt() == 0)
+            exportMonth(2026, 10);
+        agreeingTo([&] { setVatStartingSurplus(db(), 1098928, QDate(2026, 10, 1)); });
+        const VatSettlement before = vatSettlementOf(db(), 2026, 10);
+        ASSERT_TRUE(before.byHand());
+        EXPECT_TRUE(before.carryKnown);
+        EXPECT_FALSE(before.changedSinceSettled());
+        EXPECT_EQ(formatStandard(before.payable), QStringLiteral("2,750,483.00"));
+        EXPECT_EQ(formatStandard(before.paid), QStringLiteral("2,750,483.00"));
+        EXPECT_EQ(formatStandard(vatMonth(db(), 2026, 11).carriedIn), QStringLiteral("0.00"));
+
+        const QStringList asked = agreeingTo(c.change);
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("masa 10/2026: disetor manual dengan jurnal GL1126KT4475")));
+        const VatSettlement changed = vatSettlementOf(db(), 2026, 10);
+        EXPECT_TRUE(changed.changedSinceSettled());
+        EXPECT_EQ(formatStandard(changed.payable), QStringLiteral("0.00"));
+        EXPECT_EQ(formatStandard(changed.overpaid), QStringLiteral("2,750,483.00"));
+        EXPECT_EQ(formatStandard(changed.month.carriedOut), QString::fromLatin1(c.carriedOut));
+        EXPECT_EQ(
+            refusalOf([&] {
+                payVatMonth(db(), 2026, 10, {QStringLiteral("123456789012345"), QStringLiteral("ABCD1234EFGH5678")});
+            }),
+            QStringLiteral("Angka PPN masa 10/2026 berubah sejak disetor: \"Setor PPN\" dulu untuk "
+                           "selisihnya !"));
+        EXPECT_TRUE(settleVatMonth(db(), 2026, 10).nomor.isEmpty());
+        const VatSettlement after = vatSettlementOf(db(), 2026, 10);
+        EXPECT_FALSE(after.changedSinceSettled());
+        EXPECT_EQ(after.handJournals, (QStringList{QStringLiteral("GL1126KT4475"), QStringLiteral("GL1126KT4476")}));
+        EXPECT_EQ(formatStandard(after.paid), QStringLiteral("2,750,483.00"));
+        EXPECT_EQ(formatStandard(vatMonth(db(), 2026, 11).carriedIn), QString::fromLatin1(c.carriedOut));
+        // The hand payment is kept with the month.
+        EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT nomor_jurnal, jumlah, perkiraan FROM ppn_bayar WHERE "
+                                                  "tahun = 2026 AND bulan = 10")),
+                  (std::vector<QString>{QStringLiteral("GL1126KT4476|2750483.000000|01.1104")}));
+    }
+}
+
+// Only a journal that sets PPN Keluaran off against PPN Masukan, or pays it
+// from cash or bank, settles the month before it by hand; a correction of
+// either VAT account against another account is a hand journal of its own
+// month. Each journal dated 17/12 on the sample with November exported:
+// November is settled by it or not, and a correction never counts as paid.
+TEST_F(SampleFiledVatMonth, OnlyASetOffOrAPaymentSettlesAMonthByHand) {
+    const clock::FixedClock today(QDate(2026, 12, 17));
+    exportMonth(2026, 11);
+    struct Case {
+        const char* name;
+        const char* debit;
+        const char* credit;
+        bool settles;
+        const char* paid;
+    };
+    const Case cases[] = {
+        {"PPN Keluaran corrected against sales", "02.1201", "04.1101", false, "0.00"},
+        {"PPN Masukan corrected against an expense", "06.1101", "01.1402", false, "0.00"},
+        {"a set-off", "02.1201", "01.1402", true, "0.00"},
+        {"a payment from the bank", "02.1201", "01.1104", true, "100,000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualJournal j;
+        j.tanggal = QDate(2026, 12, 17);
+        j.noRef = QStringLiteral("KOREKSI");
+        j.keterangan = QString::fromLatin1(c.name);
+        j.lines.push_back({QString::fromLatin1(c.debit), QString(), QStringLiteral("100,000.00"), QString()});
+        j.lines.push_back({QString::fromLatin1(c.credit), QString(), QString(), QStringLiteral("100,000.00")});
+        const PostedJournal posted = saveManualJournal(db(), j);
+        const VatSettlement november = vatSettlementOf(db(), 2026, 11);
+        EXPECT_EQ(november.settled(), c.settles);
+        EXPECT_EQ(formatStandard(november.paid), QString::fromLatin1(c.paid));
+        EXPECT_FALSE(november.changedSinceSettled() && !c.settles);
+        const VatMonth december = vatMonth(db(), 2026, 12);
+        bool handLine = false;
+        for (const VatMonthLine& l : december.lines)
+            if (l.nomor == posted.nomor)
+                handLine = handLine || l.kind == VatMonthKind::OutputJournal || l.kind == VatMonthKind::InputJournal;
+        EXPECT_EQ(handLine, !c.settles);
+        // Not settled: "Setor PPN" would book it.
+        if (!c.settles) EXPECT_EQ(november.settleRefusal(), QString());
+        db().exec(QStringLiteral("DELETE FROM djurnal WHERE nomor = ?"), {posted.nomor});
+        db().exec(QStringLiteral("DELETE FROM hjurnal WHERE nomor = ?"), {posted.nomor});
+    }
 }

@@ -250,16 +250,18 @@ void PPhFinalScreen::pay() {
     const TaxPaymentRefs typed{m_billing->text(), m_ntpn->text()};
     double due = 0;
     TaxPaymentRefs refs;
+    LinkedAccount cash;
     if (!guarded(
             [&] {
                 due = pphFinalDue(m_db, year, month);
                 refs = checkedTaxPaymentRefs(typed);
+                cash = pphFinalPaymentAccount(m_db);
             },
             keysToRefusedBox({{QStringLiteral("Kode Billing"), m_billing}, {QStringLiteral("NTPN"), m_ntpn}})))
         return;
     const QString period = indonesianMonthName(month) + QLatin1Char(' ') + QString::number(year);
-    if (ask(QStringLiteral("Bayar PPh Final UMKM %1 sebesar Rp %2\ndengan kode billing %3 dan NTPN %4 ?")
-                .arg(period, formatStandard(due), refs.billingCode, refs.ntpn),
+    if (ask(QStringLiteral("Bayar PPh Final UMKM %1 sebesar Rp %2\ndari %3 %4\ndengan kode billing %5 dan NTPN %6 ?")
+                .arg(period, formatStandard(due), cash.perkiraan, cash.deskripsi, refs.billingCode, refs.ntpn),
             QStringLiteral("Konfirmasi"), AskButtons::YesNoDefaultNo) != Answer::Yes)
         return;
     PostedJournal posted;

@@ -1,6 +1,7 @@
 #include "tax/ui/vat_settlement_actions.h"
 
 #include "core/settings.h"
+#include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/messages.h"
@@ -129,10 +130,18 @@ void startingSurplus(reports::ReportParamScreen& screen) {
     Database& db = screen.database();
     const QString amountBox = QStringLiteral("Lebih Bayar Awal");
     const QString monthBox = QStringLiteral("Masa Lebih Bayar Awal");
-    QString amount, month;
+    QString amount, month, inBooks;
     if (!guarded([&] {
             const double stored = settingValue(db, QStringLiteral("ppnlbawal")).toDouble();
             const QDate start = fromIsoDate(settingValue(db, QStringLiteral("ppnlbmasa")).trimmed());
+            // Where the surplus must stand, and what the ledger holds there.
+            const VatSurplusInBooks books = vatSurplusInBooks(db, start.isValid() ? start : clock::today());
+            inBooks =
+                QStringLiteral(
+                    "Lebih bayar itu harus ada di saldo %1 %2 pada awal masa itu (lewat \"Saldo Awal\" "
+                    "atau jurnal).\nSaldo %1 pada awal masa %3 di buku besar: %4.")
+                    .arg(books.masukan, books.masukanNama, showCreditingMonth(start.isValid() ? start : clock::today()),
+                         formatStandard(books.held));
             if (start.isValid()) {
                 amount = formatStandard(stored);
                 month = showCreditingMonth(start);
@@ -142,7 +151,8 @@ void startingSurplus(reports::ReportParamScreen& screen) {
     TaxNumberDialog dialog(
         "lebihbayarawal", QStringLiteral("Lebih Bayar Awal"),
         QStringLiteral("Lebih bayar SPT Masa PPN terakhir yang dilaporkan sebelum masa pertama program,\n"
-                       "dan masa pertama yang dihitung program (bulan/tahun). Kosongkan keduanya untuk menghapus."),
+                       "dan masa pertama yang dihitung program (bulan/tahun). Kosongkan keduanya untuk menghapus.\n") +
+            inBooks,
         {{"txtlebihbayar", amountBox, amount, QStringLiteral("0.00"), 20, QStringLiteral("999,999,999,999.99")},
          {"txtmasa", monthBox, month, QStringLiteral("mm/yyyy"), 7, QStringLiteral("12/2026")}},
         [&](const QStringList& typed) {

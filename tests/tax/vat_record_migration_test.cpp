@@ -1,0 +1,70 @@
+// Books from before a program version opened by it: the crediting month a
+// purchase's invoice date gives stays where the program read it, and a VAT
+// month's payments keep the account they were paid from.
+#include "core/database.h"
+#include "core/migrations.h"
+#include "support/test_db.h"
+
+#include <gtest/gtest.h>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+// Purchases numbered before the crediting month was kept: the invoice's
+// date gives its month (a faktur of 30/09 on a purchase of 05/10 stays in
+// September); without a date, the purchase's own month; a stored month is
+// kept as it is.
+TEST(VatRecordUpgrade, NoCreditingMonthMovesWhenTheMonthIsKept) {
+    TestDb older(56);
+    Database& db = older.db();
+    const char* rows[][5] = {
+        {"PT1026A0001", "2026-10-05", "04002600000000001", "2026-09-30", nullptr},
+        {"PT1026A0002", "2026-10-06", "04002600000000002", nullptr, nullptr},
+        {"PT1026A0003", "2026-10-07", "04002600000000003", "2026-09-02", "2026-11-01"},
+        {"PT1026A0004", "2026-10-08", nullptr, nullptr, nullptr},
+    };
+    for (const auto& r : rows)
+        db.exec(QStringLiteral("INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
+                               "biaya_kirim, ppn, totals, no_faktur_pajak, tgl_faktur_pajak, masa_kredit) VALUES "
+                               "(?, ?, '-', 'S01', 'CV Sumber', 1000, 0, 110, 1110, ?, ?, ?)"),
+                {QString::fromLatin1(r[0]), QString::fromLatin1(r[1]),
+                 r[2] ? QVariant(QString::fromLatin1(r[2])) : QVariant(QMetaType(QMetaType::QString)),
+                 r[3] ? QVariant(QString::fromLatin1(r[3])) : QVariant(QMetaType(QMetaType::QString)),
+                 r[4] ? QVariant(QString::fromLatin1(r[4])) : QVariant(QMetaType(QMetaType::QString))});
+    migrate(db);
+    EXPECT_EQ(queryLines(db, QStringLiteral("SELECT nomor, coalesce(masa_kredit, '-') FROM hpembelian ORDER BY "
+                                            "nomor")),
+              (std::vector<QString>{QStringLiteral("PT1026A0001|2026-09-01"), QStringLiteral("PT1026A0002|2026-10-01"),
+                                    QStringLiteral("PT1026A0003|2026-11-01"), QStringLiteral("PT1026A0004|-")}));
+}
+
+// A payment "Bayar PPN" booked before the account was kept takes it from its
+// journal's credit; a settlement booked before counts what was paid before
+// it, and nothing as paid above its payable.
+TEST(VatRecordUpgrade, APaymentKeepsItsAccountAndASettlementWhatWasPaidBeforeIt) {
+    TestDb older(59);
+    Database& db = older.db();
+    db.exec(
+        QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) VALUES "
+                       "('GL0526A0002', '2026-05-06', '02.1203', 'Bayar PPN', 2200, 0), "
+                       "('GL0526A0002', '2026-05-06', '01.1104', 'Bayar PPN', 0, 2200)"));
+    db.exec(
+        QStringLiteral("INSERT INTO ppn_bayar (tahun, bulan, ke, nomor_jurnal, tanggal, jumlah, kode_billing, "
+                       "ntpn) VALUES (2026, 4, 1, 'GL0526A0002', '2026-05-06', 2200, '123456789012345', "
+                       "'ABCD1234EFGH5678')"));
+    db.exec(
+        QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, dikreditkan, "
+                       "kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, perkiraan_utang) VALUES "
+                       "(2026, 4, 1, 'GL0526A0001', '2026-05-05', 5500, 1100, 2200, 3300, 2200, 0, '02.1203'), "
+                       "(2026, 4, 2, 'GL0526A0003', '2026-05-09', 6500, 1100, 2200, 3300, 3200, 0, '02.1203')"));
+    migrate(db);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT perkiraan FROM ppn_bayar")).toString(), QStringLiteral("01.1104"));
+    EXPECT_EQ(queryLines(db, QStringLiteral("SELECT nomor_jurnal, dibayar, kelebihan, jurnal_manual FROM ppn_setor "
+                                            "ORDER BY ke")),
+              (std::vector<QString>{QStringLiteral("GL0526A0001|0.000000|0.000000|"),
+                                    QStringLiteral("GL0526A0003|2200.000000|0.000000|")}));
+}
+
+}  // namespace
