@@ -31,6 +31,7 @@
 #include "tax/ppn_export_files.h"
 #include "tax/ppn_tax_numbers.h"
 #include "tax/vat_month.h"
+#include "tax/vat_month_figures.h"
 #include "tax/vat_settlement.h"
 
 #include <gtest/gtest.h>
@@ -344,8 +345,16 @@ TEST_F(SettledMonthQuestion, ADecemberReturnOfANovemberCreditedPurchaseAsksNothi
     const VatSettlement after = vatSettlementOf(db(), 2026, 11);
     EXPECT_EQ(after.month.credited, before.month.credited);
     EXPECT_FALSE(after.changedSinceSettled());
-    // And a December sale: the running month, settled by nobody.
+    // And a December sale: the running month, settled by nobody, with no
+    // settled month after it: no month's figures are worked out for it.
+    int worked = 0;
+    setVatMonthFiguresReader([&](Database& d, const QDate& month) {
+        ++worked;
+        return vatMonthFigures(d, month);
+    });
     EXPECT_TRUE(agreeingTo([&] { saveSale(db(), saleOn(QDate(2026, 12, 16))); }).isEmpty());
+    registerVatMonthFigures();
+    EXPECT_EQ(worked, 0);
 }
 
 // A late sale into settled November says what November will read: its VAT
