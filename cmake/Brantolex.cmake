@@ -252,6 +252,11 @@ function(bx_test name)
     target_link_libraries(${name} PRIVATE bx_testsupport ${BX_LINK})
     bx_precompile(${name} test_core pch_test_core.h)
   endif()
+  # A test program with the tax library starts as the program does: the
+  # reader of a settled VAT month's figures registered.
+  if(BX_LINK MATCHES "(^|;)bx_(tax|reportdefs)(_ui)?(;|$)")
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/tax_hooks.cpp)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Golden files and other test data are read from the source tree.
   target_compile_definitions(${name} PRIVATE BX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

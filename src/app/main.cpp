@@ -32,6 +32,7 @@
 #include "reports/scratch.h"
 #include "sales/ui/sales_screens.h"
 #include "tax/ui/tax_screens.h"
+#include "tax/vat_month_figures.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
     });
     alive.start(bx::reports::kRunAliveMinutes * 60 * 1000);
 
+    // A write into a settled VAT month is asked about by the figures it moves.
+    bx::registerVatMonthFigures();
     bx::registerCoreScreens(bx::sharedDatabase());
     bx::registerLedgerScreens(bx::sharedDatabase());
     bx::registerMasterdataScreens(bx::sharedDatabase());

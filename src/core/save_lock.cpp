@@ -30,6 +30,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace bx {
 
@@ -556,7 +557,25 @@ void SaveLock::releaseInTransaction() {
     m_db.run(freeStatement(m_db.engine()), holderValues(m_db.engine(), m_takenOn, m_token));
 }
 
-LockedSave::LockedSave(Database& db, LockWarning warning) : m_lock(db, warning) {
+namespace {
+
+BeforeSaveLockHook& beforeSaveLockHook() {
+    static BeforeSaveLockHook hook;
+    return hook;
+}
+
+Database& beforeTake(Database& db) {
+    if (const BeforeSaveLockHook hook = beforeSaveLockHook()) hook(db);
+    return db;
+}
+
+}  // namespace
+
+BeforeSaveLockHook setBeforeSaveLockHook(BeforeSaveLockHook hook) {
+    return std::exchange(beforeSaveLockHook(), std::move(hook));
+}
+
+LockedSave::LockedSave(Database& db, LockWarning warning) : m_lock(beforeTake(db), warning) {
     try {
         m_work.emplace(db);
     } catch (const BusyError&) {

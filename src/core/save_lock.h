@@ -96,6 +96,13 @@ private:
     QString m_token;                            // made for this take
 };
 
+// Test seam: runs as every LockedSave of this run is about to take the lock,
+// given the save's connection (another workstation's whole save can be run
+// there, on a connection of its own, between what the save did before its
+// lock and the lock). Returns the hook it replaces; empty: none.
+using BeforeSaveLockHook = std::function<void(Database& db)>;
+BeforeSaveLockHook setBeforeSaveLockHook(BeforeSaveLockHook hook);
+
 class LockedSave {
 public:
     explicit LockedSave(Database& db, LockWarning warning = LockWarning::Pesan);

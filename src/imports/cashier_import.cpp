@@ -410,15 +410,17 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
                             settingValue(db, QStringLiteral("includeppn")) == QLatin1String("n");
     checkCashierSetup(db, before, cashierDaySums(before));
     checkCashierAmounts(before);
-    // The till's sales with VAT are the output VAT of the day's month: a
-    // month already settled changes what was filed.
-    if (std::any_of(before.begin(), before.end(), [](const CashierImportSale& s) { return !moneyIsZero(s.ppn); }))
-        requireVatMonthsAgreed(db, {r.day}, QStringLiteral("Penjualan kasir tanggal %1").arg(showDate(r.day)));
 
     CashierImport done;
     runLockedSave(db, refusalsPassFailure(pesan, QString()), [&](Database& work) {
         // The sales again, under the lock: another workstation may have taken them.
         const std::vector<CashierImportSale> sales = takenCashierSales(work, r.day, r.balancedOnly);
+        // The till's sales with VAT are the output VAT of their month: one
+        // already settled changes what was filed.
+        std::vector<QDate> vatDays;
+        for (const CashierImportSale& s : sales)
+            if (!moneyIsZero(s.ppn)) vatDays.push_back(fromIsoDate(s.tanggal.left(10)));
+        SettledVatMonthsCheck vat(work, vatDays, QStringLiteral("Penjualan kasir tanggal %1").arg(showDate(r.day)));
         if (sales.empty()) {
             // Balanced ones asked for while others of the day still wait: those were imported.
             const bool othersWait =
@@ -596,6 +598,7 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
 
         done.sales = moveToHistory(work, r.day, done.costJournal);
         writeSetting(work, QStringLiteral("im"), r.day.toString(QStringLiteral("dd/MM/yy")));
+        vat.requireAgreed();
     });
     return done;
 }

@@ -191,7 +191,51 @@ VatCarryStart vatCarryStart(Database& db) {
     return start;
 }
 
-void requireVatMonthsAgreed(Database& db, const std::vector<QDate>& days, const QString& what) {
+namespace {
+
+VatMonthFiguresReader& figuresReader() {
+    static VatMonthFiguresReader reader;
+    return reader;
+}
+
+QString journalsText(const QStringList& journals) {
+    return journals.isEmpty() ? QStringLiteral("-") : journals.join(QStringLiteral(", "));
+}
+
+// The figures that moved, each as "PPN Keluaran 9,152,429.00 menjadi
+// 11,370,029.00".
+QStringList movedFigures(const VatMonthFigures& before, const VatMonthFigures& after) {
+    const std::pair<const char*, qint64 VatMonthFigures::*> figures[] = {
+        {"PPN Keluaran", &VatMonthFigures::output},
+        {"PPN Masukan dikreditkan", &VatMonthFigures::credited},
+        {"lebih bayar dibawa masuk", &VatMonthFigures::carriedIn},
+        {"dikompensasikan", &VatMonthFigures::setOff},
+        {"kurang bayar", &VatMonthFigures::payable},
+        {"dibayar melebihi kurang bayar", &VatMonthFigures::overpaid},
+        {"lebih bayar", &VatMonthFigures::carriedOut},
+        {"PPN penjualan belum diekspor", &VatMonthFigures::notExported},
+    };
+    QStringList out;
+    for (const auto& [name, figure] : figures)
+        if (before.*figure != after.*figure)
+            out << QStringLiteral("%1 %2 menjadi %3")
+                       .arg(QString::fromLatin1(name), formatStandard(double(before.*figure) / 100.0),
+                            formatStandard(double(after.*figure) / 100.0));
+    return out;
+}
+
+}  // namespace
+
+bool VatMonthFigures::sameFigures(const VatMonthFigures& o) const {
+    return known == o.known && output == o.output && credited == o.credited && carriedIn == o.carriedIn &&
+           carriedOut == o.carriedOut && setOff == o.setOff && payable == o.payable && overpaid == o.overpaid &&
+           notExported == o.notExported && notExportedCount == o.notExportedCount;
+}
+
+void setVatMonthFiguresReader(VatMonthFiguresReader reader) { figuresReader() = std::move(reader); }
+
+SettledVatMonthsCheck::SettledVatMonthsCheck(Database& work, const std::vector<QDate>& days, QString what)
+    : m_db(work), m_what(std::move(what)) {
     std::vector<QDate> months;
     for (const QDate& d : days)
         if (d.isValid()) months.push_back(firstDayOf(d));
@@ -199,53 +243,77 @@ void requireVatMonthsAgreed(Database& db, const std::vector<QDate>& days, const 
     months.erase(std::unique(months.begin(), months.end()), months.end());
     if (months.empty()) return;
 
-    QStringList lines, named, journals;
+    auto watch = [&](const QDate& m, const VatMonthSettlement& s, const QDate& carriedFrom) {
+        for (const Watched& w : m_watched)
+            if (w.month == m) return;
+        m_watched.push_back({m, s, carriedFrom, std::nullopt});
+    };
     std::optional<VatCarryStart> start;
     const QDate lastEnded = firstDayOf(clock::today()).addMonths(-1);
     for (const QDate& m : months) {
-        const VatMonthSettlement s = vatMonthSettlement(db, m);
-        if (s.settled()) {
-            lines << (s.byHand() ? QStringLiteral("- masa %1: disetor manual dengan jurnal %2")
-                                 : QStringLiteral("- masa %1: disetor dengan jurnal %2"))
-                         .arg(vatMonthText(m),
-                              s.named().isEmpty() ? QStringLiteral("-") : s.named().join(QStringLiteral(", ")));
-            named << vatMonthText(m);
-            journals += s.named();
-            continue;
-        }
-        // Not settled itself: the first settled month after it carries in
-        // what this one leaves over, from where the program's months begin.
+        const VatMonthSettlement s = vatMonthSettlement(work, m);
+        if (s.settled()) watch(m, s, {});
+        // A month "Setor PPN" recorded carries on the surplus it stored.
+        if (s.recorded) continue;
+        // Otherwise the first settled month after it carries in what this
+        // one leaves over, from where the program's months begin.
         for (QDate k = m.addMonths(1); k <= lastEnded; k = k.addMonths(1)) {
-            const VatMonthSettlement later = vatMonthSettlement(db, k);
+            const VatMonthSettlement later = vatMonthSettlement(work, k);
             if (!later.settled()) continue;
-            if (!start) start = vatCarryStart(db);
-            if (!start->month.isValid() || m < start->month) break;
-            if (!named.contains(vatMonthText(k))) {
-                lines << QStringLiteral(
-                             "- masa %1 (disetor dengan jurnal %2): lebih bayar yang dibawa masuk "
-                             "dapat berubah karena masa %3")
-                             .arg(vatMonthText(k),
-                                  later.named().isEmpty() ? QStringLiteral("-")
-                                                          : later.named().join(QStringLiteral(", ")),
-                                  vatMonthText(m));
-                named << vatMonthText(k);
-                journals += later.named();
-            }
+            if (!start) start = vatCarryStart(work);
+            if (start->month.isValid() && m >= start->month) watch(k, later, m);
             break;
         }
     }
+    if (const VatMonthFiguresReader& read = figuresReader())
+        for (Watched& w : m_watched) w.before = read(work, w.month);
+}
+
+void SettledVatMonthsCheck::requireAgreed() {
+    if (m_watched.empty()) return;
+    const VatMonthFiguresReader& read = figuresReader();
+    QStringList lines, named, journals, keyed;
+    for (const Watched& w : m_watched) {
+        const QString period = vatMonthText(w.month);
+        const QString settledBy = (w.settlement.byHand() ? QStringLiteral("disetor manual dengan jurnal %1")
+                                                         : QStringLiteral("disetor dengan jurnal %1"))
+                                      .arg(journalsText(w.settlement.named()));
+        QString line;
+        if (read && w.before && w.before->known) {
+            const VatMonthFigures after = read(m_db, w.month);
+            if (after.known && after.sameFigures(*w.before)) continue;
+            if (after.known) {
+                const QStringList moved = movedFigures(*w.before, after);
+                line = QStringLiteral("- masa %1 (%2): %3").arg(period, settledBy, moved.join(QStringLiteral(", ")));
+                if (w.carriedFrom.isValid()) line += QStringLiteral(" karena masa %1").arg(vatMonthText(w.carriedFrom));
+                line += QStringLiteral("; %1").arg(after.reads);
+                keyed << QStringLiteral("%1:%2").arg(period, moved.join(QLatin1Char(';')));
+            }
+        }
+        if (line.isEmpty()) {
+            // Its figures not known: asked for as a month the write reaches.
+            line = w.carriedFrom.isValid()
+                       ? QStringLiteral("- masa %1 (%2): lebih bayar yang dibawa masuk dapat berubah karena masa %3")
+                             .arg(period, settledBy, vatMonthText(w.carriedFrom))
+                       : QStringLiteral("- masa %1: %2").arg(period, settledBy);
+            keyed << period;
+        }
+        lines << line;
+        named << period;
+        journals += w.settlement.named();
+    }
     if (lines.isEmpty()) return;
-    const QString key = QStringLiteral("ppn-masa|%1|%2").arg(what, named.join(QLatin1Char(',')));
+    // The answer holds for the figures asked about: a second run that would
+    // move them otherwise (another workstation wrote meanwhile) asks again.
+    const QString key = QStringLiteral("ppn-masa|%1|%2").arg(m_what, keyed.join(QLatin1Char('|')));
     if (agreed(key)) return;
     const QString question =
         QStringLiteral(
-            "%1 mengubah PPN masa yang sudah disetor:\n%2\n\nBila angkanya berubah, masa itu terbaca "
-            "\"BERUBAH sejak disetor\"; selisihnya dibukukan dengan \"Setor PPN\" dan dilaporkan dengan "
-            "pembetulan SPT Masa PPN.\nTetap simpan ?")
-            .arg(what, lines.join(QLatin1Char('\n')));
+            "%1 mengubah PPN masa yang sudah disetor:\n%2\n\nSelisihnya dibukukan dengan \"Setor PPN\" dan "
+            "dilaporkan dengan pembetulan SPT Masa PPN.\nTetap simpan ?")
+            .arg(m_what, lines.join(QLatin1Char('\n')));
     const QString refusal = QStringLiteral("%1 mengubah PPN masa %2 yang sudah disetor (jurnal %3): tidak disimpan.")
-                                .arg(what, named.join(QStringLiteral(", ")),
-                                     journals.isEmpty() ? QStringLiteral("-") : journals.join(QStringLiteral(", ")));
+                                .arg(m_what, named.join(QStringLiteral(", ")), journalsText(journals));
     throw AgreementNeeded(key, question, refusal);
 }
 

@@ -13,11 +13,12 @@
 // stores it in `ppn_setor` (`jurnal_manual`) with its payments in
 // `ppn_bayar`, and reads it from there.
 //
-// Every write that moves a month's VAT (a document with VAT dated or
-// credited in it, an export mark, a cancellation, the starting surplus) asks
-// requireVatMonthsAgreed first: a settled month among those it moves, or one
-// whose surplus carried in it may move, stops the write until the clerk
-// agrees (platform/agreement.h: the screens ask, "Tidak" by default).
+// Every write that may move a month's VAT (a document with VAT dated or
+// credited in it, an export mark, a cancellation, the starting surplus)
+// holds a SettledVatMonthsCheck inside its own transaction under the save
+// lock: the figures of the settled months it may reach are read before the
+// write and again after it, and where any moved the write stops until the
+// clerk agrees (platform/agreement.h: the screens ask, "Tidak" by default).
 //
 // The months the program computes begin at the starting surplus's month
 // (the settings "ppnlbmasa" and "ppnlbawal": the surplus, "lebih bayar", of
@@ -26,6 +27,8 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace bx {
@@ -96,13 +99,64 @@ VatCarryStart vatCarryStart(Database& db);
 // "MM/YYYY".
 QString vatMonthText(const QDate& day);
 
-// Stops a write that moves the VAT of the months of `days` (any day of each;
-// duplicates and invalid dates passed over) unless the clerk agreed
-// (AgreementNeeded, its question naming each month and its journals): a
-// settled month among them, or, for one not settled, the first settled month
-// after it from the months the program computes on (its surplus carried in
-// follows). `what` names the write as the question's subject ("Pembelian
-// PT1226KT0001", "Faktur Pajak pembelian ..."). Reads only.
-void requireVatMonthsAgreed(Database& db, const std::vector<QDate>& days, const QString& what);
+// The figures a settled month is compared on (what "Setor PPN" compares it
+// on against its settlement), in sen, as the tax library works them out
+// (tax/vat_month_figures.h registers the reader at start).
+struct VatMonthFigures {
+    bool known = false;  // worked out; false: the month could not be (a link role missing)
+    qint64 output = 0, credited = 0, carriedIn = 0, carriedOut = 0, setOff = 0, payable = 0;
+    qint64 overpaid = 0;  // paid above the payable
+    // The VAT of the month's sales not exported to Coretax yet: output VAT
+    // once exported (a sale added or an export mark removed moves it).
+    qint64 notExported = 0;
+    int notExportedCount = 0;
+    // What the month reads with these figures, as the question says it
+    // ("terbaca \"BERUBAH sejak disetor\": selisih ...").
+    QString reads;
+    // The figures alone (not `reads`).
+    bool sameFigures(const VatMonthFigures& o) const;
+};
+using VatMonthFiguresReader = std::function<VatMonthFigures(Database& db, const QDate& month)>;
+// Installs the reader (the tax library's, at the program's start); without
+// one a write asks for every settled month it may reach, as if each moved.
+void setVatMonthFiguresReader(VatMonthFiguresReader reader);
+
+// The settled months a write may move and whether it moved them, held inside
+// the write's own transaction under the save lock (so that no other
+// workstation's "Setor PPN" comes between the check and the write):
+//
+//   LockedSave save(db);
+//   SettledVatMonthsCheck vat(save.db(), {doc.tanggal}, "Penjualan ST...");
+//   ... the write ...
+//   vat.requireAgreed();        // AgreementNeeded: the write is rolled back
+//   save.commit();
+//
+// The months it may reach are those of `days` (any day of each; duplicates
+// and invalid dates passed over) that are settled, and, for one of them not
+// settled by "Setor PPN" from the months the program computes on, the first
+// settled month after it (the surplus it carries in follows). Only those are
+// worked out, before the write and after it: a write into a month not
+// settled with none settled after it reads nothing more. `what` names the
+// write as the question's subject ("Pembelian PT1226KT0001", "Faktur Pajak
+// pembelian ...").
+class SettledVatMonthsCheck {
+public:
+    SettledVatMonthsCheck(Database& work, const std::vector<QDate>& days, QString what);
+    // After the write, in its transaction: AgreementNeeded (its question
+    // naming each month that moved, its journals, the figures that move and
+    // what the month reads after it) unless the clerk agreed to exactly that.
+    void requireAgreed();
+
+private:
+    struct Watched {
+        QDate month;
+        VatMonthSettlement settlement;
+        QDate carriedFrom;  // valid: reached through the surplus this earlier month carries on
+        std::optional<VatMonthFigures> before;
+    };
+    Database& m_db;
+    QString m_what;
+    std::vector<Watched> m_watched;
+};
 
 }  // namespace bx

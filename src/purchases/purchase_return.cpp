@@ -530,26 +530,29 @@ SavedPurchaseReturn savePurchaseReturn(Database& db, const PurchaseReturnDocumen
     // failing there failed a save.
     const Database::SaveStarting saving(db);
     CheckedReturn checked = checkedPurchaseReturn(db, doc);
-    // Its VAT comes off the month it is made in, or, made before its
-    // purchase was credited, off that purchase's crediting month: either
-    // already settled changes what was filed.
-    if (!moneyIsZero(checked.ppn)) {
-        std::vector<QDate> moved{doc.tanggal};
-        if (!isBlank(doc.noPembelian))
-            moved.push_back(fromIsoDate(db.scalar(QStringLiteral("SELECT masa_kredit FROM hpembelian WHERE nomor = ?"),
-                                                  {doc.noPembelian.trimmed()})
-                                            .toString()
-                                            .left(10)));
-        requireVatMonthsAgreed(db, moved, QStringLiteral("Retur pembelian %1").arg(doc.nomor));
-    }
     SavedPurchaseReturn saved;
     runLockedSave(db, leadBeforeEveryCause(kReturnFailure), [&](Database& work) {
+        // Its VAT comes off the month it is made in, or, made before its
+        // purchase was credited, off that purchase's crediting month: either
+        // already settled changes what was filed when its figures move.
+        std::vector<QDate> vatDays;
+        if (!moneyIsZero(checked.ppn)) {
+            vatDays.push_back(doc.tanggal);
+            if (!isBlank(doc.noPembelian))
+                vatDays.push_back(
+                    fromIsoDate(work.scalar(QStringLiteral("SELECT masa_kredit FROM hpembelian WHERE nomor = ?"),
+                                            {doc.noPembelian.trimmed()})
+                                    .toString()
+                                    .left(10)));
+        }
+        SettledVatMonthsCheck vat(work, vatDays, QStringLiteral("Retur pembelian %1").arg(doc.nomor));
         // The supplier's name as its record holds it now, not the screen's.
         PurchaseReturnDocument stored = *checked.doc;
         stored.namaPemasok = partyNameOf(work, DocumentParty::Supplier, stored.kodePemasok);
         CheckedReturn now = checked;
         now.doc = &stored;
         saved = writePurchaseReturn(work, now);
+        vat.requireAgreed();
     });
     return saved;
 }

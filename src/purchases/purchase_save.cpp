@@ -499,15 +499,16 @@ SavedPurchase savePurchase(Database& db, const PurchaseDocument& doc) {
     // failing there failed a save.
     const Database::SaveStarting saving(db);
     const CheckedPurchase checked = checkedPurchase(db, doc, true);
-    // Its input VAT is credited in its crediting month: one already settled
-    // changes what was filed.
-    if (!checked.taxInvoice.masaKredit.isNull())
-        requireVatMonthsAgreed(db, {fromIsoDate(checked.taxInvoice.masaKredit.toString())},
-                               QStringLiteral("Pembelian %1").arg(doc.nomor));
     const TransferKey transfer{doc.transferAsal, doc.transferNomor};
     if (!transfer.nomor.isEmpty()) checkTransferWaiting(db, transfer);
     SavedPurchase saved;
     runLockedSave(db, purchaseFailure(), [&](Database& work) {
+        // Its input VAT is credited in its crediting month: one already
+        // settled changes what was filed.
+        std::vector<QDate> vatDays;
+        if (!checked.taxInvoice.masaKredit.isNull())
+            vatDays.push_back(fromIsoDate(checked.taxInvoice.masaKredit.toString()));
+        SettledVatMonthsCheck vat(work, vatDays, QStringLiteral("Pembelian %1").arg(doc.nomor));
         // The supplier's name as its record holds it now, not the screen's.
         PurchaseDocument stored = *checked.doc;
         stored.namaPemasok = partyNameOf(work, DocumentParty::Supplier, stored.kodePemasok);
@@ -515,6 +516,7 @@ SavedPurchase savePurchase(Database& db, const PurchaseDocument& doc) {
         now.doc = &stored;
         saved = writePurchase(work, now);
         if (!transfer.nomor.isEmpty()) markTransferTaken(work, transfer);
+        vat.requireAgreed();
     });
     if (checked.doc->kind == PurchaseKind::FromOrder) notifyPurchaseOrdersChanged();
     return saved;

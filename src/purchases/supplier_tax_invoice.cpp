@@ -11,6 +11,7 @@
 #include "platform/shop_dates.h"
 #include "platform/values.h"
 
+#include <QSqlQuery>
 #include <algorithm>
 
 namespace bx {
@@ -251,16 +252,21 @@ StoredTaxInvoice setSupplierTaxInvoice(Database& db, const QString& nomor, const
     const StoredTaxInvoice invoice =
         checkSupplierTaxInvoice(typed.number, typed.date, h[1].toDouble(), document, month, own);
     requireTaxInvoiceOfOneSupplier(work, invoice.nomor.toString(), h[2].toString(), document);
-    // The months whose input VAT it moves: the one it was credited in and the
-    // one it is credited in now (a return: the month it was made in).
+    // The months whose input VAT it may move: the one it was credited in and
+    // the one it is credited in now, and those of the returns made from it
+    // (whether their VAT comes off credited VAT follows its crediting); a
+    // return: the month it was made in.
     std::vector<QDate> moved;
     if (isReturn) {
         if (h[1].toDouble() != 0) moved.push_back(fromIsoDate(h[5].toString().left(10)));
     } else {
         if (!isBlank(h[3].toString())) moved.push_back(fromIsoDate(h[7].toString().left(10)));
         moved.push_back(fromIsoDate(invoice.masaKredit.toString()));
+        work.eachRow(QStringLiteral("SELECT tanggal FROM hrbeli WHERE no_trans = ? AND round(ppn * 100) <> 0"),
+                     {stored},
+                     [&](const QSqlQuery& q) { moved.push_back(fromIsoDate(q.value(0).toString().left(10))); });
     }
-    requireVatMonthsAgreed(work, moved, QStringLiteral("Faktur Pajak %1").arg(document));
+    SettledVatMonthsCheck vat(work, moved, QStringLiteral("Faktur Pajak %1").arg(document));
     if (isReturn) {
         work.run(QStringLiteral("UPDATE hrbeli SET no_faktur_pajak = ?, tgl_faktur_pajak = ? WHERE nomor = ?"),
                  {invoice.nomor, invoice.tanggal, stored});
@@ -275,6 +281,7 @@ StoredTaxInvoice setSupplierTaxInvoice(Database& db, const QString& nomor, const
                                 "AND round(ppn * 100) <> 0 AND (no_faktur_pajak IS NULL OR no_faktur_pajak = ?)"),
                  {invoice.nomor, invoice.tanggal, stored, before});
     }
+    vat.requireAgreed();
     save.commit();
     return invoice;
 }

@@ -520,16 +520,19 @@ SavedSale saveSale(Database& db, const SaleCheck& check) {
     }
     const SaleCheck::State& state = *check.m_state;
     CheckedSale checked = state.checked;  // every refusal came before the lock: nothing written
-    // A sale with VAT dated in a VAT month already settled changes what was filed.
-    if (!moneyIsZero(state.doc.ppn))
-        requireVatMonthsAgreed(db, {state.doc.tanggal}, QStringLiteral("Penjualan %1").arg(state.doc.nomor));
     SavedSale saved;
     runLockedSave(db, saleFailure(), [&](Database& work) {
+        // A sale with VAT dated in a VAT month already settled changes what
+        // was filed: checked under the lock, against the figures it moves.
+        std::vector<QDate> vatDays;
+        if (!moneyIsZero(state.doc.ppn)) vatDays.push_back(state.doc.tanggal);
+        SettledVatMonthsCheck vat(work, vatDays, QStringLiteral("Penjualan %1").arg(state.doc.nomor));
         recheck(work, state.doc, checked, state.settings);
         // The customer's name as its record holds it now, not the screen's.
         SaleDocument stored = state.doc;
         stored.namaPelanggan = partyNameOf(work, DocumentParty::Customer, stored.kodePelanggan);
         saved = writeSale(work, stored, checked);
+        vat.requireAgreed();
     });
     if (checked.delivery) notifySalesOrdersChanged();  // the open-order list shows what is left
     return saved;

@@ -521,12 +521,13 @@ SavedSalesReturn saveSalesReturn(Database& db, const SalesReturnDocument& doc) {
     // failing there failed a save.
     const Database::SaveStarting saving(db);
     checkedSalesReturn(db, doc, false);  // every refusal before the lock: nothing written
-    // A return with VAT takes it off the VAT month it is made in: one already
-    // settled changes what was filed.
-    if (!moneyIsZero(doc.ppn))
-        requireVatMonthsAgreed(db, {doc.tanggal}, QStringLiteral("Retur penjualan %1").arg(doc.nomor));
     SavedSalesReturn saved;
     runLockedSave(db, refusalsPassFailure(QStringLiteral("Pesan"), return_message::Failure), [&](Database& work) {
+        // A return with VAT takes it off the VAT month it is made in: one
+        // already settled changes what was filed.
+        std::vector<QDate> vatDays;
+        if (!moneyIsZero(doc.ppn)) vatDays.push_back(doc.tanggal);
+        SettledVatMonthsCheck vat(work, vatDays, QStringLiteral("Retur penjualan %1").arg(doc.nomor));
         // Checked again inside the transaction: another workstation may have
         // returned from the same sale or cut the same receivable meanwhile.
         CheckedReturn checked = checkedSalesReturn(work, doc, true);
@@ -534,6 +535,7 @@ SavedSalesReturn saveSalesReturn(Database& db, const SalesReturnDocument& doc) {
         SalesReturnDocument stored = doc;
         stored.namaPelanggan = partyNameOf(work, DocumentParty::Customer, stored.kodePelanggan);
         saved = writeSalesReturn(work, stored, checked);
+        vat.requireAgreed();
     });
     return saved;
 }

@@ -334,10 +334,18 @@ int writeInputTaxNumbers(Database& db, const std::vector<CoretaxInputProposal>& 
         // Credited in the invoice's own month, or the first after it within
         // the crediting window whose VAT is not settled yet.
         const QDate month = proposedCreditingMonth(db, p.coretax.tanggal);
-        requireVatMonthsAgreed(db, {month}, QStringLiteral("Faktur Pajak pembelian %1").arg(p.purchase.nomor));
+        // The months it may move: its crediting month, and those of the
+        // returns made from it (whether their VAT comes off credited VAT
+        // follows its crediting).
+        std::vector<QDate> moved{month};
+        db.eachRow(QStringLiteral("SELECT tanggal FROM hrbeli WHERE no_trans = ? AND round(ppn * 100) <> 0"),
+                   {p.purchase.nomor},
+                   [&](const QSqlQuery& q) { moved.push_back(fromIsoDate(q.value(0).toString().left(10))); });
+        SettledVatMonthsCheck vat(db, moved, QStringLiteral("Faktur Pajak pembelian %1").arg(p.purchase.nomor));
         db.run(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = ?, tgl_faktur_pajak = ?, masa_kredit = ? "
                               "WHERE nomor = ?"),
                {p.coretax.nomor, isoDate(p.coretax.tanggal), isoDate(month), p.purchase.nomor});
+        vat.requireAgreed();
     }
     work.commit();
     return int(proposals.size());

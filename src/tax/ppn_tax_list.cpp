@@ -9,6 +9,7 @@
 #include "core/company.h"
 #include "core/database.h"
 #include "core/login_state.h"
+#include "core/save_lock.h"
 #include "core/tax_numbers.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
@@ -500,7 +501,7 @@ void writeTaxListCancellations(Database& db, const std::vector<CoretaxCancellati
                                   "ekspor_coretax_penjualan m WHERE m.nomor = h.nomor)"),
                    {c.nomor},
                    [&](const QSqlQuery& q) { months.push_back(fromIsoDate(q.value(0).toString().left(10))); });
-    requireVatMonthsAgreed(db, months, QStringLiteral("Pembatalan Faktur Pajak dari Coretax"));
+    SettledVatMonthsCheck vat(db, months, QStringLiteral("Pembatalan Faktur Pajak dari Coretax"));
     const QString now = clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     for (const CoretaxCancellation& c : cancels) {
         QStringList exports;
@@ -514,6 +515,7 @@ void writeTaxListCancellations(Database& db, const std::vector<CoretaxCancellati
                {c.nomor, c.number, c.status, now, textOrNull(loginState().userId),
                 textOrNull(exports.join(QLatin1Char('\n')))});
     }
+    vat.requireAgreed();
 }
 
 // The numbers taken onto their sales; returns how many were written.
@@ -563,7 +565,14 @@ TaxNumbersRead readTaxList(Database& db, const std::vector<WorkbookSheet>& sheet
     const TaxListRows rows = readTaxListRows(layout, notTaken);
     requireCompanyList(db, layout, rows);
 
-    UnitOfWork work(db);
+    // The list's writes run under the save lock (the settled months they
+    // may move are read under it); a dry run only reads.
+    std::optional<LockedSave> save;
+    std::optional<UnitOfWork> dryRun;
+    if (cancelAgreed)
+        save.emplace(db);
+    else
+        dryRun.emplace(db);
     const TaxListBooks books = readTaxListBooks(db, rows);
     const std::vector<TaxListRow> standing = taxListRowsOfSales(layout, rows.standing, books, notTaken);
     const std::vector<TaxListRow> cancelling = taxListRowsOfSales(layout, rows.cancelling, books, notTaken);
@@ -575,7 +584,7 @@ TaxNumbersRead readTaxList(Database& db, const std::vector<WorkbookSheet>& sheet
     requireAgreed(out.cancelled, *cancelAgreed);
     writeTaxListCancellations(db, out.cancelled);
     out.stored = writeTaxListNumbers(db, taken, books, out);
-    work.commit();
+    save->commit();
     std::stable_sort(notTaken.begin(), notTaken.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [row, why] : notTaken) out.notTaken << why;
     return out;

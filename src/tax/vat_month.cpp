@@ -51,7 +51,7 @@ int monthIndex(const QDate& d) { return d.year() * 12 + d.month() - 1; }
 
 // A month's result from its figures: the payable, what was paid above it,
 // the surplus carried on.
-void settleFigures(VatMonthFigures& f) {
+void settleFigures(VatCarriedMonth& f) {
     const qint64 due = f.output - f.credited - f.carriedIn;
     f.payable = std::max<qint64>(0, due);
     f.overpaid = std::max<qint64>(0, f.paid - f.payable);
@@ -60,7 +60,7 @@ void settleFigures(VatMonthFigures& f) {
 
 // The surplus carried into the month starting `first`.
 qint64 surplusCarriedInto(Database& db, const QDate& first) {
-    const std::vector<VatMonthFigures> months = vatMonthsFigures(db, first.addMonths(-1));
+    const std::vector<VatCarriedMonth> months = vatCarriedMonths(db, first.addMonths(-1));
     if (months.empty()) {
         const VatCarryStart start = vatCarryStart(db);
         return start.month.isValid() && first == start.month ? start.surplusSen : 0;
@@ -235,8 +235,8 @@ VatSurplusInBooks vatSurplusInBooks(Database& db, const QDate& day) {
     return {masukan.perkiraan, masukan.deskripsi, vatRupiah(balance - creditedLater)};
 }
 
-std::vector<VatMonthFigures> vatMonthsFigures(Database& db, const QDate& lastDay) {
-    std::vector<VatMonthFigures> out;
+std::vector<VatCarriedMonth> vatCarriedMonths(Database& db, const QDate& lastDay) {
+    std::vector<VatCarriedMonth> out;
     const VatCarryStart start = vatCarryStart(db);
     const QDate last(lastDay.year(), lastDay.month(), 1);
     if (!start.month.isValid() || last < start.month) return out;
@@ -247,7 +247,7 @@ std::vector<VatMonthFigures> vatMonthsFigures(Database& db, const QDate& lastDay
     db.eachRow(QStringLiteral("SELECT tahun, bulan, lebih_bayar FROM ppn_setor WHERE tahun * 12 + bulan - 1 <= ? "
                               "AND tahun * 12 + bulan - 1 >= ? ORDER BY tahun DESC, bulan DESC, ke DESC LIMIT 1"),
                {monthIndex(last), monthIndex(start.month)}, [&](const QSqlQuery& q) {
-                   VatMonthFigures f;
+                   VatCarriedMonth f;
                    f.month = QDate(q.value(0).toInt(), q.value(1).toInt(), 1);
                    f.stored = true;
                    f.carriedOut = vatSen(q.value(2).toDouble());
@@ -261,7 +261,7 @@ std::vector<VatMonthFigures> vatMonthsFigures(Database& db, const QDate& lastDay
     QMap<QDate, VatHandSettlement> hand;
     for (auto& [month, h] : vatHandSettlements(db, from, last)) hand.insert(month, std::move(h));
     for (QDate m = from; m <= last; m = m.addMonths(1)) {
-        VatMonthFigures f;
+        VatCarriedMonth f;
         f.month = m;
         f.output = output.value(m);
         f.credited = credited.value(m);
@@ -297,7 +297,7 @@ VatMonth vatMonth(Database& db, int year, int month) {
 
     // The month's result, what was paid on it counted.
     v.filed = vatMonthSettlement(db, v.from);
-    VatMonthFigures f;
+    VatCarriedMonth f;
     f.output = outputSenOf(r);
     f.credited = input.credited;
     f.carriedIn = surplusCarriedInto(db, v.from);

@@ -156,7 +156,7 @@ VatSurplusInBooks vatSurplusInBooks(Database& db, const QDate& day);
 
 // A month's figures as the months carry them (whole sen), worked out from
 // grouped sums; what "Setor PPN" stores for a month settled by hand.
-struct VatMonthFigures {
+struct VatCarriedMonth {
     QDate month;
     qint64 output = 0, credited = 0, carriedIn = 0, payable = 0, paid = 0, overpaid = 0, carriedOut = 0;
     bool stored = false;     // read from its record (`ppn_setor`): only `carriedOut` is known then
@@ -165,6 +165,6 @@ struct VatMonthFigures {
 // The months from where the program's months begin up to `last` (any day of
 // it), each as the next one takes it; a month with a record carries on what
 // the record keeps. Empty before the start.
-std::vector<VatMonthFigures> vatMonthsFigures(Database& db, const QDate& last);
+std::vector<VatCarriedMonth> vatCarriedMonths(Database& db, const QDate& last);
 
 }  // namespace bx

@@ -335,7 +335,7 @@ void storeHandSettlement(Database& db, const QDate& month, const VatHandSettleme
 // stored (later months read it instead of replaying history), and the
 // month's own hand payments are kept.
 void storeRecognisedHandSettlements(Database& db, const VatSettlement& s) {
-    for (const VatMonthFigures& f : vatMonthsFigures(db, s.month.from.addMonths(-1))) {
+    for (const VatCarriedMonth& f : vatCarriedMonths(db, s.month.from.addMonths(-1))) {
         if (f.stored || f.hand.journals.isEmpty()) continue;
         storeHandSettlement(db, f.month, f.hand, f.credited, f.carriedIn, f.carriedOut, s.month.keluaran);
     }
@@ -374,7 +374,7 @@ void setVatStartingSurplus(Database& db, double surplus, const QDate& month) {
         throw ValidationError(
             QStringLiteral("Masa lebih bayar awal %1 tidak benar !").arg(vatPeriodText(month.year(), month.month())),
             QStringLiteral("Pesan"), RefusedBox{QStringLiteral("Masa Lebih Bayar Awal")});
-    UnitOfWork work(db);
+    LockedSave work(db);
     // The months it moves: from the earlier of the start stated before and
     // the one stated now.
     const VatCarryStart before = vatCarryStart(work.db());
@@ -383,13 +383,19 @@ void setVatStartingSurplus(Database& db, double surplus, const QDate& month) {
                         : !month.isValid()      ? before.month
                                                 : std::min(before.month, QDate(month.year(), month.month(), 1));
     const QDate lastEnded = clock::today().addMonths(-1);
+    // A month "Setor PPN" recorded carries on the surplus it stored: the
+    // months after it do not move.
     if (first.isValid())
-        for (QDate m(first.year(), first.month(), 1); m <= lastEnded; m = m.addMonths(1)) moved.push_back(m);
-    requireVatMonthsAgreed(work.db(), moved, QStringLiteral("Lebih bayar awal"));
+        for (QDate m(first.year(), first.month(), 1); m <= lastEnded; m = m.addMonths(1)) {
+            moved.push_back(m);
+            if (vatMonthSettlement(work.db(), m).recorded) break;
+        }
+    SettledVatMonthsCheck vat(work.db(), moved, QStringLiteral("Lebih bayar awal"));
     writeSetting(work.db(), QStringLiteral("ppnlbawal"),
                  month.isValid() ? QString::number(settleRupiah(settleSen(surplus)), 'f', 2) : QString());
     writeSetting(work.db(), QStringLiteral("ppnlbmasa"),
                  month.isValid() ? isoDate(QDate(month.year(), month.month(), 1)) : QString());
+    vat.requireAgreed();
     work.commit();
 }
 

@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/login_state.h"
 #include "core/settings.h"
+#include "core/unit_of_work.h"
 #include "ledger/journal_entry.h"
 #include "ledger/vat_periods.h"
 #include "platform/agreement.h"
@@ -77,20 +78,32 @@ TEST_F(SampleFiledVatMonth, AMonthSettledByHandJournalsIsSettled) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor")).toInt(), 0);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
 
-    // September, settled by GL1026KT4287 and not exported: not final, and a
-    // write into it asks naming its journal.
+    // September, settled by GL1026KT4287 and not exported: not final. A
+    // write that moves none of its figures asks nothing; one that moves them
+    // (a sale with VAT of 1,100 dated in it, not exported) asks naming its
+    // journal and what moved.
     const VatMonthSettlement september = vatMonthSettlement(db(), QDate(2026, 9, 30));
     EXPECT_TRUE(september.byHand());
     EXPECT_EQ(september.named(), QStringList{"GL1026KT4287"});
-    const QStringList asked =
-        agreeingTo([&] { requireVatMonthsAgreed(db(), {QDate(2026, 9, 3)}, QStringLiteral("Pembelian PT0926X")); });
+    auto writeInSeptember = [&](bool moves) {
+        UnitOfWork work(db());
+        SettledVatMonthsCheck vat(db(), {QDate(2026, 9, 3)}, QStringLiteral("Penjualan ST0926X"));
+        if (moves)
+            db().exec(
+                QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, "
+                               "total, biaya_kirim, ppn, totals, tipe) SELECT 'ST0926X', '2026-09-03', "
+                               "'Penjualan', kode, nama, 10000, 0, 1100, 11100, 'jl' FROM pelanggan "
+                               "WHERE trim(npwp) <> '' ORDER BY kode LIMIT 1"));
+        vat.requireAgreed();
+    };
+    EXPECT_TRUE(agreeingTo([&] { writeInSeptember(false); }).isEmpty());
+    const QStringList asked = agreeingTo([&] { writeInSeptember(true); });
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_TRUE(asked[0].contains(QStringLiteral("- masa 09/2026: disetor manual dengan jurnal GL1026KT4287")))
+    EXPECT_TRUE(
+        asked[0].contains(QStringLiteral("- masa 09/2026 (disetor manual dengan jurnal GL1026KT4287): "
+                                         "PPN penjualan belum diekspor ")))
         << asked[0].toStdString();
-    // The running month is settled by nobody: nothing asked.
-    EXPECT_TRUE(agreeingTo([&] {
-                    requireVatMonthsAgreed(db(), {QDate(2026, 12, 1)}, QStringLiteral("Penjualan ST1226X"));
-                }).isEmpty());
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("; terbaca \"BELUM FINAL\" sampai "))) << asked[0].toStdString();
 }
 
 // Before its first export the program does not know the surplus the shop
@@ -218,7 +231,14 @@ TEST_F(SampleFiledVatMonth, ALateInvoiceTakesTheFirstMonthNotSettledOrAsksForThe
     const QStringList asked =
         agreeingTo([&] { setSupplierTaxInvoice(db(), QStringLiteral("PT1126KT0299"), november); });
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_TRUE(asked[0].contains(QStringLiteral("- masa 11/2026: disetor dengan jurnal %1").arg(settled.nomor)));
+    // What moves, by hand: credited 9,152,429 set off + 1,571,406 over =
+    // 10,723,835, up by 443,520 to 11,167,355; the surplus to 2,014,926.
+    EXPECT_TRUE(asked[0].contains(
+        QStringLiteral("- masa 11/2026 (disetor dengan jurnal %1): PPN Masukan dikreditkan 10,723,835.00 menjadi "
+                       "11,167,355.00, lebih bayar 1,571,406.00 menjadi 2,014,926.00; terbaca \"BERUBAH sejak "
+                       "disetor\": selisih lebih bayar 443,520.00 belum dibukukan")
+            .arg(settled.nomor)))
+        << asked[0].toStdString();
     EXPECT_TRUE(asked[0].contains(QStringLiteral("pembetulan SPT Masa PPN")));
     const VatSettlement changed = vatSettlementOf(db(), 2026, 11);
     EXPECT_TRUE(changed.changedSinceSettled());
@@ -291,7 +311,12 @@ TEST_F(SampleFiledVatMonth, AHandSettledMonthIsHeldToEveryFigureOnceItsCarryIsKn
 
         const QStringList asked = agreeingTo(c.change);
         ASSERT_EQ(asked.size(), 1);
-        EXPECT_TRUE(asked[0].contains(QStringLiteral("masa 10/2026: disetor manual dengan jurnal GL1126KT4475")));
+        EXPECT_TRUE(
+            asked[0].contains(QStringLiteral("masa 10/2026 (disetor manual dengan jurnal GL1126KT4475, "
+                                             "GL1126KT4476)")))
+            << asked[0].toStdString();
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("dibayar melebihi kurang bayar 0.00 menjadi 2,750,483.00")))
+            << asked[0].toStdString();
         const VatSettlement changed = vatSettlementOf(db(), 2026, 10);
         EXPECT_TRUE(changed.changedSinceSettled());
         EXPECT_EQ(formatStandard(changed.payable), QStringLiteral("0.00"));
