@@ -112,6 +112,10 @@ struct ReturnPickLine {
     QString satuan;     // the line's `satuan3`
     double harga = 0;
     double total = 0;  // jumlah x harga, in sen
+    // The goods' value per small and per big unit of the item, to the sen:
+    // the price of the line when the return takes it in that unit.
+    double hargaSmall = 0;
+    double hargaBig = 0;
 };
 struct ReturnPick {
     QString nomor;  // `Text51`
