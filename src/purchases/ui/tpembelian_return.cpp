@@ -221,10 +221,11 @@ bool TPembelian::nameReturnPurchase(const QString& nomor) {
         f.nama->setText(partyNameOf(m_db, DocumentParty::Supplier, basis.kodePemasok));
     }
     m_wholeNo->setText(basis.nomor);
-    // The rows typed are tied to the purchase by their items; rows of
-    // another purchase taken before lose their lines.
+    // The rows typed are tied to the purchase by their items (and priced
+    // as the purchase valued them); rows of another purchase taken before
+    // lose their lines.
     m_returnLines.clear();
-    m_returnPick.reset();
+    m_returnPick = returnPick(m_db, basis.nomor);
     m_returnBasis = basis;
     m_returnChargesFor = -1;
     totalsOf(f);
@@ -249,12 +250,19 @@ void TPembelian::showReturnVatNote() {
 }
 
 std::optional<double> TPembelian::returnLinePrice(int line) const {
-    const qint64 id = returnLineOf(line);
-    if (id == 0 || !m_returnPick) return std::nullopt;
+    if (!m_returnPick) return std::nullopt;
     const LineGrid* g = m_f[2].grid;
+    const auto shown = [&](int column) {
+        return (line == g->row() ? g->editor(column)->text() : g->cell(line, column)).trimmed();
+    };
+    // A row typed: the purchase's first line of its item with something
+    // left, as the save ties it.
+    qint64 id = returnLineOf(line);
+    for (const ReturnPickLine& l : m_returnPick->lines)
+        if (id == 0 && sameText(l.kode, shown(ColKode)) && l.jumlah > 0) id = l.lineId;
     for (const ReturnPickLine& l : m_returnPick->lines) {
-        if (l.lineId != id) continue;
-        const QString unit = (line == g->row() ? g->editor(ColSatuan)->text() : g->cell(line, ColSatuan)).trimmed();
+        if (id == 0 || l.lineId != id) continue;
+        const QString unit = shown(ColSatuan);
         if (sameText(unit, l.satuan)) return l.harga;
         const std::optional<PurchaseItem> item = readPurchaseItem(m_db, l.kode);
         if (!item) return std::nullopt;
