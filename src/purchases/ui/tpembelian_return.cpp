@@ -404,7 +404,7 @@ void TPembelian::buildReturnFrame() {
     fillsWhenFinished(m_wholeNo, QStringLiteral("Pembelian"),
                       [this](const QString& nomor) { return nameReturnPurchase(nomor); });
     connect(m_wholeNo, &QLineEdit::textChanged, this, [this] { showReturnVatNote(); });
-    // The lines of a whole purchase replace those typed: asked first.
+    // The lines of the purchase picked replace those typed: asked first.
     const QList<QWidget*> kept{f.date, m_wholeReturn};
     replacesTyped(
         m_wholeReturn, f.frame,
