@@ -220,23 +220,20 @@ TEST_F(PartialReturn, ANamedPurchaseMustBeTheSuppliersOwn) {
 // round after round: each sees 100 PCS and 11,000 of VAT left before its
 // lock, so only the checks under the lock keep them from returning 120 PCS
 // and 13,200 of VAT. Exactly one lands each round; the other is refused
-// naming what was left (the 4,400 of VAT, checked first, or, returning no
-// VAT, the 40 PCS), and the line's returned quantity and rest add up to what
-// was bought.
+// naming what was left: the 40 PCS, or, returning VAT, the 4,400 of VAT
+// (checked first under the lock; before it the first return may land
+// between the two reads, and the 40 PCS are named), and the line's returned
+// quantity and rest add up to what was bought.
 TEST_F(PartialReturn, TwoWorkstationsReturningOneLineCannotReturnMoreThanWasBought) {
     const LockWait wait;
     const struct {
         Named how;
         double vat;
-        const char* said;
-    } rounds[] = {
-        {Named::ByLine, 6600, "PPN retur (6,600.00) melebihi PPN pembelian %1 yang belum diretur (4,400.00) !"},
-        {Named::ByNumber, 6600, "PPN retur (6,600.00) melebihi PPN pembelian %1 yang belum diretur (4,400.00) !"},
-        {Named::ByLine, 0, "Jumlah retur B02 pada baris 1 melebihi sisa pembelian %1 (40 PCS) !"},
-        {Named::ByNumber, 0, "Jumlah retur B02 pada baris 1 melebihi sisa pembelian %1 (40 PCS) !"},
-        {Named::ByLine, 0, "Jumlah retur B02 pada baris 1 melebihi sisa pembelian %1 (40 PCS) !"},
-        {Named::ByNumber, 6600, "PPN retur (6,600.00) melebihi PPN pembelian %1 yang belum diretur (4,400.00) !"},
-    };
+    } rounds[] = {{Named::ByLine, 6600}, {Named::ByNumber, 6600}, {Named::ByLine, 0},
+                  {Named::ByNumber, 0},  {Named::ByLine, 0},      {Named::ByNumber, 6600}};
+    const QString quantityLeft = QStringLiteral("Jumlah retur B02 pada baris 1 melebihi sisa pembelian %1 (40 PCS) !");
+    const QString vatLeft =
+        QStringLiteral("PPN retur (6,600.00) melebihi PPN pembelian %1 yang belum diretur (4,400.00) !");
     int round = 0;
     for (const auto& r : rounds) {
         SCOPED_TRACE(round++);
@@ -264,7 +261,8 @@ TEST_F(PartialReturn, TwoWorkstationsReturningOneLineCannotReturnMoreThanWasBoug
         EXPECT_EQ(landed, 1);
         EXPECT_EQ(refused, 1);
         ASSERT_EQ(said.size(), 1);
-        EXPECT_TRUE(said[0].endsWith(QString::fromUtf8(r.said).arg(p))) << said[0].toStdString();
+        EXPECT_TRUE(said[0].endsWith(quantityLeft.arg(p)) || (r.vat > 0 && said[0].endsWith(vatLeft.arg(p))))
+            << said[0].toStdString();
         EXPECT_EQ(rowOf(db(), QStringLiteral("SELECT jml_kembali, sisa FROM dpembelian WHERE nomor = ?"), {p}),
                   (QVariantList{60.0, 40.0}));
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hrbeli WHERE no_trans = ?"), {p}).toInt(), 1);
