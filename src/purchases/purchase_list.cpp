@@ -147,8 +147,15 @@ std::optional<ReturnPick> returnPick(Database& db, const QString& nomor) {
         r.satuan = l.satuan3;
         // The goods at the value the purchase gave them (net of the VAT
         // inside VAT-inclusive prices).
-        r.harga = roundMoney(l.harga * basis->goodsShare(l.id));
+        const double goods = l.harga * basis->goodsShare(l.id);
+        r.harga = roundMoney(goods);
         r.total = lineTotal(r.jumlah, r.harga);
+        const QVariantList item =
+            db.firstRow(QStringLiteral("SELECT nunit, konversi FROM barang WHERE kode = ?"), {l.kode.trimmed()});
+        const double k = item.value(1).toDouble() > 0 ? item.value(1).toDouble() : 1.0;
+        const bool restSmall = item.isEmpty() || sameText(l.satuan3, item[0].toString());
+        r.hargaSmall = roundMoney(restSmall ? goods : goods / k);
+        r.hargaBig = roundMoney(restSmall ? goods * k : goods);
         p.subtotal += r.total;
         p.lines.push_back(r);
     }

@@ -2,7 +2,7 @@
 // The purchase list "Transaksi Pembelian" and what it does with a saved
 // purchase, kept apart from the screen: the list by date, the detail of one
 // purchase, the three picks that fill a caller's frame (an adjustment, a
-// return of the whole purchase, a costing), the move of a purchase's goods
+// return of the purchase, whole or in part, a costing), the move of a purchase's goods
 // from the warehouse to the shop window, the selling-price update and price
 // check, the shelf labels, and the merge of the purchase frame's lines.
 //
@@ -95,7 +95,7 @@ struct AdjustmentPick {
 };
 std::optional<AdjustmentPick> adjustmentPick(Database& db, const QString& nomor);
 
-// `cmdpilih`: the return of a whole purchase. One line per purchase line,
+// `cmdpilih`: the return of a purchase, whole or in part. One line per purchase line,
 // carrying its `dpembelian` id: what is not yet returned (`sisa`) in the
 // line's unit `satuan3` at the line's price, net of the VAT inside it when
 // the purchase was entered at VAT-inclusive prices (the value its goods were
@@ -112,6 +112,10 @@ struct ReturnPickLine {
     QString satuan;     // the line's `satuan3`
     double harga = 0;
     double total = 0;  // jumlah x harga, in sen
+    // The goods' value per small and per big unit of the item, to the sen:
+    // the price of the line when the return takes it in that unit.
+    double hargaSmall = 0;
+    double hargaBig = 0;
 };
 struct ReturnPick {
     QString nomor;  // `Text51`

@@ -44,6 +44,8 @@ bool isZeroQuantity(double q) { return std::abs(q) < 1e-9; }
 using Account = LinkedAccount;
 
 bool choseNoPayable(const PurchaseReturnDocument& doc) { return doc.hutang.trimmed().isEmpty(); }
+// The return names the purchase its goods come from.
+bool namesPurchase(const PurchaseReturnDocument& doc) { return !isBlank(doc.noPembelian); }
 bool newNegativePayable(const PurchaseReturnDocument& doc) { return sameText(doc.hutang, QStringLiteral("t")); }
 
 struct ReturnCheckedLine : PurchaseLineItem {
@@ -99,9 +101,10 @@ std::optional<PurchaseLineNow> readPurchaseLine(Database& db, const QString& noP
         row = db.firstRow(QStringLiteral("SELECT id, kode, jumlah, satuan, jml_kembali, satuan2, sisa, satuan3, harga "
                                          "FROM dpembelian WHERE id = ? AND nomor = ?"),
                           {id, noPembelian});
-    else
+    else  // a row typed by hand: the item's first line with something left, else its first line
         row = db.firstRow(QStringLiteral("SELECT id, kode, jumlah, satuan, jml_kembali, satuan2, sisa, satuan3, harga "
-                                         "FROM dpembelian WHERE nomor = ? AND kode = ? ORDER BY id"),
+                                         "FROM dpembelian WHERE nomor = ? AND kode = ? "
+                                         "ORDER BY CASE WHEN sisa > 0 THEN 0 ELSE 1 END, id"),
                           {noPembelian, kode});
     if (row.isEmpty() || !sameText(row[1].toString(), kode)) return std::nullopt;
     PurchaseLineNow line;
@@ -117,14 +120,22 @@ double restInSmallUnits(const ReturnTracking& t, const QString& nunit, double ko
     return sameText(t.satuan3, nunit) ? t.sisa : t.sisa * konversi;
 }
 
-// Every row of a whole-purchase return on its own line of that purchase and
-// not above that line's rest (rows of one line added up). Run before the lock
-// and again inside the transaction, where the rest is read anew.
+// Every row of a return naming its purchase on a line of that purchase (of
+// the return's supplier) and not above that line's rest (rows of one line
+// added up), its freight and VAT not above what earlier returns left. Run
+// before the lock and again inside the transaction under the lock, where the
+// rests are read anew: two workstations returning one line cannot together
+// return more than was bought.
 void checkAgainstPurchase(Database& db, const PurchaseReturnDocument& doc, std::vector<ReturnCheckedLine>& lines,
                           double biayaKirim, double ppn, bool inside) {
     const QString noPembelian = doc.noPembelian.trimmed();
-    const std::optional<PurchaseReturnBasis> basis = readPurchaseReturnBasis(db, noPembelian);
-    if (!basis) refuse(QStringLiteral("Pembelian %1 tidak ditemukan !").arg(noPembelian));
+    std::optional<PurchaseReturnBasis> basis;
+    try {
+        basis = namedReturnPurchase(db, noPembelian, doc.kodePemasok);
+    } catch (const ValidationError& e) {
+        if (inside) throw RuleError(e.text(), QStringLiteral("Pesan"));
+        throw;
+    }
     // Freight and VAT never above what earlier returns of the purchase left.
     const auto atMost = [&](double asked, double charge, double taken, const QString& what) {
         const double left = std::max(0.0, roundMoney(charge - taken));
@@ -174,11 +185,11 @@ void checkAgainstPurchase(Database& db, const PurchaseReturnDocument& doc, std::
 }
 
 // The supplier's tax invoice of the return: as typed, or the purchase's
-// when it is returned whole and none was typed; one supplier to a number. A
+// when the return names it and none was typed; one supplier to a number. A
 // return keeps no crediting month: its VAT is taken off where it is made.
 StoredTaxInvoice returnTaxInvoice(Database& db, const PurchaseReturnDocument& doc, double vat) {
-    const TypedTaxInvoice typed = carriedTaxInvoice(db, doc.wholePurchase ? doc.noPembelian : QString(),
-                                                    {doc.noFakturPajak, doc.tglFakturPajak, {}}, vat);
+    const TypedTaxInvoice typed =
+        carriedTaxInvoice(db, doc.noPembelian.trimmed(), {doc.noFakturPajak, doc.tglFakturPajak, {}}, vat);
     StoredTaxInvoice invoice =
         checkSupplierTaxInvoice(typed.number, typed.date, vat, QStringLiteral("retur pembelian"));
     invoice.masaKredit = QVariant(QMetaType(QMetaType::QString));
@@ -240,7 +251,7 @@ CheckedReturn checkedPurchaseReturn(Database& db, const PurchaseReturnDocument& 
         c.subtotal += l.total;
         c.lines.push_back(l);
     }
-    if (doc.wholePurchase) checkAgainstPurchase(db, doc, c.lines, c.biayaKirim, c.ppn, false);
+    if (namesPurchase(doc)) checkAgainstPurchase(db, doc, c.lines, c.biayaKirim, c.ppn, false);
 
     // The totals worked out of the lines: the journal's debits (refund and
     // rest) then equal its credits (goods, freight, VAT).
@@ -401,7 +412,7 @@ SavedPurchaseReturn writePurchaseReturn(Database& db, CheckedReturn& c) {
 
     markPartyUsed(db, DocumentParty::Supplier, doc.kodePemasok);
     // The purchase lines' rests as they stand now.
-    if (doc.wholePurchase) checkAgainstPurchase(db, doc, c.lines, c.biayaKirim, c.ppn, true);
+    if (namesPurchase(doc)) checkAgainstPurchase(db, doc, c.lines, c.biayaKirim, c.ppn, true);
 
     JournalWriter journal(
         db, documentJournal(doc.tanggal, saved.nomor, doc.keterangan, c.totals, journal_kind::Purchase, c.userId),
@@ -454,7 +465,7 @@ SavedPurchaseReturn writePurchaseReturn(Database& db, CheckedReturn& c) {
     db.run(QStringLiteral("INSERT INTO hrbeli (nomor, tanggal, no_trans, keterangan, kode_pemasok, pemasok, "
                           "cara_bayar, total, biaya_kirim, ppn, totals, no_faktur_pajak, tgl_faktur_pajak) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-           {saved.nomor, day, doc.wholePurchase ? doc.noPembelian.trimmed() : QStringLiteral("-"), doc.keterangan,
+           {saved.nomor, day, namesPurchase(doc) ? doc.noPembelian.trimmed() : QStringLiteral("-"), doc.keterangan,
             doc.kodePemasok.trimmed(), doc.namaPemasok, c.caraBayar.isEmpty() ? none : QVariant(c.caraBayar),
             c.subtotal, c.biayaKirim, c.ppn, c.totals, c.taxInvoice.nomor, c.taxInvoice.tanggal});
 
@@ -471,7 +482,7 @@ SavedPurchaseReturn writePurchaseReturn(Database& db, CheckedReturn& c) {
 
         const PostingItem* item = items.find(line.kode);
         if (!item) throw RuleError(QStringLiteral("Barang dengan kode %1 tidak ditemukan !").arg(line.kode));
-        if (doc.wholePurchase) {
+        if (namesPurchase(doc)) {
             const std::optional<PurchaseLineNow> source =
                 readPurchaseLine(db, doc.noPembelian.trimmed(), line.purchaseLine, line.kode);
             if (!source) throw RuleError(QStringLiteral("Baris pembelian %1 tidak ditemukan !").arg(line.kode));
@@ -616,13 +627,15 @@ double PurchaseReturnBasis::goodsShare(qint64 lineId) const {
 
 std::optional<PurchaseReturnBasis> readPurchaseReturnBasis(Database& db, const QString& nomor) {
     const QVariantList h = db.firstRow(
-        QStringLiteral("SELECT nomor, total, biaya_kirim, ppn FROM hpembelian WHERE nomor = ?"), {nomor.trimmed()});
+        QStringLiteral("SELECT nomor, total, biaya_kirim, ppn, kode_pemasok FROM hpembelian WHERE nomor = ?"),
+        {nomor.trimmed()});
     if (h.isEmpty()) return std::nullopt;
     PurchaseReturnBasis b;
     b.nomor = h[0].toString();
     b.goodsTotal = h[1].toDouble();
     b.biayaKirim = h[2].toDouble();
     b.ppn = h[3].toDouble();
+    b.kodePemasok = h[4].toString().trimmed();
     const QVariantList returned = db.firstRow(
         QStringLiteral("SELECT COALESCE(sum(biaya_kirim), 0), COALESCE(sum(ppn), 0) FROM hrbeli WHERE no_trans = ?"),
         {b.nomor});
@@ -656,6 +669,23 @@ std::optional<PurchaseReturnBasis> readPurchaseReturnBasis(Database& db, const Q
         }
     }
     return b;
+}
+
+PurchaseReturnBasis namedReturnPurchase(Database& db, const QString& nomor, const QString& kodePemasok) {
+    const QString named = nomor.trimmed();
+    std::optional<PurchaseReturnBasis> basis = readPurchaseReturnBasis(db, named);
+    if (!basis) refuse(QStringLiteral("Pembelian %1 tidak ditemukan !").arg(named));
+    const QString supplier = kodePemasok.trimmed();
+    if (!supplier.isEmpty() && !sameText(basis->kodePemasok, supplier))
+        refuse(QStringLiteral("Pembelian %1 dari pemasok %2, bukan dari pemasok %3 !")
+                   .arg(basis->nomor, basis->kodePemasok, supplier));
+    return *basis;
+}
+
+QString unnamedReturnVatNote() {
+    return QStringLiteral(
+        "Retur tanpa nomor pembelian: PPN-nya mengurangi PPN Masukan yang sudah dikreditkan pada masa retur. "
+        "Bila PPN pembeliannya belum dikreditkan, isi nomor pembeliannya.");
 }
 
 ReturnCharges proposeReturnCharges(const PurchaseReturnBasis& basis, double returnedValue) {

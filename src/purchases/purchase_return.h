@@ -8,8 +8,11 @@
 // per inventory account, freight and VAT), writes the refund's cash or bank
 // voucher or BG register row, cuts the chosen payable (a "PY" payment) or
 // adds a negative payable, writes the return, tracks what was returned on the
-// purchase lines of a whole-purchase return, and takes the goods out of the
+// lines of the purchase the return names, and takes the goods out of the
 // warehouse with a stock-card row per line and the item's new average cost.
+// A return naming its purchase (taken from it whole or in part, or typed and
+// named) carries its link and tax invoice, so its VAT comes off that
+// purchase's VAT where it stands (credited or not yet).
 //
 //   if (purchaseReturnAsks(db, doc)) { if (!askDestructive(...)) return; doc.hutang = "t"; }
 //   SavedPurchaseReturn saved = savePurchaseReturn(db, doc);
@@ -37,8 +40,9 @@ struct PurchaseReturnLine {
     QString satuan;  // the item's `nunit` or `bunit`
     QString harga;   // price per `satuan`
     QString total;   // line total
-    // A whole-purchase return: the `dpembelian` line (its `id`) the row came
-    // from; 0 for a row typed by hand.
+    // A return naming its purchase: the `dpembelian` line (its `id`) the row
+    // came from; 0 for a row typed by hand (tied to the purchase's first line
+    // of its item with something left to return).
     qint64 purchaseLine = 0;
 };
 
@@ -48,8 +52,10 @@ struct PurchaseReturnDocument {
     QString kodePemasok;         // `txtkode1`
     QString namaPemasok;         // `txtnama1`
     QString keterangan;          // `txtket1`
-    bool wholePurchase = false;  // `Check1`
-    QString noPembelian;         // `Text51`: the purchase returned whole
+    bool wholePurchase = false;  // `Check1`: the lines were taken from the purchase (needs `noPembelian`)
+    // `Text51`: the purchase the goods come from, picked or typed; empty for
+    // a return that names none (its VAT comes off credited input VAT).
+    QString noPembelian;
     // The supplier's tax invoice that corrects the VAT (the purchase's own or
     // a credit note's number), as typed; both empty until known
     // (purchases/supplier_tax_invoice.h).
@@ -125,6 +131,7 @@ SavedPurchaseReturn savePurchaseReturn(Database& db, const PurchaseReturnDocumen
 // `goodsShare`.
 struct PurchaseReturnBasis {
     QString nomor;
+    QString kodePemasok;         // the purchase's supplier
     double goodsTotal = 0;       // `hpembelian.total`
     double biayaKirim = 0;       // the purchase's freight
     double ppn = 0;              // the purchase's VAT
@@ -138,6 +145,16 @@ struct PurchaseReturnBasis {
     double goodsShare(qint64 lineId) const;
 };
 std::optional<PurchaseReturnBasis> readPurchaseReturnBasis(Database& db, const QString& nomor);
+
+// The purchase a return names, as the return frame takes it when its number
+// is typed: ValidationError when no purchase carries the number ("Pembelian
+// ... tidak ditemukan !") or when it is another supplier's than
+// `kodePemasok` (empty: any supplier's).
+PurchaseReturnBasis namedReturnPurchase(Database& db, const QString& nomor, const QString& kodePemasok);
+
+// What the return frame shows, before the save, on a return with VAT that
+// names no purchase: its VAT comes off the input VAT credited in its month.
+QString unnamedReturnVatNote();
 
 // The freight and VAT proposed for returning goods worth `returnedValue` of
 // the purchase: each in proportion to that value against the purchase's goods

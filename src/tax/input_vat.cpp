@@ -97,7 +97,7 @@ public:
     }
 
     // The returns `where` chooses (over `r`), each with the crediting month
-    // of its purchase (`bulan_beli`): the purchase returned whole
+    // of its purchase (`bulan_beli`): the purchase the return names
     // (`no_trans`), else the purchase of its supplier carrying its number;
     // '' when that purchase has no number (not credited), NULL when the
     // return has no purchase the books know (taken off credited input VAT,

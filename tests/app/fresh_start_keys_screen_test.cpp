@@ -183,10 +183,10 @@ TEST_F(FreshStartKeys, TransaksiBaruStartsEmptyWithTheKeysInTheFirstBox) {
     int frames = 0;
     // Every code the books know, of every kind a code box may look up.
     QStringList codes;
-    for (const char* sql :
-         {"SELECT kode FROM pelanggan ORDER BY kode", "SELECT kode FROM pemasok ORDER BY kode",
-          "SELECT kode FROM bank ORDER BY kode", "SELECT kodes FROM salesman ORDER BY kodes",
-          "SELECT perkiraan FROM coa WHERE tingkat = 'D' ORDER BY perkiraan", "SELECT kode FROM barang ORDER BY kode"})
+    for (const char* sql : {"SELECT kode FROM pelanggan ORDER BY kode", "SELECT kode FROM pemasok ORDER BY kode",
+                            "SELECT kode FROM bank ORDER BY kode", "SELECT kodes FROM salesman ORDER BY kodes",
+                            "SELECT perkiraan FROM coa WHERE tingkat = 'D' ORDER BY perkiraan",
+                            "SELECT kode FROM barang ORDER BY kode", "SELECT nomor FROM hpembelian ORDER BY nomor"})
         for (const QString& code : queryLines(db(), QString::fromLatin1(sql))) codes << code;
     eachScreenView(messages, [&](const QString& name, int view, QWidget* screen) {
         QPointer<QWidget> guard(screen);

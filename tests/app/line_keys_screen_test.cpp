@@ -111,10 +111,13 @@ protected:
     QVariantList customer, supplier;
 
     // The screen's own boxes a save needs that hold nothing yet (a note, a
-    // reference): a word typed into each, as a clerk fills them.
+    // reference): a word typed into each, as a clerk fills them. A box that
+    // looks up a code (another document's number) is left as it is.
     void fillEmptyBoxes(QWidget* screen, const QString& partyBox) {
         for (QLineEdit* box : typedBoxes(screen)) {
-            if (box->objectName() == partyBox || !box->text().trimmed().isEmpty()) continue;
+            if (box->objectName() == partyBox || !box->text().trimmed().isEmpty() ||
+                box->property("bxLooksUpCode").toBool())
+                continue;
             box->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(box, QStringLiteral("Uji"));
         }

@@ -1,7 +1,7 @@
 // Every way a screen takes the lines of a stored document, on the sample as
 // the clerk goes about it: the document is loaded by the screen's own
 // buttons and lists (a sales or purchase order corrected, an order
-// delivered or received, a sale or a whole purchase returned), line 1's
+// delivered or received, a sale or a purchase returned), line 1's
 // quantity and then its bonus line's (the same item given away at price 0,
 // the last line) are typed over, each left
 // by Enter or by a click (on the next line, then on the save button), and
@@ -9,8 +9,7 @@
 // first, so a line priced again by a rule shows it: each line keeps the
 // price it was loaded with, 0 included, on the screen and in what the save
 // stores, its total the new quantity times that price, and the document's
-// total is the sum of its lines. A whole purchase returned takes its lines
-// as they stand: they are saved untouched. The order corrections show
+// total is the sum of its lines. The order corrections show
 // the hold (the quantity's rule would price them again); a delivery and a
 // receipt keep the order's price by the order's own rule and stand guard.
 #include "core/settings.h"
@@ -61,9 +60,6 @@ struct LoadPath {
     const char* bonus = "";
     // The goods total of the document of stored line ? and the sum of its lines.
     const char* sums = "";
-    // Whether the loaded quantities are typed over (a whole purchase returned
-    // takes its lines as they stand).
-    bool typed = true;
 };
 
 // An open purchase order of 10 PCS of MYK-001 at the agreed 30,000.00, its
@@ -222,8 +218,7 @@ const std::vector<LoadPath>& loadPaths() {
          "drbeli",
          "",
          "SELECT h.total, (SELECT sum(total) FROM drbeli WHERE nomor = h.nomor) FROM hrbeli h "
-         "WHERE h.nomor = (SELECT nomor FROM drbeli WHERE id = ?)",
-         false},
+         "WHERE h.nomor = (SELECT nomor FROM drbeli WHERE id = ?)"},
     };
     return paths;
 }
@@ -328,9 +323,7 @@ TEST_P(LineLoad, LoadedLinesKeepTheirPricesABonusLineItsZeroWhenTheirQuantitiesC
         const double was = parseTypedOr(grid->cell(line, quantity), 0);
         ASSERT_GT(was, 0) << "line " << line;
         lines.push_back({line, grid->cell(line, code).trimmed(), parseTypedOr(grid->cell(line, price), -1),
-                         !path.typed ? was
-                         : was >= 2  ? std::floor(was / 2)
-                                     : was + 1});
+                         was >= 2 ? std::floor(was / 2) : was + 1});
     }
     ASSERT_GT(lines[1].line, 1) << "no bonus line was loaded";
     ASSERT_GT(lines[0].loaded, 0);
@@ -339,7 +332,6 @@ TEST_P(LineLoad, LoadedLinesKeepTheirPricesABonusLineItsZeroWhenTheirQuantitiesC
 
     // Each line's quantity typed over by keys, then left.
     for (const Typed& t : lines) {
-        if (!path.typed) break;
         SCOPED_TRACE(t.line);
         // Lines loaded with the editors hidden open by a click on the line.
         if (!grid->editor(quantity)->isVisible()) clickCell(grid, t.line, quantity);

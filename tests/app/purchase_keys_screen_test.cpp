@@ -82,14 +82,14 @@ TEST_F(PurchaseKeys, TabRunsFromTheHeaderThroughTheLinesToTheButtons) {
     EXPECT_EQ(back, rotated) << back.join(QLatin1Char(' ')).toStdString();
 
     // The return frame the same way: head (the whole return's tick beside
-    // it, its picker disabled until ticked), lines, tax invoice, amounts,
-    // buttons ("Cetak" and "Potong Hutang" disabled).
+    // it, the purchase's number, its picker disabled until ticked), lines,
+    // tax invoice, amounts, buttons ("Cetak" and "Potong Hutang" disabled).
     ASSERT_TRUE(showView(screen, 2, messages));
     const QStringList returned = tabRound(child<QComboBox>(screen, "Combo1"));
     const QStringList returnExpected = {
-        "Combo1",  "Combo2",     "DTPicker11", "txtkode1",   "Command41",    "txtket1",       "Check1",
-        "tkode1",  "txtjumlah1", "Text11",     "beli1",      "txtnofaktur1", "txttglfaktur1", "txtbiaya1",
-        "txtppn1", "tjumlahR",   "cmdsimpan1", "Cekjumlah2", "cmdbaru1",     "cmdkeluar1",    "Command6"};
+        "Combo1",   "Combo2",     "DTPicker11", "txtkode1", "Command41",    "txtket1",       "Check1",    "Text51",
+        "tkode1",   "txtjumlah1", "Text11",     "beli1",    "txtnofaktur1", "txttglfaktur1", "txtbiaya1", "txtppn1",
+        "tjumlahR", "cmdsimpan1", "Cekjumlah2", "cmdbaru1", "cmdkeluar1",   "Command6"};
     EXPECT_EQ(returned, returnExpected) << returned.join(QLatin1Char(' ')).toStdString();
 }
 

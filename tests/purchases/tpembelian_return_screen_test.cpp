@@ -106,7 +106,9 @@ TEST_F(TPembelianReturn, AWholePurchaseReturnedPartRefundedAndTheRestCut) {
     EXPECT_EQ(text("txttotal1"), QStringLiteral("228,000.00"));
     EXPECT_EQ(text("totals1"), QStringLiteral("234,423.81"));
     EXPECT_EQ(text("txtsisaR"), QStringLiteral("234,423.81"));
-    EXPECT_FALSE(child("tkode1")->isEnabled());  // the lines are the purchase's
+    // The clerk goes over the lines first: the keys stand in line 1's quantity.
+    EXPECT_EQ(screen->focusWidget(), child("txtjumlah1"));
+    EXPECT_EQ(text("txtjumlah1"), QStringLiteral("9"));
 
     type("tjumlahR", QStringLiteral("34423.81"));
     EXPECT_EQ(text("txtsisaR"), QStringLiteral("200,000.00"));

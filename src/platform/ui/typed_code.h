@@ -21,7 +21,8 @@ namespace bx {
 // them (an empty code clears them): true when it did. A code that names
 // nothing is refused with the box's caption ("No. Perk. 01.9999 tidak
 // ditemukan !"), the keys back in the box, and the action does not run. The
-// screen's own look-up setting the code (setText) leaves nothing to do.
+// screen's own look-up setting the code (setText) leaves nothing to do. The
+// box carries the property "bxLooksUpCode" (true).
 void fillsWhenFinished(QLineEdit* code, const QString& caption, std::function<bool(const QString& code)> fill);
 
 // `find(code)` gives the record of a trimmed, non-empty code (std::optional),

@@ -324,6 +324,7 @@ void refusedAsLeft(int why) {
 }
 
 void fillsWhenFinished(QLineEdit* code, const QString& caption, std::function<bool(const QString& code)> fill) {
+    code->setProperty("bxLooksUpCode", true);
     auto* look = new CodeFill(code, caption, std::move(fill));
     code->installEventFilter(look);
     codeFills().emplace_back(look);

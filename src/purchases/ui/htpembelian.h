@@ -34,7 +34,7 @@ class Database;
 
 // The three pick buttons, all captioned "Pilih".
 enum class PurchasePickButton {
-    Return,      // `cmdpilih`: the return frame, whole-purchase return
+    Return,      // `cmdpilih`: the return frame, the purchase returned from
     Adjustment,  // `cmdpilih2`: the purchase frame, "Penyesuaian"
     Costing,     // `Cmd_Costing`: the costing screen, "Dari Pembelian"
 };

@@ -12,12 +12,14 @@
 #include "cashbank/bg_step.h"
 #include "platform/ui/line_grid.h"
 #include "purchases/purchase_entry.h"
+#include "purchases/purchase_list.h"
 #include "purchases/purchase_order.h"
 #include "purchases/purchase_return.h"
 
 #include <QGroupBox>
 #include <QWidget>
 #include <map>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -142,9 +144,11 @@ public:
     void mergeLines();
 
     // Purchase returns (tpembelian_return.cpp): the return frame's save and
-    // print, "Potong Hutang" with the payable picker, the return of a whole
-    // purchase taken from the purchase list, and the stock checks of the
-    // return (`Cekjumlah2`) and of an adjustment (`cekjumlah`).
+    // print, "Potong Hutang" with the payable picker, the goods of an earlier
+    // purchase taken from the purchase list (what is left of each line, any
+    // part of it returned) or the purchase named by its number typed, and
+    // the stock checks of the return (`Cekjumlah2`) and of an adjustment
+    // (`cekjumlah`).
     void wireReturns();
     PurchaseReturnDocument returnDocument() const;
     void saveReturn();
@@ -154,6 +158,8 @@ public:
     void takeWholeReturn(const QString& nomor);
     void clearWholeReturn();
     void checkStock(StockCheckKind kind);
+    // The `dpembelian` line return row `line` was taken from (0: typed).
+    qint64 returnLineOf(int line) const;
 
     // Receiving a purchase order (tpembelian_receipt.cpp): the order list's
     // "Pilih" takes the open order `noPo` into the purchase frame as "Dari
@@ -234,6 +240,19 @@ private:
     void printOrder();
     bool m_editingOrder = false;
 
+    // Purchase returns (tpembelian_return.cpp).
+    // The purchase typed into `Text51` named (empty: none); false with the
+    // refusal shown when it cannot be.
+    bool nameReturnPurchase(const QString& nomor);
+    // Freight and VAT of a return naming its purchase follow its goods
+    // whenever their total changes (one typed by hand stays until then).
+    void followReturnCharges();
+    // The note on a return with VAT that names no purchase.
+    void showReturnVatNote();
+    // The price of return row `line` taken from a purchase line, in the
+    // unit the row shows; nullopt for a typed row.
+    std::optional<double> returnLinePrice(int line) const;
+
     // Receiving a purchase order (tpembelian_receipt.cpp).
     LineGrid::Next cekorder(PurchaseFrameState& f);
     bool receivingOrder() const;             // "Dari Order" with its order taken
@@ -306,8 +325,13 @@ private:
     QPushButton* m_cutAsk;       // Command6
     QLineEdit* m_payableNo;      // txthutangR
     QPushButton* m_stockCheck2;  // Cekjumlah2
-    // The `dpembelian` line of each return row of a whole-purchase return.
-    std::vector<qint64> m_returnLines;
+    QLabel* m_returnVatNote;     // LabelPPNRetur: a return naming no purchase
+    // The `dpembelian` line of each return row taken from the purchase
+    // (return grid line key -> id), the purchase named and its pick.
+    std::map<quint64, qint64> m_returnLines;
+    std::optional<PurchaseReturnBasis> m_returnBasis;
+    std::optional<ReturnPick> m_returnPick;
+    double m_returnChargesFor = -1;  // the goods total the charges shown were proposed for
 };
 
 }  // namespace bx

@@ -21,6 +21,7 @@
 #include "platform/ui/line_grid_units.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/number_box.h"
+#include "platform/values.h"
 #include "purchases/purchase_receipt.h"
 #include "purchases/ui/htpembelian.h"
 #include "purchases/ui/purchase_print_flow.h"
@@ -336,12 +337,17 @@ void TPembelian::fillFromItem(PurchaseFrameState& f, int line, const PurchaseIte
         else
             g->setCell(line, column, text);
     };
+    // A return row given another item is no longer the purchase line it was taken from.
+    if (f.which == PurchaseFrame::Return && !sameText(g->cell(line, ColKode).trimmed(), item.kode))
+        m_returnLines.erase(g->lineKey(line));
     put(ColKode, item.kode);
     put(ColNama, item.nama);
     const bool transfer = f.which == PurchaseFrame::Purchase && m_transfer->isChecked();
     if (!transfer) {
-        const QString price = formatStandard(item.harga_beli);
         put(ColSatuan, item.nunit);
+        // A return row still on its purchase line: the purchase's value.
+        const QString price = formatStandard(
+            f.which == PurchaseFrame::Return ? returnLinePrice(line).value_or(item.harga_beli) : item.harga_beli);
         put(ColJumlah, QStringLiteral("1"));
         put(ColHarga, price);
         g->setCell(line, ColTotal, price);
@@ -372,6 +378,9 @@ void TPembelian::hitungbaris(PurchaseFrameState& f) {
                 // Another item typed on the row: priced as any other row.
             }
         }
+        // A return row taken from a purchase line: the purchase's value of
+        // the goods in the row's unit.
+        if (open && f.which == PurchaseFrame::Return) ordered = returnLinePrice(line);
         if (ordered) {
             const double priced = roundMoney(*ordered);
             if (!moneyEquals(priced, value) || price->text().trimmed().isEmpty()) {

@@ -1,15 +1,20 @@
 // The purchase screen's return frame: "Simpan" with the question about the
-// rest, "Cetak", "Potong Hutang" with the payable picker, the return of a
-// whole earlier purchase taken from the purchase list, and the warehouse
-// stock checks of the return and of an adjustment.
+// rest, "Cetak", "Potong Hutang" with the payable picker, the goods of an
+// earlier purchase taken from the purchase list (any part of them returned)
+// or the purchase named by its number, the charges following the goods
+// returned, the note on a return naming no purchase, and the warehouse stock
+// checks of the return and of an adjustment.
 #include "core/ui/screen_registry.h"
+#include "masterdata/posting_items.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
+#include "platform/ui/typed_code.h"
 #include "platform/ui/window_host.h"
+#include "platform/values.h"
 #include "purchases/purchase_list.h"
 #include "purchases/purchase_return_print.h"
 #include "purchases/ui/htpembelian.h"
@@ -71,11 +76,17 @@ PurchaseReturnDocument TPembelian::returnDocument() const {
     tpb::readPayment(f, doc.refund, doc.bank, doc.bg);
     for (int line = 1; line <= shownLines(f); ++line) {
         PurchaseReturnLine l = tpb::shownLine<PurchaseReturnLine>(f.grid, line);
-        if (doc.wholePurchase && line <= static_cast<int>(m_returnLines.size()))
-            l.purchaseLine = m_returnLines[static_cast<size_t>(line - 1)];
+        if (!isBlank(doc.noPembelian)) l.purchaseLine = returnLineOf(line);
         doc.lines.push_back(l);
     }
     return doc;
+}
+
+qint64 TPembelian::returnLineOf(int line) const {
+    const LineGrid* g = m_f[2].grid;
+    for (const auto& [key, id] : m_returnLines)
+        if (g->lineOf(key) == line) return id;
+    return 0;
 }
 
 void TPembelian::saveReturn() {
@@ -143,19 +154,27 @@ void TPembelian::pickWholeReturn() {
 
 void TPembelian::takeWholeReturn(const QString& nomor) {
     std::optional<ReturnPick> pick;
+    std::optional<PurchaseReturnBasis> basis;
     // A purchase deleted meanwhile leaves the frame as it was.
-    if (!guarded([&] { pick = returnPick(m_db, nomor); }) || !pick) return;
+    if (!guarded([&] {
+            pick = returnPick(m_db, nomor);
+            if (pick) basis = readPurchaseReturnBasis(m_db, pick->nomor);
+        }) ||
+        !pick || !basis)
+        return;
     PurchaseFrameState& f = m_f[2];
     LineGrid* g = f.grid;
-    g->setFixedLines(false);
     g->clearLines();
     m_returnLines.clear();
+    m_returnBasis = basis;
+    m_returnPick = pick;
     f.kode->setText(pick->kodePemasok);
     f.nama->setText(pick->namaPemasok);
     f.ket->setText(pick->keterangan);
     f.freight->setText(formatStandard(pick->biayaKirim));
     f.vat->setText(formatStandard(pick->ppn));
     m_wholeNo->setText(pick->nomor);
+    m_wholeNo->setModified(false);
     m_wholeReturn->setChecked(true);
     guarded([&] {
         TypedTaxInvoice invoice = storedSupplierTaxInvoice(m_db, pick->nomor);
@@ -163,35 +182,107 @@ void TPembelian::takeWholeReturn(const QString& nomor) {
         tpb::showCarriedTaxInvoice(f, invoice);
     });
     for (const ReturnPickLine& l : pick->lines) {
-        tpb::typeLine(g, l.kode, l.nama, formatQuantity(l.jumlah), l.satuan, formatStandard(l.harga),
-                      formatStandard(l.total));
+        const int line = tpb::typeLine(g, l.kode, l.nama, formatQuantity(l.jumlah), l.satuan, formatStandard(l.harga),
+                                       formatStandard(l.total));
+        m_returnLines[g->lineKey(line)] = l.lineId;
         g->commitLine();
-        m_returnLines.push_back(l.lineId);
     }
     m_wholeCount->setText(QString::number(pick->lines.size()));
-    // The goods of the purchase as they stand: the lines are not typed over.
-    g->setFixedLines(true);
-    for (int column : {ColKode, ColJumlah, ColSatuan, ColHarga})
-        if (QLineEdit* e = g->editor(column)) {
-            e->setEnabled(false);
-            e->setVisible(false);
-        }
-    // Lines, freight and VAT: the grand total and the rest follow them.
+    // The charges shown are the purchase's for what is left of it; they
+    // follow the goods as the clerk takes less.
+    m_returnChargesFor = roundMoney(pick->subtotal);
     htotal1();
     showChildWindow(this);
-    f.paid->setFocus();
+    // The clerk goes over the lines first: what goes back may be less.
+    if (!pick->lines.empty()) {
+        g->setRow(1);
+        g->focusEditor(ColJumlah);
+    } else {
+        f.paid->setFocus();
+    }
+}
+
+bool TPembelian::nameReturnPurchase(const QString& nomor) {
+    PurchaseFrameState& f = m_f[2];
+    const QString named = nomor.trimmed();
+    if (m_returnBasis && sameText(m_returnBasis->nomor, named)) return true;
+    if (named.isEmpty()) {
+        // No purchase named: the rows are the clerk's, the charges too.
+        m_returnBasis.reset();
+        m_returnPick.reset();
+        m_returnLines.clear();
+        m_returnChargesFor = -1;
+        showReturnVatNote();
+        return true;
+    }
+    const PurchaseReturnBasis basis = namedReturnPurchase(m_db, named, f.kode->text());
+    if (isBlank(f.kode->text())) {
+        f.kode->setText(basis.kodePemasok);
+        f.nama->setText(partyNameOf(m_db, DocumentParty::Supplier, basis.kodePemasok));
+    }
+    m_wholeNo->setText(basis.nomor);
+    // The rows typed are tied to the purchase by their items (and priced
+    // as the purchase valued them); rows of another purchase taken before
+    // lose their lines.
+    m_returnLines.clear();
+    m_returnPick = returnPick(m_db, basis.nomor);
+    m_returnBasis = basis;
+    m_returnChargesFor = -1;
+    totalsOf(f);
+    return true;
+}
+
+void TPembelian::followReturnCharges() {
+    if (!m_returnBasis) return;
+    PurchaseFrameState& f = m_f[2];
+    const double goods = roundMoney(sumOfLineTotals(linesOf(f)));
+    // Freight or VAT typed by hand stays while the goods stand.
+    if (!chargesProposedAnew(goods, m_returnChargesFor)) return;
+    const ReturnCharges charges = proposeReturnCharges(*m_returnBasis, goods);
+    f.freight->setText(formatStandard(charges.biayaKirim));
+    f.vat->setText(formatStandard(charges.ppn));
+    m_returnChargesFor = goods;
+}
+
+void TPembelian::showReturnVatNote() {
+    const bool unnamed = isBlank(m_wholeNo->text()) && !moneyIsZero(tpb::amountOf(m_f[2].vat));
+    m_returnVatNote->setText(unnamed ? unnamedReturnVatNote() : QString());
+}
+
+std::optional<double> TPembelian::returnLinePrice(int line) const {
+    if (!m_returnPick) return std::nullopt;
+    const LineGrid* g = m_f[2].grid;
+    const auto shown = [&](int column) {
+        return (line == g->row() ? g->editor(column)->text() : g->cell(line, column)).trimmed();
+    };
+    // A row typed: the purchase's first line of its item with something
+    // left, as the save ties it.
+    qint64 id = returnLineOf(line);
+    for (const ReturnPickLine& l : m_returnPick->lines)
+        if (id == 0 && sameText(l.kode, shown(ColKode)) && l.jumlah > 0) id = l.lineId;
+    for (const ReturnPickLine& l : m_returnPick->lines) {
+        if (id == 0 || l.lineId != id) continue;
+        const QString unit = shown(ColSatuan);
+        if (sameText(unit, l.satuan)) return l.harga;
+        const std::optional<PurchaseItem> item = readPurchaseItem(m_db, l.kode);
+        if (!item) return std::nullopt;
+        if (sameText(unit, item->bunit)) return l.hargaBig;
+        if (sameText(unit, item->nunit)) return l.hargaSmall;
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 void TPembelian::clearWholeReturn() {
-    PurchaseFrameState& f = m_f[2];
     m_returnLines.clear();
-    f.grid->setFixedLines(false);
-    for (int column : {ColKode, ColJumlah, ColSatuan, ColHarga})
-        if (QLineEdit* e = f.grid->editor(column)) e->setEnabled(true);
+    m_returnBasis.reset();
+    m_returnPick.reset();
+    m_returnChargesFor = -1;
     m_wholeReturn->setChecked(false);
     m_wholeNo->clear();
     m_wholeCount->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_wholePick, m_wholeLabel, m_wholeNo}) w->setEnabled(false);
+    m_wholePick->setEnabled(false);
+    showReturnVatNote();
 }
 
 void TPembelian::checkStock(StockCheckKind kind) {
@@ -243,13 +334,17 @@ void TPembelian::buildReturnFrame() {
     m_wholePick = button(f.body, "Command21", QStringLiteral("..."));
     m_wholePick->setMaximumWidth(32);
     m_wholeLabel = label(f.body, "Label44", QStringLiteral("Pilih transaksi pembeliannya"));
-    m_wholeNo = box(f.body, "Text51", true);  // taken from the list only: no Tab stop
+    m_wholeNo = box(f.body, "Text51");  // picked from the list, or typed
     m_wholeCount = box(f.body, "Text8");
     m_wholeCount->setVisible(false);
+    m_returnVatNote = label(f.body, "LabelPPNRetur", QString());
+    m_returnVatNote->setWordWrap(true);
+    m_returnVatNote->setStyleSheet(QStringLiteral("color: #a00000;"));
     whole->addWidget(m_wholeReturn, 0, 0, 1, 3);
     whole->addWidget(m_wholeLabel, 1, 0);
     whole->addWidget(m_wholeNo, 1, 1);
     whole->addWidget(m_wholePick, 1, 2);
+    whole->addWidget(m_returnVatNote, 2, 0, 1, 3);
     top->addLayout(whole, 1);
     tpb::addPaymentOptions(f, top, {"Frame31", QStringLiteral("Cara Pembayaran"), "optkas1", "optbank1", "Optbg1"});
     layout->addLayout(top);
@@ -302,13 +397,14 @@ void TPembelian::buildReturnFrame() {
     });
     const bool listThere = screenRegistered(QStringLiteral("Htpembelian"));
     m_wholeReturn->setEnabled(listThere);
-    auto wholeControls = [this](bool on) {
-        m_wholePick->setEnabled(on);
-        m_wholeLabel->setEnabled(on);
-        m_wholeNo->setEnabled(on);
-    };
+    // The purchase's number typed names it, the rows typed kept; the list
+    // (the tick, "...") takes its lines instead of those typed.
+    auto wholeControls = [this](bool on) { m_wholePick->setEnabled(on); };
     wholeControls(false);
-    // The lines of a whole purchase replace those typed: asked first.
+    fillsWhenFinished(m_wholeNo, QStringLiteral("Pembelian"),
+                      [this](const QString& nomor) { return nameReturnPurchase(nomor); });
+    connect(m_wholeNo, &QLineEdit::textChanged, this, [this] { showReturnVatNote(); });
+    // The lines of the purchase picked replace those typed: asked first.
     const QList<QWidget*> kept{f.date, m_wholeReturn};
     replacesTyped(
         m_wholeReturn, f.frame,
@@ -327,7 +423,7 @@ void TPembelian::buildReturnFrame() {
     // Keyboard order: the header as it reads (the head rows, then the whole
     // return beside them), the lines, the supplier's tax invoice and the
     // amounts, then the actions.
-    chainTabs({f.nomor, f.date, f.kode, f.supplierPick, f.ket, m_wholeReturn, m_wholePick});
+    chainTabs({f.nomor, f.date, f.kode, f.supplierPick, f.ket, m_wholeReturn, m_wholeNo, m_wholePick});
     f.grid->chainTabOrder(m_wholePick, f.taxNo);
     chainTabs({f.taxNo, f.taxDate, f.freight, f.vat, f.paid, m_cutPayable, f.save, f.print, m_stockCheck2, f.fresh,
                f.quit, m_cutAsk});

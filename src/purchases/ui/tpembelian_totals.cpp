@@ -61,7 +61,10 @@ void TPembelian::totalsOf(PurchaseFrameState& f) {
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (f.which == PurchaseFrame::Purchase) htotal();
     if (f.which == PurchaseFrame::Order) htotal0();
-    if (f.which == PurchaseFrame::Return) htotal1();
+    if (f.which == PurchaseFrame::Return) {
+        followReturnCharges();
+        htotal1();
+    }
 }
 
 PurchaseTotals TPembelian::shownTotals() const {
@@ -109,6 +112,7 @@ void TPembelian::htotal1() {
     f.subtotal->setText(formatStandard(t.subtotal));
     f.totals->setText(formatStandard(t.totals));
     f.rest->setText(formatStandard(t.rest));
+    showReturnVatNote();
 }
 
 void TPembelian::typedAmount(PurchaseFrameState& f, QLineEdit* edit) {
@@ -128,6 +132,7 @@ void TPembelian::typedAmount(PurchaseFrameState& f, QLineEdit* edit) {
                                                              tpb::amountOf(f.vat), tpb::amountOf(f.paid));
         f.totals->setText(formatStandard(t.totals));
         f.rest->setText(formatStandard(t.rest));
+        showReturnVatNote();
     }
 }
 
