@@ -16,7 +16,12 @@
 //   month by month, each on the tenth of the month after), so a month reads
 //   the surplus carried in from the stored settlement of the month before;
 // - /unsettled: nothing ever settled, so the months are worked out from the
-//   first export (January 2024) in one grouped pass.
+//   first export (January 2024) in one grouped pass;
+// - /byhand: every month up to November 2026 settled by hand journals on the
+//   tenth of the month after, as a shop did before the program settled its
+//   VAT: PPN Keluaran set off against PPN Masukan, the rest paid from Kas
+//   (the figures the program gives for the month), nothing recorded by
+//   "Setor PPN"; its first "Setor PPN" stores them.
 //
 // The cases, on both books, with today fixed at 11 January 2027 and the user
 // "AD" logged in:
@@ -48,6 +53,8 @@
 #include "core/database.h"
 #include "core/login_state.h"
 #include "core/migrations.h"
+#include "core/unit_of_work.h"
+#include "ledger/journal.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "tax/vat_settlement.h"
@@ -58,6 +65,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <algorithm>
@@ -339,12 +347,52 @@ void settleMonths(Database& db) {
                  yearMs[1], yearMs[2]);
 }
 
-QString bookPath(bool settled) {
+// Every month before December 2026 settled by hand journals on the tenth of
+// the month after: the set-off and the payment the month's figures ask for.
+void settleMonthsByHand(Database& db) {
+    QElapsedTimer timer;
+    timer.start();
+    for (int m = 0; m + 1 < kMonths; ++m) {
+        const QDate month = kFirstMonth.addMonths(m);
+        const QDate day = month.addMonths(1).addDays(9);
+        clock::setFixed(QDateTime(day, QTime(9, 0)));
+        const VatSettlement s = vatSettlementOf(db, month.year(), month.month());
+        const QString masa = vatPeriodText(month.year(), month.month());
+        const std::pair<double, QString> parts[] = {{s.setOff, kPpnMasukan}, {s.payable, kKas}};
+        for (const auto& [amount, credit] : parts) {
+            if (amount < 0.005) continue;
+            JournalHeader h;
+            h.tanggal = day;
+            h.noRef = QStringLiteral("PPN-%1").arg(month.toString(QStringLiteral("MMyy")));
+            h.keterangan = credit == kKas ? QStringLiteral("Setor PPN masa %1").arg(masa)
+                                          : QStringLiteral("Kompensasi PPN masa %1").arg(masa);
+            h.kode = credit == kKas ? journal_kind::CashBank : QStringLiteral("um");
+            UnitOfWork work(db);
+            post_journal(work.db(), h, {{kPpnKeluaran, h.keterangan, amount, 0}, {credit, h.keterangan, 0, amount}});
+            work.commit();
+        }
+    }
+    clock::clearFixed();
+    std::fprintf(stderr, "settled by hand month by month in %.1f s\n", double(timer.elapsed()) / 1000.0);
+}
+
+enum class Book { Settled, Unsettled, ByHand };
+
+const char* bookName(Book book) {
+    switch (book) {
+        case Book::Settled: return "settled";
+        case Book::Unsettled: return "unsettled";
+        case Book::ByHand: return "byhand";
+    }
+    return "";
+}
+
+QString bookPath(Book book) {
     const QString base = qEnvironmentVariable("BX_BENCH_DIR", QDir::currentPath());
     return QDir(base).filePath(QStringLiteral("vat-month-v%1-%2-%3.db")
                                    .arg(kBookVersion)
                                    .arg(sizes().sales)
-                                   .arg(settled ? QStringLiteral("settled") : QStringLiteral("unsettled")));
+                                   .arg(QLatin1String(bookName(book))));
 }
 
 void removeBook(const QString& path) {
@@ -365,7 +413,7 @@ void buildBooks() {
                db->scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar WHERE tahun = 2026 AND bulan = 12")).toInt() ==
                    0;
     };
-    const QString plain = bookPath(false), settled = bookPath(true);
+    const QString plain = bookPath(Book::Unsettled), settled = bookPath(Book::Settled), byHand = bookPath(Book::ByHand);
     if (!ready(plain, 0)) {
         removeBook(plain);
         QElapsedTimer timer;
@@ -387,10 +435,25 @@ void buildBooks() {
         db->exec(QStringLiteral("ANALYZE"));
         db->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
+    auto handReady = [&] {
+        if (!ready(byHand, 0)) return false;
+        std::unique_ptr<Database> db = bx::bench::openKeptBook(byHand);
+        return db->scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE keterangan LIKE 'Kompensasi PPN%'"))
+                   .toInt() > 0;
+    };
+    if (!handReady()) {
+        removeBook(byHand);
+        if (!QFile::copy(plain, byHand)) std::abort();
+        std::unique_ptr<Database> db = Database::open(byHand);
+        db->chooseJournalMode();
+        settleMonthsByHand(*db);
+        db->exec(QStringLiteral("ANALYZE"));
+        db->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
 }
 
-std::unique_ptr<Database> openBook(bool settled) {
-    std::unique_ptr<Database> db = Database::open(bookPath(settled));
+std::unique_ptr<Database> openBook(Book book) {
+    std::unique_ptr<Database> db = Database::open(bookPath(book));
     db->chooseJournalMode();
     return db;
 }
@@ -502,14 +565,22 @@ public:
         db.eachRow(QStringLiteral("SELECT user_id, GL FROM hitung"), {}, [&](const QSqlQuery& q) {
             m_counters.push_back({q.value(1), q.value(0)});
         });
+        for (const QString& table : m_tables) m_rows[table] = rowKeys(db, table);
     }
     void operator()() const {
         m_db.begin();
         m_db.exec(QStringLiteral("DELETE FROM hjurnal WHERE nomor IN (SELECT nomor FROM djurnal WHERE id > ?)"),
                   {m_lastLine});
         m_db.exec(QStringLiteral("DELETE FROM djurnal WHERE id > ?"), {m_lastLine});
+        // Every row of the month tables that was not there before (a first
+        // "Setor PPN" stores the hand settlements of earlier months too).
         for (const QString& table : m_tables)
-            m_db.exec(QStringLiteral("DELETE FROM %1 WHERE tahun = 2026 AND bulan = 12").arg(table));
+            for (const QString& key : rowKeys(m_db, table))
+                if (!m_rows.at(table).contains(key)) {
+                    const QStringList k = key.split(QLatin1Char('|'));
+                    m_db.exec(QStringLiteral("DELETE FROM %1 WHERE tahun = ? AND bulan = ? AND ke = ?").arg(table),
+                              {k[0].toInt(), k[1].toInt(), k[2].toInt()});
+                }
         for (const QVariantList& t : m_totals)
             m_db.exec(QStringLiteral("UPDATE coa SET debet1 = ?, kredit1 = ?, saldo1 = ? WHERE perkiraan = ?"), t);
         QStringList users;
@@ -528,8 +599,18 @@ public:
     }
 
 private:
+    static QSet<QString> rowKeys(Database& db, const QString& table) {
+        QSet<QString> keys;
+        db.eachRow(QStringLiteral("SELECT tahun, bulan, ke FROM %1").arg(table), {}, [&](const QSqlQuery& q) {
+            keys.insert(
+                QStringLiteral("%1|%2|%3").arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toInt()));
+        });
+        return keys;
+    }
+
     Database& m_db;
     QStringList m_tables;
+    std::map<QString, QSet<QString>> m_rows;
     qint64 m_lastLine = 0;
     std::vector<QVariantList> m_totals, m_counters;
 };
@@ -541,7 +622,7 @@ enum class Case { SummaryFirstYear, SummaryThirdYear, SetorPpn, BayarPpn };
 // A warm case runs once untimed first; a cold one's one run is the first on
 // its connection. What a case wrote is taken off on a connection of its own
 // (`aside`), as is the settlement "Bayar PPN" needs before it.
-void runCase(benchmark::State& state, Case which, bool settled, bool warm, const std::string& name) {
+void runCase(benchmark::State& state, Case which, Book settled, bool warm, const std::string& name) {
     const int y = which == Case::SummaryFirstYear ? 2024 : 2026, m = 12;
     std::unique_ptr<Database> aside = openBook(settled);
     std::optional<Undo> undoAll, undoPay;
@@ -616,11 +697,11 @@ int main(int argc, char** argv) {
     clock::FixedClock today(kToday);
     // Each cold case, the first run on its own connection, before the warm ones.
     for (const bool warm : {false, true})
-        for (const bool settled : {true, false}) {
+        for (const Book settled : {Book::Settled, Book::Unsettled, Book::ByHand}) {
             const auto add = [&](const char* what, Case which, int warmRuns) {
                 const std::string name =
                     QStringLiteral("%1/%2/%3")
-                        .arg(warm ? "Warm" : "Cold", QLatin1String(what), settled ? "settled" : "unsettled")
+                        .arg(warm ? "Warm" : "Cold", QLatin1String(what), QLatin1String(bookName(settled)))
                         .toStdString();
                 auto* b = benchmark::RegisterBenchmark(
                     name.c_str(), [=](benchmark::State& st) { runCase(st, which, settled, warm, name); });

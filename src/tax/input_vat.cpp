@@ -139,7 +139,43 @@ void appendInputVatLines(std::vector<InputVatLine>& out, std::vector<InputVatLin
     out.insert(out.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
 }
 
+// The returns made in the months, and how each is taken off: credited input
+// VAT as far as its purchase was credited by the return's month (or is
+// unknown), the uncredited VAT otherwise.
+const QString kReturnsMadeIn = QStringLiteral("r.tanggal >= ? AND r.tanggal < ?");
+InputVatKind returnKindByPurchase(const InputVatLine& l, const QString& m) {
+    if (m == QLatin1String("-")) return InputVatKind::Return;
+    return !m.isEmpty() && m.left(7) <= isoDate(l.tanggal).left(7) ? InputVatKind::Return
+                                                                   : InputVatKind::ReturnUncredited;
+}
+// The returns made before their purchase's crediting month, that month in
+// the months.
+const QString kReturnsBeforeCrediting =
+    QStringLiteral("r.bulan_beli >= ? AND r.bulan_beli < ? AND r.tanggal < r.bulan_beli");
+InputVatKind returnBeforeCrediting(const InputVatLine&, const QString&) { return InputVatKind::ReturnBeforeCrediting; }
+
 }  // namespace
+
+QMap<QDate, qint64> creditedInputVatSenByMonth(Database& db, const QDate& fromDay, const QDate& toDay) {
+    const QString from = isoDate(QDate(fromDay.year(), fromDay.month(), 1));
+    const QString next = isoDate(QDate(toDay.year(), toDay.month(), 1).addMonths(1));
+    QMap<QDate, qint64> out;
+    // The purchases with a number, summed by the crediting month they keep.
+    db.eachRow(QStringLiteral("SELECT h.masa_kredit, sum(round(h.ppn * 100)) FROM hpembelian h WHERE h.masa_kredit "
+                              ">= ? AND h.masa_kredit < ? AND %1 AND round(h.ppn * 100) <> 0 GROUP BY h.masa_kredit")
+                   .arg(numberedPurchase()),
+               {from, next}, [&](const QSqlQuery& q) {
+                   const QDate d = fromIsoDate(q.value(0).toString().left(10));
+                   out[QDate(d.year(), d.month(), 1)] += std::llround(q.value(1).toDouble());
+               });
+    // The returns, few, each as the month's lines take it off.
+    InputVatDocumentReader read(db, from, next);
+    for (const InputVatLine& l : read.returns(kReturnsMadeIn, returnKindByPurchase))
+        if (l.kind == InputVatKind::Return) out[QDate(l.tanggal.year(), l.tanggal.month(), 1)] += inputVatSen(l.ppn);
+    for (const InputVatLine& l : read.returns(kReturnsBeforeCrediting, returnBeforeCrediting))
+        out[QDate(l.masaKredit.year(), l.masaKredit.month(), 1)] += inputVatSen(l.ppn);
+    return out;
+}
 
 std::vector<InputVatLine> inputVatDocuments(Database& db, const QDate& fromDay, const QDate& toDay) {
     const QString from = isoDate(QDate(fromDay.year(), fromDay.month(), 1));
@@ -156,21 +192,14 @@ std::vector<InputVatLine> inputVatDocuments(Database& db, const QDate& fromDay, 
     // The returns of the months: off credited input VAT as far as their
     // purchase was credited by the return's month (or is unknown), off the
     // uncredited VAT otherwise.
-    appendInputVatLines(out, read.returns(QStringLiteral("r.tanggal >= ? AND r.tanggal < ?"), [](const InputVatLine& l,
-                                                                                                 const QString& m) {
-        if (m == QLatin1String("-")) return InputVatKind::Return;
-        return !m.isEmpty() && m.left(7) <= isoDate(l.tanggal).left(7) ? InputVatKind::Return
-                                                                       : InputVatKind::ReturnUncredited;
-    }));
+    appendInputVatLines(out, read.returns(kReturnsMadeIn, returnKindByPurchase));
     // Without a number: in the month they are dated.
     appendInputVatLines(out,
                         read.purchases(QStringLiteral("NOT (%1) AND h.tanggal >= ? AND h.tanggal < ?").arg(numbered),
                                        InputVatKind::NoNumber, false));
     // The returns made before their purchase's crediting month, that month
     // in the months: its credit is its VAT less theirs.
-    appendInputVatLines(
-        out, read.returns(QStringLiteral("r.bulan_beli >= ? AND r.bulan_beli < ? AND r.tanggal < r.bulan_beli"),
-                          [](const InputVatLine&, const QString&) { return InputVatKind::ReturnBeforeCrediting; }));
+    appendInputVatLines(out, read.returns(kReturnsBeforeCrediting, returnBeforeCrediting));
     // Booked in the months, credited in another.
     for (InputVatLine& l : read.purchases(QStringLiteral("%1 AND h.tanggal >= ? AND h.tanggal < ?").arg(numbered),
                                           InputVatKind::CreditedElsewhere, true))

@@ -48,6 +48,7 @@
 //   another month dated in this one).
 // Reads only. docs/ppn-masukan.md.
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <vector>
 
@@ -126,6 +127,12 @@ struct InputVat {
 // Returns carry DPP and VAT negative and their purchase's crediting month. A
 // WithNumber dated outside the months was booked in another; a
 // ReturnBeforeCrediting always was.
+// The input VAT credited in each month of `from`..`to` (any days of the
+// first and last), in sen, by the month's first day: what
+// creditedInputVatSen gives of each month's documents, summed by the
+// database (the purchases by their crediting month; the returns one by one).
+QMap<QDate, qint64> creditedInputVatSenByMonth(Database& db, const QDate& from, const QDate& to);
+
 std::vector<InputVatLine> inputVatDocuments(Database& db, const QDate& from, const QDate& to);
 
 // The input VAT credited in the months of the documents `docs` (as

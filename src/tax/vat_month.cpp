@@ -27,26 +27,6 @@ double vatRupiah(qint64 s) { return double(s) / 100.0; }
 // identity, in sen.
 qint64 outputSenOf(const PpnReconciliation& r) { return vatSen(r.exported) - vatSen(r.returns) + vatSen(r.noIdentity); }
 
-// The input VAT credited in each month of the documents `docs` (as
-// inputVatDocuments gives them for several months; the figure
-// creditedInputVatSen gives one month): a purchase in its crediting month, a
-// return in the month it is made, or, made before its purchase was
-// credited, in that purchase's crediting month; by the month's first day.
-QMap<QDate, qint64> creditedByMonth(const std::vector<InputVatLine>& docs) {
-    QMap<QDate, qint64> out;
-    for (const InputVatLine& d : docs) {
-        QDate month;
-        switch (d.kind) {
-            case InputVatKind::WithNumber:
-            case InputVatKind::ReturnBeforeCrediting: month = d.masaKredit; break;
-            case InputVatKind::Return: month = d.tanggal; break;
-            default: continue;
-        }
-        out[QDate(month.year(), month.month(), 1)] += vatSen(d.ppn);
-    }
-    return out;
-}
-
 int monthIndex(const QDate& d) { return d.year() * 12 + d.month() - 1; }
 
 // A month's result from its figures: the payable, what was paid above it,
@@ -257,7 +237,7 @@ std::vector<VatCarriedMonth> vatCarriedMonths(Database& db, const QDate& lastDay
                });
     if (from > last) return out;
     const QMap<QDate, qint64> output = outputVatSenByMonth(db, from, last);
-    const QMap<QDate, qint64> credited = creditedByMonth(inputVatDocuments(db, from, last.addMonths(1).addDays(-1)));
+    const QMap<QDate, qint64> credited = creditedInputVatSenByMonth(db, from, last);
     QMap<QDate, VatHandSettlement> hand;
     for (auto& [month, h] : vatHandSettlements(db, from, last)) hand.insert(month, std::move(h));
     for (QDate m = from; m <= last; m = m.addMonths(1)) {

@@ -14,14 +14,17 @@
 #include "support/agreements.h"
 #include "support/refusals.h"
 #include "support/test_db.h"
+#include "tax/input_vat.h"
 #include "tax/ppn_export.h"
 #include "tax/ppn_export_coretax.h"
 #include "tax/ppn_export_files.h"
+#include "tax/ppn_reconciliation.h"
 #include "tax/vat_month.h"
 #include "tax/vat_settlement.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 
 using namespace bx;
@@ -385,5 +388,25 @@ TEST_F(SampleFiledVatMonth, OnlyASetOffOrAPaymentSettlesAMonthByHand) {
         if (!c.settles) EXPECT_EQ(november.settleRefusal(), QString());
         db().exec(QStringLiteral("DELETE FROM djurnal WHERE nomor = ?"), {posted.nomor});
         db().exec(QStringLiteral("DELETE FROM hjurnal WHERE nomor = ?"), {posted.nomor});
+    }
+}
+
+// The months worked out at once read each month's figures as the month's
+// own summary does: the output VAT of the sales exported (and to buyers
+// without NPWP or NIK) less the returns, and the input VAT credited, for
+// every month of the sample's two years, some exported and some not.
+TEST_F(SampleFiledVatMonth, TheMonthsSummedAtOnceAreEachMonthsOwnFigures) {
+    const clock::FixedClock today(QDate(2026, 12, 16));
+    exportMonth(2026, 9);
+    exportMonth(2026, 11);
+    const QDate first(2025, 1, 1), last(2026, 12, 1);
+    const QMap<QDate, qint64> output = outputVatSenByMonth(db(), first, last);
+    const QMap<QDate, qint64> credited = creditedInputVatSenByMonth(db(), first, last);
+    for (QDate m = first; m <= last; m = m.addMonths(1)) {
+        SCOPED_TRACE(m.toString(Qt::ISODate).toStdString());
+        const PpnReconciliation r = reconcileOutputVat(db(), m.year(), m.month());
+        EXPECT_EQ(output.value(m),
+                  std::llround(r.exported * 100) - std::llround(r.returns * 100) + std::llround(r.noIdentity * 100));
+        EXPECT_EQ(credited.value(m), creditedInputVatSen(inputVatDocuments(db(), m, m.addMonths(1).addDays(-1))));
     }
 }
