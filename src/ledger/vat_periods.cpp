@@ -99,7 +99,8 @@ VatCarryStart vatCarryStart(Database& db) {
     return start;
 }
 
-void requireVatMonthsAgreed(Database& db, const std::vector<QDate>& days, const QString& what) {
+void requireVatMonthsAgreed(Database& db, const std::vector<QDate>& days, const QString& what,
+                            const QString& reads) {
     std::vector<QDate> months;
     for (const QDate& d : days)
         if (d.isValid()) months.push_back(firstDayOf(d));
@@ -146,11 +147,12 @@ void requireVatMonthsAgreed(Database& db, const std::vector<QDate>& days, const 
     const QString key = QStringLiteral("ppn-masa|%1|%2").arg(what, named.join(QLatin1Char(',')));
     if (agreed(key)) return;
     const QString question =
-        QStringLiteral(
-            "%1 mengubah PPN masa yang sudah disetor:\n%2\n\nBila angkanya berubah, masa itu terbaca "
-            "\"BERUBAH sejak disetor\"; selisihnya dibukukan dengan \"Setor PPN\" dan dilaporkan dengan "
-            "pembetulan SPT Masa PPN.\nTetap simpan ?")
-            .arg(what, lines.join(QLatin1Char('\n')));
+        QStringLiteral("%1 mengubah PPN masa yang sudah disetor:\n%2\n\n%3\nTetap simpan ?")
+            .arg(what, lines.join(QLatin1Char('\n')),
+                 !reads.isEmpty() ? reads
+                                  : QStringLiteral("Bila angkanya berubah, masa itu terbaca \"BERUBAH sejak disetor\"; "
+                                                   "selisihnya dibukukan dengan \"Setor PPN\" dan dilaporkan dengan "
+                                                   "pembetulan SPT Masa PPN."));
     const QString refusal = QStringLiteral("%1 mengubah PPN masa %2 yang sudah disetor (jurnal %3): tidak disimpan.")
                                 .arg(what, named.join(QStringLiteral(", ")),
                                      journals.isEmpty() ? QStringLiteral("-") : journals.join(QStringLiteral(", ")));

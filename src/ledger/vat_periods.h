@@ -68,7 +68,10 @@ QString vatMonthText(const QDate& day);
 // settled month among them, or, for one not settled, the first settled month
 // after it from the months the program computes on (its surplus carried in
 // follows). `what` names the write as the question's subject ("Pembelian
-// PT1226KT0001", "Faktur Pajak pembelian ..."). Reads only.
-void requireVatMonthsAgreed(Database& db, const std::vector<QDate>& days, const QString& what);
+// PT1226KT0001", "Faktur Pajak pembelian ..."). `reads`, when given, says
+// what the months will read instead of the general "BERUBAH" sentence.
+// Reads only.
+void requireVatMonthsAgreed(Database& db, const std::vector<QDate>& days, const QString& what,
+                            const QString& reads = {});
 
 }  // namespace bx
