@@ -99,8 +99,7 @@ VatCarryStart vatCarryStart(Database& db) {
     return start;
 }
 
-void requireVatMonthsAgreed(Database& db, const std::vector<QDate>& days, const QString& what,
-                            const QString& reads) {
+void requireVatMonthsAgreed(Database& db, const std::vector<QDate>& days, const QString& what, const QString& reads) {
     std::vector<QDate> months;
     for (const QDate& d : days)
         if (d.isValid()) months.push_back(firstDayOf(d));

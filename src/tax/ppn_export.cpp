@@ -167,9 +167,8 @@ std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& f
     for (PpnListRow& r : rows) r.fakturState = fakturStateText(states.value(r.nomor.toUpper()));
     if (notExported) {
         // A sale that needs no faktur any more is not offered.
-        std::erase_if(rows, [&](const PpnListRow& r) {
-            return states.value(r.nomor.toUpper()).state == FakturState::NotNeeded;
-        });
+        std::erase_if(
+            rows, [&](const PpnListRow& r) { return states.value(r.nomor.toUpper()).state == FakturState::NotNeeded; });
         return rows;
     }
     const QHash<QString, CoretaxMark> marks = coretaxMarks(db, nomors);

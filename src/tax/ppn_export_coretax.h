@@ -108,7 +108,7 @@ struct CoretaxExport {
     // Sales whose faktur was cancelled in Coretax and whose goods all came
     // back since: they need no faktur, left out of the file.
     QStringList notNeeded{};
-    bool stopped = false;                                 // "Batal" while the sales were read: nothing built
+    bool stopped = false;  // "Batal" while the sales were read: nothing built
 };
 
 struct CoretaxCompany {

@@ -102,13 +102,14 @@ SaleFaktur stateOf(const FakturRecords& r) {
 QHash<QString, SaleFaktur> saleFakturStates(Database& db, const QStringList& nomors) {
     QHash<QString, FakturRecords> records;
     inListBatches(nomors, [&](const QString& marks, const QVariantList& params) {
-        db.eachRow(QStringLiteral("SELECT nomor, no_faktur_pajak, total FROM hpenjualan WHERE nomor IN (%1)").arg(marks),
-                   params, [&](const QSqlQuery& q) {
-                       FakturRecords& r = records[q.value(0).toString().toUpper()];
-                       r.nomor = q.value(0).toString();
-                       r.number = q.value(1).toString().trimmed();
-                       r.totalSen = senOf(q.value(2).toDouble());
-                   });
+        db.eachRow(
+            QStringLiteral("SELECT nomor, no_faktur_pajak, total FROM hpenjualan WHERE nomor IN (%1)").arg(marks),
+            params, [&](const QSqlQuery& q) {
+                FakturRecords& r = records[q.value(0).toString().toUpper()];
+                r.nomor = q.value(0).toString();
+                r.number = q.value(1).toString().trimmed();
+                r.totalSen = senOf(q.value(2).toDouble());
+            });
         db.eachRow(QStringLiteral("SELECT nomor, ekspor, no_faktur_pajak FROM ekspor_coretax_penjualan WHERE nomor IN "
                                   "(%1) ORDER BY id")
                        .arg(marks),
@@ -135,8 +136,8 @@ QHash<QString, SaleFaktur> saleFakturStates(Database& db, const QStringList& nom
                        which, [&](const QSqlQuery& q) {
                            const auto r = records.find(q.value(0).toString().trimmed().toUpper());
                            if (r != records.end())
-                               r->returns.push_back({q.value(1).toString(), senOf(q.value(2).toDouble()),
-                                                     senOf(q.value(3).toDouble())});
+                               r->returns.push_back(
+                                   {q.value(1).toString(), senOf(q.value(2).toDouble()), senOf(q.value(3).toDouble())});
                        });
             db.eachRow(QStringLiteral("SELECT nomor, total FROM dpenjualan WHERE nomor IN (%1)").arg(some), which,
                        [&](const QSqlQuery& q) {
@@ -220,13 +221,14 @@ void takeReturnsOffCancelledSales(Database& db, QHash<QString, PpnSale>& sales) 
                        r.totalSen += senOf(q.value(2).toDouble());
                        r.ppnSen += senOf(q.value(3).toDouble());
                    });
-        db.eachRow(QStringLiteral("SELECT r.no_trans, d.kode, d.total FROM drjual d JOIN hrjual r ON r.nomor = d.nomor "
-                                  "WHERE r.no_trans IN (%1)")
-                       .arg(marks),
-                   params, [&](const QSqlQuery& q) {
-                       returned[q.value(0).toString().trimmed().toUpper()]
-                           .byItem[q.value(1).toString().trimmed().toUpper()] += senOf(q.value(2).toDouble());
-                   });
+        db.eachRow(
+            QStringLiteral("SELECT r.no_trans, d.kode, d.total FROM drjual d JOIN hrjual r ON r.nomor = d.nomor "
+                           "WHERE r.no_trans IN (%1)")
+                .arg(marks),
+            params, [&](const QSqlQuery& q) {
+                returned[q.value(0).toString().trimmed().toUpper()].byItem[q.value(1).toString().trimmed().toUpper()] +=
+                    senOf(q.value(2).toDouble());
+            });
     });
     for (const QString& nomor : cancelled) {
         const auto sale = sales.find(nomor.toUpper());
@@ -261,9 +263,12 @@ void recordReturnsTaken(Database& db, const QString& ekspor, const QStringList& 
     std::vector<QVariantList> rows;
     inListBatches(cancelledOnce(db, nomors), [&](const QString& marks, const QVariantList& params) {
         db.eachRow(QStringLiteral("SELECT no_trans, nomor FROM hrjual WHERE no_trans IN (%1)").arg(marks), params,
-                   [&](const QSqlQuery& q) { rows.push_back({ekspor, q.value(0).toString(), q.value(1).toString()}); });
+                   [&](const QSqlQuery& q) {
+                       rows.push_back({ekspor, q.value(0).toString(), q.value(1).toString()});
+                   });
     });
-    if (!rows.empty()) db.insertRows(QStringLiteral("ekspor_coretax_retur"), QStringLiteral("ekspor, nomor, retur"), rows);
+    if (!rows.empty())
+        db.insertRows(QStringLiteral("ekspor_coretax_retur"), QStringLiteral("ekspor, nomor, retur"), rows);
 }
 
 QString fakturStateText(const SaleFaktur& faktur) {

@@ -61,25 +61,26 @@ void readOutputVatSales(Database& db, const QString& from, const QString& next, 
     };
     std::vector<Sale> sales;
     QStringList nomors;
-    db.eachRow(QStringLiteral("SELECT h.nomor, h.tanggal, h.pelanggan, h.total, h.ppn, c.npwp, c.nik, h.no_faktur_pajak "
-                              "FROM hpenjualan h LEFT JOIN pelanggan c ON c.kode = h.kode_pelanggan "
-                              "WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0 ORDER BY h.tanggal, "
-                              "h.nomor"),
-               {from, next}, [&](const QSqlQuery& q) {
-                   Sale s;
-                   PpnReconLine& l = s.line;
-                   l.nomor = q.value(0).toString();
-                   l.tanggal = fromIsoDate(q.value(1).toString().left(10));
-                   l.keterangan = q.value(2).toString();
-                   l.dpp = q.value(3).toDouble();
-                   l.ppn = q.value(4).toDouble();
-                   l.npwp = partyTaxNumber(q.value(5).toString(), q.value(6).toString());
-                   l.noFaktur = q.value(7).toString().trimmed();
-                   if (!l.noFaktur.isEmpty()) l.tglFaktur = l.tanggal;
-                   s.identified = !noNpwp(q.value(5).toString()) || !noTaxNumber(q.value(6).toString());
-                   nomors << l.nomor;
-                   sales.push_back(std::move(s));
-               });
+    db.eachRow(
+        QStringLiteral("SELECT h.nomor, h.tanggal, h.pelanggan, h.total, h.ppn, c.npwp, c.nik, h.no_faktur_pajak "
+                       "FROM hpenjualan h LEFT JOIN pelanggan c ON c.kode = h.kode_pelanggan "
+                       "WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0 ORDER BY h.tanggal, "
+                       "h.nomor"),
+        {from, next}, [&](const QSqlQuery& q) {
+            Sale s;
+            PpnReconLine& l = s.line;
+            l.nomor = q.value(0).toString();
+            l.tanggal = fromIsoDate(q.value(1).toString().left(10));
+            l.keterangan = q.value(2).toString();
+            l.dpp = q.value(3).toDouble();
+            l.ppn = q.value(4).toDouble();
+            l.npwp = partyTaxNumber(q.value(5).toString(), q.value(6).toString());
+            l.noFaktur = q.value(7).toString().trimmed();
+            if (!l.noFaktur.isEmpty()) l.tglFaktur = l.tanggal;
+            s.identified = !noNpwp(q.value(5).toString()) || !noTaxNumber(q.value(6).toString());
+            nomors << l.nomor;
+            sales.push_back(std::move(s));
+        });
     const QHash<QString, SaleFaktur> states = saleFakturStates(db, nomors);
     for (Sale& s : sales) {
         PpnReconLine& l = s.line;
@@ -87,10 +88,10 @@ void readOutputVatSales(Database& db, const QString& from, const QString& next, 
         // What its returns took back while its faktur stood cancelled: no faktur carries it.
         if (f.state == FakturState::NotNeeded || f.nettedPpnSen != 0) {
             PpnReconLine back = l;
-            back.keterangan =
-                f.state == FakturState::NotNeeded
-                    ? QStringLiteral("Diretur seluruhnya, faktur %1 dibatalkan di Coretax: %2").arg(f.number, l.keterangan)
-                    : QStringLiteral("Diretur sebelum fakturnya diterbitkan lagi: %1").arg(l.keterangan);
+            back.keterangan = f.state == FakturState::NotNeeded
+                                  ? QStringLiteral("Diretur seluruhnya, faktur %1 dibatalkan di Coretax: %2")
+                                        .arg(f.number, l.keterangan)
+                                  : QStringLiteral("Diretur sebelum fakturnya diterbitkan lagi: %1").arg(l.keterangan);
             const qint64 backSen = f.state == FakturState::NotNeeded ? sen(l.ppn) : f.nettedPpnSen;
             back.ppn = rupiahOf(backSen);
             back.dpp = f.state == FakturState::NotNeeded ? l.dpp : rupiahOf(f.nettedTotalSen);
@@ -226,9 +227,8 @@ PpnReconciliation reconcileOutputVat(Database& db, int year, int month) {
     r.settlements = rupiahOf(parts.settledSen);
     r.withoutFaktur = rupiahOf(parts.withoutFakturSen);
     r.unexplained = rupiahOf(ledger - sen(r.explained()));
-    for (const auto* part :
-         {&parts.exported, &parts.returns, &parts.notExported, &parts.noIdentity, &parts.hand, &parts.settled,
-          &parts.withoutFaktur})
+    for (const auto* part : {&parts.exported, &parts.returns, &parts.notExported, &parts.noIdentity, &parts.hand,
+                             &parts.settled, &parts.withoutFaktur})
         r.lines.insert(r.lines.end(), part->begin(), part->end());
     return r;
 }
@@ -268,18 +268,19 @@ QMap<QDate, qint64> outputVatSenByMonth(Database& db, const QDate& from, const Q
                    }
                    if (q.value(4).toInt() == 1 || !identified) out[monthOf(q)] += sen(q.value(1).toDouble());
                });
-    db.eachRow(QStringLiteral("SELECT r.tanggal, r.ppn, CASE WHEN %1 THEN 1 ELSE 0 END, r.no_trans, r.nomor FROM hrjual r "
-                              "WHERE r.tanggal >= ? AND r.tanggal < ? AND round(r.ppn * 100) <> 0")
-                   .arg(voidOf.arg(QStringLiteral("r.no_trans"))),
-               range, [&](const QSqlQuery& q) {
-                   if (q.value(2).toInt() == 1) {
-                       later.push_back({monthOf(q), q.value(3).toString().trimmed(), q.value(4).toString(),
-                                        sen(q.value(1).toDouble()), true});
-                       voided << q.value(3).toString().trimmed();
-                       return;
-                   }
-                   out[monthOf(q)] -= sen(q.value(1).toDouble());
-               });
+    db.eachRow(
+        QStringLiteral("SELECT r.tanggal, r.ppn, CASE WHEN %1 THEN 1 ELSE 0 END, r.no_trans, r.nomor FROM hrjual r "
+                       "WHERE r.tanggal >= ? AND r.tanggal < ? AND round(r.ppn * 100) <> 0")
+            .arg(voidOf.arg(QStringLiteral("r.no_trans"))),
+        range, [&](const QSqlQuery& q) {
+            if (q.value(2).toInt() == 1) {
+                later.push_back({monthOf(q), q.value(3).toString().trimmed(), q.value(4).toString(),
+                                 sen(q.value(1).toDouble()), true});
+                voided << q.value(3).toString().trimmed();
+                return;
+            }
+            out[monthOf(q)] -= sen(q.value(1).toDouble());
+        });
     voided.removeDuplicates();
     const QHash<QString, SaleFaktur> states = saleFakturStates(db, voided);
     for (const Later& l : later) {

@@ -358,12 +358,12 @@ QString taxListSaleProblem(const TaxListLayout& layout, const TaxListRow& r, con
     const bool voiding = r.cancels || r.replaced;
     if (!sale)
         return voiding ? r.notStanding
-                         : QStringLiteral("%1: penjualan %2 tidak ada")
-                               .arg(layout.cell(r.row, TaxListReference), r.reference);
+                       : QStringLiteral("%1: penjualan %2 tidak ada")
+                             .arg(layout.cell(r.row, TaxListReference), r.reference);
     if (moneyIsZero(sale->ppn))
         return voiding ? r.notStanding
-                         : QStringLiteral("%1: penjualan %2 tanpa PPN, tidak ada Faktur Pajaknya")
-                               .arg(layout.cell(r.row, TaxListReference), sale->nomor);
+                       : QStringLiteral("%1: penjualan %2 tanpa PPN, tidak ada Faktur Pajaknya")
+                             .arg(layout.cell(r.row, TaxListReference), sale->nomor);
     if (QString p = taxListBuyerProblem(layout, r, *sale, books); !p.isEmpty()) return p;
     if (QString p = taxListVatProblem(layout, r, *sale); !p.isEmpty()) return p;
     if (!voiding)
@@ -581,8 +581,9 @@ std::vector<QDate> cancellationVatMonths(Database& db, const std::vector<Coretax
     if (!changed.isEmpty())
         said << QStringLiteral("masa %1 terbaca \"BERUBAH sejak disetor\"").arg(changed.join(QStringLiteral(", ")));
     if (!said.isEmpty())
-        reads = QStringLiteral("Setelah itu %1; selisihnya dibukukan dengan \"Setor PPN\" dan dilaporkan dengan "
-                               "pembetulan SPT Masa PPN.")
+        reads = QStringLiteral(
+                    "Setelah itu %1; selisihnya dibukukan dengan \"Setor PPN\" dan dilaporkan dengan "
+                    "pembetulan SPT Masa PPN.")
                     .arg(said.join(QStringLiteral("; ")));
     return months;
 }
@@ -715,7 +716,8 @@ TaxNumbersRead readTaxList(Database& db, const std::vector<WorkbookSheet>& sheet
     const std::vector<TaxListRow> standing = taxListRowsOfSales(layout, rows.standing, books, notTaken);
     std::vector<TaxListRow> voiding = taxListRowsOfSales(layout, rows.cancelling, books, notTaken);
     for (TaxListRow& r : taxListRowsOfSales(layout, rows.replaced, books, notTaken)) voiding.push_back(std::move(r));
-    std::stable_sort(voiding.begin(), voiding.end(), [](const TaxListRow& a, const TaxListRow& b) { return a.row < b.row; });
+    std::stable_sort(voiding.begin(), voiding.end(),
+                     [](const TaxListRow& a, const TaxListRow& b) { return a.row < b.row; });
     const std::map<QString, TaxListRow> taken =
         taxListTaken(layout, taxListSingleNumbers(layout, standing, notTaken), books, notTaken);
     TaxNumbersRead out;

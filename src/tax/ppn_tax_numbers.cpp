@@ -155,8 +155,9 @@ void moveTaxNumberMarks(Database& db, const QString& nomor, const QString& befor
     }
     const auto marksOf = [&](const QString& n) {
         return db
-            .scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan WHERE nomor = ? AND no_faktur_pajak = ?"),
-                    {nomor, n})
+            .scalar(
+                QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan WHERE nomor = ? AND no_faktur_pajak = ?"),
+                {nomor, n})
             .toInt();
     };
     if (marksOf(number) > 0) return;  // the faktur that got it is known

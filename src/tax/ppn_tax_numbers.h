@@ -32,8 +32,8 @@ QString setSaleTaxNumber(Database& db, const QString& nomor, const QString& type
 // void, never put on a sale again, whichever list or box offers it.
 struct VoidTaxNumber {
     QString number;
-    QString nomor;      // the sale it was cancelled for
-    QString waktu;      // when the cancellation was read, "yyyy-MM-dd HH:mm:ss"
+    QString nomor;          // the sale it was cancelled for
+    QString waktu;          // when the cancellation was read, "yyyy-MM-dd HH:mm:ss"
     bool replaced = false;  // replaced ("ganti"), not cancelled
     QString pengganti{};    // the number that replaced it, when known
 };
@@ -86,9 +86,9 @@ bool coretaxStatusVoid(const QString& status);
 // sale carries or the sale carries none, and the list gives the sale no
 // number that stands.
 struct CoretaxCancellation {
-    QString nomor;   // the sale
-    QString number;  // the number cancelled
-    QString status;  // as the list has it
+    QString nomor;      // the sale
+    QString number;     // the number cancelled
+    QString status;     // as the list has it
     QString follows{};  // what follows for the sale: "kembali \"Belum diekspor\"", ...
 };
 // "ST0323A0002: 04002600000000203 (Dibatalkan)".
@@ -102,8 +102,8 @@ struct TaxNumbersRead {
     int unchanged = 0;                           // the sale carried that number already
     QStringList replaced;                        // "ST1126SR0001: 04002600000000101 diganti 04002600000000102"
     std::vector<CoretaxCancellation> cancelled;  // numbers and export marks cleared
-    QStringList voided;  // numbers cancelled or replaced, recorded void, the sale keeping one that stands
-    QStringList notTaken;                        // each row not taken, by sheet, row and column, and why
+    QStringList voided;    // numbers cancelled or replaced, recorded void, the sale keeping one that stands
+    QStringList notTaken;  // each row not taken, by sheet, row and column, and why
 };
 
 // Reads the list's rows from its sheets and stores every number matched, in

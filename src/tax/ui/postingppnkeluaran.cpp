@@ -148,12 +148,11 @@ void Postingppnkeluaran::buildList(QVBoxLayout* layout) {
     m_list->setUniformRowHeights(true);
     m_list->setAlternatingRowColors(true);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setHeaderLabels({QString(), QStringLiteral("Tanggal"), QStringLiteral("Nomor"),
-                             QStringLiteral("No. Faktur Pajak"), QStringLiteral("Kode Pelanggan"),
-                             QStringLiteral("Nama Pelanggan"), QStringLiteral("Total Penjualan"),
-                             QStringLiteral("Kredit"), QStringLiteral("PPN"), QStringLiteral("Cara Bayar"),
-                             QStringLiteral("Keterangan"), QStringLiteral("Status Faktur"),
-                             QStringLiteral("Diekspor")});
+    m_list->setHeaderLabels(
+        {QString(), QStringLiteral("Tanggal"), QStringLiteral("Nomor"), QStringLiteral("No. Faktur Pajak"),
+         QStringLiteral("Kode Pelanggan"), QStringLiteral("Nama Pelanggan"), QStringLiteral("Total Penjualan"),
+         QStringLiteral("Kredit"), QStringLiteral("PPN"), QStringLiteral("Cara Bayar"), QStringLiteral("Keterangan"),
+         QStringLiteral("Status Faktur"), QStringLiteral("Diekspor")});
     const int widths[PpnColCount] = {50, 85, 105, 130, 100, 165, 105, 95, 90, 75, 80, 110, 150};
     for (int c = 0; c < PpnColCount; ++c) m_list->setColumnWidth(c, widths[c]);
     for (int c : {PpnColTotal, PpnColKredit, PpnColPpn}) m_list->headerItem()->setTextAlignment(c, Qt::AlignRight);
@@ -442,8 +441,9 @@ void Postingppnkeluaran::prosesCoretax() {
         leftOut << QStringLiteral("- %1 %2 (tanpa NPWP/NIK, DPP %3, PPN %4)")
                        .arg(w.nomor, w.pelanggan, formatStandard(w.total), formatStandard(w.ppn));
     for (const QString& n : out.notNeeded)
-        leftOut << QStringLiteral("- %1 (diretur seluruhnya setelah fakturnya dibatalkan di Coretax: tidak perlu "
-                                  "faktur)")
+        leftOut << QStringLiteral(
+                       "- %1 (diretur seluruhnya setelah fakturnya dibatalkan di Coretax: tidak perlu "
+                       "faktur)")
                        .arg(n);
     if (out.invoices.empty()) {
         showMessage(QStringLiteral("Tidak ada faktur yang dapat ditulis. File tidak dibuat.\n\n"
