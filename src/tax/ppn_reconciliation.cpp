@@ -88,10 +88,10 @@ void readOutputVatSales(Database& db, const QString& from, const QString& next, 
         // What its returns took back while its faktur stood cancelled: no faktur carries it.
         if (f.state == FakturState::NotNeeded || f.nettedPpnSen != 0) {
             PpnReconLine back = l;
-            back.keterangan = f.state == FakturState::NotNeeded
-                                  ? QStringLiteral("Diretur seluruhnya, faktur %1 dibatalkan di Coretax: %2")
-                                        .arg(f.number, l.keterangan)
-                                  : QStringLiteral("Diretur sebelum fakturnya diterbitkan lagi: %1").arg(l.keterangan);
+            // Short enough for the column; the number cancelled stands in its own.
+            back.keterangan = (f.state == FakturState::NotNeeded ? QStringLiteral("Diretur seluruhnya: %1")
+                                                                 : QStringLiteral("Diretur sebelum faktur baru: %1"))
+                                  .arg(l.keterangan);
             const qint64 backSen = f.state == FakturState::NotNeeded ? sen(l.ppn) : f.nettedPpnSen;
             back.ppn = rupiahOf(backSen);
             back.dpp = f.state == FakturState::NotNeeded ? l.dpp : rupiahOf(f.nettedTotalSen);
@@ -163,10 +163,9 @@ void readOutputVatReturns(Database& db, const QString& from, const QString& next
         const SaleFaktur f = states.value(saleOf[qsizetype(i)].toUpper());
         if (f.netted.contains(l.nomor.toUpper())) {
             // No faktur to take it off: cancelled, or issued again for what was kept.
-            l.keterangan = QStringLiteral("Retur tanpa faktur (%1): %2")
-                               .arg(f.live() ? QStringLiteral("faktur yang diterbitkan lagi mencakupnya")
-                                             : QStringLiteral("faktur %1 dibatalkan di Coretax").arg(f.number),
-                                    l.keterangan);
+            l.keterangan =
+                (f.live() ? QStringLiteral("Retur dicakup faktur baru: %1") : QStringLiteral("Retur tanpa faktur: %1"))
+                    .arg(l.keterangan);
             parts.addWithoutFaktur(l);
             continue;
         }
