@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "masterdata/contains_filter.h"
+#include "platform/errors.h"
 #include "platform/format.h"
 
 #include <algorithm>
@@ -48,6 +49,22 @@ std::optional<PickedParty> readActiveParty(Database& db, PartyKind kind, const Q
     if (!out && code != code.trimmed())
         db.eachRow(sql, {code, kPartiesActive}, [&out](const QSqlQuery& q) { out = partyOf(q); });
     return out;
+}
+
+std::optional<PickedParty> readOpenParty(Database& db, PartyKind kind, const QString& code) {
+    std::optional<PickedParty> party = readActiveParty(db, kind, code);
+    if (party || code.trimmed().isEmpty()) return party;
+    const QVariantList closed =
+        db.firstRow(QStringLiteral("SELECT kode, nama FROM %1 WHERE kode = ? AND (status2 IS NULL OR status2 <> ?)")
+                        .arg(table(kind)),
+                    {code.trimmed(), kPartiesActive});
+    if (!closed.isEmpty())
+        throw ValidationError(
+            QStringLiteral("%1 %2 (%3) sudah ditutup (tidak aktif): aktifkan lagi di Data %1 untuk "
+                           "memakainya !")
+                .arg(kind == PartyKind::Customer ? QStringLiteral("Pelanggan") : QStringLiteral("Pemasok"),
+                     closed[0].toString().trimmed(), closed[1].toString().trimmed()));
+    return party;
 }
 
 std::vector<PickedParty> partyPage(Database& db, PartyKind kind, const PartyQuery& query,

@@ -38,6 +38,10 @@ int partyTerms(Database& db, PartyKind kind, const QString& code);
 // The active customer or supplier of `code` (blanks around it removed);
 // nullopt when there is none (deleted or made inactive meanwhile).
 std::optional<PickedParty> readActiveParty(Database& db, PartyKind kind, const QString& code);
+// The same for a code typed into a box: a code of a customer or supplier
+// that is kept but closed (made inactive) is refused as closed
+// (ValidationError naming it), not as a code that names nothing.
+std::optional<PickedParty> readOpenParty(Database& db, PartyKind kind, const QString& code);
 
 // The pickers' lists: every active record, or those whose code or name
 // contains a text anywhere (blanks removed, matched literally, without regard

@@ -1,5 +1,6 @@
 #include "tax/ppn_export.h"
 #include "tax/ppn_export_files.h"
+#include "tax/ppn_faktur_state.h"
 
 #include "core/action_rights.h"
 #include "core/database.h"
@@ -139,7 +140,8 @@ std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& f
     }
     if (notExported)
         sql += QStringLiteral(
-            " AND NOT EXISTS (SELECT 1 FROM ekspor_coretax_penjualan m WHERE m.nomor = hpenjualan.nomor)");
+            " AND NOT EXISTS (SELECT 1 FROM ekspor_coretax_penjualan m WHERE m.nomor = hpenjualan.nomor) AND "
+            "(no_faktur_pajak IS NULL OR trim(no_faktur_pajak) = '')");
     sql += QStringLiteral(" ORDER BY tanggal, nomor");
     std::vector<PpnListRow> rows;
     QSqlQuery q = db.exec(sql, params);
@@ -157,11 +159,18 @@ std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& f
         r.noFakturPajak = text(q.value(9));
         rows.push_back(std::move(r));
     }
-    if (notExported) return rows;
-    // The marks of the sales listed, and only theirs.
+    // The marks and the faktur states of the sales listed, and only theirs.
     QStringList nomors;
     nomors.reserve(qsizetype(rows.size()));
     for (const PpnListRow& r : rows) nomors << r.nomor;
+    const QHash<QString, SaleFaktur> states = saleFakturStates(db, nomors);
+    for (PpnListRow& r : rows) r.fakturState = fakturStateText(states.value(r.nomor.toUpper()));
+    if (notExported) {
+        // A sale that needs no faktur any more is not offered.
+        std::erase_if(
+            rows, [&](const PpnListRow& r) { return states.value(r.nomor.toUpper()).state == FakturState::NotNeeded; });
+        return rows;
+    }
     const QHash<QString, CoretaxMark> marks = coretaxMarks(db, nomors);
     for (PpnListRow& r : rows) {
         if (auto m = marks.constFind(r.nomor.toUpper()); m != marks.constEnd()) {
@@ -238,6 +247,8 @@ std::vector<std::optional<PpnSale>> readPpnSales(Database& db, const QStringList
                        if (sale != read.end()) sale->lines.push_back(lineOfRow(d));
                    });
     });
+    // A faktur issued after a cancellation covers what was kept.
+    takeReturnsOffCancelledSales(db, read);
     std::vector<std::optional<PpnSale>> out;
     out.reserve(size_t(nomors.size()));
     QHash<QString, size_t> given;  // where each sale went first: a number listed twice reads the same

@@ -44,11 +44,16 @@ struct PpnListRow {
     QString eksporUser{};
     // The tax office's number of its tax invoice (empty until known).
     QString noFakturPajak{};
+    // Its faktur's state as the list shows it ("dibatalkan di Coretax",
+    // "diretur seluruhnya", "diganti", ...: fakturStateText).
+    QString fakturState{};
 };
 
 // Every sale carrying VAT (a sale without VAT has no tax invoice), or those
-// dated from `from` to `to`, both ends included, or (notExported) those no
-// Coretax export has written; in date order, then by number.
+// dated from `from` to `to`, both ends included, or (notExported) those
+// still to be sent: no Coretax export has written them and they carry no
+// number, or their faktur was cancelled in Coretax (a sale whose goods then
+// all came back needs none and is not listed); in date order, then by number.
 std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& from = std::nullopt,
                                      const std::optional<QDate>& to = std::nullopt, bool notExported = false);
 
@@ -80,6 +85,13 @@ struct PpnSale {
     double total = 0;  // sum of the line totals: the tax base
     double ppn = 0;
     std::vector<PpnSaleLine> lines;  // in entry order
+    // A faktur of it was cancelled in Coretax: the one issued again covers
+    // what was kept, so the lines, `total` and `ppn` above are the sale's
+    // less every return of it (`returnsTaken`); nothing kept, no faktur is
+    // needed.
+    bool afterCancellation = false;
+    QStringList returnsTaken{};
+    bool nothingKept() const { return afterCancellation && lines.empty(); }
 };
 
 // The sale `nomor` with its customer's tax number and address and its lines;

@@ -273,6 +273,10 @@ public:
             m_refused << who + QStringLiteral("pelanggan tidak ada lagi di Data Pelanggan");
             return;
         }
+        if (s.nothingKept()) {
+            m_out.notNeeded << s.nomor;
+            return;
+        }
         if (buyerWithoutIdentity(s)) {
             m_out.withoutIdentity.push_back({s.nomor, s.kodePelanggan, s.pelanggan, s.total, s.ppn});
             return;

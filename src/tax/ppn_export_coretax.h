@@ -105,7 +105,10 @@ struct CoretaxExport {
     std::vector<CoretaxInvoice> invoices;
     std::vector<CoretaxMismatch> mismatches;
     std::vector<CoretaxWithoutIdentity> withoutIdentity;  // left out of the file
-    bool stopped = false;                                 // "Batal" while the sales were read: nothing built
+    // Sales whose faktur was cancelled in Coretax and whose goods all came
+    // back since: they need no faktur, left out of the file.
+    QStringList notNeeded{};
+    bool stopped = false;  // "Batal" while the sales were read: nothing built
 };
 
 struct CoretaxCompany {

@@ -12,6 +12,7 @@
 #include "platform/open_database_files.h"
 #include "platform/run_identity.h"
 #include "platform/values.h"
+#include "tax/ppn_faktur_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,10 +158,15 @@ std::vector<CoretaxMark> coretaxExportedBefore(Database& db, const CoretaxExport
     for (const CoretaxInvoice& inv : out.invoices) nomors << inv.refDesc;
     const QHash<QString, CoretaxMark> marks = coretaxMarks(db, nomors, steps);
     std::vector<CoretaxMark> before;
+    QStringList marked;
     for (const CoretaxInvoice& inv : out.invoices) {
         auto it = marks.constFind(inv.refDesc.toUpper());
-        if (it != marks.constEnd()) before.push_back(*it);
+        if (it == marks.constEnd()) continue;
+        before.push_back(*it);
+        marked << it->nomor;
     }
+    const QHash<QString, SaleFaktur> states = saleFakturStates(db, marked);
+    for (CoretaxMark& m : before) m.state = fakturStateLine(states.value(m.nomor.toUpper()));
     return before;
 }
 
@@ -198,7 +204,8 @@ QString coretaxExportAgainQuestion(const std::vector<CoretaxMark>& before) {
     // Only the sales named are put in words.
     QStringList named;
     for (size_t i = 0; i < before.size() && i < size_t(kCoretaxSalesNamed); ++i)
-        named << QStringLiteral("- ") + coretaxMarkText(before[i]);
+        named << QStringLiteral("- ") + coretaxMarkText(before[i]) +
+                     (before[i].state.isEmpty() ? QString() : QStringLiteral(": ") + before[i].state);
     return QStringLiteral(
                "Faktur berikut sudah pernah diekspor ke Coretax:\n\n%1\n\n"
                "Ya: diekspor lagi (Coretax akan membuat draft kedua).\n"
@@ -365,6 +372,7 @@ void writeMarks(Database& db, const QString& kode, const QDateTime& when, const 
     std::vector<QVariantList> rows;
     for (const QString& n : nomors) rows.push_back({kode, n});
     db.insertRows(QStringLiteral("ekspor_coretax_penjualan"), QStringLiteral("ekspor, nomor"), rows);
+    recordReturnsTaken(db, kode, nomors);
     db.run(QStringLiteral("UPDATE ekspor_coretax_berjalan SET tahap = ? WHERE kode = ?"),
            {stageWord(CoretaxExportStage::Marked), kode});
 }

@@ -42,6 +42,7 @@ struct CoretaxMark {
     QDateTime waktu;
     QString file;  // the name chosen
     QString userId;
+    QString state{};  // its faktur's state, where read (coretaxExportedBefore): fakturStateLine
 };
 // The latest mark of each of the sales `nomors` that an export wrote, by the
 // sale's number in capitals. Only the marks of those sales are read (by

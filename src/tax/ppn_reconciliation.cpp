@@ -5,6 +5,7 @@
 #include "ledger/linking.h"
 #include "ledger/vat_account.h"
 #include "platform/format.h"
+#include "tax/ppn_faktur_state.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -22,7 +23,7 @@ double rupiahOf(qint64 s) { return double(s) / 100.0; }
 
 double PpnReconciliation::explained() const {
     return rupiahOf(sen(exported) - sen(returns) + sen(notExported) + sen(noIdentity) + sen(handJournals) -
-                    sen(settlements));
+                    sen(settlements) + sen(withoutFaktur));
 }
 
 bool PpnReconciliation::differencesLeft() const {
@@ -38,61 +39,99 @@ namespace {
 
 // The month's lines of the reconciliation by part, each part's sum in sen beside it.
 struct OutputVatParts {
-    std::vector<PpnReconLine> exported, returns, notExported, noIdentity, hand, settled;
+    std::vector<PpnReconLine> exported, returns, notExported, noIdentity, hand, settled, withoutFaktur;
     qint64 exportedSen = 0, returnsSen = 0, notExportedSen = 0, noIdentitySen = 0, noIdentityDpp = 0, handSen = 0,
-           settledSen = 0;
+           settledSen = 0, withoutFakturSen = 0;
+
+    void addWithoutFaktur(PpnReconLine l) {
+        l.kind = PpnReconKind::WithoutFaktur;
+        withoutFakturSen += sen(l.ppn);
+        withoutFaktur.push_back(std::move(l));
+    }
 };
 
-// The month's sales with VAT, each with its latest export mark (if any) and
-// its customer's numbers as kept now: exported, to be exported (the
-// customer has a number), or with no number to export under.
+// The month's sales with VAT by their faktur's state and their customer's
+// numbers as kept now: sent, to be sent (the customer has a number), with
+// no number to send under, or (cancelled in Coretax and returned) without
+// faktur for what came back.
 void readOutputVatSales(Database& db, const QString& from, const QString& next, OutputVatParts& parts) {
-    db.eachRow(QStringLiteral(
-                   "SELECT h.nomor, h.tanggal, h.pelanggan, h.total, h.ppn, c.npwp, c.nik, "
-                   "(SELECT count(*) FROM ekspor_coretax_penjualan m WHERE m.nomor = h.nomor), h.no_faktur_pajak, "
-                   "(SELECT b.no_faktur_pajak FROM batal_coretax b WHERE b.nomor = h.nomor ORDER BY b.id DESC "
-                   "LIMIT 1) "
-                   "FROM hpenjualan h LEFT JOIN pelanggan c ON c.kode = h.kode_pelanggan "
-                   "WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0 ORDER BY h.tanggal, h.nomor"),
-               {from, next}, [&](const QSqlQuery& q) {
-                   PpnReconLine l;
-                   l.nomor = q.value(0).toString();
-                   l.tanggal = fromIsoDate(q.value(1).toString().left(10));
-                   l.keterangan = q.value(2).toString();
-                   l.dpp = q.value(3).toDouble();
-                   l.ppn = q.value(4).toDouble();
-                   l.npwp = partyTaxNumber(q.value(5).toString(), q.value(6).toString());
-                   l.noFaktur = q.value(8).toString().trimmed();
-                   if (!l.noFaktur.isEmpty()) l.tglFaktur = l.tanggal;
-                   const bool marked = q.value(7).toInt() > 0;
-                   const bool identified = !noNpwp(q.value(5).toString()) || !noTaxNumber(q.value(6).toString());
-                   if (marked) {
-                       l.kind = PpnReconKind::Exported;
-                       parts.exportedSen += sen(l.ppn);
-                       parts.exported.push_back(l);
-                   } else if (identified) {
-                       l.kind = PpnReconKind::NotExported;
-                       // Exported once, its invoice cancelled in Coretax: it goes again,
-                       // the number cancelled shown in the invoice's column.
-                       if (const QString cancelled = q.value(9).toString();
-                           !cancelled.isEmpty() && l.noFaktur.isEmpty()) {
-                           l.keterangan = QStringLiteral("Batal di Coretax: %1").arg(l.keterangan);
-                           l.noFaktur = cancelled;
-                           l.tglFaktur = l.tanggal;
-                       }
-                       parts.notExportedSen += sen(l.ppn);
-                       parts.notExported.push_back(l);
-                   } else {
-                       l.kind = PpnReconKind::NoIdentity;
-                       parts.noIdentitySen += sen(l.ppn);
-                       parts.noIdentityDpp += sen(l.dpp);
-                       parts.noIdentity.push_back(l);
-                   }
-               });
+    struct Sale {
+        PpnReconLine line;
+        bool identified = false;
+    };
+    std::vector<Sale> sales;
+    QStringList nomors;
+    db.eachRow(
+        QStringLiteral("SELECT h.nomor, h.tanggal, h.pelanggan, h.total, h.ppn, c.npwp, c.nik, h.no_faktur_pajak "
+                       "FROM hpenjualan h LEFT JOIN pelanggan c ON c.kode = h.kode_pelanggan "
+                       "WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0 ORDER BY h.tanggal, "
+                       "h.nomor"),
+        {from, next}, [&](const QSqlQuery& q) {
+            Sale s;
+            PpnReconLine& l = s.line;
+            l.nomor = q.value(0).toString();
+            l.tanggal = fromIsoDate(q.value(1).toString().left(10));
+            l.keterangan = q.value(2).toString();
+            l.dpp = q.value(3).toDouble();
+            l.ppn = q.value(4).toDouble();
+            l.npwp = partyTaxNumber(q.value(5).toString(), q.value(6).toString());
+            l.noFaktur = q.value(7).toString().trimmed();
+            if (!l.noFaktur.isEmpty()) l.tglFaktur = l.tanggal;
+            s.identified = !noNpwp(q.value(5).toString()) || !noTaxNumber(q.value(6).toString());
+            nomors << l.nomor;
+            sales.push_back(std::move(s));
+        });
+    const QHash<QString, SaleFaktur> states = saleFakturStates(db, nomors);
+    for (Sale& s : sales) {
+        PpnReconLine& l = s.line;
+        const SaleFaktur f = states.value(l.nomor.toUpper());
+        // What its returns took back while its faktur stood cancelled: no faktur carries it.
+        if (f.state == FakturState::NotNeeded || f.nettedPpnSen != 0) {
+            PpnReconLine back = l;
+            // Short enough for the column; the number cancelled stands in its own.
+            back.keterangan = (f.state == FakturState::NotNeeded ? QStringLiteral("Diretur seluruhnya: %1")
+                                                                 : QStringLiteral("Diretur sebelum faktur baru: %1"))
+                                  .arg(l.keterangan);
+            const qint64 backSen = f.state == FakturState::NotNeeded ? sen(l.ppn) : f.nettedPpnSen;
+            back.ppn = rupiahOf(backSen);
+            back.dpp = f.state == FakturState::NotNeeded ? l.dpp : rupiahOf(f.nettedTotalSen);
+            if (f.state == FakturState::NotNeeded) {
+                back.noFaktur = f.number;
+                back.tglFaktur = l.tanggal;
+            }
+            parts.addWithoutFaktur(back);
+            if (f.state == FakturState::NotNeeded) continue;
+            l.ppn = rupiahOf(sen(l.ppn) - backSen);
+            l.dpp = rupiahOf(sen(l.dpp) - f.nettedTotalSen);
+        }
+        if (f.live()) {
+            l.kind = PpnReconKind::Exported;
+            parts.exportedSen += sen(l.ppn);
+            parts.exported.push_back(l);
+        } else if (s.identified) {
+            l.kind = PpnReconKind::NotExported;
+            // Exported once, its invoice cancelled in Coretax: it goes again,
+            // the number cancelled shown in the invoice's column.
+            if (f.state == FakturState::Cancelled && l.noFaktur.isEmpty()) {
+                l.keterangan = QStringLiteral("Batal di Coretax: %1").arg(l.keterangan);
+                l.noFaktur = f.number;
+                l.tglFaktur = l.tanggal;
+            }
+            parts.notExportedSen += sen(l.ppn);
+            parts.notExported.push_back(l);
+        } else {
+            l.kind = PpnReconKind::NoIdentity;
+            parts.noIdentitySen += sen(l.ppn);
+            parts.noIdentityDpp += sen(l.dpp);
+            parts.noIdentity.push_back(l);
+        }
+    }
 }
 
 // The month's sales returns with VAT, each with the tax invoice of its sale.
 void readOutputVatReturns(Database& db, const QString& from, const QString& next, OutputVatParts& parts) {
+    std::vector<PpnReconLine> returns;
+    QStringList sales, saleOf;
     db.eachRow(QStringLiteral("SELECT r.nomor, r.tanggal, r.pelanggan, r.no_trans, r.total, r.ppn, c.npwp, c.nik, "
                               "s.no_faktur_pajak, s.tanggal FROM hrjual r "
                               "LEFT JOIN pelanggan c ON c.kode = r.kode_pelanggan "
@@ -113,9 +152,26 @@ void readOutputVatReturns(Database& db, const QString& from, const QString& next
                    l.npwp = partyTaxNumber(q.value(6).toString(), q.value(7).toString());
                    l.noFaktur = q.value(8).toString().trimmed();
                    if (!l.noFaktur.isEmpty()) l.tglFaktur = fromIsoDate(q.value(9).toString().left(10));
-                   parts.returnsSen += -sen(l.ppn);
-                   parts.returns.push_back(l);
+                   sales << sale;
+                   saleOf << sale;
+                   returns.push_back(l);
                });
+    sales.removeDuplicates();
+    const QHash<QString, SaleFaktur> states = saleFakturStates(db, sales);
+    for (size_t i = 0; i < returns.size(); ++i) {
+        PpnReconLine& l = returns[i];
+        const SaleFaktur f = states.value(saleOf[qsizetype(i)].toUpper());
+        if (f.netted.contains(l.nomor.toUpper())) {
+            // No faktur to take it off: cancelled, or issued again for what was kept.
+            l.keterangan =
+                (f.live() ? QStringLiteral("Retur dicakup faktur baru: %1") : QStringLiteral("Retur tanpa faktur: %1"))
+                    .arg(l.keterangan);
+            parts.addWithoutFaktur(l);
+            continue;
+        }
+        parts.returnsSen += -sen(l.ppn);
+        parts.returns.push_back(l);
+    }
 }
 
 // The account's lines no sale or return explains: hand journals and
@@ -167,9 +223,10 @@ PpnReconciliation reconcileOutputVat(Database& db, int year, int month) {
     r.noIdentityDpp = rupiahOf(parts.noIdentityDpp);
     r.handJournals = rupiahOf(parts.handSen);
     r.settlements = rupiahOf(parts.settledSen);
+    r.withoutFaktur = rupiahOf(parts.withoutFakturSen);
     r.unexplained = rupiahOf(ledger - sen(r.explained()));
-    for (const auto* part :
-         {&parts.exported, &parts.returns, &parts.notExported, &parts.noIdentity, &parts.hand, &parts.settled})
+    for (const auto* part : {&parts.exported, &parts.returns, &parts.notExported, &parts.noIdentity, &parts.hand,
+                             &parts.settled, &parts.withoutFaktur})
         r.lines.insert(r.lines.end(), part->begin(), part->end());
     return r;
 }
@@ -182,27 +239,69 @@ QMap<QDate, qint64> outputVatSenByMonth(Database& db, const QDate& from, const Q
         const QDate d = fromIsoDate(q.value(0).toString().left(10));
         return QDate(d.year(), d.month(), 1);
     };
-    // A sale counts when exported (summed by month), or when its buyer has
-    // neither NPWP nor NIK (the few not exported, read one by one).
+    // A sale whose faktur Coretax cancelled or replaced, and its returns, are
+    // read by its faktur's state (few); every other by its marks and number.
+    struct Later {
+        QDate month;
+        QString sale, retur;  // retur empty: the sale itself
+        qint64 ppn = 0;
+        bool identified = false;
+    };
+    std::vector<Later> later;
+    QStringList voided;
+    const QString voidOf = QStringLiteral("EXISTS (SELECT 1 FROM batal_coretax b WHERE b.nomor = %1)");
+    const QString sent = QStringLiteral(
+        "(EXISTS (SELECT 1 FROM ekspor_coretax_penjualan m WHERE m.nomor = h.nomor) OR (h.no_faktur_pajak IS NOT "
+        "NULL AND trim(h.no_faktur_pajak) <> ''))");
+    // A sale counts when sent (summed by month, most of them), or when its
+    // buyer has neither NPWP nor NIK (the few not sent, read one by one).
     db.eachRow(QStringLiteral("SELECT substr(h.tanggal, 1, 7), sum(round(h.ppn * 100)) FROM hpenjualan h "
-                              "WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0 AND EXISTS "
-                              "(SELECT 1 FROM ekspor_coretax_penjualan m WHERE m.nomor = h.nomor) "
-                              "GROUP BY substr(h.tanggal, 1, 7)"),
+                              "WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0 AND %1 AND NOT %2 "
+                              "GROUP BY substr(h.tanggal, 1, 7)")
+                   .arg(sent, voidOf.arg(QStringLiteral("h.nomor"))),
                range, [&](const QSqlQuery& q) {
                    out[fromIsoDate(q.value(0).toString() + QStringLiteral("-01"))] +=
                        std::llround(q.value(1).toDouble());
                });
-    db.eachRow(QStringLiteral("SELECT h.tanggal, h.ppn, c.npwp, c.nik "
-                              "FROM hpenjualan h LEFT JOIN pelanggan c ON c.kode = h.kode_pelanggan "
-                              "WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0 AND NOT EXISTS "
-                              "(SELECT 1 FROM ekspor_coretax_penjualan m WHERE m.nomor = h.nomor)"),
+    db.eachRow(QStringLiteral("SELECT h.tanggal, h.ppn, c.npwp, c.nik, CASE WHEN %1 THEN 1 ELSE 0 END, "
+                              "CASE WHEN %2 THEN 1 ELSE 0 END, h.nomor FROM hpenjualan h LEFT JOIN pelanggan c ON "
+                              "c.kode = h.kode_pelanggan WHERE h.tanggal >= ? AND h.tanggal < ? AND "
+                              "round(h.ppn * 100) <> 0 AND (%2 OR NOT %1)")
+                   .arg(sent, voidOf.arg(QStringLiteral("h.nomor"))),
                range, [&](const QSqlQuery& q) {
-                   if (noNpwp(q.value(2).toString()) && noTaxNumber(q.value(3).toString()))
-                       out[monthOf(q)] += sen(q.value(1).toDouble());
+                   const bool identified = !noNpwp(q.value(2).toString()) || !noTaxNumber(q.value(3).toString());
+                   if (q.value(5).toInt() == 1) {
+                       later.push_back({monthOf(q), q.value(6).toString(), {}, sen(q.value(1).toDouble()), identified});
+                       voided << q.value(6).toString();
+                       return;
+                   }
+                   if (q.value(4).toInt() == 1 || !identified) out[monthOf(q)] += sen(q.value(1).toDouble());
                });
-    db.eachRow(QStringLiteral("SELECT r.tanggal, r.ppn FROM hrjual r "
-                              "WHERE r.tanggal >= ? AND r.tanggal < ? AND round(r.ppn * 100) <> 0"),
-               range, [&](const QSqlQuery& q) { out[monthOf(q)] -= sen(q.value(1).toDouble()); });
+    db.eachRow(
+        QStringLiteral("SELECT r.tanggal, r.ppn, CASE WHEN %1 THEN 1 ELSE 0 END, r.no_trans, r.nomor FROM hrjual r "
+                       "WHERE r.tanggal >= ? AND r.tanggal < ? AND round(r.ppn * 100) <> 0")
+            .arg(voidOf.arg(QStringLiteral("r.no_trans"))),
+        range, [&](const QSqlQuery& q) {
+            if (q.value(2).toInt() == 1) {
+                later.push_back({monthOf(q), q.value(3).toString().trimmed(), q.value(4).toString(),
+                                 sen(q.value(1).toDouble()), true});
+                voided << q.value(3).toString().trimmed();
+                return;
+            }
+            out[monthOf(q)] -= sen(q.value(1).toDouble());
+        });
+    voided.removeDuplicates();
+    const QHash<QString, SaleFaktur> states = saleFakturStates(db, voided);
+    for (const Later& l : later) {
+        const SaleFaktur f = states.value(l.sale.toUpper());
+        if (!l.retur.isEmpty()) {
+            if (!f.netted.contains(l.retur.toUpper())) out[l.month] -= l.ppn;
+        } else if (f.live()) {
+            out[l.month] += l.ppn - f.nettedPpnSen;
+        } else if (!l.identified && f.state != FakturState::NotNeeded) {
+            out[l.month] += l.ppn - f.nettedPpnSen;
+        }
+    }
     return out;
 }
 

@@ -6,7 +6,7 @@
 // less the VAT of its sales returns, with every difference named:
 //
 //   ledger = exported - returns + not exported + without identity
-//            + hand journals - settlements + unexplained
+//            + hand journals - settlements + without faktur + unexplained
 //
 // - a sale with VAT no Coretax export has marked, whose buyer has an NPWP or
 //   an NIK, is named (it still has to be sent), with the number of its
@@ -14,6 +14,10 @@
 // - a sale with VAT to a buyer without NPWP (none, "-" or only zeros) and
 //   without NIK is named with its base and VAT: the VAT return declares their
 //   total without invoices;
+// - a sale whose faktur was cancelled in Coretax and whose goods came back
+//   (all, or in part before the faktur was issued again for what was kept):
+//   the VAT no faktur carries, in the sale's month, and its returns, in
+//   theirs, are named apart as without faktur (tax/ppn_faktur_state.h);
 // - a journal line on the account whose journal is no sale's and no sales
 //   return's is a hand journal, named by its number, date, remark and amount;
 // - except a debit on the account (a set-off against input VAT, a payment of
@@ -40,6 +44,12 @@ enum class PpnReconKind {
     NoIdentity,   // a sale with VAT to a buyer without NPWP or NIK
     HandJournal,  // a journal line on the account without a sale behind it
     Settlement,   // a debit settling the VAT of an earlier month
+    // A sale's VAT its returns took back while its faktur stood cancelled in
+    // Coretax: in the sale's month (positive) the part no faktur carries (its
+    // goods all came back, or the faktur issued again covers what was kept),
+    // in the return's month (negative) the return, which there is no faktur
+    // to take off. Explained, not output VAT.
+    WithoutFaktur,
 };
 
 struct PpnReconLine {
@@ -65,10 +75,11 @@ struct PpnReconciliation {
     double noIdentityDpp = 0;
     double handJournals = 0;          // signed
     double settlements = 0;           // positive: what the month settled of earlier months
+    double withoutFaktur = 0;         // signed: the WithoutFaktur lines
     double unexplained = 0;           // ledger less what the lines explain
     std::vector<PpnReconLine> lines;  // by kind in the order above, each by date and number
 
-    // exported - returns + notExported + noIdentity + handJournals - settlements
+    // exported - returns + notExported + noIdentity + handJournals - settlements + withoutFaktur
     double explained() const;
     // Whether anything stands between the ledger and the invoices sent: a sale
     // not exported, a sale without identity, a hand journal or an unexplained rest.

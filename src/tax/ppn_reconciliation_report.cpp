@@ -24,6 +24,7 @@ const VatSummaryLine kSummary[] = {
     {"tanpa_identitas", "Penjualan ke pembeli tanpa NPWP/NIK"},
     {"jurnal", "Jurnal tanpa penjualan"},
     {"penyelesaian", "Penyelesaian PPN masa sebelumnya"},
+    {"tanpa_faktur", "Penjualan dan retur tanpa faktur"},
     {"rincian", "Jumlah rincian", false, true},
     {"selisih", "Buku besar dikurangi jumlah rincian", true, true},
 };
@@ -37,6 +38,8 @@ QString sectionTitle(PpnReconKind kind) {
             return QStringLiteral("4. Penjualan ke pembeli tanpa NPWP/NIK (dilaporkan tanpa faktur)");
         case PpnReconKind::HandJournal: return QStringLiteral("5. Jurnal tanpa penjualan");
         case PpnReconKind::Settlement: return QStringLiteral("6. Penyelesaian PPN masa sebelumnya");
+        case PpnReconKind::WithoutFaktur:
+            return QStringLiteral("7. Penjualan dan retur tanpa faktur (faktur dibatalkan di Coretax)");
     }
     return {};
 }
@@ -54,6 +57,7 @@ report::RowSet reconciliationRows(Database& db, const ReportArgs& args, QVariant
     figures[QStringLiteral("tanpa_identitas_dpp")] = r.noIdentityDpp;
     figures[QStringLiteral("jurnal")] = r.handJournals;
     figures[QStringLiteral("penyelesaian")] = takenOff(r.settlements);
+    figures[QStringLiteral("tanpa_faktur")] = r.withoutFaktur;
     figures[QStringLiteral("rincian")] = r.explained();
     figures[QStringLiteral("selisih")] = r.unexplained;
     figures[QStringLiteral("pemeriksaan")] =

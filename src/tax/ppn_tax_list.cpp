@@ -21,6 +21,7 @@
 #include "platform/sheet_header.h"
 #include "platform/sheet_rows.h"
 #include "platform/values.h"
+#include "tax/ppn_faktur_state.h"
 #include "tax/ppn_tax_numbers.h"
 
 #include <QHash>
@@ -75,6 +76,7 @@ struct TaxListRow {
     QString number;
     QString status;          // as the list has it
     bool cancels = false;    // Coretax cancelled the invoice
+    bool replaced = false;   // Coretax replaced the invoice by another
     QString notStanding;     // a cancelling row: what is said when it cancels nothing
     TaxListCell buyer, vat;  // empty where the list has no such column
 };
@@ -82,6 +84,7 @@ struct TaxListRow {
 struct TaxListRows {
     std::vector<TaxListRow> standing;
     std::vector<TaxListRow> cancelling;                // with a number of 17 digits
+    std::vector<TaxListRow> replaced;                  // with a number of 17 digits
     std::vector<std::pair<int, TaxListCell>> sellers;  // every row read, by its row
 };
 
@@ -159,10 +162,12 @@ void readTaxListRow(const TaxListLayout& layout, int row, TaxListRows& into, Tax
                             .arg(layout.cell(row, TaxListStatus), r.status, reference);
         const bool readable = cell.typeId() != QMetaType::Double && !typed.isEmpty() &&
                               taxInvoiceNumberProblem(typed, QString()).isEmpty();
-        if (coretaxStatus(r.status) == CoretaxStatus::Cancelled && readable) {
+        if (readable) {
+            // Its number is void whatever else the list says of the sale.
             r.number = *taxInvoiceNumber(typed);
-            r.cancels = true;
-            into.cancelling.push_back(std::move(r));
+            r.cancels = coretaxStatus(r.status) == CoretaxStatus::Cancelled;
+            r.replaced = !r.cancels;
+            (r.cancels ? into.cancelling : into.replaced).push_back(std::move(r));
         } else {
             notTaken.emplace_back(row, r.notStanding);
         }
@@ -243,7 +248,7 @@ void requireCompanyList(Database& db, const TaxListLayout& layout, const TaxList
 TaxListBooks readTaxListBooks(Database& db, const TaxListRows& rows) {
     TaxListBooks books;
     QStringList references, numbers;
-    for (const auto* part : {&rows.standing, &rows.cancelling})
+    for (const auto* part : {&rows.standing, &rows.cancelling, &rows.replaced})
         for (const TaxListRow& r : *part) {
             references << r.reference;
             numbers << r.number;
@@ -351,17 +356,18 @@ QString taxListVatProblem(const TaxListLayout& layout, const TaxListRow& r, cons
 QString taxListSaleProblem(const TaxListLayout& layout, const TaxListRow& r, const TaxListBooks& books) {
     const auto found = books.sales.constFind(textKey(r.reference));
     const TaxListSale* sale = found == books.sales.constEnd() ? nullptr : &*found;
+    const bool voiding = r.cancels || r.replaced;
     if (!sale)
-        return r.cancels ? r.notStanding
-                         : QStringLiteral("%1: penjualan %2 tidak ada")
-                               .arg(layout.cell(r.row, TaxListReference), r.reference);
+        return voiding ? r.notStanding
+                       : QStringLiteral("%1: penjualan %2 tidak ada")
+                             .arg(layout.cell(r.row, TaxListReference), r.reference);
     if (moneyIsZero(sale->ppn))
-        return r.cancels ? r.notStanding
-                         : QStringLiteral("%1: penjualan %2 tanpa PPN, tidak ada Faktur Pajaknya")
-                               .arg(layout.cell(r.row, TaxListReference), sale->nomor);
+        return voiding ? r.notStanding
+                       : QStringLiteral("%1: penjualan %2 tanpa PPN, tidak ada Faktur Pajaknya")
+                             .arg(layout.cell(r.row, TaxListReference), sale->nomor);
     if (QString p = taxListBuyerProblem(layout, r, *sale, books); !p.isEmpty()) return p;
     if (QString p = taxListVatProblem(layout, r, *sale); !p.isEmpty()) return p;
-    if (!r.cancels)
+    if (!voiding)
         if (const auto v = books.voided.constFind(r.number); v != books.voided.constEnd())
             return QStringLiteral("%1: %2 (faktur %3)")
                 .arg(layout.cell(r.row, TaxListNumber), voidTaxNumberText(*v), r.reference);
@@ -435,43 +441,49 @@ std::map<QString, TaxListRow> taxListTaken(const TaxListLayout& layout, const st
     return taken;
 }
 
-// ---- Step 6: the cancellations ----------------------------------------------------------------
+// ---- Step 6: the cancellations and replacements -------------------------------------------
 
-// The cancelling rows that cancel their sale's invoice: the number is the one
-// the sale carries, or the sale carries none (Coretax cancelled it before it
-// was read), and the list gives the sale no number that stands. A row of a
-// sale that carries or is given another number that stands, of a number
-// another sale carries, or of a number recorded as cancelled before, changes
-// nothing and is named.
+// A number the list says is void, recorded without taking its sale back:
+// the sale keeps or is given a number that stands, or Coretax replaced the
+// faktur (it stays sent).
+struct TaxListVoid {
+    QString nomor, number, status, jenis, pengganti;
+    bool clearsSale = false;  // the sale carries it: its number goes
+};
+
+// The cancelling rows that take their sale back: the number is the one the
+// sale carries, or the sale carries none (Coretax cancelled it before it was
+// read), and the list gives the sale no number that stands. Every other row
+// that cancels or replaces a number of its sale records it void
+// (`voids`), whatever else the list says of the sale. A row of a number
+// another sale carries, or recorded void before, changes nothing and is
+// named.
 std::vector<CoretaxCancellation> taxListCancellations(const TaxListLayout& layout,
-                                                      const std::vector<TaxListRow>& cancelling,
+                                                      const std::vector<TaxListRow>& voiding,
                                                       const std::vector<TaxListRow>& standing,
-                                                      const TaxListBooks& books, TaxListNotes& notTaken) {
+                                                      const TaxListBooks& books, TaxListNotes& notTaken,
+                                                      std::vector<TaxListVoid>& voids) {
     QHash<QString, QString> givenBy;  // sale key -> a number the list gives it that stands
     for (const TaxListRow& r : standing) givenBy.insert(textKey(r.reference), r.number);
-    QHash<QString, QSet<QString>> cancelledOf;  // sale key -> the numbers the list cancels for it
-    for (const TaxListRow& r : cancelling) cancelledOf[textKey(r.reference)].insert(r.number);
+    QHash<QString, QSet<QString>> cancelledOf;  // sale key -> the numbers the list cancels or replaces for it
+    for (const TaxListRow& r : voiding) cancelledOf[textKey(r.reference)].insert(r.number);
     std::vector<CoretaxCancellation> out;
     QSet<QString> numbersSeen;
-    for (const TaxListRow& r : cancelling) {
+    for (const TaxListRow& r : voiding) {
         const QString key = textKey(r.reference);
         const TaxListSale& sale = books.sales[key];
         const QString owner = books.ownerOf.value(r.number);
         QString said;
         if (const auto v = books.voided.constFind(r.number); v != books.voided.constEnd()) {
             said = QStringLiteral(
-                       "%1: \"%2\": nomor %3 sudah tercatat batal sejak %4, tidak ada yang berubah "
-                       "(faktur %5)")
-                       .arg(layout.cell(r.row, TaxListStatus), r.status, r.number, voidTaxNumberWhen(*v), sale.nomor);
+                       "%1: \"%2\": nomor %3 sudah tercatat %4 sejak %5, tidak ada yang berubah "
+                       "(faktur %6)")
+                       .arg(layout.cell(r.row, TaxListStatus), r.status, r.number,
+                            v->replaced ? QStringLiteral("diganti") : QStringLiteral("batal"), voidTaxNumberWhen(*v),
+                            sale.nomor);
         } else if (!owner.isEmpty() && textKey(owner) != key) {
             said = QStringLiteral("%1: \"%2\": nomor %3 dipakai penjualan %4, bukan %5; tidak dibatalkan")
                        .arg(layout.cell(r.row, TaxListStatus), r.status, r.number, owner, sale.nomor);
-        } else if (givenBy.contains(key)) {
-            said = r.notStanding + QStringLiteral("; penjualan %1 memakai nomor %2 yang berlaku, tidak dibatalkan")
-                                       .arg(sale.nomor, givenBy.value(key));
-        } else if (!sale.number.isEmpty() && !cancelledOf.value(key).contains(sale.number)) {
-            said = r.notStanding + QStringLiteral("; penjualan %1 memakai nomor %2 yang berlaku, tidak dibatalkan")
-                                       .arg(sale.nomor, sale.number);
         } else if (numbersSeen.contains(r.number)) {
             said = r.notStanding;  // the same row again
         }
@@ -480,48 +492,155 @@ std::vector<CoretaxCancellation> taxListCancellations(const TaxListLayout& layou
             continue;
         }
         numbersSeen.insert(r.number);
+        const QString given = givenBy.value(key);
+        const bool otherStands = !sale.number.isEmpty() && !cancelledOf.value(key).contains(sale.number);
+        if (r.replaced || !given.isEmpty() || otherStands) {
+            voids.push_back({sale.nomor, r.number, r.status, r.replaced ? kVoidReplaced : kVoidCancelled,
+                             given == r.number ? QString() : given, sale.number == r.number && given.isEmpty()});
+            continue;
+        }
         out.push_back({sale.nomor, r.number, r.status});
     }
     return out;
 }
 
+// What a void recorded says: "ST0323A0001: 04002600000000101 (Dibatalkan)
+// dicatat tidak berlaku; penjualan ST0323A0001 memakai nomor ... yang berlaku".
+QString taxListVoidText(const TaxListVoid& v, const TaxListBooks& books) {
+    const QString head = QStringLiteral("%1: %2 (%3) dicatat tidak berlaku").arg(v.nomor, v.number, v.status);
+    if (!v.pengganti.isEmpty())
+        return head + QStringLiteral("; penjualan %1 memakai nomor %2 yang berlaku").arg(v.nomor, v.pengganti);
+    const QString carried = books.sales.value(textKey(v.nomor)).number;
+    if (!carried.isEmpty() && carried != v.number)
+        return head + QStringLiteral("; penjualan %1 memakai nomor %2 yang berlaku").arg(v.nomor, carried);
+    return head + QStringLiteral("; penjualannya tetap diekspor, menunggu nomor penggantinya");
+}
+
 // ---- Step 7: the writes -----------------------------------------------------------------------
 
-// Every cancellation is written here, in the list's transaction: the sale's
-// export marks go, the number too where the sale carries it, and the
-// cancellation is recorded (`batal_coretax`: the sale, the number, the
-// status, when, by whom and the exports whose marks went). Any further check
-// before a cancellation is written belongs here.
+// The export marks a cancellation of `number` takes off the sale `nomor`:
+// those of the faktur that carried it; where none is known to, the first
+// faktur sent whose number was not known yet. By id, with their exports.
+std::vector<std::pair<qint64, QString>> marksCancelled(Database& db, const QString& nomor, const QString& number) {
+    std::vector<std::pair<qint64, QString>> out;
+    const auto read = [&](const QString& sql, const QVariantList& params) {
+        db.eachRow(sql, params,
+                   [&](const QSqlQuery& q) { out.emplace_back(q.value(0).toLongLong(), q.value(1).toString()); });
+    };
+    read(QStringLiteral("SELECT id, ekspor FROM ekspor_coretax_penjualan WHERE nomor = ? AND no_faktur_pajak = ? ORDER "
+                        "BY id"),
+         {nomor, number});
+    if (out.empty())
+        read(QStringLiteral("SELECT id, ekspor FROM ekspor_coretax_penjualan WHERE nomor = ? AND no_faktur_pajak IS "
+                            "NULL ORDER BY id LIMIT 1"),
+             {nomor});
+    return out;
+}
+
+int marksOfSale(Database& db, const QString& nomor) {
+    return db.scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan WHERE nomor = ?"), {nomor}).toInt();
+}
+
+// What follows for the sale once the cancellation is written.
+QString cancellationFollows(Database& db, const CoretaxCancellation& c) {
+    if (marksOfSale(db, c.nomor) > int(marksCancelled(db, c.nomor, c.number).size()))
+        return QStringLiteral("faktur yang diekspor lagi tetap berlaku");
+    if (saleReturnedWhole(db, c.nomor)) return QStringLiteral("barangnya sudah diretur seluruhnya, tidak perlu faktur");
+    return QStringLiteral("kembali \"Belum diekspor\"");
+}
+
+// The VAT months the cancellations may move: the month of a sale taken out
+// of its output VAT ("BELUM FINAL" until it is sent again, or changed where
+// its goods all came back) and the months of its returns, which no longer
+// take its VAT off (there is no faktur to return against). What each will
+// read is said by the settled months' check from their figures.
+std::vector<QDate> cancellationVatMonths(Database& db, const std::vector<CoretaxCancellation>& cancels) {
+    std::vector<QDate> months;
+    for (const CoretaxCancellation& c : cancels) {
+        const SaleFaktur before = saleFakturStates(db, {c.nomor}).value(c.nomor.toUpper());
+        if (!before.live() || marksOfSale(db, c.nomor) > int(marksCancelled(db, c.nomor, c.number).size())) continue;
+        const QDate sold = fromIsoDate(
+            db.scalar(QStringLiteral("SELECT tanggal FROM hpenjualan WHERE nomor = ?"), {c.nomor}).toString().left(10));
+        months.push_back(sold);
+        db.eachRow(QStringLiteral("SELECT nomor, tanggal FROM hrjual WHERE no_trans = ? AND round(ppn * 100) <> 0"),
+                   {c.nomor}, [&](const QSqlQuery& q) {
+                       if (before.netted.contains(q.value(0).toString().toUpper())) return;
+                       months.push_back(fromIsoDate(q.value(1).toString().left(10)));
+                   });
+    }
+    return months;
+}
+
+// The marks `ids` of the sale `nomor` taken off, with the returns their
+// fakturs took off the sale.
+void dropMarks(Database& db, const QString& nomor, const std::vector<std::pair<qint64, QString>>& marks) {
+    for (const auto& [id, ekspor] : marks) {
+        db.run(QStringLiteral("DELETE FROM ekspor_coretax_penjualan WHERE id = ?"), {id});
+        db.run(QStringLiteral("DELETE FROM ekspor_coretax_retur WHERE ekspor = ? AND nomor = ?"), {ekspor, nomor});
+    }
+}
+
+void recordVoid(Database& db, const TaxListVoid& v, const QStringList& exports) {
+    db.run(QStringLiteral("INSERT INTO batal_coretax (nomor, no_faktur_pajak, status, waktu, user_id, ekspor, jenis, "
+                          "pengganti) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+           {v.nomor, v.number, v.status, clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+            textOrNull(loginState().userId), textOrNull(exports.join(QLatin1Char('\n'))), v.jenis,
+            textOrNull(v.pengganti)});
+}
+
+// Every cancellation is written here, in the list's transaction: the
+// sale's export marks of the number cancelled go, the number too where the
+// sale carries it, and the cancellation is recorded (`batal_coretax`: the
+// sale, the number, the status, when, by whom and the exports whose marks
+// went). Any further check before a cancellation is written belongs here.
 void writeTaxListCancellations(Database& db, const std::vector<CoretaxCancellation>& cancels) {
     // A sale exported in a VAT month already settled goes out of its output
-    // VAT: the month's filed figures change, asked first.
-    std::vector<QDate> months;
-    for (const CoretaxCancellation& c : cancels)
-        db.eachRow(QStringLiteral("SELECT h.tanggal FROM hpenjualan h WHERE h.nomor = ? AND EXISTS (SELECT 1 FROM "
-                                  "ekspor_coretax_penjualan m WHERE m.nomor = h.nomor)"),
-                   {c.nomor},
-                   [&](const QSqlQuery& q) { months.push_back(fromIsoDate(q.value(0).toString().left(10))); });
-    SettledVatMonthsCheck vat(db, months, QStringLiteral("Pembatalan Faktur Pajak dari Coretax"));
-    const QString now = clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // VAT: where the month's filed figures move, asked (under the list's
+    // save lock, from the figures before and after the writes).
+    SettledVatMonthsCheck vat(db, cancellationVatMonths(db, cancels),
+                              QStringLiteral("Pembatalan Faktur Pajak dari Coretax"));
     for (const CoretaxCancellation& c : cancels) {
+        const auto marks = marksCancelled(db, c.nomor, c.number);
         QStringList exports;
-        db.eachRow(QStringLiteral("SELECT ekspor FROM ekspor_coretax_penjualan WHERE nomor = ? ORDER BY id"), {c.nomor},
-                   [&](const QSqlQuery& q) { exports << q.value(0).toString(); });
+        for (const auto& [id, ekspor] : marks) exports << ekspor;
         db.run(QStringLiteral("UPDATE hpenjualan SET no_faktur_pajak = NULL WHERE nomor = ? AND no_faktur_pajak = ?"),
                {c.nomor, c.number});
-        db.run(QStringLiteral("DELETE FROM ekspor_coretax_penjualan WHERE nomor = ?"), {c.nomor});
-        db.run(QStringLiteral("INSERT INTO batal_coretax (nomor, no_faktur_pajak, status, waktu, user_id, ekspor) "
-                              "VALUES (?, ?, ?, ?, ?, ?)"),
-               {c.nomor, c.number, c.status, now, textOrNull(loginState().userId),
-                textOrNull(exports.join(QLatin1Char('\n')))});
+        dropMarks(db, c.nomor, marks);
+        recordVoid(db, {c.nomor, c.number, c.status, kVoidCancelled, {}, false}, exports);
     }
     vat.requireAgreed();
 }
 
-// The numbers taken onto their sales; returns how many were written.
+// The numbers a list cancels or replaces while its sale keeps one that
+// stands (or a replaced faktur stays sent): recorded void, a cancelled
+// number's marks taken off.
+void writeTaxListVoids(Database& db, const std::vector<TaxListVoid>& voids) {
+    for (const TaxListVoid& v : voids) {
+        std::vector<std::pair<qint64, QString>> marks;
+        if (v.jenis == kVoidCancelled)
+            db.eachRow(QStringLiteral("SELECT id, ekspor FROM ekspor_coretax_penjualan WHERE nomor = ? AND "
+                                      "no_faktur_pajak = ?"),
+                       {v.nomor, v.number},
+                       [&](const QSqlQuery& q) { marks.emplace_back(q.value(0).toLongLong(), q.value(1).toString()); });
+        QStringList exports;
+        for (const auto& [id, ekspor] : marks) exports << ekspor;
+        dropMarks(db, v.nomor, marks);
+        if (v.clearsSale)
+            db.run(QStringLiteral("UPDATE hpenjualan SET no_faktur_pajak = NULL WHERE nomor = ? AND no_faktur_pajak = "
+                                  "?"),
+                   {v.nomor, v.number});
+        recordVoid(db, v, exports);
+    }
+}
+
+// The numbers taken onto their sales; returns how many were written. A
+// number a sale gives up for the list's is void (replaced in Coretax),
+// unless the list gives it to another sale.
 int writeTaxListNumbers(Database& db, const std::map<QString, TaxListRow>& taken, const TaxListBooks& books,
                         TaxNumbersRead& out) {
     std::vector<std::pair<TaxListSale, QString>> writes;
+    QSet<QString> givenNow;
+    for (const auto& [key, r] : taken) givenNow.insert(r.number);
     for (const auto& [key, r] : taken) {
         const TaxListSale& sale = books.sales[key];
         if (sale.number == r.number) {
@@ -536,8 +655,19 @@ int writeTaxListNumbers(Database& db, const std::map<QString, TaxListRow>& taken
     for (const auto& [sale, number] : writes)
         if (!sale.number.isEmpty())
             db.run(QStringLiteral("UPDATE hpenjualan SET no_faktur_pajak = NULL WHERE nomor = ?"), {sale.nomor});
-    for (const auto& [sale, number] : writes)
+    for (const auto& [sale, number] : writes) {
+        // A number of a faktur an export sent (its mark carries it) is dead
+        // once replaced; one only typed (never sent from here) may be a slip.
+        const bool sent = !sale.number.isEmpty() &&
+                          db.scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan WHERE nomor = ? AND "
+                                                   "no_faktur_pajak = ?"),
+                                    {sale.nomor, sale.number})
+                                  .toInt() > 0;
         db.run(QStringLiteral("UPDATE hpenjualan SET no_faktur_pajak = ? WHERE nomor = ?"), {number, sale.nomor});
+        moveTaxNumberMarks(db, sale.nomor, sale.number, number);
+        if (!sent || givenNow.contains(sale.number) || !voidTaxNumbers(db, {sale.number}).isEmpty()) continue;
+        recordVoid(db, {sale.nomor, sale.number, QStringLiteral("Diganti"), kVoidReplaced, number, false}, {});
+    }
     return int(writes.size());
 }
 
@@ -575,14 +705,21 @@ TaxNumbersRead readTaxList(Database& db, const std::vector<WorkbookSheet>& sheet
         dryRun.emplace(db);
     const TaxListBooks books = readTaxListBooks(db, rows);
     const std::vector<TaxListRow> standing = taxListRowsOfSales(layout, rows.standing, books, notTaken);
-    const std::vector<TaxListRow> cancelling = taxListRowsOfSales(layout, rows.cancelling, books, notTaken);
+    std::vector<TaxListRow> voiding = taxListRowsOfSales(layout, rows.cancelling, books, notTaken);
+    for (TaxListRow& r : taxListRowsOfSales(layout, rows.replaced, books, notTaken)) voiding.push_back(std::move(r));
+    std::stable_sort(voiding.begin(), voiding.end(),
+                     [](const TaxListRow& a, const TaxListRow& b) { return a.row < b.row; });
     const std::map<QString, TaxListRow> taken =
         taxListTaken(layout, taxListSingleNumbers(layout, standing, notTaken), books, notTaken);
     TaxNumbersRead out;
-    out.cancelled = taxListCancellations(layout, cancelling, standing, books, notTaken);
+    std::vector<TaxListVoid> voids;
+    out.cancelled = taxListCancellations(layout, voiding, standing, books, notTaken, voids);
+    for (CoretaxCancellation& c : out.cancelled) c.follows = cancellationFollows(db, c);
+    for (const TaxListVoid& v : voids) out.voided << taxListVoidText(v, books);
     if (!cancelAgreed) return out;  // a dry run: the transaction is rolled back
     requireAgreed(out.cancelled, *cancelAgreed);
     writeTaxListCancellations(db, out.cancelled);
+    writeTaxListVoids(db, voids);
     out.stored = writeTaxListNumbers(db, taken, books, out);
     save->commit();
     std::stable_sort(notTaken.begin(), notTaken.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

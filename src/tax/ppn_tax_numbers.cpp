@@ -9,6 +9,7 @@
 #include "platform/format.h"
 #include "platform/sheet_header.h"
 #include "platform/values.h"
+#include "tax/ppn_faktur_state.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -42,6 +43,11 @@ bool coretaxStatusVoid(const QString& status) {
 
 QString coretaxCancellationText(const CoretaxCancellation& c) {
     return QStringLiteral("%1: %2 (%3)").arg(c.nomor, c.number, c.status);
+}
+
+QString coretaxCancellationLine(const CoretaxCancellation& c) {
+    return c.follows.isEmpty() ? coretaxCancellationText(c)
+                               : QStringLiteral("%1: %2").arg(coretaxCancellationText(c), c.follows);
 }
 
 const std::vector<CoretaxListColumn>& coretaxListColumns() {
@@ -81,10 +87,16 @@ QString setSaleTaxNumber(Database& db, const QString& nomor, const QString& type
         throw ValidationError(
             QStringLiteral("Penjualan %1 tanpa PPN: tidak ada Faktur Pajak, nomornya tidak dapat diisi.").arg(stored));
     if (number) {
-        if (const auto v = voidTaxNumbers(db, {*number}); !v.isEmpty())
+        if (const auto v = voidTaxNumbers(db, {*number}); !v.isEmpty()) {
+            const VoidTaxNumber& dead = *v.begin();
+            if (dead.replaced)
+                throw ValidationError(
+                    QStringLiteral("Nomor Faktur Pajak %1 %2 (penjualan %3), tidak dipasang lagi pada penjualan %4.")
+                        .arg(*number, voidTaxNumberHappened(dead), dead.nomor, stored));
             throw ValidationError(QStringLiteral("Nomor Faktur Pajak %1 dibatalkan di Coretax pada %2 (penjualan %3), "
                                                  "tidak dipasang lagi pada penjualan %4.")
-                                      .arg(*number, voidTaxNumberWhen(*v.begin()), v.begin()->nomor, stored));
+                                      .arg(*number, voidTaxNumberWhen(dead), dead.nomor, stored));
+        }
         const QVariant other = db.scalar(
             QStringLiteral("SELECT nomor FROM hpenjualan WHERE no_faktur_pajak = ? AND nomor <> ?"), {*number, stored});
         if (other.isValid())
@@ -92,8 +104,12 @@ QString setSaleTaxNumber(Database& db, const QString& nomor, const QString& type
                                                  "diberikan ke penjualan %3.")
                                       .arg(*number, other.toString(), stored));
     }
+    const QString before = db.scalar(QStringLiteral("SELECT no_faktur_pajak FROM hpenjualan WHERE nomor = ?"), {stored})
+                               .toString()
+                               .trimmed();
     db.run(QStringLiteral("UPDATE hpenjualan SET no_faktur_pajak = ? WHERE nomor = ?"),
            {textOrNull(number.value_or(QString())), stored});
+    moveTaxNumberMarks(db, stored, before, number.value_or(QString()));
     work.commit();
     return number.value_or(QString());
 }
@@ -101,13 +117,14 @@ QString setSaleTaxNumber(Database& db, const QString& nomor, const QString& type
 QHash<QString, VoidTaxNumber> voidTaxNumbers(Database& db, const QStringList& numbers) {
     QHash<QString, VoidTaxNumber> out;
     inListBatches(numbers, [&](const QString& marks, const QVariantList& params) {
-        db.eachRow(QStringLiteral("SELECT no_faktur_pajak, nomor, waktu FROM batal_coretax WHERE no_faktur_pajak IN "
-                                  "(%1) ORDER BY id")
+        db.eachRow(QStringLiteral("SELECT no_faktur_pajak, nomor, waktu, jenis, pengganti FROM batal_coretax WHERE "
+                                  "no_faktur_pajak IN (%1) ORDER BY id")
                        .arg(marks),
                    params, [&](const QSqlQuery& q) {
                        const QString number = q.value(0).toString();
                        if (!out.contains(number))
-                           out.insert(number, {number, q.value(1).toString(), q.value(2).toString()});
+                           out.insert(number, {number, q.value(1).toString(), q.value(2).toString(),
+                                               q.value(3).toString() == kVoidReplaced, q.value(4).toString()});
                    });
     });
     return out;
@@ -118,9 +135,47 @@ QString voidTaxNumberWhen(const VoidTaxNumber& v) {
     return when.isValid() ? when.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : v.waktu;
 }
 
+QString voidTaxNumberHappened(const VoidTaxNumber& v) {
+    if (!v.replaced) return QStringLiteral("dibatalkan di Coretax pada %1").arg(voidTaxNumberWhen(v));
+    if (v.pengganti.isEmpty()) return QStringLiteral("diganti di Coretax (dicatat %1)").arg(voidTaxNumberWhen(v));
+    return QStringLiteral("diganti %1 di Coretax (dicatat %2)").arg(v.pengganti, voidTaxNumberWhen(v));
+}
+
 QString voidTaxNumberText(const VoidTaxNumber& v) {
-    return QStringLiteral("nomor %1 dibatalkan di Coretax pada %2, tidak dipasang lagi")
-        .arg(v.number, voidTaxNumberWhen(v));
+    return QStringLiteral("nomor %1 %2, tidak dipasang lagi").arg(v.number, voidTaxNumberHappened(v));
+}
+
+void moveTaxNumberMarks(Database& db, const QString& nomor, const QString& before, const QString& number) {
+    if (number == before) return;
+    if (number.isEmpty()) {
+        db.run(QStringLiteral("UPDATE ekspor_coretax_penjualan SET no_faktur_pajak = NULL WHERE nomor = ? AND "
+                              "no_faktur_pajak = ?"),
+               {nomor, before});
+        return;
+    }
+    const auto marksOf = [&](const QString& n) {
+        return db
+            .scalar(
+                QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan WHERE nomor = ? AND no_faktur_pajak = ?"),
+                {nomor, n})
+            .toInt();
+    };
+    if (marksOf(number) > 0) return;  // the faktur that got it is known
+    if (!before.isEmpty() && marksOf(before) > 0) {
+        db.run(QStringLiteral("UPDATE ekspor_coretax_penjualan SET no_faktur_pajak = ? WHERE nomor = ? AND "
+                              "no_faktur_pajak = ?"),
+               {number, nomor, before});
+        return;
+    }
+    // A faktur replaced in Coretax takes the number of its replacement.
+    const int replaced = db.execAffected(
+        QStringLiteral("UPDATE ekspor_coretax_penjualan SET no_faktur_pajak = ? WHERE nomor = ? AND no_faktur_pajak IN "
+                       "(SELECT b.no_faktur_pajak FROM batal_coretax b WHERE b.nomor = ? AND b.jenis = ?)"),
+        {number, nomor, nomor, kVoidReplaced});
+    if (replaced > 0) return;
+    db.run(QStringLiteral("UPDATE ekspor_coretax_penjualan SET no_faktur_pajak = ? WHERE id = (SELECT min(m.id) FROM "
+                          "ekspor_coretax_penjualan m WHERE m.nomor = ? AND m.no_faktur_pajak IS NULL)"),
+           {number, nomor});
 }
 
 QHash<QString, QString> saleTaxNumbers(Database& db, const QStringList& nomors) {
@@ -144,11 +199,16 @@ QString taxNumbersReadText(const TaxNumbersRead& read) {
         parts << QStringLiteral("\nNomor yang diganti:\n") + read.replaced.join(QLatin1Char('\n'));
     if (!read.cancelled.empty()) {
         QStringList named;
-        for (const CoretaxCancellation& c : read.cancelled) named << QStringLiteral("- ") + coretaxCancellationText(c);
+        for (const CoretaxCancellation& c : read.cancelled) named << QStringLiteral("- ") + coretaxCancellationLine(c);
         parts << QStringLiteral(
-                     "\nFaktur Pajak yang dibatalkan di Coretax (nomor dan tanda ekspornya dihapus, "
-                     "penjualannya kembali \"Belum diekspor\"):\n") +
+                     "\nFaktur Pajak yang dibatalkan di Coretax (nomornya dicatat batal, tanda ekspor faktur "
+                     "itu dihapus):\n") +
                      named.join(QLatin1Char('\n'));
+    }
+    if (!read.voided.isEmpty()) {
+        QStringList named;
+        for (const QString& v : read.voided) named << QStringLiteral("- ") + v;
+        parts << QStringLiteral("\nNomor yang dibatalkan atau diganti di Coretax:\n") + named.join(QLatin1Char('\n'));
     }
     if (!read.notTaken.isEmpty())
         parts << QStringLiteral("\n%1 baris tidak diambil:\n").arg(read.notTaken.size()) +

@@ -28,20 +28,34 @@ class Database;
 // 17 digits; empty: cleared).
 QString setSaleTaxNumber(Database& db, const QString& nomor, const QString& typed);
 
-// A number Coretax cancelled, as `batal_coretax` records it: void, never put
-// on a sale again, whichever list or box offers it.
+// A number Coretax cancelled or replaced, as `batal_coretax` records it:
+// void, never put on a sale again, whichever list or box offers it.
 struct VoidTaxNumber {
     QString number;
-    QString nomor;  // the sale it was cancelled for
-    QString waktu;  // when the cancellation was read, "yyyy-MM-dd HH:mm:ss"
+    QString nomor;          // the sale it was cancelled for
+    QString waktu;          // when the cancellation was read, "yyyy-MM-dd HH:mm:ss"
+    bool replaced = false;  // replaced ("ganti"), not cancelled
+    QString pengganti{};    // the number that replaced it, when known
 };
 // The void ones among `numbers`, by number (the first record of each).
 QHash<QString, VoidTaxNumber> voidTaxNumbers(Database& db, const QStringList& numbers);
 // "nomor 04002600000001210 dibatalkan di Coretax pada 05/12/2026 10:15,
-// tidak dipasang lagi".
+// tidak dipasang lagi"; a replaced one "nomor ... diganti 04102600000001299
+// di Coretax (dicatat 05/12/2026 10:15), tidak dipasang lagi".
 QString voidTaxNumberText(const VoidTaxNumber& v);
+// What happened to it, without the number: "dibatalkan di Coretax pada
+// 05/12/2026 10:15" or "diganti 0410... di Coretax (dicatat 05/12/2026 10:15)".
+QString voidTaxNumberHappened(const VoidTaxNumber& v);
 // When it was recorded, as the export screen shows times ("05/12/2026 10:15").
 QString voidTaxNumberWhen(const VoidTaxNumber& v);
+
+// The export marks of the sale `nomor` follow the number it carries, moved
+// from `before` to `number` (either may be empty): the marks of the faktur
+// that carried `before` (or, where none did, of a faktur replaced in Coretax)
+// now carry `number`; a number no mark carries yet goes to the first faktur
+// sent whose number was not known; an empty `number` leaves those marks
+// without one. Inside the caller's transaction.
+void moveTaxNumberMarks(Database& db, const QString& nomor, const QString& before, const QString& number);
 
 // The numbers the sales `nomors` carry now, by the sale's number in upper
 // case; a sale without one is not in it.
@@ -72,12 +86,15 @@ bool coretaxStatusVoid(const QString& status);
 // sale carries or the sale carries none, and the list gives the sale no
 // number that stands.
 struct CoretaxCancellation {
-    QString nomor;   // the sale
-    QString number;  // the number cancelled
-    QString status;  // as the list has it
+    QString nomor;      // the sale
+    QString number;     // the number cancelled
+    QString status;     // as the list has it
+    QString follows{};  // what follows for the sale: "kembali \"Belum diekspor\"", ...
 };
 // "ST0323A0002: 04002600000000203 (Dibatalkan)".
 QString coretaxCancellationText(const CoretaxCancellation& c);
+// The same with what follows for the sale: "...: kembali \"Belum diekspor\"".
+QString coretaxCancellationLine(const CoretaxCancellation& c);
 
 // What a downloaded list did.
 struct TaxNumbersRead {
@@ -85,7 +102,8 @@ struct TaxNumbersRead {
     int unchanged = 0;                           // the sale carried that number already
     QStringList replaced;                        // "ST1126SR0001: 04002600000000101 diganti 04002600000000102"
     std::vector<CoretaxCancellation> cancelled;  // numbers and export marks cleared
-    QStringList notTaken;                        // each row not taken, by sheet, row and column, and why
+    QStringList voided;    // numbers cancelled or replaced, recorded void, the sale keeping one that stands
+    QStringList notTaken;  // each row not taken, by sheet, row and column, and why
 };
 
 // Reads the list's rows from its sheets and stores every number matched, in

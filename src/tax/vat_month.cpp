@@ -56,13 +56,14 @@ VatMonthKind kindOf(PpnReconKind k) {
         case PpnReconKind::NoIdentity: return VatMonthKind::NoIdentity;
         case PpnReconKind::HandJournal: return VatMonthKind::OutputJournal;
         case PpnReconKind::Settlement: return VatMonthKind::Settlement;
+        case PpnReconKind::WithoutFaktur: return VatMonthKind::WithoutFaktur;
     }
     return VatMonthKind::Exported;
 }
 
 // The month's lines by kind, in the order the summary lists them.
 struct VatMonthLines {
-    std::vector<VatMonthLine> byKind[int(VatMonthKind::InputCreditedElsewhere) + 1];
+    std::vector<VatMonthLine> byKind[int(VatMonthKind::WithoutFaktur) + 1];
     std::vector<VatMonthLine>& operator[](VatMonthKind k) { return byKind[int(k)]; }
 };
 

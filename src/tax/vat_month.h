@@ -65,6 +65,8 @@ enum class VatMonthKind {
     InputBookedElsewhere,    // credited in the month, booked in another (its VAT negative; a return
                              // made before its purchase's crediting month positive)
     InputCreditedElsewhere,  // booked in the month, credited in another
+    WithoutFaktur,           // a sale's VAT its returns took back while its faktur stood cancelled, and those
+                             // returns: in the ledger, no faktur carries them
 };
 
 struct VatMonthLine {

@@ -54,6 +54,8 @@ QString vatMonthSection(VatMonthKind kind) {
         case VatMonthKind::NotCreditable:
             return QStringLiteral("5. PPN Masukan belum dapat dikreditkan (tanpa No. Faktur Pajak)");
         case VatMonthKind::NotExported: return QStringLiteral("6. Penjualan ber-PPN belum diekspor");
+        case VatMonthKind::WithoutFaktur:
+            return QStringLiteral("6a. Penjualan dan retur tanpa faktur (faktur dibatalkan di Coretax)");
         case VatMonthKind::OutputJournal: return QStringLiteral("7. Jurnal PPN Keluaran tanpa penjualan");
         case VatMonthKind::InputJournal: return QStringLiteral("8. Jurnal PPN Masukan tanpa pembelian");
         case VatMonthKind::Settlement: return QStringLiteral("9. Penyelesaian PPN masa sebelumnya");

@@ -2,6 +2,7 @@
 // the sale's credit view, and the open items a receipt or payment starts from.
 #include "masterdata/parties.h"
 #include "masterdata_fixture.h"
+#include "platform/errors.h"
 #include "platform/format.h"
 
 using namespace bx;
@@ -57,6 +58,32 @@ TEST_F(PartiesTest, ListsActiveRecordsByCodeAndSearchesTextLiterally) {
     EXPECT_EQ(picked->nama_sales, QStringLiteral("Agus"));
     EXPECT_FALSE(readActiveParty(db(), PartyKind::Customer, QStringLiteral("P009")));
     EXPECT_FALSE(readActiveParty(db(), PartyKind::Supplier, QStringLiteral("S003")));
+
+    // Typed into a box: a closed code is refused as closed, an unknown one
+    // names nothing, an open one is taken.
+    const struct {
+        PartyKind kind;
+        const char* code;
+        const char* refused;  // nullptr: not refused
+        bool found;
+    } typed[] = {
+        {PartyKind::Customer, " P009 ",
+         "Pelanggan P009 (Toko Tutup) sudah ditutup (tidak aktif): aktifkan lagi di Data Pelanggan untuk memakainya !",
+         false},
+        {PartyKind::Supplier, "S003",
+         "Pemasok S003 (CV Lama) sudah ditutup (tidak aktif): aktifkan lagi di Data Pemasok untuk memakainya !", false},
+        {PartyKind::Customer, "P404", nullptr, false},
+        {PartyKind::Customer, "P001", nullptr, true},
+    };
+    for (const auto& t : typed) {
+        try {
+            EXPECT_EQ(bool(readOpenParty(db(), t.kind, QString::fromLatin1(t.code))), t.found) << t.code;
+            EXPECT_EQ(t.refused, nullptr) << t.code << " was not refused";
+        } catch (const ValidationError& e) {
+            ASSERT_NE(t.refused, nullptr) << e.text().toStdString();
+            EXPECT_EQ(e.text(), QString::fromUtf8(t.refused));
+        }
+    }
 }
 
 TEST_F(PartiesTest, TheCreditViewSumsOpenRestsInDoubleAndCountsDueTodayAsOverdue) {

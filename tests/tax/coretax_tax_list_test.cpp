@@ -190,7 +190,8 @@ TEST_F(CoretaxListOrder, AVoidNumberIsNeverPutBackByAnOlderListNorTypedByHand) {
 }
 
 // A cancelled row of a sale that carries another number, or that the list
-// gives one that stands, cancels nothing of it: named, the sale left.
+// gives one that stands, takes nothing of the sale back: the sale keeps its
+// number and marks, and the number cancelled is recorded void.
 TEST_F(CoretaxListOrder, ACancelledRowOfASaleWithAnotherNumberThatStandsLeavesTheSale) {
     setSaleTaxNumber(db(), "ST0323A0001", "04002600000000111");
     const auto rows = list("daftar.csv",
@@ -202,18 +203,18 @@ TEST_F(CoretaxListOrder, ACancelledRowOfASaleWithAnotherNumberThatStandsLeavesTh
     const std::vector<QString> before = databaseContents(db());
     const TaxNumbersRead read = storeCoretaxTaxNumbers(db(), rows);
     EXPECT_EQ(read.stored, 1);
-    EXPECT_EQ(read.notTaken,
-              (QStringList{"Sheet daftar baris 2 kolom B (Status Faktur): \"Dibatalkan\": faktur ST0323A0001 tidak "
-                           "berlaku, nomornya tidak diambil; penjualan ST0323A0001 memakai nomor 04002600000000111 "
-                           "yang berlaku, tidak dibatalkan",
-                           "Sheet daftar baris 3 kolom B (Status Faktur): \"Batal\": faktur ST0323A0002 tidak "
-                           "berlaku, nomornya tidak diambil; penjualan ST0323A0002 memakai nomor 04002600000000122 "
-                           "yang berlaku, tidak dibatalkan"}));
+    EXPECT_TRUE(read.notTaken.isEmpty()) << read.notTaken.join("\n").toStdString();
+    EXPECT_EQ(read.voided,
+              (QStringList{"ST0323A0001: 04002600000000101 (Dibatalkan) dicatat tidak berlaku; penjualan "
+                           "ST0323A0001 memakai nomor 04002600000000111 yang berlaku",
+                           "ST0323A0002: 04002600000000102 (Batal) dicatat tidak berlaku; penjualan ST0323A0002 "
+                           "memakai nomor 04002600000000122 yang berlaku"}));
     EXPECT_EQ(marksOf("ST0323A0001"), 1);
     EXPECT_EQ(marksOf("ST0323A0002"), 1);
     EXPECT_EQ(numberOf("ST0323A0001").toString(), "04002600000000111");
     EXPECT_EQ(numberOf("ST0323A0002").toString(), "04002600000000122");
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM batal_coretax")).toInt(), 0);
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT no_faktur_pajak FROM batal_coretax ORDER BY id")),
+              (std::vector<QString>{"04002600000000101", "04002600000000102"}));
     EXPECT_NE(databaseContents(db()), before);  // the one number stored
 }
 

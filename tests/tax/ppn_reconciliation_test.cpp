@@ -142,7 +142,10 @@ TEST_F(PpnReconciliationTest, ALineThatNoDocumentExplainsIsTheUnexplainedRest) {
 
 // Coretax cancelled ST0326A0001's invoice: read from the list at the clerk's
 // "Ya", the sale is no longer exported; it is named among the sales to send,
-// with the number cancelled, and its VAT moves there (110 of 165).
+// with the number cancelled. Its faktur issued again covers what was kept
+// (1,000 less the 200 returned on 12/03: VAT 110 - 22 = 88, with ST0326A0002's
+// 55 to send: 143), and the return, with no faktur to take it off, is named
+// apart with the 22 it took back (+22 - 22).
 TEST_F(PpnReconciliationTest, AnInvoiceCoretaxCancelledIsNamedAmongTheSalesToSend) {
     loginState().userId = "AD";
     db().exec(
@@ -157,13 +160,16 @@ TEST_F(PpnReconciliationTest, AnInvoiceCoretaxCancelledIsNamedAmongTheSalesToSen
     resetLoginState();
     const PpnReconciliation r = reconcileOutputVat(db(), 2026, 3);
     EXPECT_EQ(formatStandard(r.exported), QStringLiteral("0.00"));
-    EXPECT_EQ(formatStandard(r.notExported), QStringLiteral("165.00"));
+    EXPECT_EQ(formatStandard(r.returns), QStringLiteral("0.00"));
+    EXPECT_EQ(formatStandard(r.notExported), QStringLiteral("143.00"));
+    EXPECT_EQ(formatStandard(r.withoutFaktur), QStringLiteral("0.00"));
     EXPECT_EQ(formatStandard(r.unexplained), QStringLiteral("0.00"));
-    EXPECT_TRUE(linesText(r).contains("2 ST0326A0001 2026-03-05 Batal di Coretax: Toko Maju 1,000.00 110.00"))
-        << linesText(r).toStdString();
+    const QString text = linesText(r);
+    EXPECT_TRUE(text.contains("6 SR0326A0001 2026-03-12 Retur tanpa faktur: Toko Maju (ST0326A0001) -200.00 -22.00"))
+        << text.toStdString();
     // The number cancelled stands in the invoice's column.
     for (const PpnReconLine& l : r.lines)
-        if (l.nomor == QLatin1String("ST0326A0001")) {
+        if (l.nomor == QLatin1String("ST0326A0001") && l.kind == PpnReconKind::NotExported) {
             EXPECT_EQ(l.noFaktur, QStringLiteral("04002600000000101"));
         }
 }

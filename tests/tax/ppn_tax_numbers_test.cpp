@@ -118,18 +118,20 @@ TEST_F(SaleTaxNumber, ADownloadedCsvListPutsItsNumbersOnTheirSalesAndNamesEveryR
                                               "ST0323A0002|04002600000000198", "ST0323A0003|04002600000000204"}));
     EXPECT_EQ(read.replaced, QStringList{"ST0323A0003: 04002600000000199 diganti 04002600000000204"});
     // The cancelled row names a number its sale does not carry: the sale
-    // keeps the one that stands.
+    // keeps the one that stands, the number cancelled is recorded void.
     EXPECT_TRUE(read.cancelled.empty());
+    EXPECT_EQ(read.voided, QStringList{"ST0323A0002: 04002600000000203 (Batal) dicatat tidak berlaku; penjualan "
+                                       "ST0323A0002 memakai nomor 04002600000000198 yang berlaku"});
+    // The number typed before and replaced was never sent from here: not void.
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT no_faktur_pajak FROM batal_coretax")),
+              std::vector<QString>{"04002600000000203"});
     EXPECT_EQ(read.notTaken,
-              (QStringList{"Sheet faktur_keluaran baris 4 kolom H (Status Faktur): \"Batal\": faktur ST0323A0002 "
-                           "tidak berlaku, nomornya tidak diambil; penjualan ST0323A0002 memakai nomor "
-                           "04002600000000198 yang berlaku, tidak dibatalkan",
-                           "Sheet faktur_keluaran baris 6 kolom L (Referensi): penjualan ST0399X0001 tidak ada",
+              (QStringList{"Sheet faktur_keluaran baris 6 kolom L (Referensi): penjualan ST0399X0001 tidak ada",
                            "Sheet faktur_keluaran baris 7 kolom D (Nomor Faktur Pajak): nomor 0400260000000206 harus "
                            "berisi 17 angka; yang diisi berisi 16 angka. (faktur ST0323A0009)"}));
     const QString text = taxNumbersReadText(read);
     EXPECT_TRUE(text.startsWith("3 Nomor Faktur Pajak disimpan pada penjualannya.")) << text.toStdString();
-    EXPECT_TRUE(text.contains("3 baris tidak diambil:")) << text.toStdString();
+    EXPECT_TRUE(text.contains("2 baris tidak diambil:")) << text.toStdString();
 
     // Read again: nothing changes, and the sales keep their numbers.
     const TaxNumbersRead again = readCoretaxTaxNumbers(db(), path);
@@ -224,16 +226,25 @@ TEST_F(CancelledInvoice, YaClearsTheNumberAndTheMarkAndAReplacementPutsItsNumber
     EXPECT_EQ(marksOf("ST0223A0001"), 1);
     EXPECT_EQ(marksOf("ST0323A0002"), 1);
     EXPECT_EQ(read.replaced, QStringList{"ST0223A0001: 04002600000000100 diganti 04012600000000100"});
-    // ST0323A0002's row cancels a number it does not carry; the replaced row
-    // of ST0223A0001 is named as not taken, as before.
-    ASSERT_EQ(read.notTaken.size(), 2) << read.notTaken.join("\n").toStdString();
-    EXPECT_TRUE(read.notTaken[0].contains("\"Batal\": faktur ST0323A0002 tidak berlaku"))
-        << read.notTaken[0].toStdString();
-    EXPECT_TRUE(read.notTaken[1].contains("\"Diganti\": faktur ST0223A0001 tidak berlaku"))
-        << read.notTaken[1].toStdString();
+    // ST0323A0002's row cancels a number it does not carry, ST0223A0001's
+    // replaced row a number the list replaces: both void, the sales keeping
+    // the numbers that stand.
+    EXPECT_TRUE(read.notTaken.isEmpty()) << read.notTaken.join("\n").toStdString();
+    EXPECT_EQ(read.voided,
+              (QStringList{"ST0323A0002: 04002600000000999 (Batal) dicatat tidak berlaku; penjualan ST0323A0002 "
+                           "memakai nomor 04002600000000102 yang berlaku",
+                           "ST0223A0001: 04002600000000100 (Diganti) dicatat tidak berlaku; penjualan ST0223A0001 "
+                           "memakai nomor 04012600000000100 yang berlaku"}));
     EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT nomor || '|' || no_faktur_pajak || '|' || status || '|' || "
-                                              "user_id || '|' || ekspor FROM batal_coretax")),
-              std::vector<QString>{"ST0323A0001|04002600000000101|Dibatalkan|AD|E1"});
+                                              "user_id || '|' || coalesce(ekspor, '') || '|' || jenis || '|' || "
+                                              "coalesce(pengganti, '') FROM batal_coretax ORDER BY id")),
+              (std::vector<QString>{"ST0323A0001|04002600000000101|Dibatalkan|AD|E1|batal|",
+                                    "ST0323A0002|04002600000000999|Batal|AD||batal|",
+                                    "ST0223A0001|04002600000000100|Diganti|AD||ganti|04012600000000100"}));
+    // The replaced faktur's mark now carries its replacement's number.
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT nomor || '|' || coalesce(no_faktur_pajak, '') FROM "
+                                              "ekspor_coretax_penjualan ORDER BY nomor")),
+              (std::vector<QString>{"ST0223A0001|04012600000000100", "ST0323A0002|"}));
     // The sale is again among those not yet exported.
     QStringList notExported;
     for (const PpnListRow& r : listPpnSales(db(), std::nullopt, std::nullopt, true)) notExported << r.nomor;

@@ -169,7 +169,7 @@ DPemasok2* showSupplierPicker(Database& db, const QString& button, PartyPicker::
 bool lookUpTypedParty(Database& db, PartyKind kind, const QString& typed, bool viaEnter,
                       const std::function<void(const PickedParty&)>& take, const std::function<void()>& pick) {
     return lookUpTypedCode(
-        typed, viaEnter, [&](const QString& code) { return readActiveParty(db, kind, code); }, take, pick);
+        typed, viaEnter, [&](const QString& code) { return readOpenParty(db, kind, code); }, take, pick);
 }
 
 void partyFillsWhenFinished(Database& db, PartyKind kind, QLineEdit* code, QLineEdit* name, const QString& caption,
@@ -179,7 +179,7 @@ void partyFillsWhenFinished(Database& db, PartyKind kind, QLineEdit* code, QLine
             name->clear();
             return true;
         }
-        const std::optional<PickedParty> party = readActiveParty(db, kind, typed);
+        const std::optional<PickedParty> party = readOpenParty(db, kind, typed);
         return party && take(*party);
     });
 }

@@ -28,6 +28,12 @@ void ListSort::sortBy(QTreeWidget* list, int column) {
     list->header()->setSortIndicatorShown(true);
 }
 
+void ListSort::again(QTreeWidget* list) const {
+    if (m_column < 0) return;
+    list->sortItems(m_column, m_order);
+    list->header()->setSortIndicatorShown(true);
+}
+
 int ListSearch::next(const QTreeWidget* list, int column, const QString& text, Qt::CaseSensitivity cs) {
     const int from = (text == m_last && m_found >= 0) ? m_found + 1 : 0;
     m_fromFirst = from == 0;

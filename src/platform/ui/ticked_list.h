@@ -25,6 +25,8 @@ public:
     // Sorts by `column`: ascending, or reversed when it is already the key.
     void sortBy(QTreeWidget* list, int column);
     void reset() { m_column = -1; }
+    // Sorts a list filled again as it was sorted (nothing when it was not).
+    void again(QTreeWidget* list) const;
 
 private:
     int m_column = -1;

@@ -68,7 +68,7 @@ void TPembelian::pickSupplier(PurchaseFrameState& f, const QString& button, QLin
 
 bool TPembelian::takeTypedSupplier(PurchaseFrameState& f, QLineEdit* next) {
     std::optional<PickedParty> party;
-    if (!guarded([&] { party = readActiveParty(m_db, PartyKind::Supplier, f.kode->text()); })) return false;
+    if (!guarded([&] { party = readOpenParty(m_db, PartyKind::Supplier, f.kode->text()); })) return false;
     if (!party) {
         showMessage(QStringLiteral("Kode pemasok %1 tidak ditemukan !").arg(f.kode->text().trimmed()), tpb::pesan());
         f.nama->clear();

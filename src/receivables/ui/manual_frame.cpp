@@ -252,7 +252,7 @@ void ManualFrame::takeParty(const PickedParty& p) {
 bool ManualFrame::enterCode(bool viaEnter) {
     const QString typed = m_kode->text().trimmed();
     std::optional<PickedParty> party;
-    if (!typed.isEmpty() && !guarded([&] { party = readActiveParty(m_db, m_w.party, typed); })) return false;
+    if (!typed.isEmpty() && !guarded([&] { party = readOpenParty(m_db, m_w.party, typed); })) return false;
     if (party) {
         takeParty(*party);
         return true;

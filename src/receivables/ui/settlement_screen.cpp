@@ -438,7 +438,7 @@ bool SettlementScreen::enterCode(bool viaEnter) {
     const QString typed = m_kode->text().trimmed();
     if (typed == m_loadedKode && !typed.isEmpty()) return true;
     std::optional<PickedParty> party;
-    if (!typed.isEmpty() && !guarded([&] { party = readActiveParty(m_db, m_w.party, typed); })) return false;
+    if (!typed.isEmpty() && !guarded([&] { party = readOpenParty(m_db, m_w.party, typed); })) return false;
     // Another party (found, or chosen in the picker) replaces the payments
     // typed against the one shown: asked first, "Tidak" keeps them.
     if ((party || viaEnter) && !mayReplaceTyped(this, partyBoxes())) {

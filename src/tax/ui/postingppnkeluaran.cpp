@@ -50,6 +50,7 @@ enum PpnCol {
     PpnColPpn,
     PpnColCara,
     PpnColKet,
+    PpnColStatus,  // the faktur's state: "dibatalkan di Coretax", "diretur seluruhnya", "diganti", ...
     PpnColDiekspor,
     PpnColCount
 };
@@ -147,12 +148,12 @@ void Postingppnkeluaran::buildList(QVBoxLayout* layout) {
     m_list->setUniformRowHeights(true);
     m_list->setAlternatingRowColors(true);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setHeaderLabels({QString(), QStringLiteral("Tanggal"), QStringLiteral("Nomor"),
-                             QStringLiteral("No. Faktur Pajak"), QStringLiteral("Kode Pelanggan"),
-                             QStringLiteral("Nama Pelanggan"), QStringLiteral("Total Penjualan"),
-                             QStringLiteral("Kredit"), QStringLiteral("PPN"), QStringLiteral("Cara Bayar"),
-                             QStringLiteral("Keterangan"), QStringLiteral("Diekspor")});
-    const int widths[PpnColCount] = {50, 85, 105, 130, 100, 165, 105, 95, 90, 75, 80, 150};
+    m_list->setHeaderLabels(
+        {QString(), QStringLiteral("Tanggal"), QStringLiteral("Nomor"), QStringLiteral("No. Faktur Pajak"),
+         QStringLiteral("Kode Pelanggan"), QStringLiteral("Nama Pelanggan"), QStringLiteral("Total Penjualan"),
+         QStringLiteral("Kredit"), QStringLiteral("PPN"), QStringLiteral("Cara Bayar"), QStringLiteral("Keterangan"),
+         QStringLiteral("Status Faktur"), QStringLiteral("Diekspor")});
+    const int widths[PpnColCount] = {50, 85, 105, 130, 100, 165, 105, 95, 90, 75, 80, 110, 150};
     for (int c = 0; c < PpnColCount; ++c) m_list->setColumnWidth(c, widths[c]);
     for (int c : {PpnColTotal, PpnColKredit, PpnColPpn}) m_list->headerItem()->setTextAlignment(c, Qt::AlignRight);
     m_list->header()->setSectionsClickable(true);
@@ -294,7 +295,7 @@ bool Postingppnkeluaran::selesaikanEksporTerhenti() {
         if (!guarded([&] { done = recoverCoretaxExport(m_db, e, choice); })) return false;
         showMessage(done);
     }
-    if (!interrupted.empty() && m_list->topLevelItemCount() > 0) refreshTaxNumbers();
+    if (!interrupted.empty() && m_list->topLevelItemCount() > 0) refreshMarksShown();
     return true;
 }
 
@@ -323,7 +324,7 @@ void Postingppnkeluaran::tampilkan() {
         auto* item = new PpnSaleRowItem(QStringList{
             QString::number(number), showDate(r.tanggal), r.nomor, r.noFakturPajak, r.kodePelanggan, r.pelanggan,
             formatStandard(r.totals), formatStandard(r.piutang), formatStandard(r.ppn), r.caraBayar, r.keterangan,
-            r.diekspor.isValid() ? markShown(r.diekspor, r.eksporFile, r.eksporUser) : QString()});
+            r.fakturState, r.diekspor.isValid() ? markShown(r.diekspor, r.eksporFile, r.eksporUser) : QString()});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(PpnColNo, Qt::Checked);
         item->setData(PpnColNo, kSortKey, number);
@@ -439,9 +440,14 @@ void Postingppnkeluaran::prosesCoretax() {
     for (const CoretaxWithoutIdentity& w : out.withoutIdentity)
         leftOut << QStringLiteral("- %1 %2 (tanpa NPWP/NIK, DPP %3, PPN %4)")
                        .arg(w.nomor, w.pelanggan, formatStandard(w.total), formatStandard(w.ppn));
+    for (const QString& n : out.notNeeded)
+        leftOut << QStringLiteral(
+                       "- %1 (diretur seluruhnya setelah fakturnya dibatalkan di Coretax: tidak perlu "
+                       "faktur)")
+                       .arg(n);
     if (out.invoices.empty()) {
         showMessage(QStringLiteral("Tidak ada faktur yang dapat ditulis. File tidak dibuat.\n\n"
-                                   "Pembeli tanpa NPWP maupun NIK tidak dibuatkan faktur di Coretax:\n%1")
+                                   "Faktur berikut tidak dibuat di Coretax:\n%1")
                         .arg(listed(leftOut)),
                     QStringLiteral("Pesan"), MessageIcon::Warning);
         return;
@@ -652,6 +658,28 @@ void Postingppnkeluaran::bacaDaftarCoretax() {
 }
 
 void Postingppnkeluaran::refreshTaxNumbers() {
+    // Listed again under the same choice, so that a sale a list took back (or
+    // numbered) comes in or goes; the ticks, the order and the row kept.
+    QSet<QString> unticked;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+        if (m_list->topLevelItem(i)->checkState(PpnColNo) != Qt::Checked)
+            unticked.insert(m_list->topLevelItem(i)->text(PpnColNomor).toUpper());
+    const QString current = m_list->currentItem() ? m_list->currentItem()->text(PpnColNomor) : QString();
+    const ListSort sort = m_sort;
+    tampilkan();
+    m_sort = sort;
+    m_sort.again(m_list);
+    m_filling = true;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_list->topLevelItem(i);
+        if (unticked.contains(item->text(PpnColNomor).toUpper())) item->setCheckState(PpnColNo, Qt::Unchecked);
+        if (!current.isEmpty() && item->text(PpnColNomor) == current) m_list->setCurrentItem(item, PpnColNo);
+    }
+    m_filling = false;
+    recount();
+}
+
+void Postingppnkeluaran::refreshMarksShown() {
     QStringList nomors;
     for (int i = 0; i < m_list->topLevelItemCount(); ++i) nomors << m_list->topLevelItem(i)->text(PpnColNomor);
     QHash<QString, QString> numbers;

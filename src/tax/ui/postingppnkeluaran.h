@@ -87,7 +87,8 @@ private:
     std::vector<PpnListEntry> entries() const;
     void buildTaxNumberActions(QVBoxLayout* layout);
     // The columns "No. Faktur Pajak" and "Diekspor" read again for the sales listed.
-    void refreshTaxNumbers();
+    void refreshTaxNumbers();  // listed again after a number or a list changed the sales
+    void refreshMarksShown();  // the numbers and marks of the rows shown read again
 
     Database& m_db;
     QRadioButton* m_belum;     // not yet exported to Coretax

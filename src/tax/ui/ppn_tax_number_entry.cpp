@@ -54,12 +54,13 @@ bool readCoretaxTaxNumberList(QWidget* parent, Database& db) {
     if (!cancels.empty()) {
         QStringList named;
         for (const CoretaxCancellation& c : cancels) {
-            named << QStringLiteral("- ") + coretaxCancellationText(c);
+            named << QStringLiteral("- ") + coretaxCancellationLine(c);
             agreed << c.nomor;
         }
         if (!askDestructive(QStringLiteral("Faktur Pajak penjualan berikut dibatalkan di Coretax:\n\n%1\n\n"
-                                           "Ya: Nomor Faktur Pajak dan tanda ekspornya dihapus, penjualannya "
-                                           "kembali \"Belum diekspor\" untuk diekspor lagi.\n"
+                                           "Ya: nomor itu dicatat batal, dihapus dari penjualannya bersama "
+                                           "tanda ekspor faktur itu; yang berlaku kemudian tertulis di "
+                                           "sampingnya.\n"
                                            "Tidak: daftar tidak dibaca, tidak ada yang disimpan.")
                                 .arg(named.join(QLatin1Char('\n'))),
                             QStringLiteral("Peringatan"), MessageIcon::Warning))

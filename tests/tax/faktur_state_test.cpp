@@ -1,0 +1,336 @@
+// A sale's faktur state along what follows its export, on two months written
+// straight into the tables (PPN Keluaran 02.1201, customer C01 with an NPWP),
+// figured by hand:
+//
+//   ST1126A0001  5 Nov  B001 2 x 300 + B002 4 x 100   DPP 1,000  VAT 110
+//   ST1126A0002  8 Nov  B003 10 x 200                 DPP 2,000  VAT 220
+//   ST1126A0003  9 Nov  B004 5 x 100                  DPP   500  VAT  55
+//
+// All three went into export E1 on 1 December and a list gave them
+// 04002600000000101, ...0102 and ...0103. November's ledger: 110 + 220 + 55
+// = 385. A return's VAT is debited on its own day in December.
+#include "core/database.h"
+#include "core/login_state.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+#include "support/agreements.h"
+#include "support/test_db.h"
+#include "tax/ppn_export.h"
+#include "tax/ppn_export_coretax.h"
+#include "tax/ppn_export_files.h"
+#include "tax/ppn_faktur_state.h"
+#include "tax/ppn_reconciliation.h"
+#include "tax/ppn_tax_numbers.h"
+
+#include <QTemporaryDir>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+struct ListRow {
+    const char* number;
+    const char* status;
+    const char* sale;
+};
+
+class FakturState : public DbTest {
+protected:
+    void SetUp() override {
+        loginState().userId = "AD";
+        Database& d = db();
+        d.exec(
+            QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, tingkat) VALUES ('02.1201', 'PPN Keluaran', 'D')"));
+        d.exec(QStringLiteral("DELETE FROM penghubung WHERE kode = 'pj'"));
+        d.exec(QStringLiteral(
+            "INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('pj', '02.1201', 'PPN Keluaran')"));
+        d.exec(
+            QStringLiteral("INSERT INTO perusahaan (kode, nama, npwp, nitku) VALUES ('K', 'Toko', "
+                           "'01.234.567.8-999.000', '0012345678999000000000')"));
+        d.exec(
+            QStringLiteral("INSERT INTO pelanggan (kode, nama, alamat, kota, npwp) VALUES "
+                           "('C01', 'Toko Maju', 'Jl. Merdeka 10', 'Bandung', '01.234.567.8-901.000')"));
+        sale("ST1126A0001", "2026-11-05", 1000, 110, {{"B001", 300, 2}, {"B002", 100, 4}});
+        sale("ST1126A0002", "2026-11-08", 2000, 220, {{"B003", 200, 10}});
+        sale("ST1126A0003", "2026-11-09", 500, 55, {{"B004", 100, 5}});
+        mark("E1", "2026-12-01 09:00:00", {"ST1126A0001", "ST1126A0002", "ST1126A0003"});
+        read({{"04002600000000101", "APPROVED", "ST1126A0001"},
+              {"04002600000000102", "APPROVED", "ST1126A0002"},
+              {"04002600000000103", "APPROVED", "ST1126A0003"}});
+    }
+    void TearDown() override { resetLoginState(); }
+
+    struct Line {
+        const char* kode;
+        double harga, jumlah;
+    };
+    void sale(const char* nomor, const char* tanggal, double total, double ppn, std::vector<Line> lines) {
+        db().exec(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, "
+                                 "total, biaya_kirim, ppn, totals, tipe) VALUES (?, ?, 'Penjualan', 'C01', 'Toko "
+                                 "Maju', ?, 0, ?, ?, 'jl')"),
+                  {QString(nomor), QString(tanggal), total, ppn, total + ppn});
+        for (const Line& l : lines)
+            db().exec(QStringLiteral("INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, satuan2, satuan3, "
+                                     "harga, hargaasli, Disc, total, jml_kembali, sisa) VALUES (?, ?, ?, ?, 'PCS', "
+                                     "'PCS', 'PCS', ?, ?, '0', ?, 0, ?)"),
+                      {QString(nomor), QString(l.kode), QString(l.kode), l.jumlah, l.harga, l.harga, l.harga * l.jumlah,
+                       l.jumlah});
+        journal(QStringLiteral("GL-%1").arg(nomor), tanggal, nomor, 0, ppn);
+    }
+    // A return of `lines` of the sale, its VAT 11 % of the goods, debited that day.
+    void giveBack(const char* nomor, const char* tanggal, const char* sale, std::vector<Line> lines) {
+        double total = 0;
+        for (const Line& l : lines) {
+            total += l.harga * l.jumlah;
+            db().exec(QStringLiteral("INSERT INTO drjual (nomor, kode, nama, jumlah, satuan, harga, total) VALUES (?, "
+                                     "?, ?, ?, 'PCS', ?, ?)"),
+                      {QString(nomor), QString(l.kode), QString(l.kode), l.jumlah, l.harga, l.harga * l.jumlah});
+        }
+        const double ppn = total * 0.11;
+        db().exec(QStringLiteral("INSERT INTO hrjual (nomor, tanggal, no_trans, keterangan, kode_pelanggan, pelanggan, "
+                                 "total, biaya_kirim, ppn, totals) VALUES (?, ?, ?, 'Retur', 'C01', 'Toko Maju', ?, 0, "
+                                 "?, ?)"),
+                  {QString(nomor), QString(tanggal), QString(sale), total, ppn, total + ppn});
+        journal(QStringLiteral("GL-%1").arg(nomor), tanggal, nomor, ppn, 0);
+    }
+    void journal(const QString& gl, const char* tanggal, const char* ref, double debet, double kredit) {
+        db().exec(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode) VALUES (?, ?, "
+                                 "?, 'Dokumen', ?, 'um')"),
+                  {gl, QString(tanggal), QString(ref), debet + kredit});
+        db().exec(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) VALUES (?, "
+                                 "?, '02.1201', 'PPN Keluaran', ?, ?)"),
+                  {gl, QString(tanggal), debet, kredit});
+    }
+    void mark(const char* kode, const char* waktu, const QStringList& nomors) {
+        db().exec(QStringLiteral("INSERT INTO ekspor_coretax (kode, waktu, file, jumlah_file, jumlah_faktur, user_id) "
+                                 "VALUES (?, ?, 'faktur.xml', 1, ?, 'AD')"),
+                  {QString(kode), QString(waktu), int(nomors.size())});
+        for (const QString& n : nomors)
+            db().exec(QStringLiteral("INSERT INTO ekspor_coretax_penjualan (ekspor, nomor) VALUES (?, ?)"),
+                      {QString(kode), n});
+    }
+    static std::vector<WorkbookSheet> listOf(const std::vector<ListRow>& rows) {
+        WorkbookSheet sheet;
+        sheet.name = QStringLiteral("Daftar");
+        const char* head[3] = {"Nomor Faktur Pajak", "Status Faktur", "Referensi"};
+        for (int c = 0; c < 3; ++c) sheet.cells[1][c + 1] = QString(head[c]);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            sheet.cells[int(r) + 2][1] = QString(rows[r].number);
+            sheet.cells[int(r) + 2][2] = QString(rows[r].status);
+            sheet.cells[int(r) + 2][3] = QString(rows[r].sale);
+        }
+        return {sheet};
+    }
+    // The list read with "Ya" to every cancellation it asks about.
+    TaxNumbersRead read(const std::vector<ListRow>& rows) {
+        const auto list = listOf(rows);
+        QStringList agreed;
+        for (const CoretaxCancellation& c : coretaxListCancellations(db(), list)) agreed << c.nomor;
+        return storeCoretaxTaxNumbers(db(), list, agreed);
+    }
+    QString stateOf(const char* nomor) {
+        return fakturStateText(saleFakturStates(db(), {QString(nomor)}).value(QString(nomor)));
+    }
+    QStringList offered() {
+        QStringList out;
+        for (const PpnListRow& r : listPpnSales(db(), std::nullopt, std::nullopt, true)) out << r.nomor;
+        return out;
+    }
+    QString numberOf(const char* nomor) {
+        return db()
+            .scalar(QStringLiteral("SELECT no_faktur_pajak FROM hpenjualan WHERE nomor = ?"), {QString(nomor)})
+            .toString();
+    }
+    std::vector<QString> marksOf(const char* nomor) {
+        return queryLines(db(), QStringLiteral("SELECT ekspor || '|' || coalesce(no_faktur_pajak, '-') FROM "
+                                               "ekspor_coretax_penjualan WHERE nomor = '%1' ORDER BY id")
+                                    .arg(QString(nomor)));
+    }
+    // "exported|returns|not exported|without faktur|unexplained|differences left" of a month.
+    QString month(int m) {
+        const PpnReconciliation r = reconcileOutputVat(db(), 2026, m);
+        return QStringLiteral("%1|%2|%3|%4|%5|%6")
+            .arg(formatStandard(r.exported), formatStandard(r.returns), formatStandard(r.notExported),
+                 formatStandard(r.withoutFaktur), formatStandard(r.unexplained),
+                 r.differencesLeft() ? QStringLiteral("selisih") : QStringLiteral("cocok"));
+    }
+    qint64 outputSen(int m) {
+        return outputVatSenByMonth(db(), QDate(2026, 11, 1), QDate(2026, 12, 1)).value(QDate(2026, m, 1));
+    }
+};
+
+// ST1126A0001's faktur cancelled and its goods all returned on 16 December,
+// in either order: it needs no faktur, is not offered for export (nor
+// written when ticked), its return is not taken off December's output VAT
+// and November reconciles: exported 220 + 55 = 275, without faktur +110
+// (November) and -110 (December).
+class ReturnedWhole : public FakturState, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReturnedWhole, ACancelledSaleReturnedWholeNeedsNoFaktur) {
+    const bool cancelFirst = GetParam();
+    if (!cancelFirst) {
+        giveBack("SR1226A0001", "2026-12-16", "ST1126A0001", {{"B001", 300, 2}, {"B002", 100, 4}});
+        // Returned against a faktur that stands: taken off December.
+        EXPECT_EQ(month(12), "0.00|110.00|0.00|0.00|0.00|cocok");
+    }
+    const std::vector<CoretaxCancellation> asked =
+        coretaxListCancellations(db(), listOf({{"04002600000000101", "Dibatalkan", "ST1126A0001"}}));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(coretaxCancellationLine(asked[0]),
+              cancelFirst ? "ST1126A0001: 04002600000000101 (Dibatalkan): kembali \"Belum diekspor\""
+                          : "ST1126A0001: 04002600000000101 (Dibatalkan): barangnya sudah diretur seluruhnya, "
+                            "tidak perlu faktur");
+    read({{"04002600000000101", "Dibatalkan", "ST1126A0001"}});
+    if (cancelFirst) {
+        EXPECT_EQ(stateOf("ST1126A0001"), "dibatalkan di Coretax");
+        EXPECT_TRUE(offered().contains("ST1126A0001"));
+        giveBack("SR1226A0001", "2026-12-16", "ST1126A0001", {{"B001", 300, 2}, {"B002", 100, 4}});
+    }
+    EXPECT_EQ(stateOf("ST1126A0001"), "diretur seluruhnya");
+    EXPECT_FALSE(offered().contains("ST1126A0001"));
+    EXPECT_EQ(month(11), "275.00|0.00|0.00|110.00|0.00|cocok");
+    EXPECT_EQ(month(12), "0.00|0.00|0.00|-110.00|0.00|cocok");
+    EXPECT_EQ(outputSen(11), 27500);
+    EXPECT_EQ(outputSen(12), 0);
+    // Ticked all the same: left out of the file, named.
+    const CoretaxExport out = buildCoretaxExport(db(), {{"ST1126A0001", true, std::nullopt}});
+    EXPECT_TRUE(out.invoices.empty());
+    EXPECT_EQ(out.notNeeded, QStringList{"ST1126A0001"});
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, ReturnedWhole, ::testing::Bool());
+
+// ST1126A0002's faktur cancelled, 3 of its 10 returned on 16 December
+// (600, VAT 66): the faktur issued again covers the 7 kept (1,400: VAT
+// 12 % x 11/12 = 154), the return is not taken off December; November:
+// exported 110 + 154 + 55 = 319, without faktur +66; December -66. A
+// return after the new faktur (1 more, VAT 22) is taken off December.
+TEST_F(FakturState, ACancelledSaleReturnedInPartIsIssuedAgainForWhatWasKept) {
+    read({{"04002600000000102", "Dibatalkan", "ST1126A0002"}});
+    giveBack("SR1226A0002", "2026-12-16", "ST1126A0002", {{"B003", 200, 3}});
+    EXPECT_EQ(stateOf("ST1126A0002"), "dibatalkan di Coretax");
+    EXPECT_TRUE(offered().contains("ST1126A0002"));
+    EXPECT_EQ(month(11), "165.00|0.00|154.00|66.00|0.00|selisih");
+    EXPECT_EQ(month(12), "0.00|0.00|0.00|-66.00|0.00|cocok");
+
+    CoretaxExport out = buildCoretaxExport(db(), {{"ST1126A0002", true, std::nullopt}});
+    ASSERT_EQ(out.invoices.size(), 1u);
+    const CoretaxInvoice& inv = out.invoices[0];
+    ASSERT_EQ(inv.goods.size(), 1u);
+    EXPECT_EQ(inv.goods[0].qty, 7.0);
+    EXPECT_EQ(inv.goods[0].taxBase, 140000);
+    EXPECT_EQ(inv.vat(), 15400);
+    EXPECT_EQ(inv.bookedVat, 15400);
+    EXPECT_TRUE(out.mismatches.empty());
+    QTemporaryDir dir;
+    clock::FixedClock at(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+    writeCoretaxExport(db(), out, dir.filePath("lagi.xml"));
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT nomor || '|' || retur FROM ekspor_coretax_retur")),
+              std::vector<QString>{"ST1126A0002|SR1226A0002"});
+    read({{"04002600000000202", "APPROVED", "ST1126A0002"}});
+    EXPECT_EQ(stateOf("ST1126A0002"), "diekspor");
+    EXPECT_EQ(month(11), "319.00|0.00|0.00|66.00|0.00|cocok");
+    EXPECT_EQ(month(12), "0.00|0.00|0.00|-66.00|0.00|cocok");
+    EXPECT_EQ(outputSen(11), 31900);
+    EXPECT_EQ(outputSen(12), 0);
+
+    giveBack("SR1226A0003", "2026-12-20", "ST1126A0002", {{"B003", 200, 1}});
+    EXPECT_EQ(month(12), "0.00|22.00|0.00|-66.00|0.00|cocok");
+    EXPECT_EQ(outputSen(12), -2200);
+}
+
+// ST1126A0003 exported again (a second mark, its number not known yet),
+// then a list cancelling its old number: only the old faktur's mark goes,
+// the sale stays sent and is not offered again; its new number lands on
+// the faktur sent again.
+TEST_F(FakturState, AFakturSentAgainKeepsItsMarkWhenTheOldNumberIsCancelled) {
+    mark("E2", "2026-12-05 09:00:00", {"ST1126A0003"});
+    const auto cancel = listOf({{"04002600000000103", "Dibatalkan", "ST1126A0003"}});
+    const std::vector<CoretaxCancellation> asked = coretaxListCancellations(db(), cancel);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].follows, "faktur yang diekspor lagi tetap berlaku");
+    storeCoretaxTaxNumbers(db(), cancel, {"ST1126A0003"});
+    EXPECT_EQ(marksOf("ST1126A0003"), std::vector<QString>{"E2|-"});
+    EXPECT_EQ(numberOf("ST1126A0003"), "");
+    EXPECT_EQ(stateOf("ST1126A0003"), "diekspor");
+    EXPECT_FALSE(offered().contains("ST1126A0003"));
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT no_faktur_pajak || '|' || ekspor FROM batal_coretax")),
+              std::vector<QString>{"04002600000000103|E1"});
+    EXPECT_EQ(month(11), "385.00|0.00|0.00|0.00|0.00|cocok");
+    read({{"04002600000000203", "APPROVED", "ST1126A0003"}});
+    EXPECT_EQ(marksOf("ST1126A0003"), std::vector<QString>{"E2|04002600000000203"});
+}
+
+// A list replaces ST1126A0001's number; an older list read after it, and
+// the number typed, never put the dead number back (said by name). A
+// faktur replaced whose replacement is not known yet reads "diganti" and
+// stays sent.
+TEST_F(FakturState, AReplacedNumberNeverComesBack) {
+    clock::FixedClock at(QDateTime(QDate(2026, 12, 10), QTime(10, 15)));
+    const TaxNumbersRead replaced = read({{"04102600000001299", "APPROVED", "ST1126A0001"}});
+    EXPECT_EQ(replaced.replaced, QStringList{"ST1126A0001: 04002600000000101 diganti 04102600000001299"});
+    const TaxNumbersRead older = read({{"04002600000000101", "APPROVED", "ST1126A0001"}});
+    EXPECT_EQ(older.stored, 0);
+    EXPECT_EQ(older.notTaken,
+              QStringList{"Sheet Daftar baris 2 kolom A (Nomor Faktur Pajak): nomor 04002600000000101 diganti "
+                          "04102600000001299 di Coretax (dicatat 10/12/2026 10:15), tidak dipasang lagi (faktur "
+                          "ST1126A0001)"});
+    EXPECT_EQ(numberOf("ST1126A0001"), "04102600000001299");
+    EXPECT_EQ(marksOf("ST1126A0001"), std::vector<QString>{"E1|04102600000001299"});
+    try {
+        setSaleTaxNumber(db(), "ST1126A0001", "04002600000000101");
+        ADD_FAILURE() << "a replaced number was typed";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(),
+                  "Nomor Faktur Pajak 04002600000000101 diganti 04102600000001299 di Coretax (dicatat "
+                  "10/12/2026 10:15) (penjualan ST1126A0001), tidak dipasang lagi pada penjualan "
+                  "ST1126A0001.");
+    }
+    // Replaced without its replacement in the list: "diganti", still sent.
+    read({{"04002600000000102", "Diganti", "ST1126A0002"}});
+    EXPECT_EQ(numberOf("ST1126A0002"), "");
+    EXPECT_EQ(stateOf("ST1126A0002"), "diganti");
+    EXPECT_FALSE(offered().contains("ST1126A0002"));
+    EXPECT_EQ(month(11), "385.00|0.00|0.00|0.00|0.00|cocok");
+    read({{"04012600000000102", "Normal-Pengganti", "ST1126A0002"}});
+    EXPECT_EQ(marksOf("ST1126A0002"), std::vector<QString>{"E1|04012600000000102"});
+    EXPECT_EQ(stateOf("ST1126A0002"), "diekspor");
+}
+
+// A cancellation and its re-issue in one list (ST1126A0002 sent again):
+// nothing asked, the number cancelled is void, the sale takes the new one
+// on the faktur sent again; an older list then puts nothing dead back.
+TEST_F(FakturState, ACancellationAndItsReissueInOneListLeaveNoDeadNumber) {
+    mark("E2", "2026-12-05 09:00:00", {"ST1126A0002"});
+    const auto both =
+        listOf({{"04002600000000102", "Dibatalkan", "ST1126A0002"}, {"04002600000001300", "APPROVED", "ST1126A0002"}});
+    EXPECT_TRUE(coretaxListCancellations(db(), both).empty());
+    const TaxNumbersRead read1 = storeCoretaxTaxNumbers(db(), both);
+    EXPECT_EQ(read1.voided, QStringList{"ST1126A0002: 04002600000000102 (Dibatalkan) dicatat tidak berlaku; "
+                                        "penjualan ST1126A0002 memakai nomor 04002600000001300 yang berlaku"});
+    EXPECT_EQ(numberOf("ST1126A0002"), "04002600000001300");
+    EXPECT_EQ(marksOf("ST1126A0002"), std::vector<QString>{"E2|04002600000001300"});
+    const TaxNumbersRead older = read({{"04002600000000102", "APPROVED", "ST1126A0002"}});
+    EXPECT_EQ(older.stored, 0);
+    ASSERT_EQ(older.notTaken.size(), 1);
+    EXPECT_TRUE(older.notTaken[0].contains("nomor 04002600000000102 dibatalkan di Coretax"))
+        << older.notTaken[0].toStdString();
+    EXPECT_EQ(numberOf("ST1126A0002"), "04002600000001300");
+    EXPECT_EQ(stateOf("ST1126A0002"), "diekspor");
+}
+
+// The export list shows each state in its own words.
+TEST_F(FakturState, TheExportListShowsEachState) {
+    read({{"04002600000000101", "Dibatalkan", "ST1126A0001"}, {"04002600000000102", "Diganti", "ST1126A0002"}});
+    sale("ST1226A0001", "2026-12-02", 100, 11, {{"B001", 100, 1}});
+    QStringList shown;
+    for (const PpnListRow& r : listPpnSales(db())) shown << r.nomor + ": " + r.fakturState;
+    EXPECT_EQ(shown, (QStringList{"ST1126A0001: dibatalkan di Coretax", "ST1126A0002: diganti", "ST1126A0003: diekspor",
+                                  "ST1226A0001: belum diekspor"}));
+    giveBack("SR1226A0001", "2026-12-16", "ST1126A0001", {{"B001", 300, 2}, {"B002", 100, 4}});
+    EXPECT_EQ(listPpnSales(db()).front().fakturState, "diretur seluruhnya");
+}
+
+}  // namespace
