@@ -33,14 +33,19 @@ BankRecord checked(Database& db, const BankRecord& bank) {
     out.kode = bank.kode.trimmed();
     out.nama = bank.nama.trimmed();
     out.perkiraan = bank.perkiraan.trimmed();
-    if (out.kode.isEmpty()) refuse(QStringLiteral("Kode Bank harus diisi !"));
-    if (out.nama.isEmpty()) refuse(QStringLiteral("Nama Bank harus diisi !"));
-    if (out.perkiraan.isEmpty()) refuse(QStringLiteral("Nomor Perkiraan bank harus diisi !"));
+    // Each refusal names its box by the caption the bank's entry shows.
+    const auto refuseAt = [](const QString& text, const char* box) {
+        throw ValidationError(text, QStringLiteral("Pesan"), RefusedBox{QLatin1String(box)});
+    };
+    if (out.kode.isEmpty()) refuseAt(QStringLiteral("Kode Bank harus diisi !"), "Kode Bank");
+    if (out.nama.isEmpty()) refuseAt(QStringLiteral("Nama Bank harus diisi !"), "Nama Bank");
+    if (out.perkiraan.isEmpty()) refuseAt(QStringLiteral("Nomor Perkiraan bank harus diisi !"), "Nomor Perkiraan");
     const QVariantList account = db.firstRow(
         QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE perkiraan = ?"), {out.perkiraan});
-    if (account.isEmpty()) refuse(QStringLiteral("Nomor Perkiraan %1 tidak ditemukan !").arg(out.perkiraan));
+    if (account.isEmpty())
+        refuseAt(QStringLiteral("Nomor Perkiraan %1 tidak ditemukan !").arg(out.perkiraan), "Nomor Perkiraan");
     if (account[2].toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
-        refuse(QStringLiteral("Perkiraan %1 bukan perkiraan detail !").arg(account[0].toString()));
+        refuseAt(QStringLiteral("Perkiraan %1 bukan perkiraan detail !").arg(account[0].toString()), "Nomor Perkiraan");
     out.perkiraan = account[0].toString();
     out.deskripsi = account[1].toString();
     return out;

@@ -54,6 +54,39 @@ QString bgDialogRefusal(const BgDialogInput& input) {
     return {};
 }
 
+namespace {
+
+// The captions the BG dialog shows beside its boxes, in the order of its
+// checks.
+constexpr const char* kBgDialogBoxes[] = {"No. BG", "Bank", "Tgl. Cair", "Nilai BG", "Jumlah Bayar"};
+
+}  // namespace
+
+void checkBgDialogFilled(const BgDialogInput& input) {
+    const QString* boxes[] = {&input.noBg, &input.bank, &input.tglCair, &input.nilaiBg, &input.jumlahBayar};
+    for (std::size_t i = 0; i < std::size(boxes); ++i)
+        if (boxes[i]->isEmpty())
+            throw ValidationError(bgDialogIncomplete(input), QStringLiteral("Pesan"),
+                                  RefusedBox{QLatin1String(kBgDialogBoxes[i])});
+}
+
+void checkBgDialog(const BgDialogInput& input) {
+    checkBgDialogFilled(input);
+    const QString title = QStringLiteral("Pesan");
+    const RefusedBox value{QStringLiteral("Nilai BG")};
+    if (!typedNumber(input.nilaiBg)) throw ValidationError(QStringLiteral("Nilai BG tidak valid !"), title, value);
+    const QString refusal = bgDialogRefusal(input);
+    if (refusal.isEmpty()) return;
+    // The rest's account is chosen in its frame; every other refusal is of the value.
+    const bool rest = refusal == QLatin1String(" Perkiraan harus diisi");
+    throw ValidationError(refusal, title, rest ? RefusedBox{QString::fromLatin1(kBgDialogRestFrame)} : value);
+}
+
+void requireBgAmount(double amount, const QString& caption, const QString& title) {
+    if (moneyIsZero(amount))
+        throw ValidationError(QStringLiteral("Isi dulu jumlah bayar !"), title, RefusedBox{caption});
+}
+
 QString bgDueDateRefusal() { return QStringLiteral("Tanggal jatuh tempo BG kosong atau bukan tanggal yang ada !"); }
 
 QString bgDraftRefusal(const BgDraft& draft, double amount) {

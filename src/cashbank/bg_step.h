@@ -57,6 +57,19 @@ struct BgDialogInput {
 // "Pesan".
 QString bgDialogRefusal(const BgDialogInput& input);
 QString bgDialogIncomplete(const BgDialogInput& input);
+// The same checks as refusals naming their box (ValidationError with
+// RefusedBox, the caption the dialog shows), so the dialog's "OK" refuses
+// through guarded() and the keys go to that box: checkBgDialogFilled the
+// empty boxes only (the first one named), checkBgDialog every check, a value
+// that is no number first ("Nilai BG tidak valid !").
+void checkBgDialogFilled(const BgDialogInput& input);
+void checkBgDialog(const BgDialogInput& input);
+// A payment by BG chosen before its amount: "Isi dulu jumlah bayar !"
+// naming the amount's box by the caption its frame shows (`caption`), so the
+// keys go there (guarded()). Nothing when `amount` is not 0.
+void requireBgAmount(double amount, const QString& caption, const QString& title = QStringLiteral("Pesan"));
+// The title of the dialog's frame of the rest's account.
+inline constexpr const char* kBgDialogRestFrame = "Pilih Perkiraan (akun) Jika ada sisa Pembayaran";
 
 // Every BG entering the books is worth more than nothing: "Nilai BG harus
 // lebih dari nol !" for a value of 0, below it, or none at all.

@@ -12,6 +12,7 @@
 #include "core/user_checks.h"
 #include "masterdata/posting_items.h"
 #include "masterdata/stock_transfer.h"
+#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/values.h"
@@ -312,8 +313,31 @@ double markedUpPrice(double hpp, double percent) {
 PriceUpdateResult updateSellingPrices(Database& db, const QString& purchase) {
     requireRight(db, Action::UpdateSellingPrices);
     PriceUpdateResult result;
-    LockedSave save(db);
     const double percent = parseStandardOr(settingValue(db, QStringLiteral("nilaipersenjual")), 0);
+    // Many items' prices change at once: the clerk names them first.
+    if (const std::optional<PurchaseDetail> d = readPurchaseDetail(db, purchase)) {
+        QStringList items;
+        for (const PurchaseDetailLine& l : d->lines) {
+            const QString status =
+                db.scalar(QStringLiteral("SELECT status FROM barang WHERE kode = ?"), {l.kode.trimmed()}).toString();
+            const QString name = l.kode.trimmed() + QLatin1Char(' ') + l.nama.trimmed();
+            if (sameText(status, QStringLiteral("Aktif")) && !items.contains(name)) items << name;
+        }
+        const QString key = QStringLiteral("updateSellingPrices:") + purchase;
+        if (!items.isEmpty() && !agreed(key)) {
+            constexpr int kNamed = 10;
+            QStringList named = items.mid(0, kNamed);
+            if (items.size() > kNamed) named << QStringLiteral("... dan %1 barang lain").arg(items.size() - kNamed);
+            throw AgreementNeeded(
+                key,
+                QStringLiteral("Harga jual %1 barang dari pembelian %2 akan diganti dengan HPP + "
+                               "%3% :\r\n%4\r\n\r\nLanjutkan update harga jual ?")
+                    .arg(items.size())
+                    .arg(purchase.trimmed(), QString::number(percent, 'g', 15), named.join(QStringLiteral("\r\n"))),
+                QStringLiteral("Harga jual tidak diubah."));
+        }
+    }
+    LockedSave save(db);
     if (const std::optional<PurchaseDetail> d = readPurchaseDetail(db, purchase)) {
         for (const PurchaseDetailLine& l : d->lines) {
             const QVariantList item =

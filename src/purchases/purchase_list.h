@@ -205,8 +205,9 @@ struct PriceUpdateResult {
 };
 // "Update Hrg Jual": `harga_jual` of every active item of the purchase's
 // lines from its own `hpp` and the setting "nilaipersenjual", under the save
-// lock (RuleError with the warning when it is held). An empty `purchase`
-// only takes and frees the lock.
+// lock (RuleError with the warning when it is held). Many prices change at
+// once, so it asks first (AgreementNeeded naming the items and the markup;
+// "Tidak" changes nothing). An empty `purchase` only takes and frees the lock.
 PriceUpdateResult updateSellingPrices(Database& db, const QString& purchase);
 
 // The captions of price levels 1 to 3 ("h1".."h3"), a missing row created

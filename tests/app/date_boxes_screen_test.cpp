@@ -3,7 +3,9 @@
 // and Tab leave the box for the next one of the tab chain with the month and
 // the year as they were, and a date that does not exist is refused where it
 // is typed, the box keeping its date; no box beside it shows its date again
-// without taking a typed one.
+// without taking a typed one. The clock stands on 2 January: 31/12 of the
+// year before, typed day first, is taken by every box (those that take no
+// day after today included), though "31" alone reads 31/01 on its way.
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/messages.h"
@@ -23,6 +25,7 @@
 #include <QSet>
 #include <QStyleHints>
 #include <QTest>
+#include <vector>
 
 using namespace bx;
 using namespace bx::test;
@@ -72,25 +75,27 @@ protected:
         const QDate shown = box->date();
         QWidget* next = nextTabStop(box);
         // The day typed, then Tab: one digit (the keys stay in the day) and two
-        // (the day is full, the keys stand in the month).
-        for (const int day : {shown.day() == 3 ? 4 : 3, shown.day() == 12 ? 11 : 12}) {
+        // (the day is full, the keys stand in the month). Days before the one
+        // shown (today on most boxes), so that a box taking no day after
+        // today takes them too.
+        for (const QString typedDay :
+             {QString::number(shown.day() == 1 ? 2 : 1), QStringLiteral("0%1").arg(shown.day() == 2 ? 1 : 2)}) {
+            const int day = typedDay.toInt();
             box->setFocus(Qt::TabFocusReason);
             if (QApplication::focusWidget() != box) {
                 faults << where + QStringLiteral(": takes no keys");
                 return;
             }
             messages.clear();
-            QTest::keyClicks(box, QString::number(day));
+            QTest::keyClicks(box, typedDay);
             QTest::keyClick(box, Qt::Key_Tab);
             if (!screen) return;
             const QDate expected(shown.year(), shown.month(), day);
             if (box->date() != expected)
-                faults << QStringLiteral("%1: \"%2\" and Tab gave %3").arg(where).arg(day).arg(showDate(box->date()));
+                faults << QStringLiteral("%1: \"%2\" and Tab gave %3").arg(where, typedDay, showDate(box->date()));
             if (QApplication::focusWidget() != next)
                 faults << QStringLiteral("%1: \"%2\" and Tab put the keys in %3, not in %4")
-                              .arg(where)
-                              .arg(day)
-                              .arg(named(QApplication::focusWidget()), named(next));
+                              .arg(where, typedDay, named(QApplication::focusWidget()), named(next));
             if (!messages.messages().empty()) faults << where + QStringLiteral(": said ") + messages.lastText();
             closeOthers(screen);
         }
@@ -128,6 +133,30 @@ protected:
             closeOthers(screen);
             box->setDate(shown);
         }
+        // The last day of the year before, typed day first on 2 January:
+        // "31" shows 31/01/2027 on its way, a day after today; the whole
+        // date is what is judged, and the screen hears only it.
+        {
+            box->setFocus(Qt::TabFocusReason);
+            messages.clear();
+            std::vector<QDate> heard;
+            const QMetaObject::Connection listening =
+                QObject::connect(box, &QDateEdit::dateChanged, box, [&heard](QDate d) { heard.push_back(d); });
+            QTest::keyClicks(box, QStringLiteral("31122026"));
+            if (screen && QApplication::focusWidget() == box) QTest::keyClick(box, Qt::Key_Tab);
+            if (!screen) return;
+            QObject::disconnect(listening);
+            const QDate yearEnd(2026, 12, 31);
+            if (box->date() != yearEnd)
+                faults << where + QStringLiteral(": \"31122026\" typed on 02/01/2027 gave ") + showDate(box->date());
+            if (!messages.messages().empty())
+                faults << where + QStringLiteral(": \"31122026\" typed on 02/01/2027 said ") + messages.lastText();
+            for (const QDate& d : heard)
+                if (d != yearEnd)
+                    faults << where + QStringLiteral(": the screen heard %1 on the way to 31/12/2026").arg(showDate(d));
+            closeOthers(screen);
+            box->setDate(shown);
+        }
         // A date that does not exist.
         const QDate before = box->date();
         box->setFocus(Qt::TabFocusReason);
@@ -145,7 +174,7 @@ protected:
         closeOthers(screen);
     }
 
-    clock::FixedClock fixed{QDate(2026, 3, 16)};
+    clock::FixedClock fixed{QDate(2027, 1, 2)};
     MessageRecorder messages;
 };
 
@@ -254,7 +283,7 @@ TEST_F(DateBoxSweep, EveryDateBoxIsOneTabStopAndRefusesADateThatDoesNotExist) {
 }
 
 // The delivery date of a purchase order is one date box: "20/04" and Tab
-// over the 16 March it shows is what the order stores.
+// over the 2 January it shows is what the order stores.
 TEST_F(DateBoxSweep, APurchaseOrderStoresTheDeliveryDateAsTyped) {
     QPointer<QWidget> screen = openScreen(QStringLiteral("TPembelian"));
     ASSERT_NE(screen, nullptr);
@@ -301,10 +330,10 @@ TEST_F(DateBoxSweep, APurchaseOrderStoresTheDeliveryDateAsTyped) {
         db().firstRow(QStringLiteral("SELECT tanggal, tgl_kirim, masa, kadaluwarsa FROM horbeli WHERE no_po = ?"),
                       {box("txtnomor0")->text()});
     ASSERT_FALSE(h.isEmpty());
-    EXPECT_EQ(h[0].toString(), QStringLiteral("2026-03-16"));
-    EXPECT_EQ(h[1].toString(), QStringLiteral("2026-04-20"));
+    EXPECT_EQ(h[0].toString(), QStringLiteral("2027-01-02"));
+    EXPECT_EQ(h[1].toString(), QStringLiteral("2027-04-20"));
     EXPECT_EQ(h[2].toInt(), 14);
-    EXPECT_EQ(h[3].toString(), QStringLiteral("2026-03-30"));  // 16 March + 14 days
+    EXPECT_EQ(h[3].toString(), QStringLiteral("2027-01-16"));  // 2 January + 14 days
 }
 
 }  // namespace

@@ -70,6 +70,7 @@
 #include "sales/sales_order_fixture.h"
 #include "sales/sales_return.h"
 #include "sales/warehouse_transfer.h"
+#include "support/agreements.h"
 #include "tax/coretax_input_match.h"
 #include "tax/ppn_export.h"
 
@@ -317,7 +318,8 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
          "12500.000000|13000.000000|13500.000000|120000.000000|125000.000000|0.000000",
          [](Database& db) { addItem(db, "B01", "Beras", 10, 0); }},
         // "Update Hrg Jual" at 10%: cost 9,000 -> 9,900, up to the next 50.
-        {"updateSellingPrices", [](Database& db) { updateSellingPrices(db, QStringLiteral("PT0001")); },
+        {"updateSellingPrices",
+         [](Database& db) { test::agreeingTo([&] { updateSellingPrices(db, QStringLiteral("PT0001")); }); },
          "SELECT kode, harga_jual FROM barang ORDER BY kode", "B01|9950.000000",
          [](Database& db) {
              addItem(db, "B01", "Beras", 10, 0);

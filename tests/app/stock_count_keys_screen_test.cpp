@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -225,6 +226,51 @@ TEST_F(StockCountKeys, ASecondCountOpensOnTheStockAsItStands) {
         if (it.key() != beras) {
             EXPECT_DOUBLE_EQ(pending(it.key()), 0) << it.key().toStdString();
         }
+}
+
+}  // namespace
+
+namespace {
+
+// On 2 January the count of 31 December is typed day first into "Tanggal
+// Hitung": "31" reads 31/01/2027 on its way, after today, yet only the whole
+// day is judged, so it is taken. A day after today is refused once whole,
+// the keys stay in the box and Tab leaves it.
+TEST_F(StockCountKeys, TheYearEndIsTypedDayFirstInJanuary) {
+    const clock::FixedClock january(QDate(2027, 1, 2));
+    Penyesuaian* s = openOnGroupOf(QStringLiteral("BRS-001"));
+    ASSERT_NE(s, nullptr);
+    auto* day = s->findChild<QDateEdit*>(QStringLiteral("DTPicker1"));
+    ASSERT_NE(day, nullptr);
+    ASSERT_EQ(day->date(), QDate(2027, 1, 2));
+    const struct {
+        const char* typed;
+        QDate expected;
+        QString refusal;
+    } cases[] = {
+        {"31122026", QDate(2026, 12, 31), {}},
+        {"31/12/2026", QDate(2026, 12, 31), {}},
+        {"03012027", QDate(2026, 12, 31), QStringLiteral("Tanggal Hitung 03/01/2027 sesudah hari ini (02/01/2027) !")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), day);
+        QTest::keyClicks(day, QLatin1String(c.typed));
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
+        } else {
+            ASSERT_EQ(messages.messages().size(), 1u);
+            EXPECT_TRUE(messages.lastText().startsWith(c.refusal)) << messages.lastText().toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), day);
+        }
+        QTest::keyClick(day, Qt::Key_Tab);
+        EXPECT_EQ(day->date(), c.expected);
+        EXPECT_NE(QApplication::focusWidget(), day) << "the keys cannot leave \"Tanggal Hitung\"";
+        EXPECT_TRUE(s->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(s->countDay(), c.expected);
+    }
 }
 
 }  // namespace

@@ -174,25 +174,27 @@ TEST_F(PenyesuaianScreen, TheCountDayIsTypedByKeysAndStoredWithEachCount) {
     auto* day = child<QDateEdit>(s, "DTPicker1");
     ASSERT_NE(day, nullptr);
     EXPECT_EQ(day->date(), QDate(2026, 12, 14));
-    const auto typeDay = [&](const char* digits, bool byAccessKey) {
+    const auto typeDay = [&](const char* digits, bool byAccessKey, bool tab) {
         if (byAccessKey) QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
         ASSERT_EQ(QApplication::focusWidget(), day);
         QTest::keyClicks(day, QString::fromLatin1(digits));
-        QTest::keyClick(day, Qt::Key_Tab);
+        if (tab) QTest::keyClick(day, Qt::Key_Tab);
         QApplication::processEvents();
         QApplication::processEvents();
     };
+    // A day after today is refused once it is whole, the keys in the box.
     messages.clear();
-    typeDay("15122026", true);
+    typeDay("15122026", true, false);
     EXPECT_TRUE(
         messages.lastText().startsWith(QStringLiteral("Tanggal Hitung 15/12/2026 sesudah hari ini (14/12/2026) !")))
         << messages.lastText().toStdString();
+    EXPECT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(day->date(), QDate(2026, 12, 14));
     EXPECT_EQ(QApplication::focusWidget(), day);
 
     // The keys are left in the box: the day is typed again at once.
     messages.clear();
-    typeDay("10122026", false);
+    typeDay("10122026", false, true);
     EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
     EXPECT_EQ(day->date(), QDate(2026, 12, 10));
     QTest::mouseClick(grid(s)->viewport(), Qt::LeftButton, {},

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 #include <vector>
 
 using namespace bx;
@@ -202,6 +203,113 @@ TEST_F(DateBoxKeys, DigitsTypedAfterAClickInsideAPartTypeThatPart) {
 
 // Tab and Shift+Tab leave the box from whatever part the keys are in; the
 // parts not typed keep what the box showed.
+// A click in the empty room after the year puts the keys in the year: the
+// digits typed there are the year, not a day ("20/02/5" before).
+TEST_F(DateBoxKeys, AClickInTheEmptyRightEndTypesTheYear) {
+    QLineEdit* edit = box->findChild<QLineEdit*>();
+    box->setDate(QDate(2026, 12, 13));
+    after->setFocus();
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 3, edit->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, QStringLiteral("2025"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(box->date(), QDate(2025, 12, 13));
+    EXPECT_EQ(QApplication::focusWidget(), after);
+}
+
+// Digits typed while the calendar is open (a click on the arrow, F4) type
+// the box's date: the calendar closes on the day it opened with.
+TEST_F(DateBoxKeys, DigitsTypedInTheOpenCalendarTypeTheBox) {
+    for (const bool byClick : {true, false}) {
+        SCOPED_TRACE(byClick ? "the arrow clicked" : "F4");
+        box->setDate(QDate(2026, 12, 13));
+        tabIn();
+        if (byClick)
+            box->openCalendar();
+        else
+            QTest::keyClick(box, Qt::Key_F4);
+        ASSERT_TRUE(box->calendarShown());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);  // the calendar on the 14th
+        // Each key to where the keys are, as the window system sends them.
+        for (const QChar c : QStringLiteral("05112025")) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        EXPECT_FALSE(box->calendarShown());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(box->date(), QDate(2025, 11, 5));
+        EXPECT_EQ(QApplication::focusWidget(), after);
+    }
+}
+
+// A box with a range (here: not after 2 January 2027) judges the whole date
+// as it is taken, never a part on the way: 31/12/2026 typed day first passes
+// 31/01/2027 unjudged and unheard. The screen hears each date taken once; a
+// date refused is never heard, the keys stay in the box and Tab leaves it.
+TEST_F(DateBoxKeys, ARangeIsJudgedOnTheWholeDateAndOnlyTakenDatesAreHeard) {
+    MessageRecorder messages;
+    const QDate today(2027, 1, 2);
+    box->setDateRule([today](QDate d) {
+        return d > today ? QStringLiteral("Tanggal %1 sesudah hari ini !").arg(d.toString(QStringLiteral("dd/MM/yyyy")))
+                         : QString();
+    });
+    std::vector<QDate> heard;
+    QObject::connect(box, &QDateEdit::dateChanged, box, [&heard](QDate d) { heard.push_back(d); });
+    const struct {
+        const char* name;
+        std::function<void()> keys;
+        QDate expected;
+        QString refusal;  // empty: taken
+    } cases[] = {
+        {"31122026 day first", [&] { QTest::keyClicks(box, QStringLiteral("31122026")); }, QDate(2026, 12, 31), {}},
+        {"31/12/2026 day first", [&] { QTest::keyClicks(box, QStringLiteral("31/12/2026")); }, QDate(2026, 12, 31), {}},
+        {"31 and Tab: 31/01/2027, after today",
+         [&] {
+             QTest::keyClicks(box, QStringLiteral("31"));
+             QTest::keyClick(box, Qt::Key_Tab);
+         },
+         today, QStringLiteral("Tanggal 31/01/2027 sesudah hari ini !")},
+        {"03012027", [&] { QTest::keyClicks(box, QStringLiteral("03012027")); }, today,
+         QStringLiteral("Tanggal 03/01/2027 sesudah hari ini !")},
+        {"Up on the day", [&] { QTest::keyClick(box, Qt::Key_Up); }, today,
+         QStringLiteral("Tanggal 03/01/2027 sesudah hari ini !")},
+        {"Down on the day", [&] { QTest::keyClick(box, Qt::Key_Down); }, QDate(2027, 1, 1), {}},
+        {"the calendar: left twice, Enter",
+         [&] {
+             QTest::keyClick(box, Qt::Key_F4);
+             for (int i = 0; i < 2; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         },
+         QDate(2026, 12, 31),
+         {}},
+        {"the calendar: right, Enter",
+         [&] {
+             QTest::keyClick(box, Qt::Key_F4);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         },
+         today, QStringLiteral("Tanggal 03/01/2027 sesudah hari ini !")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->setDate(today);
+        tabIn();
+        messages.clear();
+        heard.clear();
+        c.keys();
+        if (!c.refusal.isEmpty()) {
+            ASSERT_EQ(messages.messages().size(), 1u) << messages.lastText().toStdString();
+            EXPECT_EQ(messages.lastText(), c.refusal);
+            EXPECT_TRUE(heard.empty()) << "a refused date was heard";
+            EXPECT_EQ(box->date(), today);
+            EXPECT_EQ(QApplication::focusWidget(), box);  // the keys in the refused box
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (c.refusal.isEmpty()) EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
+        EXPECT_EQ(box->date(), c.expected);
+        EXPECT_EQ(QApplication::focusWidget(), after) << "the keys cannot leave the box";
+        const std::vector<QDate> once = c.expected == today ? std::vector<QDate>{} : std::vector<QDate>{c.expected};
+        EXPECT_EQ(heard, once);
+    }
+}
+
 TEST_F(DateBoxKeys, TabAndShiftTabLeaveTheBoxWithThePartsTyped) {
     const struct {
         const char* typed;

@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/report_pages.h"
 #include "reports/scratch.h"
+#include "support/agreements.h"
 #include "support/golden_text.h"
 
 using namespace bx;
@@ -413,7 +414,23 @@ TEST_F(PurchaseList, PriceUpdateSetsTheFirstPriceOfActiveItemsOnlyUnderTheLock) 
                  {"B02", "Teh Celup", 1, "PCS", 2000, 1},
                  {"E01", "Sabun Mandi", 1, "BOX", 11000, 1},
                  {"X99", "Barang Lama", 1, "PCS", 100, 1}});
-    const PriceUpdateResult r = updateSellingPrices(db(), QStringLiteral("PT0324A10001"));
+    const double before = itemValue(QStringLiteral("E01"), QStringLiteral("harga_jual"));
+    // Asked first, naming the active items and the markup; unanswered, no
+    // price changes.
+    const QString question = QStringLiteral(
+        "Harga jual 1 barang dari pembelian PT0324A10001 akan diganti dengan HPP + 10% :\r\nE01 Sabun Mandi\r\n\r\n"
+        "Lanjutkan update harga jual ?");
+    try {
+        updateSellingPrices(db(), QStringLiteral("PT0324A10001"));
+        ADD_FAILURE() << "changed the prices without asking";
+    } catch (const AgreementNeeded& e) {
+        EXPECT_EQ(e.question(), question);
+    }
+    EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("E01"), QStringLiteral("harga_jual")), before);
+    EXPECT_TRUE(saveLockFree(db()));
+    PriceUpdateResult r;
+    EXPECT_EQ(agreeingTo([&] { r = updateSellingPrices(db(), QStringLiteral("PT0324A10001")); }),
+              QStringList{question});
     EXPECT_EQ(r.updated, 2);
     EXPECT_EQ(r.skipped, (QStringList{"B02 Teh Celup", "X99 Barang Lama"}));
     EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("E01"), QStringLiteral("harga_jual")), 1150);
@@ -429,7 +446,7 @@ TEST_F(PurchaseList, PriceUpdateSetsTheFirstPriceOfActiveItemsOnlyUnderTheLock) 
 
     db().exec(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
     db().exec(QStringLiteral("UPDATE barang SET hpp = 2000 WHERE kode = 'E01'"));
-    EXPECT_THROW(updateSellingPrices(db(), QStringLiteral("PT0324A10001")), RuleError);
+    EXPECT_THROW(agreeingTo([&] { updateSellingPrices(db(), QStringLiteral("PT0324A10001")); }), RuleError);
     EXPECT_DOUBLE_EQ(itemValue(QStringLiteral("E01"), QStringLiteral("harga_jual")), 1150);
 }
 

@@ -240,7 +240,7 @@ Databg::Databg(Request request, BgSource source, QWidget* parent)
     grid->addWidget(m_sisa, row++, 1);
     layout->addLayout(grid);
 
-    auto* frame3 = new QGroupBox(QStringLiteral("Pilih Perkiraan (akun) Jika ada sisa Pembayaran"), this);
+    auto* frame3 = new QGroupBox(QString::fromLatin1(kBgDialogRestFrame), this);
     frame3->setObjectName(QStringLiteral("Frame3"));
     auto* restRow = new QHBoxLayout(frame3);
     m_restKode = shownBox(frame3, "txtkode");
@@ -409,39 +409,24 @@ bool Databg::lookUpBank(bool viaEnter) {
 }
 
 void Databg::ok() {
-    const QString title = QStringLiteral("Pesan");
     const bool rest = m_pickRest->isEnabled();
     BgDialogInput input{m_nomor->text(), m_bank->text(),   m_cair->text(),
                         m_nilai->text(), m_jumlah->text(), rest ? m_restKode->text() : QString()};
-    if (const QString missing = bgDialogIncomplete(input); !missing.isEmpty()) {
-        showMessage(missing, title);
-        return;
-    }
+    // Each refusal goes the screens' one road: it names its box and the keys
+    // go there, in this window.
+    if (!guarded([&] { checkBgDialogFilled(input); })) return;
     // An own bank's code typed and never looked up (the box left by a click)
     // is looked up now; an unknown one opens the bank list instead.
     if (m_source == BgSource::NewOwn && m_bankTaken != m_bank->text()) {
         lookUpBank(true);
         if (m_bankTaken != m_bank->text()) return;
     }
-    // A value that is no number, or none above zero, is no cheque.
-    const std::optional<double> value = nilai();
-    if (!value) {
-        showMessage(QStringLiteral("Nilai BG tidak valid !"), title);
-        m_nilai->setFocus();
-        return;
-    }
-    if (!bgValueAboveZero(*value)) {
-        showMessage(bgValueRefusal(), title);
-        m_nilai->setFocus();
-        return;
-    }
     // The rest button follows the boxes (also a value typed without Enter).
     updateRestButton();
     input.restPerkiraan = m_pickRest->isEnabled() ? m_restKode->text() : QString();
-    if (const QString refusal = bgDialogRefusal(input); !refusal.isEmpty()) {
-        showMessage(refusal, title);
-        return;
-    }
+    if (!guarded([&] { checkBgDialog(input); })) return;
+    const std::optional<double> value = nilai();
+    if (!value) return;
 
     BgDraft draft;
     draft.confirmed = true;

@@ -32,7 +32,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -242,7 +241,12 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
         label(this, "Label2", QStringLiteral("Tulis jumlah barang yang sudah di hitung pada kolom stock")));
     countRow->addStretch(1);
     auto* dayLabel = label(this, "Label4", QStringLiteral("Tanggal &Hitung :"));
-    m_countDay = new DateBox(clock::today(), this);
+    auto* countDay = new DateBox(clock::today(), this);
+    // A day after today (typed, stepped or picked) is refused by the rule
+    // every count's save applies, on the whole day: 31/12 typed day first on
+    // 2 January passes "31/01" on its way and is taken.
+    countDay->setDateRule([](QDate day) { return countDayRefusal(day); });
+    m_countDay = countDay;
     m_countDay->setObjectName(QStringLiteral("DTPicker1"));
     m_countDay->setCalendarPopup(true);
     m_countDay->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -615,23 +619,8 @@ bool Penyesuaian::eventFilter(QObject* watched, QEvent* event) {
 QDate Penyesuaian::countDay() const { return m_lastCountDay; }
 
 void Penyesuaian::countDayChosen(const QDate& day) {
-    if (m_settingDay) return;
-    // A day after today (typed, stepped or picked) is refused at once, by
-    // the rule every count's save applies; the box goes back to the last day
-    // it held, once the box has finished taking the day refused.
-    const QString refusal = countDayRefusal(day);
-    if (refusal.isEmpty()) {
-        m_lastCountDay = day;
-        return;
-    }
-    QTimer::singleShot(0, this, [this, refusal] {
-        {
-            const QScopedValueRollback<bool> setting(m_settingDay, true);
-            m_countDay->setDate(m_lastCountDay);
-        }
-        showMessage(refusal, QStringLiteral("Pesan"));
-        m_countDay->setFocus(Qt::OtherFocusReason);
-    });
+    // The box tells only a whole day its rule took.
+    if (countDayRefusal(day).isEmpty()) m_lastCountDay = day;
 }
 
 void Penyesuaian::progress(int done, int total) {

@@ -90,10 +90,9 @@ private:
     QLabel* m_resetLabel;  // Label22
     QLabel* m_clock;       // Label25
     QTableWidget* m_grid;
-    QLineEdit* m_box;       // Text1
-    QDateEdit* m_countDay;  // DTPicker1, "Tanggal Hitung"
-    QDate m_lastCountDay;   // the last day it held that a count may carry
-    bool m_settingDay = false;
+    QLineEdit* m_box;             // Text1
+    QDateEdit* m_countDay;        // DTPicker1, "Tanggal Hitung"
+    QDate m_lastCountDay;         // the last day it held that a count may carry
     QProgressBar* m_progress;     // P1
     QPushButton* m_tampilkan;     // Command3
     QPushButton* m_reset;         // Command4

@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTimer>
+#include <QWheelEvent>
 #include <utility>
 
 namespace bx {
@@ -101,6 +103,9 @@ bool DateBox::focusNextPrevChild(bool next) {
 void DateBox::qtKeys(QKeyEvent* event) {
     m_inKey = m_typing;
     m_inQtKeys = true;
+    // The parts typed on the way to a date are the box's own: the screen
+    // hears the date once it is taken.
+    const QSignalBlocker quiet(m_typing ? this : nullptr);
     QDateEdit::keyPressEvent(event);
     m_inQtKeys = false;
     m_inKey = false;
@@ -116,12 +121,46 @@ void DateBox::setUp() {
     // Whatever reads the box without leaving it finishes the typing first.
     finishesTyping(this, [this] { return finishTyping(); });
     connect(this, &QDateTimeEdit::dateChanged, this, [this](QDate d) {
-        // A date set by the screen, the arrows or the calendar: typing
-        // starts afresh over it.
+        // A date set by the screen: typing starts afresh over it.
         if (m_inKey) return;
         m_typing = false;
         m_lastDate = d;
     });
+}
+
+void DateBox::setDateRule(std::function<QString(QDate)> refusal) { m_rule = std::move(refusal); }
+
+void DateBox::tell() {
+    const QDate d = date();
+    m_lastDate = d;
+    emit dateTimeChanged(dateTime());
+    emit dateChanged(d);
+}
+
+void DateBox::takeShown() {
+    const QDate shown = date();
+    if (shown == m_lastDate) return;
+    if (const QString refusal = m_rule ? m_rule(shown) : QString(); !refusal.isEmpty()) {
+        {
+            const QSignalBlocker quiet(this);
+            setDate(m_lastDate);
+        }
+        refuse(refusal, !calendarShown());
+        return;
+    }
+    tell();
+}
+
+void DateBox::refuse(const QString& text, bool atOnce) {
+    const auto refusal = [this, text] {
+        showMessage(text, pesan());
+        setFocus(Qt::OtherFocusReason);
+        selectDay();
+    };
+    if (atOnce)
+        refusal();
+    else
+        QTimer::singleShot(0, this, refusal);
 }
 
 bool DateBox::finishTyping(bool atOnce) {
@@ -156,10 +195,18 @@ bool DateBox::finishTyping(bool atOnce) {
     m_raw.clear();
     // A year of fewer than four digits is no year yet.
     const QDate date = year.size() == 4 ? QDate(year.toInt(), month, day) : QDate();
+    // A date that exists is taken when the box's range takes it.
+    QString outOfRange;
     if (date.isValid() && isShopDate(date) && date >= minimumDate() && date <= maximumDate()) {
-        setDate(date);
-        m_lastDate = date;
-        return true;
+        outOfRange = m_rule ? m_rule(date) : QString();
+        if (outOfRange.isEmpty()) {
+            {
+                const QSignalBlocker quiet(this);
+                setDate(date);
+            }
+            if (date != m_lastDate) tell();
+            return true;
+        }
     }
     // The date as read, and the keys typed when it does not show them all
     // ("99999999" is read 09/09/9999, "2026-02-30" as 30/02/2026).
@@ -171,8 +218,11 @@ bool DateBox::finishTyping(bool atOnce) {
     const QString named =
         QStringLiteral("Tanggal ") +
         (!fromDay || figures(digitsOf(raw)) == figures(asTyped) ? form : QStringLiteral("\"%1\" (%2)").arg(raw, form));
+    // A date outside the box's range is refused by the range's own words.
     QString text;
-    if (year.size() != 4)
+    if (!outOfRange.isEmpty())
+        text = outOfRange;
+    else if (year.size() != 4)
         text = named + QStringLiteral(" : tulis tahun dengan 4 angka, seperti %1/%2/%3 !")
                            .arg(day, 2, 10, QLatin1Char('0'))
                            .arg(month, 2, 10, QLatin1Char('0'))
@@ -181,18 +231,14 @@ bool DateBox::finishTyping(bool atOnce) {
         text = outsideShopYears(named);
     else
         text = named + QStringLiteral(" tidak ada !");
-    // The box goes back to its last date, shown as it was.
-    setDate(m_lastDate);
+    // The box goes back to its last date, shown as it was; the screen heard
+    // nothing of what was typed.
+    {
+        const QSignalBlocker quiet(this);
+        setDate(m_lastDate);
+    }
     lineEdit()->setText(textFromDateTime(dateTime()));
-    const auto refuse = [this, text] {
-        showMessage(text, pesan());
-        setFocus(Qt::OtherFocusReason);
-        selectDay();
-    };
-    if (atOnce)
-        refuse();
-    else
-        QTimer::singleShot(0, this, refuse);
+    refuse(text, atOnce);
     return false;
 }
 
@@ -222,14 +268,41 @@ void DateBox::mousePressEvent(QMouseEvent* event) {
     if (calendarShown()) calendarOpened(before);
 }
 
+void DateBox::wheelEvent(QWheelEvent* event) {
+    // The wheel steps a whole date, as the arrows do.
+    if (!finishTyping()) {
+        event->accept();
+        return;
+    }
+    {
+        const QSignalBlocker quiet(this);
+        QDateEdit::wheelEvent(event);
+    }
+    takeShown();
+}
+
 void DateBox::calendarOpened(QDate before) {
     m_beforeCalendar = before;
+    // The days the arrows move to in the calendar are shown in the box; the
+    // screen hears the day it closes on.
+    blockSignals(true);
+    m_calendarQuiet = true;
     if (m_watching) return;
     QCalendarWidget* calendar = calendarWidget();
     if (!calendar) return;
+    // Digits are the box's (below), not the calendar's own hidden editor.
+    calendar->setDateEditEnabled(false);
     calendar->installEventFilter(this);
+    calendar->window()->installEventFilter(this);
     for (QWidget* part : calendar->findChildren<QWidget*>()) part->installEventFilter(this);
     m_watching = true;
+}
+
+void DateBox::calendarClosed() {
+    if (!m_calendarQuiet) return;
+    m_calendarQuiet = false;
+    blockSignals(false);
+    takeShown();
 }
 
 bool DateBox::eventFilter(QObject* watched, QEvent* event) {
@@ -238,15 +311,44 @@ bool DateBox::eventFilter(QObject* watched, QEvent* event) {
         if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) m_clicked = true;
         return QDateEdit::eventFilter(watched, event);
     }
-    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
-    if (!keyEvent || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape || !calendarShown())
+    const QCalendarWidget* calendar = calendarWidget();
+    if (calendar && watched == calendar->window() && event->type() == QEvent::Hide) {
+        calendarClosed();
         return QDateEdit::eventFilter(watched, event);
+    }
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (!keyEvent || !calendarShown()) return QDateEdit::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    const bool digit = text.size() == 1 && text.at(0).isDigit() && !(key->modifiers() & Qt::AltModifier);
+    if (digit) {
+        // Digits typed in the open calendar type the box's date: the
+        // calendar closes on the day it opened with and the keys go to the
+        // box, its day first.
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            {
+                const QSignalBlocker quiet(this);
+                setDate(m_beforeCalendar);
+            }
+            calendarWidget()->window()->hide();
+            setFocus(Qt::PopupFocusReason);
+            selectDay();
+            QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), text);
+            keyPressEvent(&typed);
+        }
+        return true;
+    }
+    if (key->key() != Qt::Key_Escape) return QDateEdit::eventFilter(watched, event);
     // Escape is the calendar's own: no window's Escape shortcut takes it.
     event->accept();
     if (event->type() == QEvent::KeyPress) {
         // The arrows moved the box's date along: Escape leaves it as it was.
+        {
+            const QSignalBlocker quiet(this);
+            setDate(m_beforeCalendar);
+        }
         calendarWidget()->window()->hide();
-        setDate(m_beforeCalendar);
         setFocus(Qt::PopupFocusReason);
     }
     return true;
@@ -269,6 +371,7 @@ void DateBox::startDayInALongMonth(int first) {
     QDate month(now.year(), now.month(), 1);
     do month = month.addMonths(1);
     while (month.daysInMonth() < 31);
+    const QSignalBlocker quiet(this);
     setDate(QDate(month.year(), month.month(), now.day()));
     setSelectedSection(DaySection);
 }
@@ -280,7 +383,11 @@ void DateBox::typeDigit(QKeyEvent* event) {
     const bool all = edit->hasSelectedText() && edit->selectedText() == edit->text();
     const bool atEnd = !edit->hasSelectedText() && edit->cursorPosition() >= edit->text().size();
     const bool clicked = std::exchange(m_clicked, false);
-    if (all || (!m_typing && atEnd)) {
+    if (clicked && atEnd && !all) {
+        // A click in the empty room after the year: the digits type the year.
+        setSelectedSection(YearSection);
+        if (m_typing) m_fromDay = false;
+    } else if (all || (!m_typing && atEnd)) {
         selectDay();
     } else if (clicked || (!m_typing && !edit->hasSelectedText())) {
         // The cursor stands inside a part, put there by a click: the digits
@@ -355,10 +462,20 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    // The arrows step a whole date: what was typed is taken first.
-    if ((key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) &&
-        !finishTyping()) {
-        event->accept();
+    // The arrows step a whole date: what was typed is taken first, then the
+    // step is judged by the box's range.
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        m_partFilled = false;
+        m_clicked = false;
+        if (!finishTyping()) {
+            event->accept();
+            return;
+        }
+        {
+            const QSignalBlocker quiet(this);
+            qtKeys(event);
+        }
+        takeShown();
         return;
     }
     const QString text = event->text();

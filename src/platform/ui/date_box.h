@@ -26,9 +26,20 @@
 // Up and Down step the part the keys are in. Enter in the box moves on as Tab.
 // The keys coming into the box by keyboard (Tab, Shift+Tab, a message box
 // closed, a screen's own focus) select its day, so the arrows change the day.
+// A click in the empty room after the year puts the keys in the year. Digits
+// typed while the calendar is open close it and type the box's date.
+//
+// What the screen hears: dateChanged (and dateTimeChanged) is told of whole
+// dates only, once each is taken: a date typed when it is finished, an arrow's
+// step, the day the calendar closes on, a date the screen sets. The parts on
+// the way ("31" over 02/01/2027 shows 31/01/2027 for a moment) are never told.
+// A box whose dates have a range (not after today, within a window) names it
+// with setDateRule: a date outside it is refused like a date that does not
+// exist, when it would be taken, never at a part.
 #include <QDate>
 #include <QDateEdit>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -52,11 +63,19 @@ public:
     void openCalendar();
     bool calendarShown() const;
 
+    // The range of the box's dates: `refusal` gives the message for a date
+    // outside it, empty for a date it takes. Judged on the whole date as it
+    // is taken (typed and finished, stepped by an arrow or the wheel, the day
+    // the calendar closes on); refused, the box keeps its date and the keys,
+    // the day selected, and the keys can leave it.
+    void setDateRule(std::function<QString(QDate)> refusal);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -75,9 +94,21 @@ private:
     // being typed. `atOnce`: the message now, else once the focus has moved.
     bool finishTyping(bool atOnce = true);
     void selectDay();
+    // The date the box shows now, changed out of the screen's hearing (an
+    // arrow, the wheel, the calendar): taken and told when the rule takes it,
+    // else the box goes back to its last date and says why.
+    void takeShown();
+    // Tells the screen of the box's date, taken.
+    void tell();
+    // The refusal of a whole date: the message (now or once the focus has
+    // moved), the keys back in the box with the day selected.
+    void refuse(const QString& text, bool atOnce);
+    void calendarClosed();
 
     QDate m_beforeCalendar;
     bool m_watching = false;
+    bool m_calendarQuiet = false;  // the calendar is open: its days are told when it closes
+    std::function<QString(QDate)> m_rule;
 
     bool m_partFilled = false;  // the last digit filled a part and moved on
 

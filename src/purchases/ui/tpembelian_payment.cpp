@@ -2,6 +2,7 @@
 // bank with its picker, BG with its dialog.
 #include "purchases/ui/tpembelian.h"
 
+#include "cashbank/bg_step.h"
 #include "cashbank/ui/bg_dialog.h"
 #include "cashbank/ui/dbank.h"
 #include "core/database.h"
@@ -12,6 +13,7 @@
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
 #include "platform/clock.h"
+#include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/ui/close_guard.h"
@@ -166,8 +168,14 @@ void TPembelian::payByBg(PurchaseFrameState& f) {
     const int index = static_cast<int>(&f - m_f);
     const double check = f.which == PurchaseFrame::Return ? tpb::amountOf(f.subtotal) : tpb::amountOf(f.paid);
     const QString refusal = bgRefusal(f.which, check);
-    if (!refusal.isEmpty()) {
-        showMessage(refusal, tpb::pesan());
+    // Refused through the screens' one road, naming the box to fill first:
+    // the amount paid, or on a return the lines.
+    const QString box = f.which == PurchaseFrame::Return  ? QStringLiteral("Kode")
+                        : f.which == PurchaseFrame::Order ? QStringLiteral("Bayar di Muka")
+                                                          : QStringLiteral("Jumlah");
+    if (!guarded([&] {
+            if (!refusal.isEmpty()) throw ValidationError(refusal, tpb::pesan(), RefusedBox{box});
+        })) {
         f.optKas->setChecked(true);
         paymentChosen(f, 0);
         return;

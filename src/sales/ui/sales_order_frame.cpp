@@ -1,5 +1,6 @@
 #include "sales/ui/sales_order_frame.h"
 
+#include "cashbank/bg_step.h"
 #include "cashbank/ui/bg_dialog.h"
 #include "cashbank/ui/dbank.h"
 #include "core/database.h"
@@ -10,6 +11,7 @@
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
 #include "platform/clock.h"
+#include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
@@ -551,8 +553,8 @@ void SalesOrderFrame::choosePayment(OrderPayment way) {
             pickBank();
             break;
         case OrderPayment::Bg:
-            if (moneyIsZero(amount(m_uangMuka))) {
-                showMessage(QStringLiteral("Isi dulu jumlah bayar !"), orderPesan());
+            // Refused through the screens' one road: the keys go to "Jumlah".
+            if (!guarded([&] { requireBgAmount(amount(m_uangMuka), QStringLiteral("Jumlah"), orderPesan()); })) {
                 showPaymentWay(OrderPayment::Cash);
                 break;
             }

@@ -1,5 +1,6 @@
 #include "sales/ui/sales_return_frame.h"
 
+#include "cashbank/bg_step.h"
 #include "cashbank/ui/bg_dialog.h"
 #include "cashbank/ui/dbank.h"
 #include "core/database.h"
@@ -11,6 +12,7 @@
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
 #include "platform/clock.h"
+#include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/line_refusal.h"
 #include "platform/messages.h"
@@ -606,13 +608,14 @@ void SalesReturnFrame::chooseRefund(SalesReturnRefund way) {
             pickBank();
             break;
         case SalesReturnRefund::Bg:
-            if (moneyIsZero(number(m_jumlah))) {
-                showMessage(QStringLiteral("Isi dulu jumlah bayar !"), QStringLiteral("Pesan"));
-                chooseRefund(SalesReturnRefund::Cash);
-                return;
-            }
-            if (moneyIsZero(number(m_total))) {
-                showMessage(QStringLiteral("Lakukan transaksi terlebih dahulu !"), QStringLiteral("Pesan"));
+            // Refused through the screens' one road: the keys go to "Jumlah",
+            // or to the lines when nothing is returned yet.
+            if (!guarded([&] {
+                    requireBgAmount(number(m_jumlah), QStringLiteral("Jumlah"));
+                    if (moneyIsZero(number(m_total)))
+                        throw ValidationError(QStringLiteral("Lakukan transaksi terlebih dahulu !"),
+                                              QStringLiteral("Pesan"), RefusedBox{QStringLiteral("Kode")});
+                })) {
                 chooseRefund(SalesReturnRefund::Cash);
                 return;
             }

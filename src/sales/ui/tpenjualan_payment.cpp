@@ -2,6 +2,8 @@
 // payment way with its bank and BG.
 #include "sales/ui/tpenjualan.h"
 
+#include "cashbank/bg_step.h"
+#include "platform/errors.h"
 #include "sales/ui/pilihdata.h"
 
 #include "cashbank/ui/bg_dialog.h"
@@ -157,8 +159,8 @@ void Tpenjualan::choosePayment(SalePayment way) {
             pickBank();
             break;
         case SalePayment::Bg:
-            if (moneyIsZero(m_totals.bayar)) {
-                showMessage(QStringLiteral("Isi dulu jumlah bayar !"), pesan());
+            // Refused through the screens' one road: the keys go to "Jumlah".
+            if (!guarded([&] { requireBgAmount(m_totals.bayar, QStringLiteral("Jumlah"), pesan()); })) {
                 choosePayment(SalePayment::Cash);
                 return;
             }
