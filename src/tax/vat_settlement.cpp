@@ -298,7 +298,12 @@ LinkedAccount vatPaymentAccount(Database& db, const QString& typedCash) {
     QString cashAccount = typedCash.trimmed();
     if (cashAccount.isEmpty()) cashAccount = readVatSettlementAccounts(db).cash;
     if (cashAccount.isEmpty()) cashAccount = linkedAccount(db, QStringLiteral("kas"), QStringLiteral("Kas")).perkiraan;
-    return requireCashOrBankAccount(db, cashAccount, QStringLiteral("Kas/Bank"));
+    try {
+        return requireCashOrBankAccount(db, cashAccount, QStringLiteral("Kas/Bank"));
+    } catch (const ValidationError& e) {
+        // Refused as the box of the account typed.
+        throw ValidationError(e.text(), QStringLiteral("Pesan"), RefusedBox{QStringLiteral("Perkiraan Kas/Bank")});
+    }
 }
 
 namespace {

@@ -234,8 +234,9 @@ TEST_F(VatMonthKeys, BayarPpnPaysWhatSetorPpnLeftPayableWithItsBillingCodeAndNtp
 // a report's parameters takes them: 02.1201 and Enter in "Perkiraan Utang
 // PPN" shows "PPN Keluaran"; in "Perkiraan Kas/Bank", 01.1105 left by Tab
 // shows "Bank Mandiri" and is what the screen gives "Bayar PPN"; a heading
-// (01.1100) is refused naming the box when "Bayar PPN" is clicked, the keys
-// back in the box and nothing asked or booked; 01.1104 left by a click on
+// (01.1100) and PPN Keluaran (02.1201, no cash or bank account) are refused
+// naming the box when "Bayar PPN" is clicked, the keys back in the box and
+// nothing asked or booked; 01.1104 left by a click on
 // another box shows "Bank BCA", and "Bayar PPN" credits it with the
 // 428,594 November owes (as in the test above).
 TEST_F(VatMonthKeys, TheTypedKasBankAccountIsTheAccountBayarPpnCredits) {
@@ -274,6 +275,15 @@ TEST_F(VatMonthKeys, TheTypedKasBankAccountIsTheAccountBayarPpnCredits) {
     EXPECT_EQ(messages.lastText(), QStringLiteral("Perkiraan Kas/Bank 01.1100 tidak ditemukan !"));
     EXPECT_EQ(QApplication::focusWidget(), kas);
     EXPECT_TRUE(messages.questions().size() == 1u);  // only the one of "Setor PPN"
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
+    // PPN Keluaran is no account to pay from: refused by name, the keys
+    // back in the box, nothing asked or booked.
+    typeInto(kas, QStringLiteral("02.1201"));
+    QTest::mouseClick(child<QPushButton>(screen, "bayarppn"), Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Perkiraan Kas/Bank (02.1201 PPN Keluaran) bukan perkiraan kas atau bank !"));
+    EXPECT_EQ(QApplication::focusWidget(), kas);
+    EXPECT_TRUE(messages.questions().size() == 1u);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
 
     typeInto(kas, QStringLiteral("01.1104"));

@@ -107,7 +107,9 @@ void pay(reports::ReportParamScreen& screen) {
                 refs = checkedTaxPaymentRefs(typed);
                 cash = vatPaymentAccount(db, cashTyped);
             },
-            keysToRefusedBox({{QStringLiteral("Kode Billing"), billing}, {QStringLiteral("NTPN"), ntpn}})))
+            keysToRefusedBox({{QStringLiteral("Kode Billing"), billing},
+                              {QStringLiteral("NTPN"), ntpn},
+                              {QStringLiteral("Perkiraan Kas/Bank"), settleBoxOf(screen, "kas")}})))
         return;
     const QString period = vatPeriodText(p.year, p.month);
     if (s.settled() && !s.changedSinceSettled() && s.toPay() > 0 &&
