@@ -736,10 +736,15 @@ TEST_F(PurchaseReceiptTest, RandomSeriesKeepsTheOrdersAndTheBooksInAgreement) {
                 }
             }
             if (rows.empty()) continue;
-            PurchaseDocument doc = orderPurchase(taken.noPo, rows, taken.uangMuka, 0, taken.biayaKirim);
+            // The freight the frame proposes: the order's part for these rows,
+            // never what earlier purchases carried already.
+            std::vector<OrderReceiptLine> receipt;
+            for (const ReceiptRow& r : rows) receipt.push_back({0, r.lineId, r.kode, r.jumlah, r.satuan});
+            const double freight = orderFreightFor(db(), taken.noPo, receipt);
+            PurchaseDocument doc = orderPurchase(taken.noPo, rows, taken.uangMuka, 0, freight);
             const double totals = *parseStandard(doc.totals);
             const double bayar = pick(3) == 0 ? 0 : roundMoney(totals * pick(6) / 4.0);
-            doc = orderPurchase(taken.noPo, rows, taken.uangMuka, bayar, taken.biayaKirim);
+            doc = orderPurchase(taken.noPo, rows, taken.uangMuka, bayar, freight);
             savePurchase(db(), doc);
         }
         expectOrderInvariants(db());
