@@ -266,7 +266,7 @@ void Anggaran::save() {
     m_loading = false;
     m_total->clear();
     noteStored();
-    m_pick->setFocus();
+    m_kode->setFocus();
 }
 
 }  // namespace bx
