@@ -2,6 +2,7 @@
 // order's freight and down payment over its deliveries, delivered in two and
 // in three parts; a freight typed above what is left asks first; and a charge
 // typed by hand that the goods moved away from its rate is asked about once.
+#include "core/save_lock.h"
 #include "core/settings.h"
 #include "sale_delivery_fixture.h"
 #include "sales/sales_order.h"
@@ -135,6 +136,23 @@ TEST_F(OrderChargesOnce, FreightAboveWhatIsLeftAsksFirstAndTidakWritesNothing) {
     part.totals = part.total + 25000;
     EXPECT_TRUE(agreeingTo([&] { saveSale(db(), part); }).isEmpty());
     EXPECT_DOUBLE_EQ(valueOf(orderForDelivery(db(), other)).biayaKirim, 15000);
+}
+
+// Two clerks pick the same order at once: both are proposed the whole
+// freight. The second's check passed before the first saved; its save checks
+// again under the lock, asks, and "Tidak" writes nothing.
+TEST_F(OrderChargesOnce, TwoClerksDeliveringAtOnceTheSecondIsAskedUnderTheLock) {
+    const QString so = addOrder({{QStringLiteral("B01"), 6, kPieces, 50000}}, 0, 40000);
+    const SaleDocument first = picked(so, 2);
+    const SaleDocument second = picked(so, 4);
+    ASSERT_DOUBLE_EQ(second.biayaKirim, 40000);
+    const SaleCheck checkedSecond = checkSale(db(), second);
+    saveSale(db(), first);
+    const std::vector<QString> before = databaseContents(db());
+    EXPECT_THROW(saveSale(db(), checkedSecond), AgreementNeeded);
+    EXPECT_EQ(databaseContents(db()), before);
+    EXPECT_TRUE(saveLockFree(db()));
+    EXPECT_DOUBLE_EQ(readSalesOrder(db(), so)->biayaKirimDitagih, 40000);
 }
 
 // A charge typed by hand whose goods changed since: the rate's figure is
