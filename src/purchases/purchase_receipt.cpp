@@ -361,7 +361,6 @@ void checkOrderReceipt(Database& db, const OrderReceipt& r) {
     if (!moneyEquals(order.uangMuka, r.uangMuka))
         refuse(QStringLiteral("Uang muka order %1 sekarang %2, bukan %3. Pilih ulang order tersebut !")
                    .arg(order.noPo, formatStandard(order.uangMuka), formatStandard(r.uangMuka)));
-    checkReceiptFreight(db, order, r.biayaKirim);
 
     // Rows on one order line count together against its rest.
     std::map<qint64, double> taken;
@@ -404,6 +403,8 @@ void checkOrderReceipt(Database& db, const OrderReceipt& r) {
         refuse(noDownPaymentAccount());
     if ((plan.payable || plan.conversion > 0) && !supplierAccount(db, r.kodePemasok))
         refuse(noSupplierAccount(r.kodePemasok));
+    // After every refusal: the clerk is asked only about a purchase that would be saved.
+    checkReceiptFreight(db, order, r.biayaKirim);
 }
 
 QString postOrderCreditSide(Database& db, JournalWriter& journal, const OrderReceipt& r,

@@ -346,7 +346,6 @@ DeliveryPlan checkDeliveryOrder(Database& db, const SaleDocument& doc, double to
         refuse(QStringLiteral("Uang muka order %1 sekarang %2, tidak sama dengan yang tampil (%3).\n"
                               "Pilih ulang order dari daftar order.")
                    .arg(plan.noSo, formatStandard(plan.advance), formatStandard(doc.uangMuka)));
-    checkDeliveryFreight(db, plan.noSo, doc.biayaKirim);
     const double owed = std::max(0.0, roundMoney(totals - plan.advance));
     if (plan.paid < 0 || (plan.paid > owed && !moneyEquals(plan.paid, owed)))
         refuse(QStringLiteral("Sisa tidak boleh negatif !"));

@@ -114,8 +114,8 @@ OrderFreight orderFreight(Database& db, const QString& noSo);
 
 // A delivery billing more freight than the order has left asks first
 // (AgreementNeeded, naming the order's freight, what was billed and the
-// freight typed; "Tidak" writes nothing). Called by checkDeliveryOrder,
-// before the lock and again under it.
+// freight typed; "Tidak" writes nothing). The sale's checks call it after
+// every refusal, before the lock and again under it.
 void checkDeliveryFreight(Database& db, const QString& noSo, double biayaKirim);
 
 // The order-remainder check of one grid row (on Enter in its unit): the row's

@@ -42,7 +42,7 @@ struct AccountBoxParts {
     // A screen whose group has a chooser of its own opens it here instead of
     // the account picker (the button, Enter on an empty box or a number not
     // of the group): given what was typed and where the chosen account goes.
-    std::function<void(const QString& typed, std::function<void(const PickAccount&)> take)> picker;
+    std::function<void(const QString& typed, std::function<void(const PickAccount&)> take)> picker = nullptr;
 };
 
 // Wires the parts; `taken` (may be empty) runs after an account was taken,
