@@ -140,33 +140,65 @@ void checkCountDay(const QDate& day) {
         throw ValidationError(refusal, QStringLiteral("Pesan"), RefusedBox{QString::fromLatin1(kCountDayCaption)});
 }
 
-void checkNotBeforeMovements(Database& db, const QString& where, const QVariantList& params, const QDate& day) {
-    // The latest card row or transfer of each item dated after the day: the
-    // quantity stored now already holds it.
-    const QString later = QStringLiteral(
-        "SELECT kode, (SELECT max(k.tanggal) FROM keluar_masuk2 k WHERE k.inv_code = barang.kode AND k.tanggal > ?), "
-        "(SELECT max(h.tanggal) FROM dmutasi d JOIN hmutasi h ON h.nomor = d.nomor WHERE d.kode = barang.kode AND "
-        "h.tanggal > ?) FROM barang");
-    const QString moved = QStringLiteral(
-        " AND (EXISTS (SELECT 1 FROM keluar_masuk2 k WHERE k.inv_code = barang.kode AND k.tanggal > ?) OR EXISTS "
-        "(SELECT 1 FROM dmutasi d JOIN hmutasi h ON h.nomor = d.nomor WHERE d.kode = barang.kode AND h.tanggal > ?)) "
-        "ORDER BY kode");
+QString quantityAtDayEndSql(CountPlace place) {
+    const bool window = place == CountPlace::Etalase;
+    const CountColumns c = countColumns(place);
+    // The place's card rows after the day (the shop window's are marked 'E')
+    // and the transfers after it, in small units, taken back from the
+    // quantity stored now.
+    return QStringLiteral(
+               "(coalesce(barang.%1, 0) - (SELECT coalesce(sum(coalesce(k.masuk, 0) - coalesce(k.keluar, 0)), 0) "
+               "FROM keluar_masuk2 k WHERE k.inv_code = barang.kode AND k.tanggal > ? AND %2) - "
+               "(SELECT coalesce(sum(CASE WHEN h.nomor LIKE '%3%' THEN d.jumlah ELSE 0 - d.jumlah END * "
+               "CASE WHEN lower(d.satuan) = lower(barang.bunit) AND lower(barang.bunit) <> lower(barang.nunit) "
+               "AND barang.konversi > 0 THEN barang.konversi ELSE 1 END), 0) "
+               "FROM dmutasi d JOIN hmutasi h ON h.nomor = d.nomor WHERE d.kode = barang.kode AND h.tanggal > ?))")
+        .arg(QLatin1String(c.stock),
+             window ? QStringLiteral("k.tempat = 'E'") : QStringLiteral("(k.tempat IS NULL OR k.tempat <> 'E')"),
+             window ? QStringLiteral("GE") : QStringLiteral("EG"));
+}
+
+double quantityAtDayEnd(Database& db, const QString& kode, CountPlace place, const QDate& day) {
+    return db
+        .scalar(QStringLiteral("SELECT %1 FROM barang WHERE kode = ?").arg(quantityAtDayEndSql(place)),
+                {isoDate(day), isoDate(day), kode})
+        .toDouble();
+}
+
+QString costMovedAfterSql() {
+    // An incoming row at a cost of its own (a purchase, production, an
+    // opening), or a return to a supplier. A sale, a return from a customer,
+    // a count, a re-stock and a correction move no average cost.
+    return QStringLiteral(
+        "FROM keluar_masuk2 k WHERE k.inv_code = barang.kode AND k.tanggal > ? AND "
+        "((coalesce(k.masuk, 0) > 0 AND coalesce(k.no_ref, '') NOT IN ('StckOp', '000000') AND "
+        "coalesce(k.namaP, '') NOT LIKE 'Re-Stock%' AND NOT EXISTS (SELECT 1 FROM hrjual r WHERE r.nomor = k.no_ref)) "
+        "OR (coalesce(k.keluar, 0) > 0 AND EXISTS (SELECT 1 FROM hrbeli b WHERE b.nomor = k.no_ref)))");
+}
+
+void checkCostNotMovedAfter(Database& db, const QString& where, const QVariantList& params, const QDate& day) {
+    if (day >= clock::today()) return;  // a count of today: nothing is after it yet
     QStringList items;
-    QDate latest;
-    db.eachRow(later + where + moved,
-               QVariantList{isoDate(day), isoDate(day)} + params + QVariantList{isoDate(day), isoDate(day)},
-               [&](const QSqlQuery& q) {
+    QDate first;
+    QString document;
+    const QString firstRow =
+        QStringLiteral("(SELECT %1 ") + costMovedAfterSql() + QStringLiteral(" ORDER BY k.tanggal, k.id LIMIT 1)");
+    db.eachRow(QStringLiteral("SELECT kode, ") + firstRow.arg(QStringLiteral("k.tanggal")) + QStringLiteral(", ") +
+                   firstRow.arg(QStringLiteral("k.no_ref")) + QStringLiteral(" FROM barang") + where +
+                   QStringLiteral(" AND EXISTS (SELECT 1 ") + costMovedAfterSql() + QStringLiteral(") ORDER BY kode"),
+               QVariantList{isoDate(day), isoDate(day)} + params + QVariantList{isoDate(day)}, [&](const QSqlQuery& q) {
                    if (items.size() < 5) items << q.value(0).toString();
-                   for (int i : {1, 2}) {
-                       const QDate d = fromIsoDate(q.value(i).toString());
-                       if (d.isValid() && (!latest.isValid() || d > latest)) latest = d;
+                   const QDate d = fromIsoDate(q.value(1).toString());
+                   if (d.isValid() && (!first.isValid() || d < first)) {
+                       first = d;
+                       document = q.value(2).toString();
                    }
                });
     if (items.isEmpty()) return;
-    throw ValidationError(QStringLiteral("Barang %1 sudah keluar/masuk pada %2, sesudah %3 %4 !\r\n"
-                                         "Stock di komputer sudah termasuk mutasi itu: hitungan ini harus bertanggal "
-                                         "%2 atau sesudahnya.")
-                              .arg(items.join(QStringLiteral(", ")), showDate(latest),
+    throw ValidationError(QStringLiteral("Harga pokok barang %1 sudah berubah pada %2 (%3), sesudah %4 %5 !\r\n"
+                                         "Selisihnya tidak dapat dinilai dengan harga pokok hari hitung: hitungan ini "
+                                         "harus bertanggal %2 atau sesudahnya.")
+                              .arg(items.join(QStringLiteral(", ")), showDate(first), document,
                                    QString::fromLatin1(kCountDayCaption), showDate(day)),
                           QStringLiteral("Pesan"), RefusedBox{QString::fromLatin1(kCountDayCaption)});
 }
@@ -191,10 +223,14 @@ StoredCount storeCount(Database& db, const QString& kode, CountPlace place, cons
     checkCountDay(day);
     const CountColumns c = countColumns(place);
     UnitOfWork work(db);
-    const QVariantList item = db.firstRow(QStringLiteral("select %1 from barang where kode = ?").arg(c.stock), {kode});
+    // The place's quantity at the end of the count's day: a count typed days
+    // later is compared with what the card held then, whatever moved since.
+    const QVariantList item =
+        db.firstRow(QStringLiteral("select %1 from barang where kode = ?").arg(quantityAtDayEndSql(place)),
+                    {isoDate(day), isoDate(day), kode});
     if (item.isEmpty()) throw ValidationError(QString::fromLatin1(kCountFailure), QString());
     // Read inside the count's transaction, with the quantity it is compared with.
-    checkNotBeforeMovements(db, QStringLiteral(" where kode = ?"), {kode}, day);
+    checkCostNotMovedAfter(db, QStringLiteral(" where kode = ?"), {kode}, day);
     StoredCount stored{*count, *count - item[0].toDouble()};
     db.run(QStringLiteral("update barang set %1 = ?, %2 = ?, %3 = ? where kode = ?").arg(c.manual, c.beda, c.date),
            {stored.count, stored.beda, isoDate(day), kode});
@@ -208,7 +244,8 @@ int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountRe
     const QDate day = countDay.isValid() ? countDay : clock::today();
     checkCountDay(day);
     const CountColumns c = countColumns(place);
-    const QString stock = QStringLiteral("coalesce(%1, 0)").arg(c.stock);
+    // Each item's quantity at the end of the count's day (its two values bound first).
+    const QString stock = quantityAtDayEndSql(place);
     const QString mobile = QStringLiteral("coalesce(%1, 0)").arg(c.mobile);
     QString set;
     switch (reset) {
@@ -223,9 +260,9 @@ int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountRe
     // Every count keeps the day it was taken.
     set += QStringLiteral(", %1 = ?").arg(c.date);
     UnitOfWork work(db);
-    // "= Jumlah" leaves no difference; the others compare with the stock as
-    // stored now, which may hold nothing dated after the count.
-    if (reset != CountReset::Quantity) checkNotBeforeMovements(db, activeGroupWhere(group), {group.value}, day);
+    // "= Jumlah" leaves no difference; the others are valued at the day's
+    // average cost.
+    if (reset != CountReset::Quantity) checkCostNotMovedAfter(db, activeGroupWhere(group), {group.value}, day);
     if (reset == CountReset::Mobile) {
         // The mobile stock-count app's counts become counts here: each passes
         // what a typed count passes, before any is taken.
@@ -236,7 +273,9 @@ int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountRe
                                   QStringLiteral("Jumlah hitung Mobile barang %1").arg(q.value(0).toString()));
                    });
     }
-    const int done = stocktakeUpdate(db, set, {isoDate(day)}, activeGroupWhere(group), {group.value}, progress);
+    // The quantity expression appears once in every reset's set.
+    const QVariantList setParams{isoDate(day), isoDate(day), isoDate(day)};
+    const int done = stocktakeUpdate(db, set, setParams, activeGroupWhere(group), {group.value}, progress);
     work.commit();
     return done;
 }

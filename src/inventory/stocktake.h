@@ -6,9 +6,9 @@
 // Counts and resets write the item rows at once, each in one small unit of
 // work and without the save lock: two workstations counting different groups
 // do not wait for each other. A difference is fixed when it is counted
-// (count minus the quantity as stored at that moment) and keeps the day it
-// was counted (`tgl_hitung`, `tgl_hitung_e`); later movements do not change
-// it.
+// (count minus the place's quantity at the end of the count's day) and keeps
+// the day it was counted (`tgl_hitung`, `tgl_hitung_e`); later movements do
+// not change it.
 #include "ledger/account_list.h"
 #include "platform/report_blocks.h"
 
@@ -96,18 +96,29 @@ void checkCountDay(const QDate& day);
 // The refusal checkCountDay gives `day`, empty when a count may carry it.
 QString countDayRefusal(const QDate& day);
 
-// The day of a count against the item's movements: a count is compared with
-// the place's quantity as stored now, which holds every movement entered, so
-// it may not be dated before a movement already entered for the item (a
-// stock-card row or a transfer dated after `day`). `where` chooses the items
-// of `barang` (" where kode = ?", activeGroupWhere), its values `params`.
-// Items that moved after `day`: ValidationError naming the first five by
-// code, the day of the latest such movement and "Tanggal Hitung".
-void checkNotBeforeMovements(Database& db, const QString& where, const QVariantList& params, const QDate& day);
+// A count dated on a past day is compared with the place's quantity at the
+// end of that day: the quantity stored now less the place's stock-card rows
+// dated after it (the shop window's rows are marked, every other row is the
+// warehouse's) and less the transfers into the place dated after it (plus
+// those out). The SQL expression over `barang` (two values: the day, twice)
+// and its value for one item.
+QString quantityAtDayEndSql(CountPlace place);
+double quantityAtDayEnd(Database& db, const QString& kode, CountPlace place, const QDate& day);
+
+// A difference is valued at the item's average cost of its count's day,
+// which is its average cost now unless a movement dated after the day moved
+// it (a purchase, production or an opening received at a cost of its own, a
+// return to a supplier; sales, customers' returns, counts, re-stocks and
+// corrections do not). Items of `where` (" where kode = ?", activeGroupWhere;
+// its values `params`) with such a movement after `day`: ValidationError
+// naming the first five by code, the day and number of the earliest such
+// document and "Tanggal Hitung". A day of today or later passes.
+void checkCostNotMovedAfter(Database& db, const QString& where, const QVariantList& params, const QDate& day);
 
 // Stores the typed count of item `kode` at `place`, taken on `day`: the item
-// read afresh, the count, its difference and the day written in one unit of
-// work. The day passes checkCountDay and checkNotBeforeMovements. An empty text,
+// read afresh, the count, its difference from the place's quantity at the
+// end of `day` (quantityAtDayEnd) and the day written in one unit of work.
+// The day passes checkCountDay and checkCostNotMovedAfter. An empty text,
 // a text that is no number, an empty code or an item gone: ValidationError
 // with kCountFailure (no title); a count below 0: kNegativeCount; a count
 // above 999,999,999 or with more than four decimals: the quantity check's
@@ -124,9 +135,10 @@ enum class CountReset {
 
 // One reset over the active items of `group` at `place`, dated `day` (an
 // invalid date: the clock's today): one set-based update in one unit of
-// work; a failure changes nothing. The day passes checkCountDay; "= 0" and
-// "= Mobile", which leave differences, also checkNotBeforeMovements over the
-// group ("= Jumlah" leaves none to date). "= Mobile" first checks
+// work; a failure changes nothing. Each item's quantity is the one at the end
+// of `day` (quantityAtDayEndSql). The day passes checkCountDay; "= 0" and
+// "= Mobile", which leave differences, also checkCostNotMovedAfter over the
+// group ("= Jumlah" leaves none to value). "= Mobile" first checks
 // every mobile count of the group as a typed count (checkCount, the message
 // naming the item) and refuses them all on the first that fails. `progress`
 // (may be empty) is told the items done of the total. Returns the items reset.

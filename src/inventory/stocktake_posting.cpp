@@ -333,6 +333,10 @@ PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const P
             throw RuleError(QStringLiteral("Jumlah hitungan barang %1 sudah berubah sejak Rekap selisih.\r\n"
                                            "Silahkan lakukan Rekap selisih lagi !")
                                 .arg(changed.join(QStringLiteral(", "))));
+        // A difference of a past day is valued at that day's average cost:
+        // the cost read by the recap, while nothing entered since moved it.
+        for (const RecapRow& r : recap.rows)
+            if (r.tanggal.isValid()) checkCostNotMovedAfter(d, QStringLiteral(" where kode = ?"), {r.kode}, r.tanggal);
 
         const QString gainSet =
             QStringLiteral("UPDATE barang SET %1 = 0, %2 = ?, masuk = coalesce(masuk, 0) + ? WHERE kode = ?")

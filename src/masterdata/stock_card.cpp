@@ -42,12 +42,14 @@ QString placeColumn(StockPlace place) {
     return place == StockPlace::Warehouse ? QStringLiteral("jumlah_akhir") : QStringLiteral("jumlah_etalase");
 }
 
-StockCardRow insertRow(Database& db, StockCardRow row) {
+// A row of the shop window is marked 'E' (`tempat`); the warehouse's stays empty.
+StockCardRow insertRow(Database& db, StockCardRow row, StockPlace place = StockPlace::Warehouse) {
     row.id = db.scalar(QStringLiteral("INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, "
-                                      "satuan, masuk, keluar, harga, sisa, total, nomor) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"),
+                                      "satuan, masuk, keluar, harga, sisa, total, nomor, tempat) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"),
                        {row.inv_code, isoDate(row.tanggal), row.waktu, row.no_ref, row.nama, row.namaP, row.satuan,
-                        row.masuk, row.keluar, row.harga, row.sisa, row.total, textOrNull(row.nomor)})
+                        row.masuk, row.keluar, row.harga, row.sisa, row.total, textOrNull(row.nomor),
+                        textOrNull(place == StockPlace::ShopWindow ? QStringLiteral("E") : QString())})
                  .toLongLong();
     return row;
 }
@@ -182,7 +184,7 @@ StockCardRow moveStock(Database& db, const StockMovement& movement, StockPlace p
     const QString column = placeColumn(place);
     db.run(QStringLiteral("UPDATE barang SET %1 = %1 + ? WHERE kode = ?").arg(column), {change, kode});
     const StoredItem after = readItem(db, kode);
-    const StockCardRow row = insertRow(db, rowFor(movement, kode, after, after.stock));
+    const StockCardRow row = insertRow(db, rowFor(movement, kode, after, after.stock), place);
     work.commit();
     return row;
 }
@@ -213,7 +215,7 @@ std::optional<StockCardRow> correctStock(Database& db, const QString& kode, Stoc
         row.keluar = -change;
     row.harga = item.hpp;
     row.sisa = item.stock;
-    row = insertRow(db, row);
+    row = insertRow(db, row, place);
     work.commit();
     return row;
 }

@@ -109,7 +109,9 @@ struct DeliveredLine {
 std::vector<StockCardRow> writeStockCard(Database& db, const std::vector<DeliveredLine>& lines);
 
 // Writes the row and moves the item's quantity at `place` by the same small
-// units, in one unit of work: the card and the item never disagree.
+// units, in one unit of work: the card and the item never disagree. A row
+// of the shop window is marked so (`tempat` 'E'; every other writer moves
+// the warehouse), so that a place's quantity on a past day can be found.
 StockCardRow moveStock(Database& db, const StockMovement& movement, StockPlace place);
 
 // The quantity correction of the item screens: the user changed the quantity

@@ -18,6 +18,8 @@ AgreementNeeded::AgreementNeeded(QString key, QString question, QString refusal,
 
 bool agreed(const QString& key) { return heldKeys().contains(key); }
 
+QStringList agreedKeys() { return heldKeys(); }
+
 AgreementScope::AgreementScope(QStringList keys) : m_before(heldKeys().size()) { heldKeys() += keys; }
 
 AgreementScope::~AgreementScope() { heldKeys().resize(m_before); }

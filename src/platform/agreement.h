@@ -39,6 +39,10 @@ private:
 
 // Whether the clerk agreed to `key` in the action running now.
 bool agreed(const QString& key);
+// The keys agreed to in the action running now: a check that hands its
+// result to a later write keeps them for it (an AgreementScope there), so
+// the clerk is asked once.
+QStringList agreedKeys();
 
 // Holds the keys agreed to while it lives (on this thread), on top of those
 // held already.

@@ -106,6 +106,7 @@ struct StoredPurchaseOrder {
     QString keterangan;
     double total = 0;
     double biayaKirim = 0;
+    double biayaKirimDitagih = 0;  // the freight the purchases taken from the order carried
     double totals = 0;
     QDate tglKirim;
     int masa = 0;

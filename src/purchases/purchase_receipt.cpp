@@ -5,6 +5,7 @@
 #include "ledger/journal.h"
 #include "ledger/linking.h"
 #include "ledger/posting.h"
+#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/values.h"
@@ -254,6 +255,29 @@ double orderFreightFor(Database& db, const QString& noPo, const std::vector<Orde
     return std::min(left, roundMoney(freight * value / goods));
 }
 
+// The order's freight is carried once over its purchases: more than what
+// earlier purchases left of it is taken only once the clerk agreed.
+static void checkReceiptFreight(Database& db, const OrderHeader& order, double biayaKirim) {
+    const double taken =
+        db.scalar(
+              QStringLiteral("SELECT COALESCE(sum(biaya_kirim), 0) FROM hpembelian WHERE no_po = ? AND tipe = 'do'"),
+              {order.noPo})
+            .toDouble();
+    const double left = roundMoney(std::max(0.0, order.biayaKirim - taken));
+    if (biayaKirim <= left || moneyEquals(biayaKirim, left)) return;
+    const QString key =
+        QStringLiteral("ongkir-order-beli|%1|%2|%3").arg(order.noPo, formatStandard(biayaKirim), formatStandard(left));
+    if (agreed(key)) return;
+    const QString figures = QStringLiteral(
+                                "Biaya kirim %1 melebihi sisa biaya kirim order %2 (%3):\n"
+                                "biaya kirim order %4, sudah ditagih pembelian sebelumnya %5.")
+                                .arg(formatStandard(biayaKirim), order.noPo, formatStandard(left),
+                                     formatStandard(order.biayaKirim), formatStandard(roundMoney(taken)));
+    throw AgreementNeeded(key,
+                          figures + QStringLiteral("\nTetap catat biaya kirim %1 ?").arg(formatStandard(biayaKirim)),
+                          figures + QStringLiteral("\nTidak disimpan."));
+}
+
 // ---------------------------------------------------------------- the quantity check
 
 OrderQuantityCheck checkOrderQuantity(Database& db, const QString& noPo, qint64 lineId, const QString& kode,
@@ -379,6 +403,8 @@ void checkOrderReceipt(Database& db, const OrderReceipt& r) {
         refuse(noDownPaymentAccount());
     if ((plan.payable || plan.conversion > 0) && !supplierAccount(db, r.kodePemasok))
         refuse(noSupplierAccount(r.kodePemasok));
+    // After every refusal: the clerk is asked only about a purchase that would be saved.
+    checkReceiptFreight(db, order, r.biayaKirim);
 }
 
 QString postOrderCreditSide(Database& db, JournalWriter& journal, const OrderReceipt& r,

@@ -127,6 +127,7 @@ struct OrderReceipt {
     double totals = 0;
     double jumlahBayar = 0;  // paid now
     double uangMuka = 0;     // `txtuangmuka`: the down payment the frame showed
+    double biayaKirim = 0;   // the purchase's freight
     std::vector<OrderReceiptLine> lines;
 };
 
@@ -144,6 +145,9 @@ double orderFreightFor(Database& db, const QString& noPo, const std::vector<Orde
 // item, a row above its line's rest (rows on one line counted together), a
 // row whose quantity is below 0, and an advance ledger row missing while a
 // down payment is held. Run before the lock and again inside the save.
+// A freight above what earlier purchases left of the order's is taken only
+// once the clerk agreed (AgreementNeeded naming the order's freight, what
+// was taken and the freight typed): the order's freight is carried once.
 void checkOrderReceipt(Database& db, const OrderReceipt& receipt);
 
 // What the purchase journal's credit side needs from the save.

@@ -273,6 +273,7 @@ OrderReceipt receiptOf(const CheckedPurchase& c, const QString& nomor) {
     r.totals = c.totals;
     r.jumlahBayar = c.jumlahBayar;
     r.uangMuka = c.uangMuka;
+    r.biayaKirim = c.biayaKirim;
     for (size_t i = 0; i < c.lines.size(); ++i)
         r.lines.push_back(
             {int(i) + 1, doc.lines[i].orderLineId, c.lines[i].kode, c.lines[i].jumlah, c.lines[i].satuan});

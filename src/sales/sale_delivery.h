@@ -75,7 +75,9 @@ struct OrderForDelivery {
     QString kodePelanggan;
     QString namaPelanggan;
     QString keterangan;
-    double biayaKirim = 0;
+    double biayaKirim = 0;         // the freight proposed: the order's less what earlier deliveries billed
+    double biayaKirimOrder = 0;    // the order's freight
+    double biayaKirimDitagih = 0;  // what earlier deliveries of the chain billed of it
     double advance = 0;            // A: the chain's unused advance
     QString sales;                 // the order's salesman (orderSalesman())
     std::vector<OrderLine> lines;  // the lines with something left to deliver, in `ID` order
@@ -99,6 +101,22 @@ void checkSomethingToDeliver(const OrderForDelivery& order);
 
 // A: the unused advance of the chain the order version `noSo` belongs to.
 double unusedAdvance(Database& db, const QString& noSo);
+
+// The order's freight is billed once over its deliveries: the freight of the
+// order version `noSo`, what the chain's deliveries billed of it, and what is
+// left (never below 0), which a delivery proposes.
+struct OrderFreight {
+    double order = 0;
+    double billed = 0;
+    double left() const;
+};
+OrderFreight orderFreight(Database& db, const QString& noSo);
+
+// A delivery billing more freight than the order has left asks first
+// (AgreementNeeded, naming the order's freight, what was billed and the
+// freight typed; "Tidak" writes nothing). The sale's checks call it after
+// every refusal, before the lock and again under it.
+void checkDeliveryFreight(Database& db, const QString& noSo, double biayaKirim);
 
 // The order-remainder check of one grid row (on Enter in its unit): the row's
 // own order line (`lineId`, or the order's first line of the item when the

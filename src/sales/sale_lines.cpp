@@ -125,26 +125,39 @@ void setGoodsTotal(SaleTotals& t, double goods, std::optional<double> vatPercent
     recompute(t);
 }
 
+std::optional<double> chargeOffRate(double charge, std::optional<double> typedOn, double goods,
+                                    std::optional<double> percent) {
+    // A rate of 0 is no rate: the charge is the clerk's alone.
+    if (!typedOn || !percent || *percent == 0 || moneyEquals(*typedOn, goods)) return std::nullopt;
+    const double byRate = roundMoney(goods * *percent / 100.0);
+    if (moneyEquals(charge, byRate)) return std::nullopt;
+    return byRate;
+}
+
 void setFreight(SaleTotals& t, double biaya) {
     t.biaya = roundMoney(biaya);
     t.biayaTyped = true;
+    t.biayaTypedOn = t.total;
     recompute(t);
 }
 
 void setVat(SaleTotals& t, double ppn) {
     t.ppn = roundMoney(ppn);
     t.ppnTyped = true;
+    t.ppnTypedOn = t.total;
     recompute(t);
 }
 
 void proposeFreight(SaleTotals& t, std::optional<double> freightPercent) {
     t.biayaTyped = false;
+    t.biayaTypedOn.reset();
     t.biaya = roundMoney(t.total * freightPercent.value_or(0) / 100.0);
     recompute(t);
 }
 
 void proposeVat(SaleTotals& t, std::optional<double> vatPercent) {
     t.ppnTyped = false;
+    t.ppnTypedOn.reset();
     t.ppn = roundMoney(t.total * vatPercent.value_or(0) / 100.0);
     recompute(t);
 }

@@ -80,10 +80,15 @@ struct SaleTotals {
     double ppn = 0;           // TxtPPn
     bool biayaTyped = false;  // the freight is the clerk's (or the order's), not the proposal
     bool ppnTyped = false;    // the VAT is the clerk's, not the proposal
-    double totals = 0;        // grand total
-    double uangMuka = 0;      // txtuangmuka: down payment received on the order
-    double bayar = 0;         // tjumlah: paid now
-    double sisa = 0;          // txtsisa: the rest that becomes a receivable
+    // The goods total a charge was typed by hand against (none: proposed by
+    // its rate, or the order's freight), so that a typed charge the goods
+    // have since moved away from its rate is seen (chargeOffRate).
+    std::optional<double> biayaTypedOn;
+    std::optional<double> ppnTypedOn;
+    double totals = 0;    // grand total
+    double uangMuka = 0;  // txtuangmuka: down payment received on the order
+    double bayar = 0;     // tjumlah: paid now
+    double sisa = 0;      // txtsisa: the rest that becomes a receivable
 };
 
 // The goods total from the line totals.
@@ -102,6 +107,13 @@ void proposeFreight(SaleTotals& t, std::optional<double> freightPercent);
 void proposeVat(SaleTotals& t, std::optional<double> vatPercent);
 // Grand total and rest from the parts.
 void recompute(SaleTotals& t);
+// The rate's figure of a charge typed by hand against the goods total
+// `typedOn` that no longer matches its rate now that the goods are `goods`;
+// nullopt when the charge was not typed by hand, the goods are as they were
+// when it was typed, it has no rate (none, or 0), or it matches the rate's
+// figure.
+std::optional<double> chargeOffRate(double charge, std::optional<double> typedOn, double goods,
+                                    std::optional<double> percent);
 // The message refusing a payment above what is still owed (grand total less
 // the down payment), empty when the payment is accepted.
 QString paymentRefusal(const SaleTotals& t, double bayar);

@@ -15,6 +15,7 @@
 #include "masterdata/parties.h"
 #include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
+#include "platform/agreement.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -195,6 +196,42 @@ void checkCustomerAccount(const CheckedSale& c, SaveAccounts& accounts, LinkedAc
     out = accounts.requireDetail(c.customerAccount.trimmed(), QStringLiteral("piutang pelanggan ") + c.customerCode);
 }
 
+// A charge typed by hand that the goods have since moved away from its rate
+// (chargeOffRate: the rates are the settings' p4 freight and p8 VAT) is
+// saved as typed only once the clerk agreed, asked once naming both figures.
+void checkChargesAgainstRates(Database& db, const SaleDocument& doc, double goods) {
+    struct Charge {
+        const char* caption;
+        const char* setting;
+        double amount;
+        std::optional<double> typedOn;
+    };
+    const Charge charges[] = {{"PPN", "p8", doc.ppn, doc.ppnTypedOn},
+                              {"Biaya kirim", "p4", doc.biayaKirim, doc.biayaTypedOn}};
+    QStringList lines;
+    QStringList key{QStringLiteral("tarif-biaya"), doc.nomor.trimmed()};
+    for (const Charge& ch : charges) {
+        if (!ch.typedOn) continue;
+        const QString rateText = settingValue(db, QLatin1String(ch.setting)).trimmed();
+        const std::optional<double> rate = parseTyped(rateText);
+        const std::optional<double> byRate = chargeOffRate(ch.amount, ch.typedOn, goods, rate);
+        if (!byRate) continue;
+        const QString caption = QLatin1String(ch.caption);
+        lines << QStringLiteral(
+                     "%1 %2 diketik untuk total barang %3; menurut tarif %4% dari total barang sekarang "
+                     "(%5) %1 adalah %6.")
+                     .arg(caption, formatStandard(ch.amount), formatStandard(*ch.typedOn), rateText,
+                          formatStandard(goods), formatStandard(*byRate));
+        key << caption << formatStandard(ch.amount) << formatStandard(*byRate);
+    }
+    if (lines.isEmpty()) return;
+    const QString joined = key.join(QLatin1Char('|'));
+    if (agreed(joined)) return;
+    throw AgreementNeeded(joined,
+                          lines.join(QLatin1Char('\n')) + QStringLiteral("\nSimpan dengan angka yang diketik ?"),
+                          lines.join(QLatin1Char('\n')) + QStringLiteral("\nTidak disimpan."));
+}
+
 // Every check, as if no screen had checked anything (before the lock; the
 // save repeats what may have changed under it, see recheck).
 CheckedSale checkedSale(Database& db, const SaleDocument& doc, const SaveSettings& settings) {
@@ -294,6 +331,11 @@ CheckedSale checkedSale(Database& db, const SaleDocument& doc, const SaveSetting
     // 7. The right to make sales, as stored now.
     requireRight(db, Action::SaveSale, c.userId);
 
+    // Every refusal came first: the clerk is asked only about a sale that
+    // would be saved.
+    if (c.delivery) checkDeliveryFreight(db, c.delivery->noSo, doc.biayaKirim);
+    checkChargesAgainstRates(db, doc, c.total);
+
     c.prefix = doc.type == SaleType::Adjustment ? QStringLiteral("SA") : QStringLiteral("ST");
     c.tipe = doc.type == SaleType::Adjustment  ? QStringLiteral("p")
              : doc.type == SaleType::FromOrder ? QStringLiteral("do")
@@ -326,6 +368,8 @@ void recheck(Database& db, const SaleDocument& doc, CheckedSale& c, const SaveSe
     }
     checkOverdue(db, doc, c, settings);
     checkSaleLines(db, doc, c, settings, true);
+    // What another delivery of the order billed meanwhile, asked again.
+    if (c.delivery) checkDeliveryFreight(db, c.delivery->noSo, doc.biayaKirim);
 }
 
 // Everything the save writes, inside the caller's transaction.
@@ -490,6 +534,9 @@ struct SaleCheck::State {
     const SaleDocument doc;  // the checked lines point into it
     const SaveSettings settings;
     const CheckedSale checked;
+    // What the clerk agreed to while the checks ran: the save holds it, so
+    // nothing is asked twice.
+    const QStringList agreements = agreedKeys();
 };
 
 SaleCheck::SaleCheck() = default;
@@ -519,6 +566,7 @@ SavedSale saveSale(Database& db, const SaleCheck& check) {
         refuseNoLines();
     }
     const SaleCheck::State& state = *check.m_state;
+    const AgreementScope agreedAtCheck(state.agreements);
     CheckedSale checked = state.checked;  // every refusal came before the lock: nothing written
     SavedSale saved;
     runLockedSave(db, saleFailure(), [&](Database& work) {

@@ -95,6 +95,10 @@ struct SaleDocument {
     double uangMuka = 0;    // `txtuangmuka` (FromOrder): the order chain's unused advance
     double tjumlah = 0;     // amount paid now
     double sisa = 0;        // `txtsisa`
+    // The goods total a charge was typed by hand against (SaleTotals): a
+    // typed charge the goods have moved away from its rate is asked about.
+    std::optional<double> biayaTypedOn;
+    std::optional<double> ppnTypedOn;
 
     SalePayment payment = SalePayment::Cash;
     ChosenBank bank;  // the frame's own chosen bank (payment Bank)

@@ -445,7 +445,9 @@ std::optional<SalesOrderHeader> readSalesOrder(Database& db, const QString& noSo
             "FROM horjual WHERE no_so = ?"),
         {noSo.trimmed()});
     if (r.isEmpty()) return std::nullopt;
-    return headerOf(r);
+    SalesOrderHeader h = headerOf(r);
+    h.biayaKirimDitagih = chainFreightBilled(db, h.kdOrder.trimmed().isEmpty() ? h.noSo : h.kdOrder);
+    return h;
 }
 
 std::vector<SalesOrderLineRow> readSalesOrderLines(Database& db, const QString& noSo) {
@@ -490,6 +492,14 @@ double chainDownPayment(Database& db, const QString& kdOrder) {
     db.eachRow(QStringLiteral("SELECT uang_muka2 FROM horjual WHERE kd_order = ?"), {kdOrder.trimmed()},
                [&sum](const QSqlQuery& q) { sum += q.value(0).toDouble(); });
     return sum;
+}
+
+double chainFreightBilled(Database& db, const QString& kdOrder) {
+    double sum = 0;
+    db.eachRow(QStringLiteral("SELECT biaya_kirim FROM hpenjualan WHERE tipe = 'do' AND no_so IN "
+                              "(SELECT no_so FROM horjual WHERE kd_order = ? OR no_so = ?)"),
+               {kdOrder.trimmed(), kdOrder.trimmed()}, [&sum](const QSqlQuery& q) { sum += q.value(0).toDouble(); });
+    return roundMoney(sum);
 }
 
 int addSalesOrdersListener(SalesOrdersListener listener) {

@@ -85,11 +85,12 @@ protected:
         return bx::test::childOf<QLineEdit>(s, QLatin1String(name))->text();
     }
 
-    // The chooser opened from the arrow that has the keys: it opens on no
-    // account, Enter then hands nothing back, and the account typed by its
-    // number is the one handed back.
+    // The keys in the account's number box: Enter on it empty opens its
+    // side's chooser, which opens on no account; Enter then hands nothing
+    // back, and the account typed by its number is the one handed back.
     void chooseByKeys(QWidget* s, const char* numberBox, const QString& number) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        ASSERT_EQ(QApplication::focusWidget(), bx::test::childOf<QLineEdit>(s, QLatin1String(numberBox)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         Ppenyesuaian* c = chooser();
         ASSERT_NE(c, nullptr);
         EXPECT_TRUE(bx::test::childOf<QLineEdit>(c, QStringLiteral("Text1"))->text().isEmpty());
@@ -125,7 +126,7 @@ TEST_F(StockCountKeys, TheAccountsAreChosenAndNamedBeforePostingAndTheGridShowsW
     ASSERT_FALSE(s->recap().empty()) << messages.lastText().toStdString();
     closeOtherWindows(s, messages);                                        // the recap's print
     bx::test::childOf<QLineEdit>(s, QStringLiteral("Text1"))->setFocus();  // back at the counts
-    alt('p');  // "Perkiraan": the keys on the revenue account's arrow
+    alt('p');  // "Perkiraan": the keys in the revenue account's number
     ASSERT_TRUE(bx::test::childOf<QGroupBox>(s, QStringLiteral("Frame3"))->isVisible());
     chooseByKeys(s, "t1", QStringLiteral("04.1203"));
     if (Ppenyesuaian* c = chooser()) faults << keylessButtons(c, QStringLiteral("Ppenyesuaian"));

@@ -205,7 +205,8 @@ TEST_F(PenyesuaianScreen, TheCountDayIsTypedByKeysAndStoredWithEachCount) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT tgl_hitung FROM barang WHERE kode = 'A1'")).toString(),
               QStringLiteral("2026-12-10"));
 
-    // Bor sold on 12/12: its count of 10/12 is refused, the keys go to the day.
+    // Bor sold on 12/12 (warehouse 5, then 4): its count of 10/12 is compared
+    // with the 5 it held at the end of that day.
     StockMovement sale;
     sale.kode = QStringLiteral("A2");
     sale.tanggal = QDate(2026, 12, 12);
@@ -214,12 +215,30 @@ TEST_F(PenyesuaianScreen, TheCountDayIsTypedByKeysAndStoredWithEachCount) {
     moveStock(db(), sale, StockPlace::Warehouse);
     messages.clear();
     type(s, QStringLiteral("3"), Qt::Key_Return);
-    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Barang A2 sudah keluar/masuk pada 12/12/2026")))
+    EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
+    EXPECT_DOUBLE_EQ(v("A2", "manual"), 3);
+    EXPECT_DOUBLE_EQ(v("A2", "beda"), -2);
+    EXPECT_EQ(s->countRow(), 3);
+
+    // Cat received at a cost of its own on 11/12: its count of 10/12 cannot
+    // be valued at that day's cost and is refused, the keys go to the day.
+    StockMovement purchase;
+    purchase.kode = QStringLiteral("A3");
+    purchase.tanggal = QDate(2026, 12, 11);
+    purchase.noRef = QStringLiteral("PT1226A10001");
+    purchase.quantity = 1;
+    purchase.price = 900;
+    purchase.direction = StockDirection::In;
+    moveStock(db(), purchase, StockPlace::Warehouse);
+    messages.clear();
+    type(s, QStringLiteral("2"), Qt::Key_Return);
+    EXPECT_TRUE(messages.lastText().startsWith(
+        QStringLiteral("Harga pokok barang A3 sudah berubah pada 11/12/2026 (PT1226A10001)")))
         << messages.lastText().toStdString();
     EXPECT_EQ(QApplication::focusWidget(), day);
-    EXPECT_DOUBLE_EQ(v("A2", "manual"), 0);
-    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT tgl_hitung FROM barang WHERE kode = 'A2'")).isNull());
-    EXPECT_EQ(s->countRow(), 2);
+    EXPECT_DOUBLE_EQ(v("A3", "manual"), 0);
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT tgl_hitung FROM barang WHERE kode = 'A3'")).isNull());
+    EXPECT_EQ(s->countRow(), 3);
 }
 
 TEST_F(PenyesuaianScreen, TheShopWindowShowsItsColumns) {

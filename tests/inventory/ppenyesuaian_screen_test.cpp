@@ -229,10 +229,12 @@ TEST_F(AdjustmentChooser, TheStockTakingScreenRecapsChoosesAndPostsOnce) {
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
 }
 
-// The accounts step by keys alone: "Perkiraan" puts the focus on the
-// revenue account's arrow, Space opens its chooser and Enter chooses; the
-// focus goes on to the expense account's arrow, then to "OK", and "OK"
-// hands it to "Proses".
+// The accounts step by keys alone: "Perkiraan" puts the keys in the revenue
+// account's number; a number of its side and Enter takes it and the keys go
+// to the expense account's number; a number of no account of its side (or
+// Enter on an empty box, or Space on the arrow) opens the chooser of that
+// side, whose Enter chooses; the keys go on to "OK", and "OK" hands them to
+// "Proses".
 TEST_F(AdjustmentChooser, TheAccountsPanelIsWorkedByKeys) {
     addStockItem(db(), {.kode = QStringLiteral("A1"), .nama = QStringLiteral("Bor"), .gudang = 10});
     auto* s = qobject_cast<Penyesuaian*>(openScreen(QStringLiteral("Penyesuaian")));
@@ -244,20 +246,34 @@ TEST_F(AdjustmentChooser, TheAccountsPanelIsWorkedByKeys) {
     bx::test::childOf<QAbstractButton>(s, QStringLiteral("Command5"))->click();  // the recap
     bx::test::childOf<QAbstractButton>(s, QStringLiteral("Command6"))->click();  // "Perkiraan"
     const auto focused = [s] { return s->focusWidget() ? s->focusWidget()->objectName() : QString(); };
-    ASSERT_EQ(focused(), QStringLiteral("Command8"));
-    QTest::keyClick(s->focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(focused(), QStringLiteral("t1"));
+    QTest::keyClicks(s->focusWidget(), QStringLiteral("04.1101"));
+    QTest::keyClick(s->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(text(s, "t2"), QStringLiteral("Penjualan"));
+    EXPECT_TRUE(openWindows<Ppenyesuaian>().empty());
+    ASSERT_EQ(focused(), QStringLiteral("t3"));
+    // A revenue account is no expense account: the expense side's chooser.
+    QTest::keyClicks(s->focusWidget(), QStringLiteral("04.1101"));
+    QTest::keyClick(s->focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(text(s, "t4").isEmpty());
+    QTest::keyClick(bx::test::found(bx::test::lastOf(openWindows<Ppenyesuaian>()), "Ppenyesuaian")->list(),
+                    Qt::Key_Down);
+    QTest::keyClick(bx::test::found(bx::test::lastOf(openWindows<Ppenyesuaian>()), "Ppenyesuaian")->list(),
+                    Qt::Key_Return);
+    EXPECT_FALSE(text(s, "t4").isEmpty());
+    EXPECT_NE(text(s, "t3"), QStringLiteral("04.1101"));
+    ASSERT_EQ(focused(), QStringLiteral("cmdsimpan"));
+    // Space on the revenue arrow opens its chooser, whose Enter chooses again.
+    auto* arrow = bx::test::childOf<QAbstractButton>(s, QStringLiteral("Command8"));
+    arrow->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(arrow, Qt::Key_Space);
     QTest::keyClick(bx::test::found(bx::test::lastOf(openWindows<Ppenyesuaian>()), "Ppenyesuaian")->list(),
                     Qt::Key_Down);
     QTest::keyClick(bx::test::found(bx::test::lastOf(openWindows<Ppenyesuaian>()), "Ppenyesuaian")->list(),
                     Qt::Key_Return);
     EXPECT_FALSE(text(s, "t1").isEmpty());
-    ASSERT_EQ(focused(), QStringLiteral("Command7"));
-    QTest::keyClick(s->focusWidget(), Qt::Key_Space);
-    QTest::keyClick(bx::test::found(bx::test::lastOf(openWindows<Ppenyesuaian>()), "Ppenyesuaian")->list(),
-                    Qt::Key_Down);
-    QTest::keyClick(bx::test::found(bx::test::lastOf(openWindows<Ppenyesuaian>()), "Ppenyesuaian")->list(),
-                    Qt::Key_Return);
-    EXPECT_FALSE(text(s, "t3").isEmpty());
+    ASSERT_EQ(focused(), QStringLiteral("t3"));
+    QTest::keyClick(s->focusWidget(), Qt::Key_Return);  // the expense account taken stays
     ASSERT_EQ(focused(), QStringLiteral("cmdsimpan"));
     QTest::keyClick(s->focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(bx::test::childOf<QGroupBox>(s, QStringLiteral("Frame3"))->isVisible());

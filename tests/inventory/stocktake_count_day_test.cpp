@@ -1,5 +1,6 @@
-// The day of a count: stored with the count as given, checked by every save
-// of a count (not after today, not before a movement already entered), shown
+// The day of a count: stored with the count as given, compared with the
+// place's quantity at the end of that day, checked by every save of a count
+// (not after today, not before a movement that moved the cost), shown
 // by the recap print and the posting's question, and booked by the posting
 // as one journal per count day, dated that day, so that the inventory
 // account equals the cards' value at the end of every day.
@@ -156,30 +157,121 @@ TEST_F(StocktakeCountDay, ACountOnTwoDaysPostsOneJournalPerDayEachInItsYear) {
     expectRunningTotalsMatchLines(db(), kLaba);
 }
 
-// Every save of a count checks its day as if no screen had: a day after
-// today, and a day before a movement already entered for the item (the
-// stock it is compared with holds that movement), are refused naming
-// "Tanggal Hitung", and nothing of the count is written.
-TEST_F(StocktakeCountDay, ACountDayAfterTodayOrBeforeAnEnteredMovementIsRefused) {
+// A count dated on a past day is compared with the place's quantity at the
+// end of that day, whatever moved since: the place's card rows and transfers
+// after the day are taken back from the quantity stored now.
+//   A1 warehouse 10, window 4; sold 2 on 02/01 (warehouse 8), 1 moved to the
+//   window on 02/01 (warehouse 7, window 5). At the end of 31/12: warehouse
+//   7 + 2 + 1 = 10, window 5 - 1 = 4; at the end of 02/01: 7 and 5.
+//   A2 warehouse 5, 1 moved to the window on 01/01: at the end of 31/12 5,
+//   of 01/01 4.
+TEST_F(StocktakeCountDay, ACountOfAPastDayIsComparedWithThatDaysQuantity) {
     const clock::FixedClock typedOn(secondOfJanuary);
-    sell("A1", QDate(2027, 1, 1), 1);  // the warehouse now 9
-    db().run(
-        QStringLiteral("INSERT INTO hmutasi (nomor, tanggal, no_ref, ket) VALUES ('GE0127A10001', "
-                       "'2027-01-02', '-', 'Ke etalase')"));
-    db().run(
-        QStringLiteral("INSERT INTO dmutasi (nomor, kode, nama, jumlah, satuan) VALUES ('GE0127A10001', 'A2', "
-                       "'Cat', 1, 'PCS')"));
+    sell("A1", secondOfJanuary, 2);
+    const auto transfer = [&](const char* nomor, const char* day, const char* kode) {
+        db().run(QStringLiteral("INSERT INTO hmutasi (nomor, tanggal, no_ref, ket) VALUES (?, ?, '-', 'Pindah')"),
+                 {QString::fromLatin1(nomor), QString::fromLatin1(day)});
+        db().run(QStringLiteral("INSERT INTO dmutasi (nomor, kode, nama, jumlah, satuan) VALUES (?, ?, '-', 1, 'PCS')"),
+                 {QString::fromLatin1(nomor), QString::fromLatin1(kode)});
+        db().run(QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir - 1, jumlah_etalase = "
+                                "jumlah_etalase + 1 WHERE kode = ?"),
+                 {QString::fromLatin1(kode)});
+    };
+    transfer("GE0127A10001", "2027-01-02", "A1");
+    transfer("GE0127A10002", "2027-01-01", "A2");
+    struct Case {
+        const char* kode;
+        CountPlace place;
+        QDate day;
+        double atDayEnd;
+    };
+    const Case cases[] = {
+        {"A1", CountPlace::Gudang, lastOfYear, 10},        {"A1", CountPlace::Etalase, lastOfYear, 4},
+        {"A1", CountPlace::Gudang, secondOfJanuary, 7},    {"A1", CountPlace::Etalase, secondOfJanuary, 5},
+        {"A2", CountPlace::Gudang, lastOfYear, 5},         {"A2", CountPlace::Gudang, QDate(2027, 1, 1), 4},
+        {"A2", CountPlace::Etalase, QDate(2027, 1, 1), 1}, {"A3", CountPlace::Gudang, lastOfYear, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kode) + " " + c.day.toString().toStdString());
+        EXPECT_DOUBLE_EQ(quantityAtDayEnd(db(), QString::fromLatin1(c.kode), c.place, c.day), c.atDayEnd);
+        const StoredCount stored = storeCount(db(), QString::fromLatin1(c.kode), c.place, QStringLiteral("6"), c.day);
+        EXPECT_DOUBLE_EQ(stored.beda, 6 - c.atDayEnd);
+    }
+    // "= Jumlah" of 31/12 counts each item at its quantity then.
+    EXPECT_EQ(resetCounts(db(), alat, CountPlace::Gudang, CountReset::Quantity, {}, lastOfYear), 3);
+    EXPECT_DOUBLE_EQ(v("A1", "manual"), 10);
+    EXPECT_DOUBLE_EQ(v("A1", "beda"), 0);
+    EXPECT_DOUBLE_EQ(v("A2", "manual"), 5);
+    // "= 0" of 31/12 leaves minus that quantity.
+    EXPECT_EQ(resetCounts(db(), alat, CountPlace::Gudang, CountReset::Zero, {}, lastOfYear), 3);
+    EXPECT_DOUBLE_EQ(v("A1", "beda"), -10);
+    EXPECT_DOUBLE_EQ(v("A2", "beda"), -5);
+}
+
+// Typed on 2 January: Bor counted 9 in the warehouse on 31 December and sold
+// 2 on 2 January before the count was typed in.
+//   The warehouse held 10 at the end of 31/12: 1 short, a loss of 1 x 1,500
+//   = 1,500 booked on 31/12. The inventory account at the end of 31/12 reads
+//   34,000 - 1,500 = 32,500, and so do the cards: Bor 13 (both places) x
+//   1,500 + Cat 5 x 1,000 + Dempul 8 x 1,000. The sale's row stays as it was
+//   entered; Bor ends at 10 - 2 - 1 = 7 in the warehouse, its card at 14 - 1
+//   - 2 = 11 with the window's 4.
+TEST_F(StocktakeCountDay, AYearEndCountTypedInJanuaryPostsOnItsDayForAnItemSoldSince) {
+    const clock::FixedClock typedOn(secondOfJanuary);
+    sell("A1", secondOfJanuary, 2);
+    const QVariantList saleRow = db().firstRow(
+        QStringLiteral("SELECT id, tanggal, keluar, sisa FROM keluar_masuk2 WHERE inv_code = 'A1' ORDER BY id"));
+    count("A1", "9", lastOfYear);
+    EXPECT_DOUBLE_EQ(v("A1", "beda"), -1);
+    const PostedStockTaking posted = post(recap());
+    ASSERT_EQ(posted.journals.size(), 1u);
+    EXPECT_EQ(posted.journals[0].tanggal, lastOfYear);
+    EXPECT_EQ(journalLines(db(), posted.nomor), (QStringList{"06.1101 1500/0", "1-Per 0/1500"}));
+    EXPECT_DOUBLE_EQ(inventoryAccountAt(lastOfYear), 32500);
+    EXPECT_DOUBLE_EQ(cardsValueAt(lastOfYear), 32500);
+    const StockCard atYearEnd = readStockCard(db(), QStringLiteral("A1"), QDate(2026, 12, 1), lastOfYear);
+    ASSERT_EQ(atYearEnd.rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(atYearEnd.rows.back().sisa, 13);
+    EXPECT_DOUBLE_EQ(v("A1", "jumlah_akhir"), 7);
+    EXPECT_DOUBLE_EQ(v("A1", "jumlah_etalase"), 4);
+    // The stock card equals the item's stock; the sale's row is untouched.
+    const StockCard now = readStockCard(db(), QStringLiteral("A1"), QDate(2026, 12, 1), secondOfJanuary);
+    ASSERT_EQ(now.rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(now.rows.back().sisa, 11);
+    EXPECT_EQ(db().firstRow(QStringLiteral("SELECT id, tanggal, keluar, sisa FROM keluar_masuk2 WHERE id = ?"),
+                            {saleRow.value(0)}),
+              saleRow);
+    expectRunningTotalsMatchLines(db(), kLaba);
+}
+
+// Every save of a count checks its day as if no screen had: a day after
+// today is refused, and so is a day before a movement that changed the
+// item's average cost (the difference is valued at the cost of its day),
+// naming "Tanggal Hitung"; nothing of the count is written. A sale, a
+// transfer or a count after the day changes no cost and is no reason.
+TEST_F(StocktakeCountDay, ACountDayAfterTodayOrBeforeACostMovementIsRefused) {
+    const clock::FixedClock typedOn(secondOfJanuary);
+    sell("A1", QDate(2027, 1, 1), 1);
+    // Dempul received at a cost of its own on 1 January (a purchase).
+    StockMovement purchase;
+    purchase.kode = QStringLiteral("A3");
+    purchase.tanggal = QDate(2027, 1, 1);
+    purchase.noRef = QStringLiteral("PT0127A10001");
+    purchase.party = QStringLiteral("Pemasok");
+    purchase.quantity = 2;
+    purchase.price = 1300;
+    purchase.direction = StockDirection::In;
+    moveStock(db(), purchase, StockPlace::Warehouse);
     struct Case {
         const char* kode;
         QDate day;
         const char* message;
     };
     const Case cases[] = {
-        {"A3", QDate(2027, 1, 3), "Tanggal Hitung 03/01/2027 sesudah hari ini (02/01/2027) !"},
-        {"A3", QDate(2100, 1, 1), "Tanggal Hitung 01/01/2100"},
-        {"A1", lastOfYear, "Barang A1 sudah keluar/masuk pada 01/01/2027, sesudah Tanggal Hitung 31/12/2026 !"},
-        // A transfer moves the place's quantity as a sale does.
-        {"A2", QDate(2027, 1, 1), "Barang A2 sudah keluar/masuk pada 02/01/2027, sesudah Tanggal Hitung 01/01/2027 !"},
+        {"A2", QDate(2027, 1, 3), "Tanggal Hitung 03/01/2027 sesudah hari ini (02/01/2027) !"},
+        {"A2", QDate(2100, 1, 1), "Tanggal Hitung 01/01/2100"},
+        {"A3", lastOfYear,
+         "Harga pokok barang A3 sudah berubah pada 01/01/2027 (PT0127A10001), sesudah Tanggal Hitung 31/12/2026 !"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -196,24 +288,43 @@ TEST_F(StocktakeCountDay, ACountDayAfterTodayOrBeforeAnEnteredMovementIsRefused)
             db().scalar(QStringLiteral("SELECT tgl_hitung FROM barang WHERE kode = ?"), {QString::fromLatin1(c.kode)})
                 .isNull());
     }
-    // The day of the movement itself, and today, are days a count may carry.
-    count("A1", "7", QDate(2027, 1, 1));
-    EXPECT_DOUBLE_EQ(v("A1", "beda"), -2);
-    count("A2", "4", secondOfJanuary);
-    EXPECT_DOUBLE_EQ(v("A2", "beda"), -1);
+    // The day of the purchase itself, and a day before a sale, may be counted.
+    count("A3", "9", QDate(2027, 1, 1));
+    EXPECT_DOUBLE_EQ(v("A3", "beda"), -1);
+    count("A1", "7", lastOfYear);
+    EXPECT_DOUBLE_EQ(v("A1", "beda"), -3);
 
-    // The resets that leave differences check the group's items alike, and
-    // change none of them; "= Jumlah" leaves none to date.
-    const int before = rowCount(db(), QStringLiteral("barang"));
+    // The resets that leave differences check the group's items alike and
+    // change none of them; "= Jumlah" leaves none to value.
     EXPECT_THROW(resetCounts(db(), alat, CountPlace::Gudang, CountReset::Zero, {}, lastOfYear), ValidationError);
     EXPECT_THROW(resetCounts(db(), alat, CountPlace::Gudang, CountReset::Mobile, {}, lastOfYear), ValidationError);
     EXPECT_THROW(resetCounts(db(), alat, CountPlace::Gudang, CountReset::Zero, {}, QDate(2027, 1, 3)), ValidationError);
     EXPECT_DOUBLE_EQ(v("A1", "manual"), 7);
-    EXPECT_DOUBLE_EQ(v("A3", "manual"), 0);
-    EXPECT_EQ(rowCount(db(), QStringLiteral("barang")), before);
+    EXPECT_DOUBLE_EQ(v("A2", "manual"), 0);
     EXPECT_EQ(resetCounts(db(), alat, CountPlace::Gudang, CountReset::Quantity, {}, lastOfYear), 3);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT tgl_hitung FROM barang WHERE kode = 'A3'")).toString(),
               QStringLiteral("2026-12-31"));
+
+    // A cost movement entered between the count and its posting: the
+    // posting refuses it under its lock, writing nothing.
+    count("A2", "4", lastOfYear);
+    const StockRecap r = recap();
+    purchase.kode = QStringLiteral("A2");
+    purchase.noRef = QStringLiteral("PT0127A10002");
+    moveStock(db(), purchase, StockPlace::Warehouse);
+    const int journals = rowCount(db(), QStringLiteral("hjurnal"));
+    try {
+        post(r);
+        ADD_FAILURE() << "posted";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(
+            e.text().contains(QStringLiteral("Harga pokok barang A2 sudah berubah pada 01/01/2027 "
+                                             "(PT0127A10002)")))
+            << e.text().toStdString();
+    }
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), journals);
+    EXPECT_DOUBLE_EQ(v("A2", "beda"), -1);
+    EXPECT_TRUE(saveLockFree(db()));
 }
 
 // A posting that fails on its second day writes nothing of its first: no

@@ -3,6 +3,9 @@
 #include "core/doc_number.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "purchases/purchase_order.h"
+#include "support/agreements.h"
+#include "support/checked.h"
 
 #include <random>
 
@@ -669,6 +672,36 @@ TEST_F(PurchaseReceiptTest, PickReadsTheOpenOrder) {
     EXPECT_THROW(readOrderForPurchase(db(), QStringLiteral("PO0399A19999")), ValidationError);
 }
 
+// The order's freight is carried once over its purchases: a purchase taking
+// more freight than earlier ones left of the order's 500.00 is asked about
+// ("Tidak" writes nothing), whatever the screen proposed; agreed, it is
+// booked as typed, and the order list shows what the purchases carried.
+TEST_F(PurchaseReceiptTest, FreightAboveWhatTheOrderHasLeftIsAskedAbout) {
+    const QString po = QStringLiteral("PO0324A10001");
+    const std::vector<qint64> ids =
+        addOrder(db(), po, {{"B02", "Teh Celup", 2, "DUS", 24000}, {"B01", "Gula Pasir", 10, "KG", 10000}}, 500);
+    // The first purchase carries the whole freight: what is left, no question.
+    EXPECT_TRUE(agreeingTo([&] {
+                    savePurchase(db(), orderPurchase(po, {{ids[0], "B02", 2, "DUS", 24000}}, 0, 0, 500));
+                }).isEmpty());
+    EXPECT_DOUBLE_EQ(valueOf(readPurchaseOrder(db(), po)).biayaKirimDitagih, 500);
+    const PurchaseDocument again = orderPurchase(po, {{ids[1], "B01", 10, "KG", 10000}}, 0, 0, 500);
+    const std::vector<QString> before = databaseContents(db());
+    try {
+        savePurchase(db(), again);
+        ADD_FAILURE() << "no question";
+    } catch (const AgreementNeeded& e) {
+        EXPECT_TRUE(e.question().contains(
+            QStringLiteral("Biaya kirim 500.00 melebihi sisa biaya kirim order %1 (0.00)").arg(po)))
+            << e.question().toStdString();
+        EXPECT_TRUE(e.question().contains(QStringLiteral("sudah ditagih pembelian sebelumnya 500.00")));
+    }
+    EXPECT_EQ(databaseContents(db()), before);
+    EXPECT_EQ(agreeingTo([&] { savePurchase(db(), again); }).size(), 1);
+    EXPECT_DOUBLE_EQ(valueOf(readPurchaseOrder(db(), po)).biayaKirimDitagih, 1000);
+    expectOrderInvariants(db());
+}
+
 // A random series of purchases from random orders (lines in both units,
 // received in either unit, any down payment and amount paid), mixed with
 // direct purchases. After each: the ledger invariants and those of the
@@ -736,10 +769,15 @@ TEST_F(PurchaseReceiptTest, RandomSeriesKeepsTheOrdersAndTheBooksInAgreement) {
                 }
             }
             if (rows.empty()) continue;
-            PurchaseDocument doc = orderPurchase(taken.noPo, rows, taken.uangMuka, 0, taken.biayaKirim);
+            // The freight the frame proposes: the order's part for these rows,
+            // never what earlier purchases carried already.
+            std::vector<OrderReceiptLine> receipt;
+            for (const ReceiptRow& r : rows) receipt.push_back({0, r.lineId, r.kode, r.jumlah, r.satuan});
+            const double freight = orderFreightFor(db(), taken.noPo, receipt);
+            PurchaseDocument doc = orderPurchase(taken.noPo, rows, taken.uangMuka, 0, freight);
             const double totals = *parseStandard(doc.totals);
             const double bayar = pick(3) == 0 ? 0 : roundMoney(totals * pick(6) / 4.0);
-            doc = orderPurchase(taken.noPo, rows, taken.uangMuka, bayar, taken.biayaKirim);
+            doc = orderPurchase(taken.noPo, rows, taken.uangMuka, bayar, freight);
             savePurchase(db(), doc);
         }
         expectOrderInvariants(db());

@@ -611,7 +611,8 @@ TEST_F(SaleDelivery, InvariantsHoldAfterARandomSeriesOfDeliveries) {
         }
         if (rows.empty()) continue;
         SaleDocument d = delivery(so, rows);
-        d.biayaKirim = pick(4) == 0 ? 1500 : 0;
+        // The freight the pick proposes (what earlier deliveries left), or none.
+        d.biayaKirim = pick(4) == 0 ? valueOf(orderForDelivery(db(), so)).biayaKirim : 0;
         d.ppn = pick(2) == 0 ? roundMoney(d.total * 0.11) : 0;
         d.totals = d.total + d.biayaKirim + d.ppn;
         const double owed = std::max(0.0, roundMoney(d.totals - d.uangMuka));
@@ -651,6 +652,9 @@ TEST_F(SaleDelivery, InvariantsHoldAfterARandomSeriesOfDeliveries) {
         db().scalar(QStringLiteral("SELECT COALESCE(SUM(uang_muka2), 0) FROM hpenjualan")).toDouble();
     EXPECT_NEAR(umjBalance(), unused, 1e-6);
     EXPECT_NEAR(umjBalance(), downPayments - applied, 1e-6);
+    // No chain bills more freight than its order's.
+    for (const QString& chain : chains)
+        EXPECT_LE(chainFreightBilled(db(), chain), orderFreight(db(), chain).order + 1e-9) << chain.toStdString();
     // The open receivables are the invoices' unpaid parts.
     const double unpaid = db().scalar(QStringLiteral("SELECT COALESCE(SUM(piutang), 0) FROM hpenjualan")).toDouble();
     EXPECT_NEAR(openReceivables(), unpaid, 1e-6);

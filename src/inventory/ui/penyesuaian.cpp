@@ -4,6 +4,7 @@
 #include "core/login_state.h"
 #include "core/report_scratch.h"
 #include "inventory/ui/ppenyesuaian.h"
+#include "ledger/ui/account_box.h"
 #include "masterdata/item_upkeep.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
@@ -169,9 +170,9 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
                                           "kerugian yang akan di bebankan pada perkiraan biaya berikut:"));
     gainNote->setWordWrap(true);
     lossNote->setWordWrap(true);
-    m_t1 = box(m_frame3, "t1", true);
+    m_t1 = box(m_frame3, "t1");
     m_t2 = box(m_frame3, "t2", true);
-    m_t3 = box(m_frame3, "t3", true);
+    m_t3 = box(m_frame3, "t3");
     m_t4 = box(m_frame3, "t4", true);
     const auto arrow = [this](const char* name, const QString& tip) {
         auto* b = new QToolButton(m_frame3);
@@ -324,24 +325,21 @@ Penyesuaian::Penyesuaian(Database& db, QWidget* parent) : QWidget(parent), m_db(
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);
     connect(rekap, &QPushButton::clicked, this, &Penyesuaian::recapDifferences);
     connect(m_accountsStep, &QPushButton::clicked, this, &Penyesuaian::placeAccountsPanel);
-    connect(gainPick, &QToolButton::clicked, this, [this] {
-        showAdjustmentChooser(m_db, AdjustmentSide::Gain, QStringLiteral("cmdpilih2"),
-                              [screen = QPointer<Penyesuaian>(this)](const PickAccount& a) {
-                                  if (!screen) return;
-                                  screen->m_t1->setText(a.perkiraan);
-                                  screen->m_t2->setText(a.deskripsi);
-                                  screen->focusPanel("Command7");  // the expense account next
-                              });
-    });
-    connect(lossPick, &QToolButton::clicked, this, [this] {
-        showAdjustmentChooser(m_db, AdjustmentSide::Loss, QStringLiteral("cmdpilih3"),
-                              [screen = QPointer<Penyesuaian>(this)](const PickAccount& a) {
-                                  if (!screen) return;
-                                  screen->m_t3->setText(a.perkiraan);
-                                  screen->m_t4->setText(a.deskripsi);
-                                  screen->focusPanel("cmdsimpan");  // then "OK"
-                              });
-    });
+    // Each account a number typed (Enter or Tab takes one of its side's
+    // list) or chosen with its arrow in the chooser of its side; the keys go
+    // on to the loss account, then to "OK".
+    const auto chooser = [this](AdjustmentSide side, const char* pickButton) {
+        return [this, side, pickButton](const QString&, std::function<void(const PickAccount&)> take) {
+            showAdjustmentChooser(m_db, side, QLatin1String(pickButton), std::move(take));
+        };
+    };
+    AccountBoxParts gainBox{
+        m_t1, m_t2, gainPick, AccountFilter::PendapatanOrHpp, QString(), m_t3, QStringLiteral("Pendapatan")};
+    gainBox.picker = chooser(AdjustmentSide::Gain, "cmdpilih2");
+    makeAccountBox(m_db, gainBox);
+    AccountBoxParts lossBox{m_t3, m_t4, lossPick, AccountFilter::BiayaOrHpp, QString(), ok, QStringLiteral("Biaya")};
+    lossBox.picker = chooser(AdjustmentSide::Loss, "cmdpilih3");
+    makeAccountBox(m_db, lossBox);
     connect(ok, &QPushButton::clicked, this, &Penyesuaian::confirmAccounts);
     connect(m_proses, &QPushButton::clicked, this, &Penyesuaian::postDifferences);
     connect(m_countDay, &QDateEdit::dateChanged, this, &Penyesuaian::countDayChosen);
@@ -708,7 +706,7 @@ void Penyesuaian::placeAccountsPanel() {
     m_grid->setEnabled(false);
     m_frame3->show();
     m_frame3->raise();
-    focusPanel("Command8");  // the keys go on in the panel: the revenue account first
+    focusPanel("t1");  // the keys go on in the panel: the revenue account's number first
 }
 
 void Penyesuaian::focusPanel(const char* name) {

@@ -30,6 +30,12 @@ public:
 
     void pick() {
         QPointer<AccountBoxKeys> self(this);
+        if (m_parts.picker) {
+            m_parts.picker(m_parts.number->text().trimmed(), [self](const PickAccount& a) {
+                if (self) self->take(a);
+            });
+            return;
+        }
         showAccountPicker(
             m_db, m_parts.filter, m_parts.pickButton,
             [self](const PickAccount& a) {

@@ -39,6 +39,10 @@ struct AccountBoxParts {
     QString pickButton;       // the picker's pick button this box binds
     QWidget* next = nullptr;  // where the keys go once an account is taken (null: the box after it)
     QString caption = QStringLiteral("Perkiraan");  // the box's caption, named when a number is refused
+    // A screen whose group has a chooser of its own opens it here instead of
+    // the account picker (the button, Enter on an empty box or a number not
+    // of the group): given what was typed and where the chosen account goes.
+    std::function<void(const QString& typed, std::function<void(const PickAccount&)> take)> picker = nullptr;
 };
 
 // Wires the parts; `taken` (may be empty) runs after an account was taken,

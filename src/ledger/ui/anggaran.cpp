@@ -1,6 +1,7 @@
 #include "ledger/ui/anggaran.h"
 
 #include "ledger/account_entry.h"
+#include "ledger/ui/account_box.h"
 #include "ledger/ui/dperkiraan_sok.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -37,8 +38,6 @@ Anggaran::Anggaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     auto* head = new QGridLayout;
     m_kode = new QLineEdit(this);
     m_kode->setObjectName(QStringLiteral("txtkode"));
-    m_kode->setReadOnly(true);
-    m_kode->setFocusPolicy(Qt::ClickFocus);
     m_nama = new QLineEdit(this);
     m_nama->setObjectName(QStringLiteral("txtnama"));
     m_nama->setReadOnly(true);
@@ -112,18 +111,16 @@ Anggaran::Anggaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     buttons->addWidget(quit);
     layout->addLayout(buttons);
 
+    setTabOrder(m_kode, m_pick);
     setTabOrder(m_pick, m_year);
     setTabOrder(m_year, m_editor);
     setTabOrder(m_editor, save);
     setTabOrder(save, quit);
 
-    connect(m_pick, &QPushButton::clicked, this, [this] {
-        QPointer<Anggaran> self(this);
-        showAccountPicker(m_db, AccountFilter::AllButProfit, QStringLiteral("Command18"),
-                          [self](const PickAccount& account) {
-                              if (self) self->takePick(account);
-                          });
-    });
+    // The account typed or picked, as every account box takes it; its
+    // budget follows.
+    makeAccountBox(m_db, {m_kode, m_nama, m_pick, AccountFilter::AllButProfit, QStringLiteral("Command18"), m_year},
+                   [this](const PickAccount& account) { takePick(account); });
     connect(m_year, &QLineEdit::returnPressed, this, [this] { loadBudget(); });
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) {
         // The grid takes no focus: the month left is applied here.
@@ -146,8 +143,9 @@ Anggaran::Anggaran(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     whenApplied(m_year, [this] { loadBudget(false); });
     // The year only chooses the budget shown: changed, it loses nothing.
     notTypedData(m_year);
+    notTypedData(m_kode);
     resize(460, 520);
-    m_pick->setFocus();
+    m_kode->setFocus();
 }
 
 void Anggaran::resetGrid() {
@@ -268,7 +266,7 @@ void Anggaran::save() {
     m_loading = false;
     m_total->clear();
     noteStored();
-    m_pick->setFocus();
+    m_kode->setFocus();
 }
 
 }  // namespace bx

@@ -109,9 +109,12 @@ OrderListBase::OrderListBase(const Setup& setup, QWidget* parent) : QWidget(pare
     m_buttons.grid = new QGridLayout;
     bottom->addLayout(m_buttons.grid);
     bottom->addStretch(1);
-    m_money =
-        makeAmountPanel(this, {{"Total ", "txttotal"}, {"Biaya Kirim", "txtbiaya"}, {"Total Seluruhnya", "totals"}},
-                        QStringLiteral("Bayar di Muka"), {{"Jumlah", "txtuangmuka"}, {"Sisa", "txtsisa"}});
+    m_money = makeAmountPanel(this,
+                              {{"Total ", "txttotal"},
+                               {"Biaya Kirim", "txtbiaya"},
+                               {"Biaya Kirim Ditagih", "txtbiayaditagih"},
+                               {"Total Seluruhnya", "totals"}},
+                              QStringLiteral("Bayar di Muka"), {{"Jumlah", "txtuangmuka"}, {"Sisa", "txtsisa"}});
     m_money.payment->setObjectName(QStringLiteral("Frame2"));
     bottom->addLayout(m_money.layout);
     layout->addLayout(bottom);
@@ -221,7 +224,8 @@ void OrderListBase::rowChosen(int tab) {
     clearDetail();
     m_money.boxes[0]->setText(formatStandard(d->total));
     m_money.boxes[1]->setText(formatStandard(d->biayaKirim));
-    m_money.boxes[2]->setText(formatStandard(d->totals));
+    m_money.boxes[2]->setText(formatStandard(d->biayaKirimDitagih));
+    m_money.boxes[3]->setText(formatStandard(d->totals));
     m_money.payBoxes[0]->setText(formatStandard(d->paid));
     m_money.payBoxes[1]->setText(formatStandard(d->totals - d->paid));
     m_grid->setRowCount(int(d->lines.size()));

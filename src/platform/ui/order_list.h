@@ -55,6 +55,7 @@ struct OrderListRow {
 struct OrderDetail {
     double total = 0;
     double biayaKirim = 0;
+    double biayaKirimDitagih = 0;  // what the documents taken from the order billed of the freight
     double totals = 0;
     double paid = 0;
     std::vector<QStringList> lines;

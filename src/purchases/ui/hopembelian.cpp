@@ -54,6 +54,7 @@ std::optional<OrderDetail> Hopembelian::detail(int, const QString& number) {
     OrderDetail d;
     d.total = order->total;
     d.biayaKirim = order->biayaKirim;
+    d.biayaKirimDitagih = order->biayaKirimDitagih;
     d.totals = order->totals;
     d.paid = order->uangMuka2;
     m_received = 0;

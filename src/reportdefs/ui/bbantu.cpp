@@ -1,5 +1,6 @@
 #include "reportdefs/ui/bbantu.h"
 
+#include "ledger/ui/account_box.h"
 #include "ledger/ui/dperkiraan_sok.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -54,7 +55,8 @@ Bbantu::Bbantu(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
 
     auto* top = new QGridLayout;
     top->addWidget(new QLabel(QStringLiteral("Pilih Perkiraan"), this), 0, 0);
-    m_kode = readOnlyBox(this, "txtkode", false);
+    m_kode = new QLineEdit(this);
+    m_kode->setObjectName(QStringLiteral("txtkode"));
     auto* pick = new QPushButton(QString(QChar(0x25BC)), this);
     pick->setObjectName(QStringLiteral("Command1"));
     pick->setFixedWidth(32);
@@ -152,15 +154,15 @@ Bbantu::Bbantu(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     buttons->addWidget(quit);
     layout->addLayout(buttons);
 
-    connect(pick, &QPushButton::clicked, this, [this] {
-        showAccountPicker(m_db, AccountFilter::AllButProfit, QStringLiteral("Command16"), [this](const PickAccount& a) {
-            m_grid->clearContents();
-            tampil();
-            m_debit2->clear();
-            m_credit2->clear();
-            setAccount(a.perkiraan, a.deskripsi);
-        });
-    });
+    // The account typed or picked, as every account box takes it; its card follows.
+    makeAccountBox(m_db, {m_kode, m_nama, pick, AccountFilter::AllButProfit, QStringLiteral("Command16"), m_from},
+                   [this](const PickAccount& a) {
+                       m_grid->clearContents();
+                       tampil();
+                       m_debit2->clear();
+                       m_credit2->clear();
+                       setAccount(a.perkiraan, a.deskripsi);
+                   });
     followDateUnseen(m_from, m_fromText);
     followDateUnseen(m_to, m_toText);
     connect(refresh, &QPushButton::clicked, this, [this] { isi_data(); });
@@ -172,9 +174,10 @@ Bbantu::Bbantu(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     connect(chart, &QPushButton::clicked, this, [this] { reports::showReportChart(m_card.run); });
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
 
-    // Enter walks from the account picker through the dates to the buttons.
+    // Enter walks from the account through the dates to the buttons; the keys
+    // start in the account's number.
     installEnterAsTab(this);
-    pick->setFocus();
+    m_kode->setFocus();
     tampil();
     isi_data();
 }

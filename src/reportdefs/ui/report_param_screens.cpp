@@ -2,6 +2,7 @@
 
 #include "core/login_state.h"
 #include "core/ui/screen_registry.h"
+#include "ledger/ui/account_box.h"
 #include "ledger/ui/dperkiraan_sok.h"
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
@@ -539,7 +540,7 @@ Flaporan5::Flaporan5(Database& db, QWidget* parent) : ReportScreen(db, QStringLi
     auto* layout = new QVBoxLayout(this);
     auto* account = new QGridLayout;
     account->addWidget(label(this, "Label3", QStringLiteral("Nomor Perkiraan")), 0, 0);
-    QLineEdit* kode = box(this, "txtkode", true);
+    QLineEdit* kode = box(this, "txtkode");
     QLineEdit* nama = box(this, "txtnama", true);
     QPushButton* pick = picker(this, "Command1");
     account->addWidget(kode, 0, 1);
@@ -554,15 +555,9 @@ Flaporan5::Flaporan5(Database& db, QWidget* parent) : ReportScreen(db, QStringLi
     QBoxLayout* buttons = addReportButtons(QStringLiteral("OK"));
     addCloseButton(buttons, "Command2");
     layout->addLayout(buttons);
-    QPointer<QLineEdit> code(kode), name(nama);
-    connect(pick, &QPushButton::clicked, this, [this, code, name] {
-        showAccountPicker(this->db(), AccountFilter::AllButProfit, QStringLiteral("Command22"),
-                          [code, name](const PickAccount& a) {
-                              if (!code || !name) return;
-                              code->setText(a.perkiraan);
-                              name->setText(a.deskripsi);
-                          });
-    });
+    // The account typed or picked, as every account box takes it.
+    makeAccountBox(this->db(), {kode, nama, pick, AccountFilter::AllButProfit, QStringLiteral("Command22")});
+    kode->setFocus();
     designDone();
 }
 

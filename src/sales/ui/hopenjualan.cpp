@@ -87,6 +87,7 @@ std::optional<OrderDetail> Hopenjualan::detail(int tab, const QString& number) {
     OrderDetail d;
     d.total = h->total;
     d.biayaKirim = h->biayaKirim;
+    d.biayaKirimDitagih = h->biayaKirimDitagih;
     d.totals = h->totals;
     d.paid = tab == 0 ? h->uangMuka : h->uangMuka2;
     m_delivered = 0;

@@ -250,6 +250,10 @@ private:
     QLineEdit* m_ppn;
     QLineEdit* m_ppnPct;  // tPPn
     QLabel* m_label53;
+    // Beside a charge typed by hand that the goods moved away from its rate:
+    // the rate's figure (Label54 freight, Label55 VAT; hidden otherwise).
+    QLabel* m_biayaByRate = nullptr;
+    QLabel* m_ppnByRate = nullptr;
     QLineEdit* m_grandTotal;  // totals
     QLineEdit* m_bayar;       // tjumlah
     QLineEdit* m_uangMuka;

@@ -297,6 +297,15 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
                                               {QStringLiteral("Piutang"), "txtsisa", &m_sisa}}},
                                             RatePlace::AfterAmount, 40);
     for (QLineEdit* e : {m_biaya, m_ppn}) e->setProperty("bxOwnEnter", true);
+    // The rate's figure beside a typed charge the goods moved away from it.
+    m_biayaByRate = label(m_saleBody, "Label54", QString());
+    m_ppnByRate = label(m_saleBody, "Label55", QString());
+    for (QLabel* l : {m_biayaByRate, m_ppnByRate}) {
+        l->setStyleSheet(QStringLiteral("color: #b00000;"));
+        l->setVisible(false);
+    }
+    sums.grid->addWidget(m_biayaByRate, 1, 4);
+    sums.grid->addWidget(m_ppnByRate, 2, 4);
     bottom->addLayout(sums.grid);
     layout->addLayout(bottom);
 

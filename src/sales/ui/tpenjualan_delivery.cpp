@@ -78,13 +78,14 @@ bool Tpenjualan::fillFromOrder(const OrderForDelivery& order) {
     }
     for (int line = 1; line <= m_grid->rowCount(); ++line) m_grid->setCell(line, ColNo, QString::number(line));
 
-    // Totals by the frame's own rule: goods, the order's freight, VAT from
-    // its percentage; the advance is the chain's, what earlier deliveries
-    // used taken off.
+    // Totals by the frame's own rule: goods, the order's freight less what
+    // earlier deliveries billed of it, VAT from its percentage; the advance
+    // is the chain's, what earlier deliveries used taken off.
     m_totals.uangMuka = order.advance;
     m_totals.bayar = 0;
     htotal();
     setFreight(m_totals, order.biayaKirim);
+    m_totals.biayaTypedOn.reset();  // the order's figure, not one typed against these goods
     showTotals();
 
     // The lines are taken as the order gives them: the editors hide until a

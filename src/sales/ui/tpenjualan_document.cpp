@@ -88,6 +88,8 @@ SaleDocument Tpenjualan::saleDocument() const {
     doc.total = m_totals.total;
     doc.biayaKirim = m_totals.biaya;
     doc.ppn = m_totals.ppn;
+    doc.biayaTypedOn = m_totals.biayaTypedOn;
+    doc.ppnTypedOn = m_totals.ppnTypedOn;
     doc.totals = m_totals.totals;
     doc.uangMuka = m_totals.uangMuka;
     doc.tjumlah = m_totals.bayar;

@@ -94,6 +94,17 @@ void Tpenjualan::showTotals() {
     m_uangMuka->setText(formatStandard(m_totals.uangMuka));
     m_bayar->setText(formatStandard(m_totals.bayar));
     m_sisa->setText(formatStandard(m_totals.sisa));
+    // A charge typed by hand that no longer matches its rate shows the rate's
+    // figure beside it (the save asks before it keeps the typed one).
+    const auto showByRate = [this](QLabel* l, double charge, std::optional<double> typedOn,
+                                   std::optional<double> percent) {
+        if (!l) return;
+        const std::optional<double> byRate = chargeOffRate(charge, typedOn, m_totals.total, percent);
+        l->setText(byRate ? QStringLiteral("Tarif: %1").arg(formatStandard(*byRate)) : QString());
+        l->setVisible(byRate.has_value());
+    };
+    showByRate(m_biayaByRate, m_totals.biaya, m_totals.biayaTypedOn, m_freightPercent);
+    showByRate(m_ppnByRate, m_totals.ppn, m_totals.ppnTypedOn, m_vatPercent);
 }
 
 // The freight or VAT box left: an amount typed is the clerk's and stands
