@@ -39,13 +39,14 @@ void settleFigures(VatCarriedMonth& f) {
 }
 
 // The surplus carried into the month starting `first`.
-qint64 surplusCarriedInto(Database& db, const QDate& first) {
-    const std::vector<VatCarriedMonth> months = vatCarriedMonths(db, first.addMonths(-1));
-    if (months.empty()) {
+qint64 surplusCarriedInto(Database& db, const QDate& first, bool& settledBefore) {
+    const VatCarriedMonths carried = vatCarriedMonths(db, first.addMonths(-1));
+    settledBefore = carried.settledBefore;
+    if (carried.months.empty()) {
         const VatCarryStart start = vatCarryStart(db);
         return start.month.isValid() && first == start.month ? start.surplusSen : 0;
     }
-    return months.back().carriedOut;
+    return carried.months.back().carriedOn;
 }
 
 VatMonthKind kindOf(PpnReconKind k) {
@@ -216,13 +217,12 @@ VatSurplusInBooks vatSurplusInBooks(Database& db, const QDate& day) {
     return {masukan.perkiraan, masukan.deskripsi, vatRupiah(balance - creditedLater)};
 }
 
-std::vector<VatCarriedMonth> vatCarriedMonths(Database& db, const QDate& lastDay) {
-    std::vector<VatCarriedMonth> out;
+VatCarriedMonths vatCarriedMonths(Database& db, const QDate& lastDay, bool whole) {
+    VatCarriedMonths out;
     const VatCarryStart start = vatCarryStart(db);
     const QDate last(lastDay.year(), lastDay.month(), 1);
     if (!start.month.isValid() || last < start.month) return out;
-    // The last month with a record carries on what it keeps; the months
-    // after it are worked out from their figures, read for all at once.
+    // The last month with a record carries on what it keeps.
     QDate from = start.month;
     qint64 carried = start.surplusSen;
     db.eachRow(QStringLiteral("SELECT tahun, bulan, lebih_bayar FROM ppn_setor WHERE tahun * 12 + bulan - 1 <= ? "
@@ -231,16 +231,39 @@ std::vector<VatCarriedMonth> vatCarriedMonths(Database& db, const QDate& lastDay
                    VatCarriedMonth f;
                    f.month = QDate(q.value(0).toInt(), q.value(1).toInt(), 1);
                    f.stored = true;
-                   f.carriedOut = vatSen(q.value(2).toDouble());
-                   out.push_back(f);
+                   f.carriedOut = f.carriedOn = vatSen(q.value(2).toDouble());
+                   out.months.push_back(f);
+                   out.settledBefore = true;
                    from = f.month.addMonths(1);
-                   carried = f.carriedOut;
+                   carried = f.carriedOn;
                });
+    if (from > last) return out;
+    QMap<QDate, VatHandSettlement> hand;
+    for (auto& [month, h] : vatHandSettlements(db, from, last)) {
+        if (!h.journals.isEmpty()) out.settledBefore = true;
+        hand.insert(month, std::move(h));
+    }
+    // A month settled by hand that paid filed no surplus: the next month
+    // carries in nothing from it, whatever came before. The months are
+    // worked out from the last such month on (all of them: `whole`).
+    if (!whole)
+        for (auto it = hand.cend(); it != hand.cbegin();) {
+            --it;
+            if (!it.value().journals.isEmpty() && it.value().paidSen() > 0) {
+                VatCarriedMonth f;
+                f.month = it.key();
+                f.anchor = true;
+                f.hand = it.value();
+                f.paid = f.hand.paidSen();
+                out.months.push_back(f);
+                from = f.month.addMonths(1);
+                carried = 0;
+                break;
+            }
+        }
     if (from > last) return out;
     const QMap<QDate, qint64> output = outputVatSenByMonth(db, from, last);
     const QMap<QDate, qint64> credited = creditedInputVatSenByMonth(db, from, last);
-    QMap<QDate, VatHandSettlement> hand;
-    for (auto& [month, h] : vatHandSettlements(db, from, last)) hand.insert(month, std::move(h));
     for (QDate m = from; m <= last; m = m.addMonths(1)) {
         VatCarriedMonth f;
         f.month = m;
@@ -250,8 +273,9 @@ std::vector<VatCarriedMonth> vatCarriedMonths(Database& db, const QDate& lastDay
         f.hand = hand.value(m);
         f.paid = f.hand.paidSen();
         settleFigures(f);
-        carried = f.carriedOut;
-        out.push_back(std::move(f));
+        f.carriedOn = !f.hand.journals.isEmpty() && f.paid > 0 ? 0 : f.carriedOut;
+        carried = f.carriedOn;
+        out.months.push_back(std::move(f));
     }
     return out;
 }
@@ -281,7 +305,13 @@ VatMonth vatMonth(Database& db, int year, int month) {
     VatCarriedMonth f;
     f.output = outputSenOf(r);
     f.credited = input.credited;
-    f.carriedIn = surplusCarriedInto(db, v.from);
+    bool settledBefore = false;
+    f.carriedIn = surplusCarriedInto(db, v.from, settledBefore);
+    // The surplus carried in is known where the shop stated it for this
+    // month or one before, or a month from the start up to this one's is
+    // settled (by "Setor PPN" or by hand).
+    if (const VatCarryStart start = vatCarryStart(db); start.month.isValid() && v.from >= start.month)
+        v.carryKnown = start.stated || settledBefore;
     f.paid = vatSen(db.scalar(QStringLiteral("SELECT coalesce(sum(jumlah), 0) FROM ppn_bayar WHERE tahun = ? AND "
                                              "bulan = ?"),
                               {year, month})

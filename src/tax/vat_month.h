@@ -104,6 +104,9 @@ struct VatMonth {
                             // and what was overpaid
     // The month's record: settled by whom, its payments journalled by hand.
     VatMonthSettlement filed;
+    // Whether the surplus carried in is known (the starting surplus stated
+    // for it or a month before, or an earlier month from the start settled).
+    bool carryKnown = false;
     // Where the months the program computes begin with the surplus the shop
     // stated ("Lebih Bayar Awal"): that surplus against PPN Masukan's balance
     // at the month's start, less the VAT booked before it and credited from
@@ -161,12 +164,22 @@ VatSurplusInBooks vatSurplusInBooks(Database& db, const QDate& day);
 struct VatCarriedMonth {
     QDate month;
     qint64 output = 0, credited = 0, carriedIn = 0, payable = 0, paid = 0, overpaid = 0, carriedOut = 0;
-    bool stored = false;     // read from its record (`ppn_setor`): only `carriedOut` is known then
+    // What the next month carries in: the surplus a record keeps, nothing
+    // after a month settled by hand that paid (the return the shop filed
+    // carried nothing on), else `carriedOut`.
+    qint64 carriedOn = 0;
+    bool stored = false;     // read from its record (`ppn_setor`): only the carry is known then
+    bool anchor = false;     // settled by hand and paid, its figures not worked out: only the carry is known
     VatHandSettlement hand;  // its hand settlement, where its journals hold one not stored
 };
+struct VatCarriedMonths {
+    std::vector<VatCarriedMonth> months;
+    bool settledBefore = false;  // a month among them (or the record they start from) is settled
+};
 // The months from where the program's months begin up to `last` (any day of
-// it), each as the next one takes it; a month with a record carries on what
-// the record keeps. Empty before the start.
-std::vector<VatCarriedMonth> vatCarriedMonths(Database& db, const QDate& last);
+// it), each as the next one takes it: from the last month with a record,
+// or from the last month settled by hand that paid (`whole`: every month
+// after the record is worked out). Empty before the start.
+VatCarriedMonths vatCarriedMonths(Database& db, const QDate& last, bool whole = false);
 
 }  // namespace bx

@@ -147,30 +147,6 @@ VatAmendment vatAmendmentOf(const VatSettlement& s) {
     return a;
 }
 
-namespace {
-
-// Whether the surplus carried into the month starting `first` is known: the
-// shop stated its starting surplus for it or a month before, or a month from
-// where the program's months begin up to the one before it is settled.
-bool carryKnownInto(Database& db, const QDate& first) {
-    const VatCarryStart start = vatCarryStart(db);
-    if (!start.month.isValid() || first < start.month) return false;
-    if (start.stated) return true;
-    if (first == start.month) return false;
-    const int firstIndex = first.year() * 12 + first.month(),
-              startIndex = start.month.year() * 12 + start.month.month();
-    if (db.scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE tahun * 12 + bulan >= ? AND tahun * 12 + "
-                                 "bulan < ?"),
-                  {startIndex, firstIndex})
-            .toInt() > 0)
-        return true;
-    for (const auto& [month, hand] : vatHandSettlements(db, start.month, first.addMonths(-1)))
-        if (!hand.journals.isEmpty()) return true;
-    return false;
-}
-
-}  // namespace
-
 VatSettlement vatSettlementOf(Database& db, int year, int month) {
     checkSettlePeriod(year, month);
     VatSettlement s;
@@ -185,7 +161,7 @@ VatSettlement vatSettlementOf(Database& db, int year, int month) {
     s.handStored = filed.handStored;
     s.journals = filed.journals;
     s.handJournals = filed.handJournals;
-    s.carryKnown = carryKnownInto(db, s.month.from);
+    s.carryKnown = s.month.carryKnown;
     if (!filed.handJournals.isEmpty() && !filed.handStored) {
         // A hand settlement set PPN Keluaran off against PPN Masukan and paid
         // the rest: what it took off PPN Keluaran beyond the set-off was its
@@ -195,7 +171,8 @@ VatSettlement vatSettlementOf(Database& db, int year, int month) {
         s.bookedPayable = settleRupiah(std::max<qint64>(0, filed.handOutputSen - filed.handSetOffSen));
         s.bookedCredited = s.month.credited;
         s.bookedCarriedIn = s.month.carriedIn;
-        s.bookedCarriedOut = s.month.carriedOut;
+        // A month that paid filed no surplus.
+        s.bookedCarriedOut = s.month.paid > 0 ? 0.0 : s.month.carriedOut;
         s.payableAccount = s.month.keluaran;
     }
     db.eachRow(QStringLiteral("SELECT keluaran, dikompensasikan, kurang_bayar, perkiraan_utang, dikreditkan, "
@@ -340,9 +317,9 @@ void storeHandSettlement(Database& db, const QDate& month, const VatHandSettleme
 // stored (later months read it instead of replaying history), and the
 // month's own hand payments are kept.
 void storeRecognisedHandSettlements(Database& db, const VatSettlement& s) {
-    for (const VatCarriedMonth& f : vatCarriedMonths(db, s.month.from.addMonths(-1))) {
+    for (const VatCarriedMonth& f : vatCarriedMonths(db, s.month.from.addMonths(-1), true).months) {
         if (f.stored || f.hand.journals.isEmpty()) continue;
-        storeHandSettlement(db, f.month, f.hand, f.credited, f.carriedIn, f.carriedOut, s.month.keluaran);
+        storeHandSettlement(db, f.month, f.hand, f.credited, f.carriedIn, f.carriedOn, s.month.keluaran);
     }
     const VatMonthSettlement& filed = s.month.filed;
     if (!filed.handStored && !filed.handJournals.isEmpty()) {

@@ -149,10 +149,12 @@ TEST_F(SampleFiledVatMonth, TheStartingSurplusIsCarriedIntoItsMonth) {
 // What a month carries in is what the month before carries out, whether it
 // is read from a stored settlement or worked out with the months before it
 // at once: 2026 exported month by month from a surplus of 2,500,000 stated
-// for January. The sample paid each month by hand; a month carries on the
-// surplus its input and carry leave over its output, and what it paid above
-// its payable: carried out = max(0, -due) + max(0, paid - max(0, due)), due =
-// output - credited - carried in. "Setor PPN" of November stores every hand
+// for January. The sample settled each month by hand; a month carries on
+// the surplus its input and carry leave over its output, and what it paid
+// above its payable: carried out = max(0, -due) + max(0, paid - max(0, due)),
+// due = output - credited - carried in; but a month settled by hand that
+// paid filed no surplus, and the next carries in nothing from it (until
+// "Setor PPN" books what changed in it). "Setor PPN" of November stores every hand
 // settlement it recognises before it (January to October, each with its
 // hand payments), and the chain reads the same from the stored records.
 TEST_F(SampleFiledVatMonth, EachMonthCarriesInWhatTheMonthBeforeCarriesOut) {
@@ -169,7 +171,8 @@ TEST_F(SampleFiledVatMonth, EachMonthCarriesInWhatTheMonthBeforeCarriesOut) {
             EXPECT_EQ(formatStandard(v.carriedOut),
                       formatStandard(roundMoney(std::max(0.0, -due) + std::max(0.0, v.paid - payable))))
                 << when << " month " << m;
-            carried = v.carriedOut;
+            const VatSettlement s = vatSettlementOf(db(), 2026, m);
+            carried = s.byHand() && s.paid > 0 ? 0.0 : v.carriedOut;
         }
     };
     chainHolds("worked out");
