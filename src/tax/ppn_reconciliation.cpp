@@ -7,6 +7,7 @@
 #include "platform/format.h"
 #include "tax/ppn_faktur_state.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
@@ -254,62 +255,38 @@ QMap<QDate, qint64> outputVatSenByMonth(Database& db, const QDate& from, const Q
         "(EXISTS (SELECT 1 FROM ekspor_coretax_penjualan m WHERE m.nomor = h.nomor) OR (h.no_faktur_pajak IS NOT "
         "NULL AND trim(h.no_faktur_pajak) <> ''))");
     // A sale counts when sent, or when its buyer has neither NPWP nor NIK.
-    // One pass sums the sales by day, sent or not (most are sent); the few
-    // not sent are read again one by one for their buyer, and those whose
-    // faktur Coretax cancelled or replaced are taken out of the sums and read
-    // by their faktur's state.
-    struct Day {
-        qint64 sentSen = 0, unsentSen = 0;
-        int unsent = 0;
-    };
-    QMap<QString, Day> days;
-    db.eachRow(QStringLiteral("SELECT h.tanggal, CASE WHEN %1 THEN 1 ELSE 0 END, sum(round(h.ppn * 100)), count(*) "
-                              "FROM hpenjualan h WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0 "
-                              "GROUP BY h.tanggal, CASE WHEN %1 THEN 1 ELSE 0 END")
-                   .arg(sent),
+    // Every sale with VAT is summed by day (through an index holding what
+    // the sum reads); the few not sent are read one by one and taken out
+    // again unless their buyer has no NPWP nor NIK; those whose faktur
+    // Coretax cancelled or replaced are taken out and read by their state.
+    QMap<QString, qint64> days;
+    db.eachRow(QStringLiteral("SELECT h.tanggal, sum(round(h.ppn * 100)) FROM hpenjualan h WHERE h.tanggal >= ? AND "
+                              "h.tanggal < ? AND round(h.ppn * 100) <> 0 GROUP BY h.tanggal"),
                range, [&](const QSqlQuery& q) {
-                   Day& d = days[q.value(0).toString().left(10)];
-                   if (q.value(1).toInt() == 1) {
-                       d.sentSen += std::llround(q.value(2).toDouble());
-                   } else {
-                       d.unsentSen += std::llround(q.value(2).toDouble());
-                       d.unsent += q.value(3).toInt();
-                   }
-               });
-    const auto monthOfDay = [](const QString& day) {
-        const QDate d = fromIsoDate(day);
-        return QDate(d.year(), d.month(), 1);
-    };
-    const QString saleRow = QStringLiteral(
-        "SELECT h.tanggal, h.ppn, c.npwp, c.nik, CASE WHEN %1 THEN 1 ELSE 0 END, h.nomor FROM hpenjualan h "
-        "LEFT JOIN pelanggan c ON c.kode = h.kode_pelanggan WHERE round(h.ppn * 100) <> 0 AND ");
-    // The voided: out of the day's sums, by their state below.
-    db.eachRow(saleRow.arg(sent) +
-                   QStringLiteral("h.tanggal >= ? AND h.tanggal < ? AND %1").arg(voidOf.arg(QStringLiteral("h.nomor"))),
-               range, [&](const QSqlQuery& q) {
-                   const qint64 ppn = sen(q.value(1).toDouble());
-                   Day& d = days[q.value(0).toString().left(10)];
-                   if (q.value(4).toInt() == 1) {
-                       d.sentSen -= ppn;
-                   } else {
-                       d.unsentSen -= ppn;
-                       --d.unsent;
-                   }
-                   const bool identified = !noNpwp(q.value(2).toString()) || !noTaxNumber(q.value(3).toString());
-                   later.push_back({monthOf(q), q.value(5).toString(), {}, ppn, identified});
-                   voided << q.value(5).toString();
+                   days[q.value(0).toString().left(10)] += std::llround(q.value(1).toDouble());
                });
     for (auto it = days.cbegin(); it != days.cend(); ++it) {
-        out[monthOfDay(it.key())] += it.value().sentSen;
-        if (it.value().unsent <= 0) continue;
-        // Not sent: counted where the buyer has no NPWP nor NIK.
-        db.eachRow(saleRow.arg(sent) + QStringLiteral("h.tanggal >= ? AND h.tanggal < ? AND NOT %1 AND NOT %2")
-                                           .arg(sent, voidOf.arg(QStringLiteral("h.nomor"))),
-                   {it.key(), isoDate(fromIsoDate(it.key()).addDays(1))}, [&](const QSqlQuery& q) {
-                       const bool identified = !noNpwp(q.value(2).toString()) || !noTaxNumber(q.value(3).toString());
-                       if (!identified) out[monthOf(q)] += sen(q.value(1).toDouble());
-                   });
+        const QDate d = fromIsoDate(it.key());
+        out[QDate(d.year(), d.month(), 1)] += it.value();
     }
+    const QString saleRow = QStringLiteral(
+        "SELECT h.tanggal, h.ppn, c.npwp, c.nik, h.nomor FROM hpenjualan h LEFT JOIN pelanggan c ON c.kode = "
+        "h.kode_pelanggan WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0 AND ");
+    QSet<QString> voidedSales;
+    db.eachRow(saleRow + QStringLiteral("h.nomor IN (SELECT b.nomor FROM batal_coretax b)"), range,
+               [&](const QSqlQuery& q) {
+                   const qint64 ppn = sen(q.value(1).toDouble());
+                   out[monthOf(q)] -= ppn;
+                   const bool identified = !noNpwp(q.value(2).toString()) || !noTaxNumber(q.value(3).toString());
+                   later.push_back({monthOf(q), q.value(4).toString(), {}, ppn, identified});
+                   voided << q.value(4).toString();
+                   voidedSales.insert(q.value(4).toString());
+               });
+    db.eachRow(saleRow + QStringLiteral("NOT %1").arg(sent), range, [&](const QSqlQuery& q) {
+        if (voidedSales.contains(q.value(4).toString())) return;
+        const bool identified = !noNpwp(q.value(2).toString()) || !noTaxNumber(q.value(3).toString());
+        if (identified) out[monthOf(q)] -= sen(q.value(1).toDouble());
+    });
     db.eachRow(
         QStringLiteral("SELECT r.tanggal, r.ppn, CASE WHEN %1 THEN 1 ELSE 0 END, r.no_trans, r.nomor FROM hrjual r "
                        "WHERE r.tanggal >= ? AND r.tanggal < ? AND round(r.ppn * 100) <> 0")

@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
@@ -316,11 +317,31 @@ void storeHandSettlement(Database& db, const QDate& month, const VatHandSettleme
 // every hand settlement the program recognises up to it, not stored yet, is
 // stored (later months read it instead of replaying history), and the
 // month's own hand payments are kept.
-void storeRecognisedHandSettlements(Database& db, const VatSettlement& s) {
-    for (const VatCarriedMonth& f : vatCarriedMonths(db, s.month.from.addMonths(-1), true).months) {
-        if (f.stored || f.hand.journals.isEmpty()) continue;
-        storeHandSettlement(db, f.month, f.hand, f.credited, f.carriedIn, f.carriedOn, s.month.keluaran);
-    }
+// The hand settlements before the month of `s` not stored yet, with the
+// figures the months give them; worked out before the save lock (a month
+// another workstation changes meanwhile asked its clerk and reads changed
+// against what is stored here, as it was filed).
+std::vector<VatCarriedMonth> handSettlementsToStore(Database& db, const VatSettlement& s) {
+    std::vector<VatCarriedMonth> out;
+    const VatCarryStart start = vatCarryStart(db);
+    if (!start.month.isValid() || s.month.from <= start.month) return out;
+    bool any = false;
+    for (const auto& [month, hand] : vatHandSettlements(db, start.month, s.month.from.addMonths(-1)))
+        any = any || !hand.journals.isEmpty();
+    if (!any) return out;
+    for (VatCarriedMonth& f : vatCarriedMonths(db, s.month.from.addMonths(-1), true).months)
+        if (!f.stored && !f.hand.journals.isEmpty()) out.push_back(std::move(f));
+    return out;
+}
+
+void storeRecognisedHandSettlements(Database& db, const VatSettlement& s, const std::vector<VatCarriedMonth>& before) {
+    // Another workstation may have stored some meanwhile.
+    QSet<int> stored;
+    db.eachRow(QStringLiteral("SELECT tahun * 12 + bulan FROM ppn_setor WHERE jurnal_manual <> ''"), {},
+               [&](const QSqlQuery& q) { stored.insert(q.value(0).toInt()); });
+    for (const VatCarriedMonth& f : before)
+        if (!stored.contains(f.month.year() * 12 + f.month.month()))
+            storeHandSettlement(db, f.month, f.hand, f.credited, f.carriedIn, f.carriedOn, s.month.keluaran);
     const VatMonthSettlement& filed = s.month.filed;
     if (!filed.handStored && !filed.handJournals.isEmpty()) {
         VatHandSettlement hand;
@@ -392,6 +413,7 @@ PostedJournal settleVatMonth(Database& db, int year, int month, const QString& t
     const VatSettlement before = vatSettlementOf(db, year, month);
     if (const QString refusal = before.settleRefusal(); !refusal.isEmpty())
         throw RuleError(refusal, QStringLiteral("Pesan"));
+    const std::vector<VatCarriedMonth> earlierHand = handSettlementsToStore(db, before);
 
     LockedSave save(db);
     // Read under the lock: another workstation's settlement is seen here.
@@ -402,7 +424,7 @@ PostedJournal settleVatMonth(Database& db, int year, int month, const QString& t
 
     const LinkedAccount payable = settlementPayable(save.db(), s, typedPayable);
     const std::vector<VatSettlementMove> moves = settlementMovesTo(save.db(), s, payable);
-    storeRecognisedHandSettlements(save.db(), s);
+    storeRecognisedHandSettlements(save.db(), s, earlierHand);
     PostedJournal posted;
     QDate today = clock::today();
     if (!moves.empty()) {
@@ -467,13 +489,14 @@ PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRef
     const VatSettlement before = vatSettlementOf(db, year, month);
     refuse(before);
     (void)vatPaymentAccount(db, typedCash);  // refused by name before the lock
+    const std::vector<VatCarriedMonth> earlierHand = handSettlementsToStore(db, before);
 
     LockedSave save(db);
     const VatSettlement s = vatSettlementOf(save.db(), year, month);
     refuse(s);
     requireUnchangedSince(before, s, period);
     const LinkedAccount cash = vatPaymentAccount(save.db(), typedCash);
-    storeRecognisedHandSettlements(save.db(), s);
+    storeRecognisedHandSettlements(save.db(), s, earlierHand);
     TaxPaymentJournal payment;
     payment.kind = journal_kind::VatPayment;
     payment.noRef = settleJournalRef(year, month);
