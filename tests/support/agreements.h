@@ -24,4 +24,20 @@ QStringList agreeingTo(F&& action) {
     }
 }
 
+// The same, handing back what the call returns: a batch of the clerk's own
+// that changes many records at once, agreed to as the screen would.
+template <class F>
+auto whenAgreed(F&& action) -> decltype(action()) {
+    QStringList keys;
+    for (;;) {
+        try {
+            const AgreementScope scope(keys);
+            return action();
+        } catch (const AgreementNeeded& e) {
+            if (keys.contains(e.key())) throw;
+            keys << e.key();
+        }
+    }
+}
+
 }  // namespace bx::test
