@@ -6,6 +6,7 @@
 //
 //   build-bench/bin/cashier_import_bench
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file.
+#include "bench_agreed.h"
 #include "bench_ledger.h"
 #include "bench_tiny.h"
 #include "core/unit_of_work.h"
@@ -106,8 +107,10 @@ void BM_ImportCashierDay(benchmark::State& state) {
         state.PauseTiming();
         day.reset();
         state.ResumeTiming();
-        const CashierImport done = importCashierDay(
-            *day.db, {QDate(2026, 12, 10), QDate(2026, 12, 11), QStringLiteral("Penjualan kasir"), false, kUser});
+        const CashierImport done = bench::whenAgreed([&] {
+            return importCashierDay(
+                *day.db, {QDate(2026, 12, 10), QDate(2026, 12, 11), QStringLiteral("Penjualan kasir"), false, kUser});
+        });
         if (done.sales != kSales) state.SkipWithError("not every sale was imported");
         state.counters["sales"] = done.sales;
     }

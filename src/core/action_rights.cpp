@@ -170,6 +170,32 @@ std::vector<ActionRight> buildActions() {
 }
 
 // clang-format off
+const ManyRecords kManyRecords[] = {
+    {Action::PurgeStep, "every document of a kind up to a day, deleted", AsksFirst::Service},
+    {Action::DeleteAllJournals, "every journal deleted, every balance 0", AsksFirst::Screen},
+    {Action::CompactJournal, "every journal up to a day summed into one", AsksFirst::Screen},
+    {Action::RepairBankVoucherDates, "every bank record dated by a time, given its journal's date", AsksFirst::Service},
+    {Action::RepairBankLineDates, "every cash and bank line dated by a time, given its record's", AsksFirst::Service},
+    {Action::RepairJournalLineDates, "every undated journal line, given its journal's date", AsksFirst::Service},
+    {Action::ReplayJournal, "every account's running balance recomputed", AsksFirst::Screen},
+    {Action::RecomputeTotals, "every account's running balance recomputed", AsksFirst::Screen},
+    {Action::UpdateSellingPrices, "the selling price of every item of a purchase", AsksFirst::Service},
+    {Action::ClearBelowCostRequests, "every waiting below-cost request deleted", AsksFirst::Screen},
+    {Action::SyncSellingPrices, "every item's selling price taken from another database", AsksFirst::Screen},
+    {Action::RestampSalesmen, "the salesman of every sale", AsksFirst::Screen},
+    {Action::StoreInputTaxNumbers, "the tax invoice numbers of every matched purchase", AsksFirst::Screen},
+    {Action::SettleReceivables, "every open receivable chosen, settled", AsksFirst::Screen},
+    {Action::PostVouchers, "every customer's voucher top-up posted", AsksFirst::Screen},
+    {Action::ResetVouchers, "the voucher balance of every customer chosen, reset", AsksFirst::Screen},
+    {Action::ResetCounts, "every stored count reset", AsksFirst::Screen},
+    {Action::CloseStock, "every item's stock closed for the day", AsksFirst::Screen},
+    {Action::PostStockTaking, "every counted item's difference posted", AsksFirst::Screen},
+    {Action::CardCashierLines, "every waiting till line written to the stock card", AsksFirst::Service},
+    {Action::ImportCashierDay, "every till sale of a day imported and moved to history", AsksFirst::Service},
+};
+// clang-format on
+
+// clang-format off
 // Every screen the registry opens. "Entrances": the rights of the menu items
 // (with every submenu above) and dashboard shortcuts that open it;
 // "ReportGroups": the report-group rights of the reports it prints (its
@@ -341,5 +367,13 @@ bool actionAllowed(Action action, const QString& flag) {
 }
 
 std::span<const ScreenRight> screenRights() { return kScreens; }
+
+std::span<const ManyRecords> manyRecordActions() { return kManyRecords; }
+
+const ManyRecords* manyRecords(Action action) {
+    for (const ManyRecords& m : kManyRecords)
+        if (m.action == action) return &m;
+    return nullptr;
+}
 
 }  // namespace bx

@@ -162,6 +162,26 @@ const ActionRight& actionRight(Action action);
 // Whether a user with the rights string `flag` may do it.
 bool actionAllowed(Action action, const QString& flag);
 
+// An action that changes many records at once (every item of a purchase,
+// every journal up to a day, every waiting till line) asks first, "Tidak"
+// by default, naming what it changes. Where it asks:
+enum class AsksFirst {
+    // The service: AgreementNeeded (platform/agreement.h) until the clerk
+    // agreed, so every road to it asks (guarded() asks it).
+    Service,
+    // Its one screen, through askDestructive before it calls the service.
+    Screen,
+};
+struct ManyRecords {
+    Action action;
+    const char* changes;  // what it changes, in the words of its question
+    AsksFirst asks;
+};
+// Every action that changes many records at once, in the order of the
+// enumeration; an action not here changes the records its caller names.
+std::span<const ManyRecords> manyRecordActions();
+const ManyRecords* manyRecords(Action action);
+
 // How a screen row opens a screen.
 enum class ScreenEntry {
     Entrances,     // the rights of the menu items and dashboard shortcuts that open it

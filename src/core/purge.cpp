@@ -5,6 +5,8 @@
 #include "core/rights.h"
 #include "core/save_lock.h"
 #include "core/user_checks.h"
+#include "platform/agreement.h"
+#include "platform/format.h"
 
 namespace bx {
 
@@ -83,59 +85,66 @@ PurgeStepTexts purgeStepTexts(PurgeStep step) {
         case PurgeStep::Sales:
             return {QStringLiteral(" Proses Penghapusan Data Transaksi Penjualan..."),
                     QStringLiteral("Data transaksi penjualan sampai dengan tanggal tersebut sudah dihapus!"),
-                    QStringLiteral(" Proses Hapus tidak sukses ..... ")};
+                    QStringLiteral(" Proses Hapus tidak sukses ..... "), QStringLiteral("Data transaksi penjualan")};
         case PurgeStep::CustomerReceipts:
             return {QStringLiteral(" Proses Penghapusan Data Pembayaran Piutang..."),
                     QStringLiteral("Data pembayaran piutang sampai dengan tanggal tersebut sudah dihapus!"),
-                    QStringLiteral(" Proses Hapus tidak berhasil.... ")};
+                    QStringLiteral(" Proses Hapus tidak berhasil.... "), QStringLiteral("Data pembayaran piutang")};
         case PurgeStep::DeliveredSalesOrders:
             return {QStringLiteral(" Proses Penghapusan Data Order Penjualan yang sudah terkirim ..."),
                     QStringLiteral("Data order penjualan yang sudah terkirim sudah dihapus!"),
-                    QStringLiteral(" Proses Hapus tidak berhasil.... ")};
+                    QStringLiteral(" Proses Hapus tidak berhasil.... "),
+                    QStringLiteral("Data order penjualan yang sudah terkirim")};
         case PurgeStep::SalesReturns:
             return {QStringLiteral(" Proses Penghapusan Data Retur Penjualan  ..."),
                     QStringLiteral("Data retur penjualan sampai dengan tanggal tersebut sudah dihapus!"),
-                    QStringLiteral(" Proses hapus tidak berhasil ..... ")};
+                    QStringLiteral(" Proses hapus tidak berhasil ..... "), QStringLiteral("Data retur penjualan")};
         case PurgeStep::SettledReceivables:
             return {QStringLiteral(" Proses Penghapusan Data Piutang yang sudah lunas  ..."),
                     QStringLiteral("Data piutang yang sudah lunas sudah dihapus!"),
-                    QStringLiteral(" Proses Hapus tidak berhasil .... ")};
+                    QStringLiteral(" Proses Hapus tidak berhasil .... "),
+                    QStringLiteral("Data piutang yang sudah lunas")};
         case PurgeStep::Purchases:
             return {QStringLiteral(" Proses Penghapusan Data Transaksi Pembelian  ..."),
                     QStringLiteral("Data transaksi pembelian sampai dengan tanggal tersebut sudah dihapus!"),
-                    QStringLiteral(" Proses Hapus tidak berhasil... ")};
+                    QStringLiteral(" Proses Hapus tidak berhasil... "), QStringLiteral("Data transaksi pembelian")};
         case PurgeStep::SupplierPayments:
             return {QStringLiteral(" Proses Penghapusan Data Pembayaran Hutang  ..."),
                     QStringLiteral("Data pembayaran hutang sampai dengan tanggal tersebut sudah dihapus!"),
-                    QStringLiteral(" Proses Hapus data tidak berhasil....! ")};
+                    QStringLiteral(" Proses Hapus data tidak berhasil....! "),
+                    QStringLiteral("Data pembayaran hutang")};
         case PurgeStep::ReceivedPurchaseOrders:
             return {QStringLiteral(" Proses Penghapusan Data Order pembelian diterima ..."),
                     QStringLiteral("Data order pembelian barang yang sudah diterima sudah dihapus!"),
-                    QStringLiteral(" Proses Hapus tidak berhasil .... ")};
+                    QStringLiteral(" Proses Hapus tidak berhasil .... "),
+                    QStringLiteral("Data order pembelian yang sudah diterima")};
         case PurgeStep::PurchaseReturns:
             return {QStringLiteral(" Proses Penghapusan Data Retur Pembelian ..."),
                     QStringLiteral("Data retur pembelian sampai dengan tanggal tersebut sudah dihapus!"),
-                    QStringLiteral(" Proses Hapus tidak berhasil.... ")};
+                    QStringLiteral(" Proses Hapus tidak berhasil.... "), QStringLiteral("Data retur pembelian")};
         case PurgeStep::SettledPayables:
             return {QStringLiteral(" Proses Penghapusan Data Hutang yang sudah lunas ..."),
                     QStringLiteral("Data hutang yang sudah lunas sudah dihapus!"),
-                    QStringLiteral(" Proses Hapus tidak berhasil .... ")};
+                    QStringLiteral(" Proses Hapus tidak berhasil .... "),
+                    QStringLiteral("Data hutang yang sudah lunas")};
         case PurgeStep::CashierSales:
             return {QStringLiteral(" Proses Penghapusan Data Transaksi Penjualan Brantolex Cashier  ..."),
                     QStringLiteral("Data transaksi pejualan kasir sampai dengan tanggal tersebut sudah dihapus!"),
-                    QStringLiteral(" Proses Hapus Data Transaksi Penjualan Brantolex Cashier Tidak berhasil .... ")};
+                    QStringLiteral(" Proses Hapus Data Transaksi Penjualan Brantolex Cashier Tidak berhasil .... "),
+                    QStringLiteral("Data transaksi penjualan kasir yang sudah diimport")};
         case PurgeStep::CashierHistory:
             return {QStringLiteral(" Proses Penghapusan Data Histori Penjualan Brantolex Cashier  ..."),
                     QStringLiteral("Data history penjualan kasir sampai dengan tanggal tersebut sudah di hapus!"),
-                    QStringLiteral(" Proses Hapus Data Histori Penjualan Brantolex Cashier tidak berhasil.... ")};
+                    QStringLiteral(" Proses Hapus Data Histori Penjualan Brantolex Cashier tidak berhasil.... "),
+                    QStringLiteral("Data history penjualan kasir")};
         case PurgeStep::StockCard:
             return {QStringLiteral(" Proses Penghapusan Data Kartu Persediaan  ..."),
                     QStringLiteral("Data kartu persediaan sampai dengan tanggal tersebut sudah dihapus!"),
-                    QStringLiteral(" Proses hapus tidak berhasil.... ")};
+                    QStringLiteral(" Proses hapus tidak berhasil.... "), QStringLiteral("Data kartu persediaan")};
         case PurgeStep::CashBank:
             return {QStringLiteral(" Proses Penghapusan Data Transaksi Kas Bank ..."),
                     QStringLiteral("Data transaksi kas bank sampai dengan tanggal tersebut sudah dihapus!"),
-                    QStringLiteral(" Proses Hapus tidak berhasil .... ")};
+                    QStringLiteral(" Proses Hapus tidak berhasil .... "), QStringLiteral("Data transaksi kas bank")};
     }
     return {};
 }
@@ -148,6 +157,15 @@ PurgeResult purgeStep(Database& db, PurgeStep step, const QDate& cutOff, const P
     if (!cutOff.isValid())
         throw ValidationError(QStringLiteral("Tanggal batas belum diisi !"), QStringLiteral("Pesan"));
     const QString day = cutOff.toString(Qt::ISODate);
+    // Every record of the step up to the cut-off goes at once: the clerk
+    // agrees first (one answer for the cut-off holds for a run of steps).
+    const QString key = QStringLiteral("purge:") + day;
+    if (!agreed(key))
+        throw AgreementNeeded(key,
+                              QStringLiteral("%1 sampai dengan tanggal %2 akan dihapus dari database dan tidak "
+                                             "bisa dikembalikan.\r\nLanjutkan penghapusan ?")
+                                  .arg(texts.what, showDate(cutOff)),
+                              QStringLiteral("Data tidak dihapus."));
     PurgeResult result;
     try {
         LockedSave save(db);

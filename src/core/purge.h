@@ -42,6 +42,7 @@ struct PurgeStepTexts {
     QString progress;  // the caption while the step runs
     QString done;      // the message when it ends
     QString failed;    // the message when it fails
+    QString what;      // what it deletes, as its question names it
 };
 PurgeStepTexts purgeStepTexts(PurgeStep step);
 // What a step that finds nothing says.
@@ -69,7 +70,9 @@ struct PurgeResult {
 
 // Runs one step up to and including `cutOff`. Throws RuleError with the
 // step's failure text and the reason (also when the progress asked to stop);
-// nothing of the step is written then.
+// nothing of the step is written then. Until the clerk agreed to the
+// cut-off ("purge:<yyyy-MM-dd>", platform/agreement.h) it asks first:
+// AgreementNeeded naming what goes, nothing written.
 PurgeResult purgeStep(Database& db, PurgeStep step, const QDate& cutOff, const PurgeProgressFn& progress = {});
 
 }  // namespace bx

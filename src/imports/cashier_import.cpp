@@ -13,6 +13,7 @@
 #include "ledger/vat_periods.h"
 #include "masterdata/parties.h"
 #include "masterdata/posting_items.h"
+#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "sales/sale_receivable.h"
@@ -410,6 +411,18 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
                             settingValue(db, QStringLiteral("includeppn")) == QLatin1String("n");
     checkCashierSetup(db, before, cashierDaySums(before));
     checkCashierAmounts(before);
+    // The day's sales become journals, receivables and vouchers and leave the
+    // till at once: the clerk agrees first to this day's sales.
+    if (!before.empty()) {
+        const QString key = QStringLiteral("cashier-import:%1:%2").arg(isoDate(r.day)).arg(before.size());
+        if (!agreed(key))
+            throw AgreementNeeded(key,
+                                  QStringLiteral("%1 transaksi kasir tanggal %2 akan diimport ke jurnal tanggal %3 dan "
+                                                 "dipindah ke history kasir.\r\nLanjutkan import ?")
+                                      .arg(before.size())
+                                      .arg(showDate(r.day), showDate(r.journalDate)),
+                                  QStringLiteral("Transaksi kasir tidak diimport."));
+    }
 
     CashierImport done;
     runLockedSave(db, refusalsPassFailure(pesan, QString()), [&](Database& work) {

@@ -6,6 +6,7 @@
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
 #include "masterdata/stock_card.h"
+#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 
@@ -121,6 +122,22 @@ CashierCardRun cardCashierLines(Database& db, const std::function<void(const QSt
                                     q.value(3).toString(), q.value(4).toDouble(), q.value(5).toString(),
                                     q.value(6).toDouble(), q.value(7).toDouble(), q.value(8).toString()});
                });
+    // Every waiting line moves its item's stock at once: the clerk agrees
+    // first to these lines (another line waiting meanwhile asks again).
+    if (!lines.empty()) {
+        QStringList items;
+        for (const CashierLine& l : lines)
+            if (!items.contains(l.kode, Qt::CaseInsensitive)) items << l.kode;
+        const QString key = QStringLiteral("cashier-card:%1:%2").arg(lines.size()).arg(lines.back().id);
+        if (!agreed(key))
+            throw AgreementNeeded(
+                key,
+                QStringLiteral("%1 baris transaksi kasir (%2 barang) akan dicatat di kartu persediaan "
+                               "dan mengubah stok barangnya.\r\nLanjutkan update kartu ?")
+                    .arg(lines.size())
+                    .arg(items.size()),
+                QStringLiteral("Kartu persediaan tidak diubah."));
+    }
     CashierCardRun run;
     run.pending = static_cast<int>(lines.size());
     const int total = run.pending;

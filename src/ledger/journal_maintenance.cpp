@@ -7,6 +7,7 @@
 #include "core/save_lock.h"
 #include "core/settings.h"
 #include "core/user_checks.h"
+#include "platform/agreement.h"
 #include "platform/format.h"
 
 #include <QSqlQuery>
@@ -91,13 +92,34 @@ CompactionResult compactJournal(Database& db, const QDate& cutOff) {
     return result;
 }
 
+namespace {
+
+// A repair changes every row of `table` that `where` finds: the clerk agrees
+// first to that many ("<table>:<count>"), nothing is asked when none is found.
+void askBeforeRepair(Database& db, const QString& table, const QString& where, const QString& rows,
+                     const QString& from) {
+    const int count = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)).toInt();
+    const QString key = QStringLiteral("repair:%1:%2").arg(table).arg(count);
+    if (count == 0 || agreed(key)) return;
+    throw AgreementNeeded(key,
+                          QStringLiteral("%1 %2 yang tanggalnya berisi jam akan diisi dengan %3.\r\n"
+                                         "Lanjutkan pembetulan ?")
+                              .arg(count)
+                              .arg(rows, from),
+                          QStringLiteral("Tabel tidak diubah."));
+}
+
+}  // namespace
+
 bool timeOnlyDate(const QString& tanggal) { return tanggal.size() >= 3 && tanggal.at(2) == QLatin1Char(':'); }
 
 BankRepairResult repairBankVoucherDates(Database& db) {
     requireRight(db, Action::RepairBankVoucherDates);
+    const QString timeOnly = QStringLiteral("SUBSTR(tanggal, 3, 1) = ':'");
+    askBeforeRepair(db, QStringLiteral("hbank"), timeOnly, QStringLiteral("transaksi bank"),
+                    QStringLiteral("tanggal jurnalnya"));
     LockedSave save(db);
     BankRepairResult result;
-    const QString timeOnly = QStringLiteral("SUBSTR(tanggal, 3, 1) = ':'");
     const QString match = QStringLiteral("FROM hjurnal j WHERE j.no_ref = hbank.no_ref");
     result.repaired =
         db.execAffected(QStringLiteral("UPDATE hbank SET tanggal = (SELECT j.tanggal %1 ORDER BY j.nomor LIMIT 1) "
@@ -110,9 +132,11 @@ BankRepairResult repairBankVoucherDates(Database& db) {
 
 BankRepairResult repairBankLineDates(Database& db) {
     requireRight(db, Action::RepairBankLineDates);
+    const QString timeOnly = QStringLiteral("SUBSTR(tanggal, 3, 1) = ':'");
+    askBeforeRepair(db, QStringLiteral("dkasbank"), timeOnly, QStringLiteral("baris kas bank"),
+                    QStringLiteral("nomor dan tanggal transaksi bank-nya"));
     LockedSave save(db);
     BankRepairResult result;
-    const QString timeOnly = QStringLiteral("SUBSTR(tanggal, 3, 1) = ':'");
     const QString match = QStringLiteral("FROM hbank b WHERE b.no_ref = dkasbank.nomor");
     result.repaired =
         db.execAffected(QStringLiteral("UPDATE dkasbank SET nomor = (SELECT b.nomor %1 ORDER BY b.nomor LIMIT 1), "

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
+#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/values.h"
@@ -274,11 +275,22 @@ LinkCheck checkLinks(Database& db) {
 
 int repairJournalLineDates(Database& db) {
     requireRight(db, Action::RepairJournalLineDates);
+    const QString undated = QStringLiteral(
+        "WHERE (tanggal IS NULL OR tanggal = '') AND EXISTS (SELECT 1 FROM hjurnal h WHERE h.nomor = djurnal.nomor)");
+    // Every undated line at once: the clerk agrees first to that many.
+    const int count = db.scalar(QStringLiteral("SELECT COUNT(*) FROM djurnal ") + undated).toInt();
+    const QString key = QStringLiteral("repair:djurnal:%1").arg(count);
+    if (count > 0 && !agreed(key))
+        throw AgreementNeeded(key,
+                              QStringLiteral("%1 baris jurnal tanpa tanggal akan diisi dengan tanggal jurnalnya.\r\n"
+                                             "Lanjutkan pembetulan ?")
+                                  .arg(count),
+                              QStringLiteral("Jurnal tidak diubah."));
     UnitOfWork work(db);
     const int changed = db.execAffected(
-        QStringLiteral("UPDATE djurnal SET tanggal = (SELECT h.tanggal FROM hjurnal h WHERE h.nomor = djurnal.nomor) "
-                       "WHERE (tanggal IS NULL OR tanggal = '') "
-                       "AND EXISTS (SELECT 1 FROM hjurnal h WHERE h.nomor = djurnal.nomor)"));
+        QStringLiteral(
+            "UPDATE djurnal SET tanggal = (SELECT h.tanggal FROM hjurnal h WHERE h.nomor = djurnal.nomor) ") +
+        undated);
     work.commit();
     return changed;
 }

@@ -14,6 +14,7 @@
 #include "production/costing.h"
 #include "sales/sale_save.h"
 #include "sales/sales_return.h"
+#include "support/agreements.h"
 #include "support/test_db.h"
 
 #include <gtest/gtest.h>
@@ -201,7 +202,10 @@ TEST(ComputedAmountLimits, EveryPostingRefusesAnAmountBeyondTheLimitAndWritesNot
                                 "'PCS', 11300, 0, 1000000000000, 's')"));
          },
          [&] {
-             importCashierDay(db, {day, day, QStringLiteral("Penjualan kasir"), false, QStringLiteral("AD")});
+             test::whenAgreed([&] {
+                 return importCashierDay(db,
+                                         {day, day, QStringLiteral("Penjualan kasir"), false, QStringLiteral("AD")});
+             });
          },
          QStringLiteral("Harga pokok barang SUS-001 pada penjualan kasir K1-1220-01") + tooLarge},
         // The journal's own last word: a line, a merged line, a total.

@@ -70,7 +70,6 @@
 #include "sales/sales_order_fixture.h"
 #include "sales/sales_return.h"
 #include "sales/warehouse_transfer.h"
-#include "support/agreements.h"
 #include "tax/coretax_input_match.h"
 #include "tax/ppn_export.h"
 
@@ -319,7 +318,8 @@ std::vector<ServiceCase> itemsCashSalesPurchasesCases() {
          [](Database& db) { addItem(db, "B01", "Beras", 10, 0); }},
         // "Update Hrg Jual" at 10%: cost 9,000 -> 9,900, up to the next 50.
         {"updateSellingPrices",
-         [](Database& db) { test::agreeingTo([&] { updateSellingPrices(db, QStringLiteral("PT0001")); }); },
+         // Asked first: the rights test agrees to the question it raises.
+         [](Database& db) { updateSellingPrices(db, QStringLiteral("PT0001")); },
          "SELECT kode, harga_jual FROM barang ORDER BY kode", "B01|9950.000000",
          [](Database& db) {
              addItem(db, "B01", "Beras", 10, 0);

@@ -10,6 +10,7 @@
 #include "ledger/journal.h"
 #include "ledger/journal_entry.h"
 #include "ledger/ledger_fixture.h"
+#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "rights_cases.h"
 #include "support/test_db.h"
@@ -296,6 +297,19 @@ TEST(RightsTable, EveryActionOnceInItsOrderWithRightsOrAReasonToBeFree) {
     }
 }
 
+// The actions that change many records at once: each once, in the order
+// of the enumeration, each naming what it changes.
+TEST(RightsTable, TheActionsOfManyRecordsOnceEachInOrderNamingWhatTheyChange) {
+    int last = -1;
+    for (const ManyRecords& m : manyRecordActions()) {
+        EXPECT_GT(int(m.action), last) << actionRight(m.action).service;
+        last = int(m.action);
+        EXPECT_TRUE(m.changes && *m.changes) << actionRight(m.action).service;
+        EXPECT_EQ(manyRecords(m.action), &m);
+    }
+    EXPECT_GE(manyRecordActions().size(), 7u);
+}
+
 TEST(RightsTable, EachActionNeedsTheRightsItsMenuItemOrButtonGives) {
     EXPECT_EQ(std::size(kNeeds), actionRights().size());
     for (const ActionRight& r : actionRights()) {
@@ -347,7 +361,24 @@ TEST_P(ServiceRights, RefusedWithoutEachOfItsRightsAndNothingWrittenThenGoesOnWi
         logIn(one);
         if (first && c->effect && c->expected) {
             first = false;
-            EXPECT_NO_THROW(c->call(db())) << set.front();
+            if (const ManyRecords* many = manyRecords(action.action); many && many->asks == AsksFirst::Service) {
+                // Many records at once: asked first, nothing written until
+                // the clerk agreed; then done.
+                const std::vector<QString> before = everyRow(db());
+                QString key;
+                try {
+                    c->call(db());
+                    ADD_FAILURE() << "changed many records unasked";
+                } catch (const AgreementNeeded& e) {
+                    key = e.key();
+                    EXPECT_FALSE(e.question().isEmpty());
+                }
+                expectSameRows(before, everyRow(db()));
+                const AgreementScope agreement({key});
+                EXPECT_NO_THROW(c->call(db())) << set.front();
+            } else {
+                EXPECT_NO_THROW(c->call(db())) << set.front();
+            }
             const std::vector<QString> rows = test::queryLines(db(), QString::fromLatin1(c->effect));
             EXPECT_EQ(QStringList(rows.begin(), rows.end()).join(QLatin1Char('\n')).toStdString(), c->expected)
                 << set.front();

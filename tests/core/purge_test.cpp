@@ -3,6 +3,7 @@
 // yet imported, and is done whole or not at all.
 #include "core/purge.h"
 #include "core/save_lock.h"
+#include "support/agreements.h"
 #include "support/test_db.h"
 
 using namespace bx;
@@ -80,7 +81,7 @@ TEST_F(PurgeTest, EachStepRemovesItsFamilyUpToTheCutOffAndKeepsOpenItems) {
     for (const Family& f : kFamilies) {
         SCOPED_TRACE(f.header);
         const bool lines = tableExists(db(), L(f.lines));
-        const PurgeResult r = purgeStep(db(), f.step, kCutOff);
+        const PurgeResult r = test::whenAgreed([&] { return purgeStep(db(), f.step, kCutOff); });
         EXPECT_EQ(r.headers, 1);
         EXPECT_EQ(r.lines, lines ? 2 : 0);
         EXPECT_EQ(count(db(), L(f.header), L(f.key), QStringLiteral("OLD")), 0);
@@ -106,7 +107,8 @@ TEST_F(PurgeTest, EachStepRemovesItsFamilyUpToTheCutOffAndKeepsOpenItems) {
                 EXPECT_EQ(count(db(), L(g.header), L(g.key), QStringLiteral("OLD")), 1) << g.header;
             }
         }
-        EXPECT_TRUE(purgeStep(db(), f.step, kCutOff).nothing()) << "a second run finds nothing";
+        EXPECT_TRUE(test::whenAgreed([&] { return purgeStep(db(), f.step, kCutOff); }).nothing())
+            << "a second run finds nothing";
         EXPECT_TRUE(saveLockFree(db()));
     }
 }
@@ -123,7 +125,7 @@ TEST_F(PurgeTest, CashierSalesNotYetImportedStay) {
     sale(QStringLiteral("K000000003"), QStringLiteral("2024-06-01"), QStringLiteral("s"), QStringLiteral("b"));
     sale(QStringLiteral("K000000004"), QStringLiteral("2025-01-02"), QStringLiteral("s"), QStringLiteral("s"));
 
-    const PurgeResult r = purgeStep(db(), PurgeStep::CashierSales, kCutOff);
+    const PurgeResult r = test::whenAgreed([&] { return purgeStep(db(), PurgeStep::CashierSales, kCutOff); });
     EXPECT_EQ(r.headers, 1);
     EXPECT_EQ(r.lines, 1);
     EXPECT_EQ(r.keptNotImported, 2);
@@ -146,14 +148,16 @@ TEST_F(PurgeTest, StockCardAndCashBankGoByTheirOwnDates) {
         db().exec(QStringLiteral("INSERT INTO dkasbank (nomor, tanggal) VALUES (?, ?)"),
                   {QStringLiteral("D") + L(day), L(day)});
     }
-    EXPECT_EQ(purgeStep(db(), PurgeStep::StockCard, kCutOff).headers, 2);
+    EXPECT_EQ(test::whenAgreed([&] { return purgeStep(db(), PurgeStep::StockCard, kCutOff); }).headers, 2);
     EXPECT_EQ(rowCount(db(), QStringLiteral("keluar_masuk2")), 1);
     EXPECT_EQ(rowCount(db(), QStringLiteral("hkasbank")), 3) << "the stock card step leaves the books";
 
     std::vector<QString> captions;
-    const PurgeResult r = purgeStep(db(), PurgeStep::CashBank, kCutOff, [&](const PurgeProgress& p) {
-        captions.push_back(p.caption);
-        return true;
+    const PurgeResult r = test::whenAgreed([&] {
+        return purgeStep(db(), PurgeStep::CashBank, kCutOff, [&](const PurgeProgress& p) {
+            captions.push_back(p.caption);
+            return true;
+        });
     });
     EXPECT_EQ(r.headers, 6);
     for (const char* table : {"hkasbank", "hbank", "dkasbank"}) {
@@ -164,7 +168,7 @@ TEST_F(PurgeTest, StockCardAndCashBankGoByTheirOwnDates) {
     EXPECT_EQ(captions, (std::vector<QString>{QStringLiteral(" Proses Penghapusan Data Transaksi Kas Bank ..."),
                                               QStringLiteral(" Proses Penghapusan Data Detail Transaksi Bank ..."),
                                               QStringLiteral(" Proses Penghapusan Data Detail Transksi Kas  ...")}));
-    EXPECT_TRUE(purgeStep(db(), PurgeStep::CashBank, kCutOff).nothing());
+    EXPECT_TRUE(test::whenAgreed([&] { return purgeStep(db(), PurgeStep::CashBank, kCutOff); }).nothing());
 }
 
 // An error or a cancel in the middle of a step (the lines gone, the headers
@@ -184,7 +188,7 @@ TEST_F(PurgeTest, AStepThatFailsHalfwayWritesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            purgeStep(db(), PurgeStep::Sales, kCutOff, c.progress);
+            test::whenAgreed([&] { return purgeStep(db(), PurgeStep::Sales, kCutOff, c.progress); });
             ADD_FAILURE() << "the step went through";
         } catch (const RuleError& e) {
             EXPECT_TRUE(e.text().startsWith(QStringLiteral(" Proses Hapus tidak sukses ..... ")))
@@ -201,7 +205,7 @@ TEST_F(PurgeTest, AStepWaitsForNoOtherWorkstation) {
     addAll();
     auto other = m_db.openSecond();
     SaveLock held(*other);
-    EXPECT_THROW(purgeStep(db(), PurgeStep::SettledPayables, kCutOff), RuleError);
+    EXPECT_THROW(test::whenAgreed([&] { return purgeStep(db(), PurgeStep::SettledPayables, kCutOff); }), RuleError);
     EXPECT_EQ(count(db(), QStringLiteral("hutang"), QStringLiteral("nomor"), QStringLiteral("OLD")), 1);
     EXPECT_EQ(count(db(), QStringLiteral("dtrhutang"), QStringLiteral("nomor"), QStringLiteral("OLD")), 2);
 }

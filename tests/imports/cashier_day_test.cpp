@@ -6,6 +6,7 @@
 #include "inventory/cashier_card.h"
 #include "masterdata/stock_card.h"
 #include "platform/format.h"
+#include "support/agreements.h"
 #include "support/cashier_simulator.h"
 #include "support/test_db.h"
 
@@ -57,8 +58,9 @@ TEST_F(CashierDayTest, CardsTheTillLinesOrLeavesThemListed) {
     const double keluarBefore = item(QStringLiteral("A1"), "keluar");
 
     std::vector<std::pair<QString, int>> steps;
-    const CashierCardRun run =
-        cardCashierLines(db(), [&steps](const QString& nota, int done, int) { steps.emplace_back(nota, done); });
+    const CashierCardRun run = test::whenAgreed([&] {
+        return cardCashierLines(db(), [&steps](const QString& nota, int done, int) { steps.emplace_back(nota, done); });
+    });
     EXPECT_EQ(run.pending, 4);
     EXPECT_EQ(run.carded, 1);
     // 2 DUS of 12 at 24,000: keluar 2 x 12 = 24, harga 24,000 / 12 = 2,000.
@@ -115,7 +117,7 @@ TEST_F(CashierDayTest, TwoWorkstationsAndAFailingSale) {
     auto workstation = [&](int n) {
         try {
             auto other = m_db.openSecond();
-            const CashierCardRun run = cardCashierLines(*other);
+            const CashierCardRun run = test::whenAgreed([&] { return cardCashierLines(*other); });
             carded += run.carded;
             listed[static_cast<size_t>(n)] = run.notCarded;
         } catch (const std::exception& e) {
@@ -297,7 +299,7 @@ TEST_F(CashierDayTest, MoveToHistoryTakesTheDaysImportedSales) {
     sale("KS01000003", "2026-12-10");
     sale("KS01000004", "2026-12-11");
     db().run(QStringLiteral("DELETE FROM barang WHERE kode = 'GONE'"));
-    cardCashierLines(db());  // the GONE lines become "x"
+    test::whenAgreed([&] { return cardCashierLines(db()); });  // the GONE lines become "x"
     // The import marked these imported; the second of the 10th stays waiting.
     db().run(QStringLiteral("UPDATE TBL_TRANSAKSI SET status = 's' WHERE KD_TRANSAKSI <> 'KS01000002'"));
     db().run(QStringLiteral("UPDATE TBL_TRANSAKSI SET status2 = 't' WHERE KD_TRANSAKSI = 'KS01000003'"));
@@ -367,7 +369,7 @@ TEST_F(CashierDayTest, StockEqualsOpeningPlusTheCard) {
                 moveStock(db(), m, StockPlace::Warehouse);
             }
         }
-        const CashierCardRun run = cardCashierLines(db());
+        const CashierCardRun run = test::whenAgreed([&] { return cardCashierLines(db()); });
         EXPECT_TRUE(run.complete());
     }
     ASSERT_GT(lines, 10);

@@ -8,6 +8,7 @@
 #include "imports/cashier_import.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "support/agreements.h"
 #include "support/test_db.h"
 
 #include <gtest/gtest.h>
@@ -114,9 +115,12 @@ public:
     }
 
     CashierImport import(bool balancedOnly = false) {
-        return importCashierDay(
-            db(), {QDate(2026, 12, 10), QDate(2026, 12, 11), QStringLiteral("Penjualan kasir 10 Desember 2026"),
-                   balancedOnly, QStringLiteral("A1")});
+        // The clerk agrees to the day's import, as the screen asks.
+        return whenAgreed([&] {
+            return importCashierDay(
+                db(), {QDate(2026, 12, 10), QDate(2026, 12, 11), QStringLiteral("Penjualan kasir 10 Desember 2026"),
+                       balancedOnly, QStringLiteral("A1")});
+        });
     }
     // The journal's lines by account: debit - credit.
     std::map<QString, double> lines(const QString& nomor) {

@@ -69,9 +69,14 @@ TEST_F(CashierImportScreen, ImportsTheDayAfterTheStockCardAndAsksForUnbalancedSa
     child(s, "txtket")->setText(QStringLiteral("Penjualan kasir"));
     messages.clear();
     messages.answerNext(Answer::Yes);
+    messages.answerNext(Answer::Yes);  // the day's sales imported at once: asked, "Tidak" by default
     QTest::keyClick(child(s, "txtket"), Qt::Key_Return);
-    ASSERT_EQ(messages.questions().size(), 1u);
+    ASSERT_EQ(messages.questions().size(), 2u);
     EXPECT_EQ(elementAt(messages.questions(), 0).title, QStringLiteral("PESAN"));
+    EXPECT_EQ(elementAt(messages.questions(), 1).text,
+              QStringLiteral("1 transaksi kasir tanggal 10/12/2026 akan diimport ke jurnal tanggal 14/12/2026 dan "
+                             "dipindah ke history kasir.\r\nLanjutkan import ?"));
+    EXPECT_EQ(messages.questionButtons()[1], AskButtons::YesNoDefaultNo);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Proses import selesai !")) << messages.lastText().toStdString();
     EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 1);
     EXPECT_TRUE(s->isEnabled());
@@ -81,6 +86,7 @@ TEST_F(CashierImportScreen, ImportsTheDayAfterTheStockCardAndAsksForUnbalancedSa
     child<QPushButton>(s, "Command3")->click();
     db().run(QStringLiteral("UPDATE TBL_TRANSAKSI SET status2 = 't' WHERE KD_TRANSAKSI = 'K2'"));
     messages.answerNext(Answer::No);
+    messages.answerNext(Answer::Yes);
     import->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Proses import selesai !"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 2);
@@ -92,6 +98,7 @@ TEST_F(CashierImportScreen, AFailureIsShownAndTheDayStays) {
     clock::FixedClock today(QDate(2026, 12, 14));
     cashSale("K1", "GONE", 100);
     auto* s = open();
+    messages.answerNext(Answer::Yes);  // the waiting lines carded
     child<QPushButton>(s, "Command3")->click();
     messages.clear();
     child<QPushButton>(s, "cmdsimpan")->click();
@@ -123,6 +130,7 @@ TEST_F(CashierImportScreen, AfterARefusedImportTheScreenKeepsTheFocusAndOffersUp
         QTest::keyClick(focused, key, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor(done, 5000));
     };
+    messages.answerNext(Answer::Yes);
     press(Qt::Key_U, [&] { return !update->isEnabled(); });
     // The till writes one more line of K1 (a return of 1 B), not yet carded.
     db().run(QStringLiteral("UPDATE TBL_TRANSAKSI SET total = 75, pembayaran = 75, Dibayar = 75"));
@@ -136,8 +144,10 @@ TEST_F(CashierImportScreen, AfterARefusedImportTheScreenKeepsTheFocusAndOffersUp
     EXPECT_TRUE(update->isEnabled());
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_TRUE(s->isAncestorOf(QApplication::focusWidget()));
+    messages.answerNext(Answer::Yes);
     press(Qt::Key_U, [&] { return !update->isEnabled(); });
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT masuk FROM keluar_masuk2 WHERE inv_code = 'B'")).toDouble(), 1);
+    messages.answerNext(Answer::Yes);
     press(Qt::Key_I, [&] { return messages.lastText() == QStringLiteral("Proses import selesai !"); });
     EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 1);
     EXPECT_EQ(QApplication::focusWidget(), grid);

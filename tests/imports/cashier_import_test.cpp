@@ -7,6 +7,7 @@
 #include "ledger/books_check.h"
 #include "receivables/open_items.h"
 #include "receivables/receipt.h"
+#include "support/agreements.h"
 
 #include <functional>
 #include <random>
@@ -212,7 +213,7 @@ protected:
 };
 
 TEST_F(TillDayWithAReturn, UpdateKartuAndImportJurnalPostTheDayAsWorkedByHand) {
-    const CashierCardRun run = cardCashierLines(db());
+    const CashierCardRun run = test::whenAgreed([&] { return cardCashierLines(db()); });
     EXPECT_TRUE(run.complete()) << run.notCarded.join("; ").toStdString();
     EXPECT_EQ(run.carded, 4);
     const CashierBalanceRun check = checkCashierBalance(db(), QDate(2026, 12, 10));
@@ -265,7 +266,7 @@ TEST_F(TillDayWithAReturn, UpdateKartuAndImportJurnalPostTheDayAsWorkedByHand) {
 
 TEST_F(TillDayWithAReturn, ALineTheCardCannotTakeIsNamedAndHoldsTheDayUntilItIsMended) {
     line("K3", "B", 1, "LUSIN", 9000, 5000, 20);
-    const CashierCardRun run = cardCashierLines(db());
+    const CashierCardRun run = test::whenAgreed([&] { return cardCashierLines(db()); });
     EXPECT_EQ(run.carded, 4);
     ASSERT_EQ(run.notCarded.size(), 1);
     EXPECT_EQ(run.notCarded.front(), QStringLiteral("K3 - B (Barang B): satuan LUSIN bukan satuan barang ini"));
@@ -277,7 +278,7 @@ TEST_F(TillDayWithAReturn, ALineTheCardCannotTakeIsNamedAndHoldsTheDayUntilItIsM
     db().run(
         QStringLiteral("UPDATE TBL_TRANSAKSI SET total = 109000, pembayaran = 109000, Dibayar = 109000 "
                        "WHERE KD_TRANSAKSI = 'K3'"));
-    EXPECT_TRUE(cardCashierLines(db()).complete());
+    EXPECT_TRUE(test::whenAgreed([&] { return cardCashierLines(db()); }).complete());
     EXPECT_EQ(import().sales, 3);
 }
 
@@ -321,8 +322,10 @@ TEST_F(CashierImportTest, RefusalsWriteNothing) {
     db().run(QStringLiteral("UPDATE TDL_DETAILTRANSAKSI SET status = 'b' WHERE KD_TRANSAKSI = 'K1'"));
     expectRefused(QStringLiteral("Pastikan Anda sudah melakukan update kartu terlebih dahulu!"));
     db().run(QStringLiteral("UPDATE TDL_DETAILTRANSAKSI SET status = 's'"));
-    EXPECT_THROW(importCashierDay(db(), {QDate(2026, 12, 10), QDate(2026, 12, 11), QStringLiteral("  "), false,
-                                         QStringLiteral("A1")}),
+    EXPECT_THROW(test::whenAgreed([&] {
+                     return importCashierDay(db(), {QDate(2026, 12, 10), QDate(2026, 12, 11), QStringLiteral("  "),
+                                                    false, QStringLiteral("A1")});
+                 }),
                  ValidationError);
     // A failure after the sales journal (the cash book refuses its row): nothing stays.
     if (db().engine() == Engine::Postgres) {
@@ -350,8 +353,10 @@ TEST_F(CashierImportTest, TwoWorkstationsImportTheDayOnce) {
     cashSale("K1", "A", 100);
     cashSale("K2", "C", 200, 50);
     std::unique_ptr<Database> other = m_db.openSecond();
-    const CashierImport first = importCashierDay(
-        *other, {QDate(2026, 12, 10), QDate(2026, 12, 11), QStringLiteral("Kasir"), false, QStringLiteral("A1")});
+    const CashierImport first = test::whenAgreed([&] {
+        return importCashierDay(
+            *other, {QDate(2026, 12, 10), QDate(2026, 12, 11), QStringLiteral("Kasir"), false, QStringLiteral("A1")});
+    });
     EXPECT_EQ(first.sales, 2);
     const QStringList before = state();
     try {
@@ -433,8 +438,10 @@ TEST_F(CashierImportTest, ARandomSeriesOfDaysKeepsTheBooksWhole) {
             db().run(QStringLiteral("UPDATE TBL_TRANSAKSI SET TGL_TRANSAKSI = ? WHERE KD_TRANSAKSI = ?"),
                      {isoDate(day), kode});
         }
-        const CashierImport done = importCashierDay(
-            db(), {day, day, QStringLiteral("Kasir %1").arg(showDate(day)), false, QStringLiteral("A1")});
+        const CashierImport done = test::whenAgreed([&] {
+            return importCashierDay(
+                db(), {day, day, QStringLiteral("Kasir %1").arg(showDate(day)), false, QStringLiteral("A1")});
+        });
         EXPECT_EQ(done.sales, count);
         cashOfJournal[done.salesJournal] = cash;
     }

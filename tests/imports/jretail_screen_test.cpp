@@ -119,7 +119,14 @@ TEST_F(JRetailScreen, ADayFromOpeningToTheCard) {
     EXPECT_EQ(lines->rowCount(), 0);
     messages.clear();
 
-    // "Update Kartu": every line of both days carded, the 10th checked.
+    // "Update Kartu": every line of both days carded, the 10th checked,
+    // once the clerk agreed (every item's stock moves at once).
+    child<QPushButton>(s, "Command3")->click();
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM keluar_masuk2")).toInt(), 0) << "Tidak cards nothing";
+    EXPECT_TRUE(child<QPushButton>(s, "Command3")->isEnabled());
+    messages.answerNext(Answer::Yes);
     child<QPushButton>(s, "Command3")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Proses Update Selesai !"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM keluar_masuk2")).toInt(), 253);

@@ -21,6 +21,7 @@
 #include "platform/format.h"
 #include "reportdefs/inventory_reports.h"
 #include "reportdefs/sales_reports.h"
+#include "support/agreements.h"
 #include "support/test_db.h"
 
 #include <gtest/gtest.h>
@@ -99,16 +100,18 @@ TEST(SampleBooks, EveryMonthEndAgreesWithTheOpenItemsAndTheStockAndTheTillDaysIm
 
     // The till's lines onto the card, then every till day imported by the
     // service, each dated its own day: none refused.
-    ASSERT_TRUE(cardCashierLines(db).complete());
+    ASSERT_TRUE(test::whenAgreed([&] { return cardCashierLines(db); }).complete());
     const CashierDays days = cashierDays(db);
     ASSERT_EQ(days.days.size(), 5u);
     for (const QDate& day : days.days) {
-        const CashierImport done =
-            importCashierDay(db, {day,
-                                  day,
-                                  QStringLiteral("Penjualan kasir %1").arg(day.toString(QStringLiteral("dd/MM/yyyy"))),
-                                  false,
-                                  {}});
+        const CashierImport done = test::whenAgreed([&] {
+            return importCashierDay(
+                db, {day,
+                     day,
+                     QStringLiteral("Penjualan kasir %1").arg(day.toString(QStringLiteral("dd/MM/yyyy"))),
+                     false,
+                     {}});
+        });
         EXPECT_GT(done.sales, 0) << day.toString(Qt::ISODate).toStdString();
     }
     // Left waiting: only the sale of KS02, who has not closed 11/12 (the

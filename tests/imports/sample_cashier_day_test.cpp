@@ -5,6 +5,7 @@
 #include "core/login_state.h"
 #include "imports/cashier_import.h"
 #include "inventory/cashier_card.h"
+#include "support/agreements.h"
 #include "support/test_db.h"
 
 #include <gtest/gtest.h>
@@ -37,15 +38,17 @@ TEST(SampleCashierDay, TheImportPostsTheCostOfWhatWasSoldAndTheBooksFollowTheSto
     runSampleSignedInAsAdmin(db);
 
     EXPECT_NEAR(stockAccountGap(db), 0, 0.01);
-    EXPECT_TRUE(cardCashierLines(db).complete());
+    EXPECT_TRUE(test::whenAgreed([&] { return cardCashierLines(db); }).complete());
     // Each item's period counters: its opening, in and out make its stock.
     EXPECT_EQ(queryLines(db, QStringLiteral("SELECT kode FROM barang WHERE abs(coalesce(jumlah_awal, 0) + "
                                             "coalesce(masuk, 0) - coalesce(keluar, 0) - coalesce(jumlah_akhir, 0) - "
                                             "coalesce(jumlah_etalase, 0)) > 0.00001")),
               std::vector<QString>{});
 
-    const CashierImport done = importCashierDay(
-        db, {QDate(2026, 12, 10), QDate(2026, 12, 10), QStringLiteral("Penjualan kasir 10/12/2026"), false, {}});
+    const CashierImport done = test::whenAgreed([&] {
+        return importCashierDay(
+            db, {QDate(2026, 12, 10), QDate(2026, 12, 10), QStringLiteral("Penjualan kasir 10/12/2026"), false, {}});
+    });
     EXPECT_EQ(done.sales, 4);
     EXPECT_TRUE(done.linesWithoutCost.isEmpty());
     // By hand, each line's PCS at its item's average cost (every item's cost

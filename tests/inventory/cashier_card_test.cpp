@@ -6,6 +6,7 @@
 #include "masterdata/stock_card.h"
 #include "platform/clock.h"
 #include "stock_card_fixture.h"
+#include "support/agreements.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST_F(CashierCardTest, CardsEachLineOrLeavesItWaiting) {
     addCardItem(db(), QStringLiteral("L2"), QStringLiteral("Paku"), 9);
     const qint64 later = addCashierLine(db(), {"K-001", "L2", "Paku", 1, "PCS", 500, 8});
 
-    const CashierCardRun run = cardCashierLines(db());
+    const CashierCardRun run = test::whenAgreed([&] { return cardCashierLines(db()); });
     EXPECT_EQ(run.pending, 6);
     EXPECT_EQ(run.carded, 3);
     EXPECT_FALSE(run.complete());
@@ -86,19 +87,21 @@ TEST_F(CashierCardTest, CardsEachLineOrLeavesItWaiting) {
     EXPECT_TRUE(end.contains(run.notCarded[0]) && end.contains(run.notCarded[1]));
 
     // The next run offers only the two left waiting and cards nothing twice.
-    const CashierCardRun again = cardCashierLines(db());
+    const CashierCardRun again = test::whenAgreed([&] { return cardCashierLines(db()); });
     EXPECT_EQ(again.pending, 2);
     EXPECT_EQ(again.carded, 0);
     EXPECT_DOUBLE_EQ(item("L1", "keluar"), 32);
 }
 
 TEST_F(CashierCardTest, NothingPendingAndEverythingCarded) {
-    EXPECT_EQ(cashierCardEndText(cardCashierLines(db())), QStringLiteral("Semua data sudah di-Update!"));
+    EXPECT_EQ(cashierCardEndText(test::whenAgreed([&] { return cardCashierLines(db()); })),
+              QStringLiteral("Semua data sudah di-Update!"));
     addCardItem(db(), QStringLiteral("L1"), QStringLiteral("Lem"), 10);
     addCashierSale(db(), QStringLiteral("K-001"), QStringLiteral("2026-05-02"), QStringLiteral("Umum"));
     addCashierLine(db(), {"K-001", "L1", "Lem", 1, "PCS", 2100, 9});
     std::vector<std::pair<int, int>> steps;
-    const CashierCardRun run = cardCashierLines(db(), [&](int done, int total) { steps.emplace_back(done, total); });
+    const CashierCardRun run = test::whenAgreed(
+        [&] { return cardCashierLines(db(), [&](int done, int total) { steps.emplace_back(done, total); }); });
     EXPECT_EQ(cashierCardEndText(run), QStringLiteral("Proses Update Selesai !"));
     EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{1, 1}}));
 }
@@ -110,7 +113,7 @@ TEST_F(CashierCardTest, AReturnAtTheTillComesBackOntoTheCard) {
     addCashierSale(db(), QStringLiteral("K-009"), QStringLiteral("2026-05-04"), QStringLiteral("Bu Ani"));
     addCashierLine(db(), {"K-009", "L1", "Lem", -1, "DUS", 24000, 112, "12:30:00"});
     addCashierLine(db(), {"K-009", "L1", "Lem", 2, "PCS", 2100, 110, "12:31:00"});
-    const CashierCardRun run = cardCashierLines(db());
+    const CashierCardRun run = test::whenAgreed([&] { return cardCashierLines(db()); });
     EXPECT_TRUE(run.complete()) << run.notCarded.join("; ").toStdString();
     // 1 DUS of 12 back at 24,000 / 12 = 2,000 a PCS; then 2 PCS out.
     EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT satuan, masuk, keluar, harga, sisa FROM keluar_masuk2 "
@@ -143,7 +146,7 @@ TEST_F(CashierCardTest, TwoWorkstationsCardEveryLineOnce) {
     auto workstation = [&] {
         try {
             auto other = m_db.openSecond();
-            carded += cardCashierLines(*other).carded;
+            carded += test::whenAgreed([&] { return cardCashierLines(*other); }).carded;
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
             ++failures;
@@ -196,7 +199,7 @@ TEST_F(CashierCardTest, CardRowsKeepTheRunningStock) {
             addCashierSale(db(), nota, QStringLiteral("2026-05-02"), QStringLiteral("Umum"));
             addCashierLine(db(),
                            {nota, QStringLiteral("L1"), QStringLiteral("Lem"), qty, QStringLiteral("PCS"), 2100, sisa});
-            ASSERT_EQ(cardCashierLines(db()).carded, 1);
+            ASSERT_EQ(test::whenAgreed([&] { return cardCashierLines(db()); }).carded, 1);
             lineSisa[db().scalar(QStringLiteral("SELECT max(id) FROM keluar_masuk2")).toLongLong()] = sisa;
             if (sisa != stock)  // the till's count corrected, as the cashier program keeps it
                 db().run(QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir + 1 WHERE kode = 'L1'"));
@@ -243,7 +246,7 @@ TEST(StockCardSample, NovemberInBothOrdersAndTheDecemberLinesCarded) {
     ASSERT_EQ(entry.rows.size(), 5u);
     EXPECT_EQ(entry.rows[1].tanggal, QDate(2026, 10, 31));
 
-    const CashierCardRun run = cardCashierLines(db);
+    const CashierCardRun run = test::whenAgreed([&] { return cardCashierLines(db); });
     EXPECT_EQ(run.carded, 3 + 11);  // this item's three and the eleven lines of the two cashier days
     EXPECT_TRUE(run.complete());
     const CardDisplay december = cardByDate(db, kode, QDate(2026, 12, 1), QDate(2026, 12, 31));

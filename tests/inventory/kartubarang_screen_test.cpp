@@ -128,7 +128,12 @@ TEST_F(KartubarangScreen, PrintWithoutAnItemAndTheCashierButton) {
     addCashierSale(db(), QStringLiteral("K-001"), QStringLiteral("2026-05-03"), QStringLiteral("Umum"));
     addCashierLine(db(), {"K-001", "K3", "Cat", 1, "DUS", 24000, 1, "10:00:00"});
     ASSERT_TRUE(s->loadItem(QStringLiteral("K3")));
+    messages.answerNext(Answer::Yes);  // the waiting till lines carded: asked first
     child<QPushButton>(s, "Command3")->click();
+    ASSERT_FALSE(messages.questions().empty());
+    EXPECT_EQ(messages.questions().back().text,
+              QStringLiteral("1 baris transaksi kasir (1 barang) akan dicatat di kartu persediaan dan mengubah stok "
+                             "barangnya.\r\nLanjutkan update kartu ?"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Proses Update Selesai !"));
     // Shown again: today now has P2 and the cashier row of 12.
     EXPECT_EQ(child<QTableWidget>(s, "flexgrid")->rowCount(), 2);

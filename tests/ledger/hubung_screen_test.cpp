@@ -149,7 +149,13 @@ TEST_F(HubungScreen, HiddenRepairAppearsOnASpaceOnlyWithTheRepairsRight) {
     EXPECT_FALSE(repair->isHidden());
     db().exec(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal) VALUES ('GL0324A10009', '2024-03-09')"));
     db().exec(QStringLiteral("INSERT INTO djurnal (nomor, perkiraan, debet) VALUES ('GL0324A10009', ?, 1)"), {kKas});
+    // Every undated line at once: asked first, naming how many.
+    messages.answerNext(Answer::Yes);
     repair->click();
+    ASSERT_FALSE(messages.questions().empty());
+    EXPECT_EQ(messages.questions().back().text,
+              QStringLiteral("1 baris jurnal tanpa tanggal akan diisi dengan tanggal jurnalnya.\r\n"
+                             "Lanjutkan pembetulan ?"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("sudah"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT tanggal FROM djurnal")).toString(), QStringLiteral("2024-03-09"));
 }

@@ -8,6 +8,7 @@
 #include "ledger/balance_replay.h"
 #include "ledger/journal.h"
 #include "ledger_fixture.h"
+#include "support/agreements.h"
 
 #include <map>
 
@@ -324,20 +325,20 @@ TEST_F(JournalMaintenance, BankRepairTakesDatesFromTheJournalsThenFromTheVoucher
                                .arg(QString::fromLatin1(table), QString::fromLatin1(where)));
     };
     // "PROSES 2" first copies the time a voucher still holds.
-    BankRepairResult early = repairBankLineDates(db());
+    BankRepairResult early = test::whenAgreed([&] { return repairBankLineDates(db()); });
     EXPECT_EQ(early.repaired, 1);
     EXPECT_EQ(row("dkasbank", "perkiraan = '01.1101' AND nomor = 'BM-1'"),
               (QVariantList{QStringLiteral("BM-1"), QStringLiteral("10:15:00")}));
     db().exec(QStringLiteral("UPDATE dkasbank SET nomor = 'R1' WHERE nomor = 'BM-1'"));
 
-    const BankRepairResult first = repairBankVoucherDates(db());
+    const BankRepairResult first = test::whenAgreed([&] { return repairBankVoucherDates(db()); });
     EXPECT_EQ(first.repaired, 1);
     EXPECT_EQ(first.left, 1);
     EXPECT_EQ(row("hbank", "nomor = 'BM-1'").value(1).toString(), QStringLiteral("2024-03-01"));
     EXPECT_EQ(row("hbank", "nomor = 'BM-2'").value(1).toString(), QStringLiteral("2024-03-02"));
     EXPECT_EQ(row("hbank", "nomor = 'BM-3'").value(1).toString(), QStringLiteral("11:00:00"));
 
-    const BankRepairResult second = repairBankLineDates(db());
+    const BankRepairResult second = test::whenAgreed([&] { return repairBankLineDates(db()); });
     EXPECT_EQ(second.repaired, 1);
     EXPECT_EQ(second.left, 1);
     EXPECT_EQ(row("dkasbank", "nomor = 'BM-1'"), (QVariantList{QStringLiteral("BM-1"), QStringLiteral("2024-03-01")}));

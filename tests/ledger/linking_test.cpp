@@ -5,6 +5,7 @@
 #include "ledger/posting.h"
 #include "ledger_fixture.h"
 #include "platform/errors.h"
+#include "support/agreements.h"
 
 using namespace bx;
 using namespace bx::test;
@@ -160,11 +161,11 @@ TEST_F(Linking, LinesWithoutADateTakeTheirHeadersDate) {
         QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet) VALUES "
                        "('GL0324A10005', NULL, '01.1101', 5), ('GL0324A10005', NULL, '03.1101', 0), "
                        "('GL0324A10005', '2024-03-01', '01.1101', 1), ('GL0324A19999', NULL, '01.1101', 2)"));
-    EXPECT_EQ(repairJournalLineDates(db()), 2);
+    EXPECT_EQ(test::whenAgreed([&] { return repairJournalLineDates(db()); }), 2);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE tanggal = '2024-03-02'")).toInt(), 2);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE tanggal = '2024-03-01'")).toInt(), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE tanggal IS NULL")).toInt(), 1);
-    EXPECT_EQ(repairJournalLineDates(db()), 0);
+    EXPECT_EQ(test::whenAgreed([&] { return repairJournalLineDates(db()); }), 0);
 }
 
 TEST_F(Linking, ARoleNamingNoDetailAccountIsRefusedWithItsReasonAndNothingIsWritten) {

@@ -168,8 +168,23 @@ TEST_F(MaintenanceScreens, TheBankRepairSaysSudahAndNamesTheRowsItLeft) {
     QPointer<QWidget> screen = openScreen(QStringLiteral("Pembetulan"));
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Membetulkan Tabel Bank"));
+    // Every such row at once: asked first, "Tidak" by default leaves them.
+    const auto dated = [&] {
+        return db().scalar(QStringLiteral("SELECT tanggal FROM hbank WHERE nomor = 'BM-1'")).toString();
+    };
+    messages.clear();
+    maintenanceButtonOf(screen, "Command1")->click();
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_TRUE(messages.questions()[0].text.startsWith(
+        QStringLiteral("1 transaksi bank yang tanggalnya berisi jam akan diisi dengan tanggal jurnalnya.")))
+        << messages.questions()[0].text.toStdString();
+    EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(dated(), QStringLiteral("10:15:00"));
+    messages.answerNext(Answer::Yes);
     maintenanceButtonOf(screen, "Command1")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("sudah"));
+    EXPECT_EQ(dated(), QStringLiteral("2024-03-01"));
+    messages.answerNext(Answer::Yes);
     maintenanceButtonOf(screen, "Command2")->click();
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("sudah\r\n1 baris")))
         << messages.lastText().toStdString();

@@ -91,8 +91,15 @@ TEST_F(PurgeScreen, OneChainedClickRunsEveryStepThenAsksForTheCompaction) {
     EXPECT_EQ(bx::test::childOf<QLineEdit>(screen, QStringLiteral("Text2"))->text(), QStringLiteral("31/12/2023"));
     bx::test::childOf<QCheckBox>(screen, QStringLiteral("Check1"))->setChecked(true);
 
-    messages.answerNext(Answer::No);  // the compaction's own question
+    messages.answerNext(Answer::Yes);  // the purge, once for the chained run
+    messages.answerNext(Answer::No);   // the compaction's own question
     purgeButtonOf(screen, "Command4")->click();
+    ASSERT_EQ(messages.questions().size(), 2u);
+    EXPECT_EQ(messages.questions()[0].text,
+              QStringLiteral("Data transaksi penjualan sampai dengan tanggal 31/12/2023 akan dihapus dari database dan "
+                             "tidak bisa dikembalikan, dan langkah berikutnya dijalankan langsung.\r\n"
+                             "Lanjutkan penghapusan ?"));
+    EXPECT_EQ(messages.questionButtons()[0], AskButtons::YesNoDefaultNo);
 
     for (const char* name : kChain) EXPECT_FALSE(purgeButtonOf(screen, name)->isEnabled()) << name;
     EXPECT_FALSE(bx::test::childOf<QGroupBox>(screen, QString())->isEnabled())
@@ -125,6 +132,17 @@ TEST_F(PurgeScreen, OneChainedClickRunsEveryStepThenAsksForTheCompaction) {
 TEST_F(PurgeScreen, StepByStepEachOnceWithItsOwnMessage) {
     QPointer<QWidget> screen = openOnCutOff();
     QPushButton* sales = purgeButtonOf(screen, "Command4");
+    // "Tidak" (Enter) deletes nothing, and the cut-off may still change.
+    sales->click();
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(messages.questions()[0].text,
+              QStringLiteral("Data transaksi penjualan sampai dengan tanggal 31/12/2023 akan dihapus dari database dan "
+                             "tidak bisa dikembalikan.\r\nLanjutkan penghapusan ?"));
+    EXPECT_TRUE(sales->isEnabled());
+    EXPECT_EQ(rows("hpenjualan"), 2);
+    EXPECT_EQ(rows("dpenjualan"), 2);
+    EXPECT_TRUE(bx::test::childOf<QGroupBox>(screen, QString())->isEnabled());
+    messages.answerNext(Answer::Yes);
     sales->click();
     EXPECT_EQ(messages.lastText(),
               QStringLiteral("Data transaksi penjualan sampai dengan tanggal tersebut sudah dihapus!"));
@@ -132,10 +150,12 @@ TEST_F(PurgeScreen, StepByStepEachOnceWithItsOwnMessage) {
     EXPECT_EQ(rows("hpenjualan"), 1);
     EXPECT_EQ(rows("hpembelian"), 2) << "one step, one family";
 
+    messages.answerNext(Answer::Yes);
     purgeButtonOf(screen, "Command3")->click();  // no customer receipts at all
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah dihapus!"));
     EXPECT_FALSE(purgeButtonOf(screen, "Command3")->isEnabled());
 
+    messages.answerNext(Answer::Yes);
     purgeButtonOf(screen, "Command9")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data piutang yang sudah lunas sudah dihapus!"));
     EXPECT_EQ(rows("piutang"), 1);
@@ -147,6 +167,7 @@ TEST_F(PurgeScreen, AFailingStepSaysSoAndStaysAvailable) {
     auto other = m_db.openSecond();
     {
         SaveLock held(*other);
+        messages.answerNext(Answer::Yes);
         purgeButtonOf(screen, "Command5")->click();
     }
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral(" Proses Hapus tidak berhasil... ")))
@@ -154,8 +175,9 @@ TEST_F(PurgeScreen, AFailingStepSaysSoAndStaysAvailable) {
     EXPECT_TRUE(purgeButtonOf(screen, "Command5")->isEnabled());
     EXPECT_TRUE(purgeButtonOf(screen, "Command2")->isEnabled()) << "the chain stopped";
     EXPECT_EQ(rows("hpembelian"), 2);
-    EXPECT_TRUE(messages.questions().empty());
+    EXPECT_EQ(messages.questions().size(), 1u) << "the purge's own question only";
 
+    messages.answerNext(Answer::Yes);
     purgeButtonOf(screen, "Command5")->click();
     EXPECT_FALSE(purgeButtonOf(screen, "Command5")->isEnabled());
     EXPECT_EQ(rows("hpembelian"), 1);
@@ -169,6 +191,7 @@ TEST_F(PurgeScreen, BatalRollsTheRunningStepBackAndStopsTheChain) {
     EXPECT_TRUE(cancel->isHidden());
     // Pressed while the first step runs: the step is undone and nothing after it runs.
     QTimer::singleShot(0, cancel, [cancel] { cancel->click(); });
+    messages.answerNext(Answer::Yes);
     purgeButtonOf(screen, "Command4")->click();
 
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral(" Proses Hapus tidak sukses ..... ")));
@@ -178,12 +201,13 @@ TEST_F(PurgeScreen, BatalRollsTheRunningStepBackAndStopsTheChain) {
     EXPECT_EQ(rows("dpenjualan"), 2);
     EXPECT_TRUE(purgeButtonOf(screen, "Command5")->isEnabled()) << "the purchases were not reached";
     EXPECT_EQ(rows("hpembelian"), 2);
-    EXPECT_TRUE(messages.questions().empty()) << "no compaction question";
+    EXPECT_EQ(messages.questions().size(), 1u) << "the purge's question, no compaction question";
     EXPECT_TRUE(cancel->isHidden());
     EXPECT_TRUE(purgeButtonOf(screen, "Command14")->isEnabled());
     EXPECT_TRUE(saveLockFree(db()));
 
     // Run again without Batal, the step goes through.
+    messages.answerNext(Answer::Yes);
     purgeButtonOf(screen, "Command4")->click();
     EXPECT_EQ(rows("hpenjualan"), 1);
 }

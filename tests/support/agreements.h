@@ -24,4 +24,22 @@ QStringList agreeingTo(F&& action) {
     }
 }
 
+// The same, handing back what the call returns: a batch of the clerk's own
+// that changes many records at once, agreed to as the screen would.
+// `only`: the keys beginning so are agreed to, any other question is left
+// to the caller (a test that answers it itself).
+template <class F>
+auto whenAgreed(F&& action, const QString& only = {}) -> decltype(action()) {
+    QStringList keys;
+    for (;;) {
+        try {
+            const AgreementScope scope(keys);
+            return action();
+        } catch (const AgreementNeeded& e) {
+            if (keys.contains(e.key()) || !e.key().startsWith(only)) throw;
+            keys << e.key();
+        }
+    }
+}
+
 }  // namespace bx::test

@@ -560,4 +560,14 @@ std::vector<QString> ContentsSnapshot::addedRows() {
     return out;
 }
 
+std::vector<QString> ContentsSnapshot::removedRows() {
+    std::vector<QString> out;
+    for (int i = 0; i < m_tables.size(); ++i)
+        for (const QString& line : queryLines(
+                 m_db, QStringLiteral("SELECT * FROM %1 EXCEPT SELECT * FROM \"%2\"").arg(snapshotOf(i), m_tables[i])))
+            out.push_back(m_tables[i] + QLatin1Char('|') + line);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 }  // namespace bx::test

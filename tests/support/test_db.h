@@ -164,6 +164,9 @@ public:
     // row changed since counts as added), as "table|cells" the way
     // databaseContents writes them, sorted.
     std::vector<QString> addedRows();
+    // The rows held when the snapshot was taken that are not held now (a
+    // row changed since counts as removed), written alike.
+    std::vector<QString> removedRows();
 
 private:
     Database& m_db;

@@ -271,11 +271,16 @@ const WriterCase kWriters[] = {
          t.book().exec(
              QStringLiteral("UPDATE TBL_TRANSAKSI SET TGL_TRANSAKSI = '2026-11-20' WHERE KD_TRANSAKSI = "
                             "'K2-1210-03'"));
-         ASSERT_TRUE(cardCashierLines(t.book()).complete());
+         ASSERT_TRUE(test::whenAgreed([&] { return cardCashierLines(t.book()); }).complete());
      },
      [](SettledMonthQuestion& t) {
-         importCashierDay(t.book(),
-                          {QDate(2026, 11, 20), QDate(2026, 11, 20), QStringLiteral("Kasir 20/11"), false, {}});
+         // The day's import agreed to; the settled month's question is the test's.
+         test::whenAgreed(
+             [&] {
+                 return importCashierDay(
+                     t.book(), {QDate(2026, 11, 20), QDate(2026, 11, 20), QStringLiteral("Kasir 20/11"), false, {}});
+             },
+             QStringLiteral("cashier-import:"));
      },
      // Sold to "Umum" (no NPWP nor NIK): its VAT of 5,852 counts at once.
      "11/2026", "PPN Keluaran 9,152,429.00 menjadi 9,158,281.00", "SELECT count(*) FROM hpenjualan"},

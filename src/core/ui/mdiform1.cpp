@@ -45,11 +45,11 @@ QPointer<MDIForm1> g_current;
 // The support page that "Remote Online" opens.
 const char* const kSupportPage = "https://support.brantolex.co.id/remote";
 
-const Pictogram kIconPictures[7] = {Pictogram::Journal, Pictogram::Sales,   Pictogram::Purchase,
-                                    Pictogram::CashBank, Pictogram::Items,  Pictogram::Payable,
-                                    Pictogram::Receivable};
-const char* const kIconTips[7] = {"Daftar Jurnal", "Transaksi Penjualan", "Transaksi Pembelian", "Transaksi Kas-Bank",
-                                  "Persediaan Barang", "Transaksi Hutang", "Transaksi Piutang"};
+const Pictogram kIconPictures[7] = {Pictogram::Journal, Pictogram::Sales,   Pictogram::Purchase,  Pictogram::CashBank,
+                                    Pictogram::Items,   Pictogram::Payable, Pictogram::Receivable};
+const char* const kIconTips[7] = {"Daftar Jurnal",      "Transaksi Penjualan", "Transaksi Pembelian",
+                                  "Transaksi Kas-Bank", "Persediaan Barang",   "Transaksi Hutang",
+                                  "Transaksi Piutang"};
 
 // Submenus whose opening hides the icon frames.
 const char* const kFrameHidingMenus[] = {"mjurnal", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "mpass"};
@@ -161,7 +161,8 @@ void MDIForm1::buildMenu() {
         if (item.separatorAfter) parentMenu->addSeparator();
     }
     for (const char* name : kFrameHidingMenus)
-        if (QMenu* m = menus.value(QString::fromLatin1(name))) connect(m, &QMenu::aboutToShow, this, &MDIForm1::Sembunyi);
+        if (QMenu* m = menus.value(QString::fromLatin1(name)))
+            connect(m, &QMenu::aboutToShow, this, &MDIForm1::Sembunyi);
 }
 
 void MDIForm1::buildIconBar() {
@@ -219,8 +220,16 @@ void MDIForm1::buildIconBar() {
 
 void MDIForm1::hostChild(QWidget* window) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        // Open already, perhaps behind another: in front again, and the keys
+        // back where they were in it (or on it), never left in the other.
         sub->showNormal();
+        sub->raise();
         m_mdi->setActiveSubWindow(sub);
+        QWidget* keys = QApplication::focusWidget();
+        if (isActiveWindow() && !sub->isAncestorOf(keys)) {
+            QWidget* last = window->focusWidget();
+            (last && last->isEnabled() && last->isVisible() ? last : window)->setFocus(Qt::OtherFocusReason);
+        }
         return;
     }
     // A child window lives until it is closed; a screen closing itself (after
@@ -251,7 +260,9 @@ void MDIForm1::hostChild(QWidget* window) {
 
 void MDIForm1::refreshAvailability() {
     for (const MenuItemDef& item : mainMenuItems())
-        if (item.screen) m_items.value(QString::fromLatin1(item.name))->setEnabled(screenRegistered(QString::fromLatin1(item.screen)));
+        if (item.screen)
+            m_items.value(QString::fromLatin1(item.name))
+                ->setEnabled(screenRegistered(QString::fromLatin1(item.screen)));
     for (int n = 1; n <= 7; ++n)
         m_icons[n - 1]->setEnabled(m_iconAllowed[n - 1] && screenRegistered(QString::fromLatin1(iconScreen(n))));
     m_dashboard->refreshAvailability();
@@ -308,8 +319,11 @@ void MDIForm1::runMenuItem(const MenuItemDef& item) {
     if (name == QLatin1String("mkel")) {
         close();
     } else if (name == QLatin1String("mcal")) {
-        if (!startFirst({{QStringLiteral("calc")}, {QStringLiteral("gnome-calculator")}, {QStringLiteral("kcalc")},
-                         {QStringLiteral("galculator")}, {QStringLiteral("xcalc")}}))
+        if (!startFirst({{QStringLiteral("calc")},
+                         {QStringLiteral("gnome-calculator")},
+                         {QStringLiteral("kcalc")},
+                         {QStringLiteral("galculator")},
+                         {QStringLiteral("xcalc")}}))
             showMessage(QStringLiteral("Program Calculator tidak ada"), QStringLiteral("Pesan"));
     } else if (name == QLatin1String("mnRs")) {
         if (!startFirst({{QStringLiteral("rundll32.exe"), QStringLiteral("shell32.dll,Control_RunDLL intl.cpl,,4")},
@@ -330,7 +344,8 @@ void MDIForm1::runMenuItem(const MenuItemDef& item) {
             // A list kept loaded after a pick drops its pick button.
             QMetaObject::invokeMethod(w, "openAsBrowser");
             const LoginState& s = loginState();
-            if (auto* b = w->findChild<QWidget*>(QStringLiteral("cmd_cek"))) b->setEnabled(s.allowed(QStringLiteral("CEditHpp")));
+            if (auto* b = w->findChild<QWidget*>(QStringLiteral("cmd_cek")))
+                b->setEnabled(s.allowed(QStringLiteral("CEditHpp")));
             if (auto* b = w->findChild<QWidget*>(QStringLiteral("cmdEtalase"))) {
                 const bool offered = s.cashierMode && s.allowed(QStringLiteral("CEtalase"));
                 b->setVisible(offered);

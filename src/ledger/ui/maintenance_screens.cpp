@@ -11,6 +11,7 @@
 #include "core/ui/screen_registry.h"
 #include "ledger/balance_replay.h"
 #include "ledger/journal_maintenance.h"
+#include "platform/agreement.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -318,6 +319,7 @@ void Optimasi3::runFrom(int number) {
     if (m_running) return;  // one step at a time
     m_running = true;
     m_cancelRequested = false;
+    m_agreed.clear();  // each run asks anew
     m_cancel->show();
     m_quit->setEnabled(false);
     struct Finish {
@@ -346,6 +348,7 @@ void Optimasi3::runFrom(int number) {
 Optimasi3::StepOutcome Optimasi3::runPurgeStep(int number, bool chained) {
     const auto step = static_cast<PurgeStep>(number);
     const PurgeStepTexts texts = purgeStepTexts(step);
+    const bool firstStep = m_cutOffFrame->isEnabled();
     lockCutOff();  // from the first step on the cut-off stays
     m_caption->setText(texts.progress);
     m_percent->clear();
@@ -356,9 +359,10 @@ Optimasi3::StepOutcome Optimasi3::runPurgeStep(int number, bool chained) {
     showProgress(true);
     PurgeResult result;
     QString failure;
-    {
+    for (bool asked = false;;) {
         BusyCursor busy;
         try {
+            const AgreementScope agreement(m_agreed);
             result = purgeStep(m_db, step, m_cutOff->date(), [this](const PurgeProgress& p) {
                 m_caption->setText(p.caption);
                 m_bar->setMaximum(std::max(1, p.total));
@@ -372,9 +376,26 @@ Optimasi3::StepOutcome Optimasi3::runPurgeStep(int number, bool chained) {
                 QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 return !m_cancelRequested;
             });
+        } catch (const AgreementNeeded& e) {
+            // The step deletes many records: asked once per run, "Tidak" by
+            // default (a chained run goes on with the same answer).
+            QString question = e.question();
+            if (chained)
+                question.replace(QStringLiteral(".\r\nLanjutkan"),
+                                 QStringLiteral(", dan langkah berikutnya dijalankan langsung.\r\nLanjutkan"));
+            if (asked || !askDestructive(question, e.questionTitle())) {
+                showProgress(false);
+                m_caption->clear();
+                m_cutOffFrame->setEnabled(firstStep);
+                return StepOutcome::Failed;  // nothing deleted, the button stays enabled
+            }
+            asked = true;
+            m_agreed << e.key();
+            continue;
         } catch (const AppError& e) {
             failure = e.text();
         }
+        break;
     }
     showProgress(false);
     if (!failure.isEmpty()) {

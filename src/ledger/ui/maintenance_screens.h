@@ -59,24 +59,26 @@ private:
     void showProgress(bool shown);
 
     Database& m_db;
-    QGroupBox* m_cutOffFrame;  // "Kondisi Fiskal"
-    QDateEdit* m_cutOff;       // DTPicker1
-    QLineEdit* m_cutOffText;   // Text2
-    QLineEdit* m_number;       // txtnomor
-    QCheckBox* m_chain;        // Check1
+    QGroupBox* m_cutOffFrame;       // "Kondisi Fiskal"
+    QDateEdit* m_cutOff;            // DTPicker1
+    QLineEdit* m_cutOffText;        // Text2
+    QLineEdit* m_number;            // txtnomor
+    QCheckBox* m_chain;             // Check1
     QPushButton* m_steps[15] = {};  // the purge steps in chain order, the compaction last
-    QPushButton* m_compact;    // Command1 "Rekap Jurnal "
-    QPushButton* m_quit;       // Command14 "Keluar"
-    QProgressBar* m_bar;       // P2
-    QProgressBar* m_lineBar;   // P1
-    QWidget* m_progress;       // Label9 .. Label13
-    QLabel* m_percent;         // Label9
-    QLabel* m_caption;         // Label11
-    QLabel* m_headerShown;     // Label12
-    QPushButton* m_cancel;  // cmdbatal, shown while a chained run goes on
+    QPushButton* m_compact;         // Command1 "Rekap Jurnal "
+    QPushButton* m_quit;            // Command14 "Keluar"
+    QProgressBar* m_bar;            // P2
+    QProgressBar* m_lineBar;        // P1
+    QWidget* m_progress;            // Label9 .. Label13
+    QLabel* m_percent;              // Label9
+    QLabel* m_caption;              // Label11
+    QLabel* m_headerShown;          // Label12
+    QPushButton* m_cancel;          // cmdbatal, shown while a chained run goes on
     bool m_running = false;
     bool m_cancelRequested = false;
-    QLabel* m_lineShown;       // Label13
+    // What the clerk agreed to in this run (the cut-off of its steps).
+    QStringList m_agreed;
+    QLabel* m_lineShown;  // Label13
 };
 
 class Pembetulan : public QWidget {
