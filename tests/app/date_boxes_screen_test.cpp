@@ -78,7 +78,7 @@ protected:
         // (the day is full, the keys stand in the month). Days before the one
         // shown (today on most boxes), so that a box taking no day after
         // today takes them too.
-        for (const QString typedDay :
+        for (const QString& typedDay :
              {QString::number(shown.day() == 1 ? 2 : 1), QStringLiteral("0%1").arg(shown.day() == 2 ? 1 : 2)}) {
             const int day = typedDay.toInt();
             box->setFocus(Qt::TabFocusReason);
