@@ -213,7 +213,15 @@ VatSurplusInBooks vatSurplusInBooks(Database& db, const QDate& day) {
                       .arg(creditingMonthSql(QStringLiteral("h"))),
                   {isoDate(first), isoDate(first)})
             .toDouble());
-    return {masukan.perkiraan, masukan.deskripsi, vatRupiah(balance - creditedLater)};
+    // The month before is settled in this one (a hand set-off, "Setor PPN"
+    // dated after its month ends): what those settlements take off PPN
+    // Masukan was that month's input, not the surplus carried on.
+    const QDate last = first.addMonths(1).addDays(-1);
+    qint64 settledHere = 0;
+    for (const VatAccountLine& a :
+         readVatAccountMonth(db, masukan.perkiraan, first, last, VatSide::Debit, inputVatDocumentOf()).settlements)
+        settledHere += a.sen;
+    return {masukan.perkiraan, masukan.deskripsi, vatRupiah(balance + settledHere - creditedLater)};
 }
 
 std::vector<VatCarriedMonth> vatCarriedMonths(Database& db, const QDate& lastDay) {
