@@ -239,14 +239,27 @@ VatSettlement vatSettlementOf(Database& db, int year, int month) {
 
 namespace {
 
+// An account read from the screen's box `box` (typed there, or the setting
+// that box writes): its refusal names the box, so the keys go back there.
+template <class Read>
+LinkedAccount accountOfBox(const char* box, Read read) {
+    try {
+        return read();
+    } catch (const ValidationError& e) {
+        throw ValidationError(e.text(), e.title(), RefusedBox{QString::fromLatin1(box)}, e.icon());
+    }
+}
+
 // The payable account of a settlement: the month's own once booked, else
 // the one typed, else the setting, else PPN Keluaran.
 LinkedAccount settlementPayable(Database& db, const VatSettlement& s, const QString& typed) {
     QString account = s.payableAccount;
-    if (account.isEmpty()) account = typed.trimmed();
+    if (!account.isEmpty()) return requireDetailAccount(db, account, QStringLiteral("Utang PPN"));
+    account = typed.trimmed();
     if (account.isEmpty()) account = readVatSettlementAccounts(db).payable;
     if (account.isEmpty()) account = s.month.keluaran;
-    return requireDetailAccount(db, account, QStringLiteral("Utang PPN"));
+    return accountOfBox("Perkiraan Utang PPN",
+                        [&] { return requireDetailAccount(db, account, QStringLiteral("Utang PPN")); });
 }
 
 // Whether two readings of a month give the same figures to book.
@@ -298,7 +311,8 @@ LinkedAccount vatPaymentAccount(Database& db, const QString& typedCash) {
     QString cashAccount = typedCash.trimmed();
     if (cashAccount.isEmpty()) cashAccount = readVatSettlementAccounts(db).cash;
     if (cashAccount.isEmpty()) cashAccount = linkedAccount(db, QStringLiteral("kas"), QStringLiteral("Kas")).perkiraan;
-    return requireCashOrBankAccount(db, cashAccount, QStringLiteral("Kas/Bank"));
+    return accountOfBox("Perkiraan Kas/Bank",
+                        [&] { return requireCashOrBankAccount(db, cashAccount, QStringLiteral("Kas/Bank")); });
 }
 
 namespace {
