@@ -195,7 +195,9 @@ VatSettlement vatSettlementOf(Database& db, int year, int month) {
         s.bookedPayable = settleRupiah(std::max<qint64>(0, filed.handOutputSen - filed.handSetOffSen));
         s.bookedCredited = s.month.credited;
         s.bookedCarriedIn = s.month.carriedIn;
-        s.bookedCarriedOut = s.month.carriedOut;
+        // A month that paid a payable carried no surplus on; one whose output
+        // was set off whole says nothing of what it carried.
+        s.bookedCarriedOut = settleSen(s.bookedPayable) > 0 ? 0.0 : s.month.carriedOut;
         s.payableAccount = s.month.keluaran;
     }
     db.eachRow(QStringLiteral("SELECT keluaran, dikompensasikan, kurang_bayar, perkiraan_utang, dikreditkan, "
