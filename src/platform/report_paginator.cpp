@@ -89,7 +89,7 @@ public:
     bool layOutTo(int pages) {
         while (m_next < m_steps.size() && completePages() < pages) {
             // A page started by this step is made again from here.
-            m_stepStart = {m_next, m_detailRow, m_y, m_bodyUsed, m_lastRow, false};
+            m_stepStart = {m_next, m_detailRow, m_y, m_bodyUsed, m_lastRow, false, m_model.pageCount() - 1};
             advance();
         }
         if (m_next == m_steps.size() && !m_done) {
@@ -145,7 +145,7 @@ public:
         const size_t carried = m_carriedSums.size();
         std::copy_n(m_startCarried.begin() + std::ptrdiff_t(size_t(index) * carried), carried, m_carriedSums.begin());
         Page out;
-        m_replay = {&out, index, index - 1, false, {}};
+        m_replay = {&out, index, from.opening ? index - 1 : from.page, false, {}};
         // The first page starts before any step.
         if (from.opening) startPage(firstScope());
         while (m_next < m_steps.size() && !m_replay.over) advance();
@@ -476,43 +476,79 @@ private:
 
     void place(const Band& band, const Scope& scope, const Growth& g) {
         if (!band.visible) return;
+        // A body band taller than what is left of the page (a report footer
+        // longer than a page) goes on over the next pages, cut between its
+        // rows: an item that would reach below the body starts a page with
+        // the items on its row and below.
+        const bool body =
+            &band != &m_layout.pageHeader && &band != &m_layout.pageFooter && &band != &m_layout.reportHeader;
+        if (body && m_y + band.height + g.total > m_bodyBottom + kEpsilon) {
+            placeAcrossPages(band, scope, g);
+            return;
+        }
         Page* to = itemsTo();
         if (!to) {
             m_y += band.height + g.total;
             return;
         }
-        Page& page = *to;
-        const double left = m_layout.margins.left;
-        for (const Item& it : band.items) {
-            if (!it.visible) continue;
-            PageItem out;
-            if (it.kind == ItemKind::Chart) out = m_model.chartItem(it.chart);
-            out.x = left + it.x;
-            out.y = m_y + it.y + g.shiftAt(it.y);
-            out.w = it.w;
-            out.h = it.h;
-            out.align = it.align;
-            const ItemInfo& info = m_info.at(&it);
-            if (it.kind != ItemKind::Chart) out.font = info.font;
-            if (it.kind == ItemKind::Line) out.kind = PageItem::Kind::Line;
-            if (it.kind == ItemKind::Box) out.kind = PageItem::Kind::Box;
-            out.text = textOf(it, scope);
-            const bool pageCount = info.codes && out.text.contains(QLatin1String("%P"));
-            if (wraps(it)) {
-                const QStringList lines = wrapText(out.text, it.w, it.font);
-                for (qsizetype i = 0; i < lines.size(); ++i) {
-                    PageItem line = out;
-                    line.y = out.y + static_cast<double>(i) * it.h;
-                    line.text = lines[i];
-                    if (pageCount && line.text.contains(QLatin1String("%P"))) notePageCount(page);
-                    page.items.push_back(std::move(line));
-                }
-                continue;
-            }
-            if (pageCount) notePageCount(page);
-            page.items.push_back(std::move(out));
-        }
+        for (const Item& it : band.items)
+            if (it.visible) placeItem(*to, it, scope, g, m_y);
         m_y += band.height + g.total;
+    }
+
+    // The rows of a band too tall for the page, each on the page it fits.
+    void placeAcrossPages(const Band& band, const Scope& scope, const Growth& g) {
+        std::vector<const Item*> items;
+        for (const Item& it : band.items)
+            if (it.visible) items.push_back(&it);
+        std::stable_sort(items.begin(), items.end(), [](const Item* a, const Item* b) { return a->y < b->y; });
+        double origin = m_y;            // where the band's top is, on the page under way
+        double rowTop = -1;             // the band's row placed last on this page
+        bool pageHasRows = m_bodyUsed;  // something of the body already on it
+        for (const Item* it : items) {
+            const double top = it->y + g.shiftAt(it->y);
+            const double height =
+                wraps(*it) ? double(wrapText(textOf(*it, scope), it->w, it->font).size()) * it->h : it->h;
+            if (top > rowTop + kEpsilon && origin + top + height > m_bodyBottom + kEpsilon &&
+                (pageHasRows || rowTop >= 0)) {
+                breakPage(scope);
+                origin = m_y - top;
+                pageHasRows = false;
+            }
+            rowTop = std::max(rowTop, top);
+            if (Page* to = itemsTo()) placeItem(*to, *it, scope, g, origin);
+        }
+        m_y = origin + band.height + g.total;
+    }
+
+    // One item of a band whose top is at `top` on `page`.
+    void placeItem(Page& page, const Item& it, const Scope& scope, const Growth& g, double top) {
+        PageItem out;
+        if (it.kind == ItemKind::Chart) out = m_model.chartItem(it.chart);
+        out.x = m_layout.margins.left + it.x;
+        out.y = top + it.y + g.shiftAt(it.y);
+        out.w = it.w;
+        out.h = it.h;
+        out.align = it.align;
+        const ItemInfo& info = m_info.at(&it);
+        if (it.kind != ItemKind::Chart) out.font = info.font;
+        if (it.kind == ItemKind::Line) out.kind = PageItem::Kind::Line;
+        if (it.kind == ItemKind::Box) out.kind = PageItem::Kind::Box;
+        out.text = textOf(it, scope);
+        const bool pageCount = info.codes && out.text.contains(QLatin1String("%P"));
+        if (wraps(it)) {
+            const QStringList lines = wrapText(out.text, it.w, it.font);
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                PageItem line = out;
+                line.y = out.y + static_cast<double>(i) * it.h;
+                line.text = lines[i];
+                if (pageCount && line.text.contains(QLatin1String("%P"))) notePageCount(page);
+                page.items.push_back(std::move(line));
+            }
+            return;
+        }
+        if (pageCount) notePageCount(page);
+        page.items.push_back(std::move(out));
     }
 
     // The item about to be added to `page` prints the page count.
@@ -658,6 +694,7 @@ private:
         bool bodyUsed = false;
         int lastRow = -1;
         bool opening = false;  // the first page, started before any step
+        int page = -1;         // the page the step began on (a band may go on over pages)
     };
     PageStart m_stepStart;                // the step under way's
     std::vector<PageStart> m_pageStarts;  // per page

@@ -214,7 +214,15 @@ VatSurplusInBooks vatSurplusInBooks(Database& db, const QDate& day) {
                       .arg(creditingMonthSql(QStringLiteral("h"))),
                   {isoDate(first), isoDate(first)})
             .toDouble());
-    return {masukan.perkiraan, masukan.deskripsi, vatRupiah(balance - creditedLater)};
+    // The month before is settled in this one (a hand set-off, "Setor PPN"
+    // dated after its month ends): what those settlements take off PPN
+    // Masukan was that month's input, not the surplus carried on.
+    const QDate last = first.addMonths(1).addDays(-1);
+    qint64 settledHere = 0;
+    for (const VatAccountLine& a :
+         readVatAccountMonth(db, masukan.perkiraan, first, last, VatSide::Debit, inputVatDocumentOf()).settlements)
+        settledHere += a.sen;
+    return {masukan.perkiraan, masukan.deskripsi, vatRupiah(balance + settledHere - creditedLater)};
 }
 
 VatCarriedMonths vatCarriedMonths(Database& db, const QDate& lastDay, bool whole) {
@@ -243,13 +251,14 @@ VatCarriedMonths vatCarriedMonths(Database& db, const QDate& lastDay, bool whole
         if (!h.journals.isEmpty()) out.settledBefore = true;
         hand.insert(month, std::move(h));
     }
-    // A month settled by hand that paid filed no surplus: the next month
-    // carries in nothing from it, whatever came before. The months are
-    // worked out from the last such month on (all of them: `whole`).
+    // A month settled by hand that left a payable (paid or moved to the VAT
+    // payable) filed no surplus: the next month carries in nothing from it,
+    // whatever came before. The months are worked out from the last such
+    // month on (all of them: `whole`).
     if (!whole)
         for (auto it = hand.cend(); it != hand.cbegin();) {
             --it;
-            if (!it.value().journals.isEmpty() && it.value().paidSen() > 0) {
+            if (!it.value().journals.isEmpty() && it.value().outputSen > it.value().setOffSen) {
                 VatCarriedMonth f;
                 f.month = it.key();
                 f.anchor = true;
@@ -273,7 +282,7 @@ VatCarriedMonths vatCarriedMonths(Database& db, const QDate& lastDay, bool whole
         f.hand = hand.value(m);
         f.paid = f.hand.paidSen();
         settleFigures(f);
-        f.carriedOn = !f.hand.journals.isEmpty() && f.paid > 0 ? 0 : f.carriedOut;
+        f.carriedOn = !f.hand.journals.isEmpty() && f.hand.outputSen > f.hand.setOffSen ? 0 : f.carriedOut;
         carried = f.carriedOn;
         out.months.push_back(std::move(f));
     }

@@ -149,8 +149,10 @@ struct VatMonth {
 VatMonth vatMonth(Database& db, int year, int month);
 
 // What PPN Masukan holds at the start of the month of `day` of a surplus
-// carried into it: the account's balance then less the VAT of purchases
-// booked before it and credited from that month on. A starting surplus
+// carried into it: the account's balance then, less what the settlements
+// dated in the month take off it (the month before, settled in this one),
+// less the VAT of purchases booked before it and credited from that month
+// on. A starting surplus
 // stated for that month must stand there (through "Saldo Awal" or a
 // journal). RuleError when the link role "pb" names no account.
 struct VatSurplusInBooks {
@@ -165,11 +167,11 @@ struct VatCarriedMonth {
     QDate month;
     qint64 output = 0, credited = 0, carriedIn = 0, payable = 0, paid = 0, overpaid = 0, carriedOut = 0;
     // What the next month carries in: the surplus a record keeps, nothing
-    // after a month settled by hand that paid (the return the shop filed
-    // carried nothing on), else `carriedOut`.
+    // after a month settled by hand that left a payable (the return the shop
+    // filed carried nothing on), else `carriedOut`.
     qint64 carriedOn = 0;
     bool stored = false;     // read from its record (`ppn_setor`): only the carry is known then
-    bool anchor = false;     // settled by hand and paid, its figures not worked out: only the carry is known
+    bool anchor = false;     // settled by hand with a payable, not worked out: only the carry is known
     VatHandSettlement hand;  // its hand settlement, where its journals hold one not stored
 };
 struct VatCarriedMonths {
@@ -178,8 +180,8 @@ struct VatCarriedMonths {
 };
 // The months from where the program's months begin up to `last` (any day of
 // it), each as the next one takes it: from the last month with a record,
-// or from the last month settled by hand that paid (`whole`: every month
-// after the record is worked out). Empty before the start.
+// or from the last month settled by hand that left a payable (`whole`:
+// every month after the record is worked out). Empty before the start.
 VatCarriedMonths vatCarriedMonths(Database& db, const QDate& last, bool whole = false);
 
 }  // namespace bx

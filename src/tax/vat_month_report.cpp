@@ -144,7 +144,18 @@ void vatAmendmentFiguresTo(const VatSettlement& s, QVariantMap& figures) {
     QString text;
     if (!s.settled())
         text = QStringLiteral("Belum disetor: tidak ada SPT yang dibetulkan");
-    else if (!a.amended)
+    else if (a.booked) {
+        const QString with = a.bookedWith.isEmpty() ? QString() : QStringLiteral(" dengan jurnal %1").arg(a.bookedWith);
+        text = a.payable > 0
+                   ? QStringLiteral(
+                         "Pembetulan dibukukan%1: dibayar %2 atas SPT yang dibetulkan; kurang "
+                         "bayar %3, sisa %4 (Bayar PPN)")
+                         .arg(with, formatStandard(a.paid), formatStandard(a.payable), formatStandard(a.toPay))
+                   : QStringLiteral(
+                         "Pembetulan dibukukan%1: dibayar %2 atas SPT yang dibetulkan; lebih "
+                         "bayar %3 dikompensasikan ke masa %4")
+                         .arg(with, formatStandard(a.paid), formatStandard(a.surplus), vatMonthText(a.carriedInto));
+    } else if (!a.amended)
         text = QStringLiteral("Tidak berubah sejak disetor");
     else if (a.toPay > 0)
         text = QStringLiteral(

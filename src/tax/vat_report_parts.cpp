@@ -178,18 +178,20 @@ void vatSummaryFooter(reports::LayoutBuilder& b, const VatListingCols& c, std::s
                 b.label(QStringLiteral("Label_") + vatAmendmentFigure(row, kVatAmendmentColumns[i]), QString(),
                         cols[i]);
         }
-        b.row().label(QStringLiteral("LabelPembetulan"), QString(), {0, c.ppn.x + c.ppn.w});
+        b.row().label(QStringLiteral("LabelPembetulan"), QString(), {0, c.ppn.x + c.ppn.w}).wrap();
     }
     if (gapBeforeCheck) b.row(2);
     if (status)
         b.row()
             .text(QStringLiteral("Status :"), {0, 25})
             .label(QStringLiteral("LabelStatus"), QString(), {25, c.ppn.x + c.ppn.w - 25})
-            .bold();
+            .bold()
+            .wrap();
     b.row()
         .text(QStringLiteral("Pemeriksaan :"), {0, 25})
         .label(QStringLiteral("LabelPemeriksaan"), QString(), {25, c.ppn.x + c.ppn.w - 25})
-        .bold();
+        .bold()
+        .wrap();
     b.apply(reports::signatures);
 }
 

@@ -143,8 +143,20 @@ VatAmendment vatAmendmentOf(const VatSettlement& s) {
              result(s.month.output, s.month.credited, s.month.carriedIn)};
     a.paid = s.paid;
     a.toPay = settleRupiah(std::max<qint64>(0, settleSen(s.payable) - settleSen(s.paid)));
+    a.payable = a.toPay;
     a.surplus = s.month.carriedOut;
     a.carriedInto = s.month.from.addMonths(1);
+    if (!a.amended && s.settled() && s.hasPrevious && s.month.exportedWhole()) {
+        // Booked: the last settlement against the one before it, what had
+        // been paid then, and what of it is paid since.
+        a.booked = true;
+        a.bookedWith = s.lastJournal;
+        a.filed = {s.previousOutput, s.previousCredited, s.previousCarriedIn,
+                   result(s.previousOutput, s.previousCredited, s.previousCarriedIn)};
+        a.paid = s.bookedPaid;
+        a.payable = settleRupiah(std::max<qint64>(0, settleSen(s.bookedPayable) - settleSen(s.bookedPaid)));
+        a.toPay = s.toPay();
+    }
     return a;
 }
 
@@ -172,14 +184,25 @@ VatSettlement vatSettlementOf(Database& db, int year, int month) {
         s.bookedPayable = settleRupiah(std::max<qint64>(0, filed.handOutputSen - filed.handSetOffSen));
         s.bookedCredited = s.month.credited;
         s.bookedCarriedIn = s.month.carriedIn;
-        // A month that paid filed no surplus.
-        s.bookedCarriedOut = s.month.paid > 0 ? 0.0 : s.month.carriedOut;
+        // A month that paid a payable carried no surplus on; one whose output
+        // was set off whole says nothing of what it carried.
+        s.bookedCarriedOut = settleSen(s.bookedPayable) > 0 ? 0.0 : s.month.carriedOut;
         s.payableAccount = s.month.keluaran;
     }
+    int rows = 0;
     db.eachRow(QStringLiteral("SELECT keluaran, dikompensasikan, kurang_bayar, perkiraan_utang, dikreditkan, "
-                              "kompensasi, lebih_bayar, kelebihan, dibayar FROM ppn_setor WHERE tahun = ? AND "
+                              "kompensasi, lebih_bayar, kelebihan, dibayar, nomor_jurnal FROM ppn_setor WHERE "
+                              "tahun = ? AND "
                               "bulan = ? ORDER BY ke"),
                {year, month}, [&](const QSqlQuery& q) {
+                   if (rows++ > 0) {
+                       // The one read before is the settlement before this.
+                       s.hasPrevious = true;
+                       s.previousOutput = s.bookedOutput;
+                       s.previousCredited = s.bookedCredited;
+                       s.previousCarriedIn = s.bookedCarriedIn;
+                   }
+                   s.lastJournal = q.value(9).toString();
                    s.bookedOutput = q.value(0).toDouble();
                    s.bookedSetOff = q.value(1).toDouble();
                    s.bookedPayable = q.value(2).toDouble();
@@ -217,14 +240,27 @@ VatSettlement vatSettlementOf(Database& db, int year, int month) {
 
 namespace {
 
+// An account read from the screen's box `box` (typed there, or the setting
+// that box writes): its refusal names the box, so the keys go back there.
+template <class Read>
+LinkedAccount accountOfBox(const char* box, Read read) {
+    try {
+        return read();
+    } catch (const ValidationError& e) {
+        throw ValidationError(e.text(), e.title(), RefusedBox{QString::fromLatin1(box)}, e.icon());
+    }
+}
+
 // The payable account of a settlement: the month's own once booked, else
 // the one typed, else the setting, else PPN Keluaran.
 LinkedAccount settlementPayable(Database& db, const VatSettlement& s, const QString& typed) {
     QString account = s.payableAccount;
-    if (account.isEmpty()) account = typed.trimmed();
+    if (!account.isEmpty()) return requireDetailAccount(db, account, QStringLiteral("Utang PPN"));
+    account = typed.trimmed();
     if (account.isEmpty()) account = readVatSettlementAccounts(db).payable;
     if (account.isEmpty()) account = s.month.keluaran;
-    return requireDetailAccount(db, account, QStringLiteral("Utang PPN"));
+    return accountOfBox("Perkiraan Utang PPN",
+                        [&] { return requireDetailAccount(db, account, QStringLiteral("Utang PPN")); });
 }
 
 // Whether two readings of a month give the same figures to book.
@@ -276,12 +312,8 @@ LinkedAccount vatPaymentAccount(Database& db, const QString& typedCash) {
     QString cashAccount = typedCash.trimmed();
     if (cashAccount.isEmpty()) cashAccount = readVatSettlementAccounts(db).cash;
     if (cashAccount.isEmpty()) cashAccount = linkedAccount(db, QStringLiteral("kas"), QStringLiteral("Kas")).perkiraan;
-    try {
-        return requireCashOrBankAccount(db, cashAccount, QStringLiteral("Kas/Bank"));
-    } catch (const ValidationError& e) {
-        // Refused as the box of the account typed.
-        throw ValidationError(e.text(), QStringLiteral("Pesan"), RefusedBox{QStringLiteral("Perkiraan Kas/Bank")});
-    }
+    return accountOfBox("Perkiraan Kas/Bank",
+                        [&] { return requireCashOrBankAccount(db, cashAccount, QStringLiteral("Kas/Bank")); });
 }
 
 namespace {

@@ -74,6 +74,11 @@ struct VatSettlement {
     double bookedOutput = 0, bookedSetOff = 0, bookedPayable = 0, bookedOverpaid = 0;
     double bookedCredited = 0, bookedCarriedIn = 0, bookedCarriedOut = 0;
     double bookedPaid = 0;  // what had been paid when it was booked last
+    // The settlement before the last one recorded, where there is one (the
+    // amendment booked last is shown against it).
+    bool hasPrevious = false;
+    double previousOutput = 0, previousCredited = 0, previousCarriedIn = 0;
+    QString lastJournal;  // the journal the last settlement booked ("" for none)
     // Whether the surplus carried in is known for the month (the starting
     // surplus stated, or an earlier month settled): a month settled by hand
     // is held to every figure then; before, to its output VAT alone (the
@@ -121,8 +126,15 @@ struct VatAmendmentFigures {
 };
 struct VatAmendment {
     bool amended = false;  // settled, and a figure moved since
+    // Settled again after a change ("Setor PPN" booked the difference): the
+    // amendment booked last, kept for the accountant who files it after
+    // paying. `filed` is the settlement before it, `now` the one it booked,
+    // `paid` what had been paid when it was booked.
+    bool booked = false;
+    QString bookedWith;  // the journal that booked it ("" where it moved the surplus only)
     VatAmendmentFigures filed, now;
     double paid = 0;     // paid on the return being amended
+    double payable = 0;  // the amendment's "kurang bayar": its payable less what was paid on it
     double toPay = 0;    // "kurang bayar" of the amendment: still to pay
     double surplus = 0;  // the month's "lebih bayar" after the amendment, carried on
     QDate carriedInto;   // the month it is carried into

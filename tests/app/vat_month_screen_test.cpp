@@ -234,9 +234,9 @@ TEST_F(VatMonthKeys, BayarPpnPaysWhatSetorPpnLeftPayableWithItsBillingCodeAndNtp
 // a report's parameters takes them: 02.1201 and Enter in "Perkiraan Utang
 // PPN" shows "PPN Keluaran"; in "Perkiraan Kas/Bank", 01.1105 left by Tab
 // shows "Bank Mandiri" and is what the screen gives "Bayar PPN"; a heading
-// (01.1100) and PPN Keluaran (02.1201, no cash or bank account) are refused
-// naming the box when "Bayar PPN" is clicked, the keys back in the box and
-// nothing asked or booked; 01.1104 left by a click on
+// (01.1100), and PPN Keluaran (no cash nor bank), are refused naming the box
+// when "Bayar PPN" is clicked, the keys back in the box and nothing asked or
+// booked; 01.1104 left by a click on
 // another box shows "Bank BCA", and "Bayar PPN" credits it with the
 // 428,594 November owes (as in the test above).
 TEST_F(VatMonthKeys, TheTypedKasBankAccountIsTheAccountBayarPpnCredits) {
@@ -276,9 +276,11 @@ TEST_F(VatMonthKeys, TheTypedKasBankAccountIsTheAccountBayarPpnCredits) {
     EXPECT_EQ(QApplication::focusWidget(), kas);
     EXPECT_TRUE(messages.questions().size() == 1u);  // only the one of "Setor PPN"
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
-    // PPN Keluaran is no account to pay from: refused by name, the keys
-    // back in the box, nothing asked or booked.
+    // A detail account that is no cash or bank: refused by the payment
+    // itself, the keys back in the box as well.
     typeInto(kas, QStringLiteral("02.1201"));
+    QTest::keyClick(kas, Qt::Key_Tab);
+    EXPECT_EQ(child<QLineEdit>(screen, "kas_nama")->text(), QStringLiteral("PPN Keluaran"));
     QTest::mouseClick(child<QPushButton>(screen, "bayarppn"), Qt::LeftButton);
     EXPECT_EQ(messages.lastText(),
               QStringLiteral("Perkiraan Kas/Bank (02.1201 PPN Keluaran) bukan perkiraan kas atau bank !"));

@@ -229,6 +229,42 @@ TEST(ReportPages, BandTallerThanThePageStillEnds) {
     EXPECT_EQ(pages.pageCount(), 3);
 }
 
+// A report footer longer than a page (a summary with its checks below it)
+// goes on over the next page, cut between its rows: nothing of it lies
+// below the body. 40 mm of paper with 5 mm margins: 30 mm of body, six rows
+// of 5 mm; the detail row takes the first page's first row, the footer (ten
+// rows, one of two texts) does not fit under it and starts the second page.
+TEST(ReportPages, AFooterLongerThanAPageGoesOnOverTheNextPage) {
+    LayoutBuilder b("panjang");
+    b.paper(Paper::custom(100, 40)).margins({5, 5, 5, 5}).detail().row().field("n", {0, 20}).reportFooter();
+    for (int r = 1; r <= 10; ++r) {
+        b.row().text(QStringLiteral("R%1").arg(r), {0, 20});
+        if (r == 7) b.text(QStringLiteral("R7 kanan"), {30, 20});
+    }
+    const Layout l = b.build();
+    const PageModel pages = paginate(l, rowsOf({"n"}, {{"1"}}));
+    ASSERT_EQ(pages.pageCount(), 3);
+    EXPECT_EQ(texts(pages.pages[0]), QStringList({"1"}));
+    EXPECT_EQ(texts(pages.pages[1]), QStringList({"R1", "R2", "R3", "R4", "R5", "R6"}));
+    EXPECT_EQ(texts(pages.pages[2]), QStringList({"R7", "R7 kanan", "R8", "R9", "R10"}));
+    for (const Page& page : pages.pages)
+        for (const PageItem& it : page.items) EXPECT_LE(it.y + it.h, 35.001) << it.text.toStdString();
+    EXPECT_DOUBLE_EQ(pages.pages[2].items.front().y, 5);
+
+    // Laid out dry (as the preview lays out a long report), each page is made
+    // again as the whole run made it.
+    PageStream stream(l, rowsOf({"n"}, {{"1"}}));
+    ASSERT_TRUE(stream.layOutDry());
+    stream.layOutTo(3);
+    ASSERT_TRUE(stream.done());
+    for (int p = 0; p < 3; ++p) {
+        const Page made = stream.pageShowing(p, QStringLiteral("3"));
+        EXPECT_EQ(texts(made), texts(pages.pages[size_t(p)])) << p;
+        ASSERT_EQ(made.items.size(), pages.pages[size_t(p)].items.size());
+        for (size_t i = 0; i < made.items.size(); ++i) EXPECT_EQ(made.items[i].y, pages.pages[size_t(p)].items[i].y);
+    }
+}
+
 TEST(ReportPages, NewPagePerGroupAndLandscapePaper) {
     Layout l = LayoutBuilder("perhal")
                    .paper(Paper::a4())

@@ -2,6 +2,7 @@
 // its pages, its sheet and its chart against a golden text, on both engines.
 #include "core/database.h"
 #include "platform/format.h"
+#include "platform/report_pages.h"
 #include "reportdefs/report_families.h"
 #include "support/golden_text.h"
 #include "support/test_db.h"
@@ -58,6 +59,14 @@ TEST_F(ReportGolden, EveryReportOnTheSampleMatchesItsGoldenText) {
         EXPECT_GT(run.rows.size(), 0) << "the sample values show rows";
         expectGoldenText(QStringLiteral("tests/reportdefs/golden/%1.txt").arg(def->id),
                          reports::dumpRun(run, QStringLiteral("PT Sample")));
+        // Nothing prints below the bottom margin, where the paper ends (a
+        // footer longer than a page goes on over the next one).
+        const report::Layout layout = reports::reportLayoutFor(run, QStringLiteral("PT Sample"));
+        const report::PageModel pages = report::paginate(layout, run.rows.copy());
+        for (int p = 0; p < pages.pageCount(); ++p)
+            for (const report::PageItem& it : pages.pages[size_t(p)].items)
+                EXPECT_LE(it.y + it.h, layout.pageHeight() - layout.margins.bottom + 0.001)
+                    << "page " << p + 1 << ": " << it.text.toStdString();
     }
 }
 

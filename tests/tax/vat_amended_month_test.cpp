@@ -126,6 +126,17 @@ TEST_F(VatAmendedMonthTest, APaidMonthLoweredKeepsItsPaymentAndCarriesWhatWasPai
             EXPECT_EQ(d.nomor.isEmpty() ? QStringList() : linesOf(d.nomor), step.lines);
             const VatSettlement after = vatSettlementOf(db(), 2026, 4);
             EXPECT_FALSE(after.changedSinceSettled());
+            // Booked, the amendment stays shown for the accountant who files
+            // it after paying: the same as filed and now, and what had been
+            // paid then.
+            const VatAmendment booked = vatAmendmentOf(after);
+            EXPECT_FALSE(booked.amended);
+            EXPECT_TRUE(booked.booked);
+            EXPECT_EQ(formatStandard(booked.filed.output), formatStandard(amendment.filed.output));
+            EXPECT_EQ(formatStandard(booked.filed.result), formatStandard(amendment.filed.result));
+            EXPECT_EQ(formatStandard(booked.now.result), formatStandard(amendment.now.result));
+            EXPECT_EQ(formatStandard(booked.paid), QStringLiteral("2,200.00"));
+            EXPECT_EQ(formatStandard(booked.surplus), QString::fromLatin1(step.carriedOut));
             EXPECT_EQ(formatStandard(after.bookedOverpaid), QString::fromLatin1(step.overpaid));
             EXPECT_EQ(formatStandard(vatMonth(db(), 2026, 5).carriedIn), QString::fromLatin1(step.carriedOut));
         }
@@ -193,6 +204,25 @@ TEST_F(VatAmendedMonthTest, AStartingSurplusTheLedgerDoesNotHoldIsNamed) {
                              "('GL0226A0001', '2026-02-28', ?, 'Saldo awal', 150000, 0), "
                              "('GL0226A0001', '2026-02-28', ?, 'Saldo awal', 0, 150000)"),
               {kMasukan, kModal});
+    march = vatMonth(db(), 2026, 3);
+    EXPECT_EQ(formatStandard(march.startingHeld), QStringLiteral("150,000.00"));
+    EXPECT_TRUE(march.startingSurplusHeld());
+
+    // February's own input (500, booked in February) still stands on PPN
+    // Masukan when March starts: the shop sets it off by hand on 10 March
+    // ("Kompensasi PPN masa 02/2026"). At the start of March the account
+    // holds 150,500, of which 150,000 is the surplus carried on.
+    db().exec(
+        QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode) VALUES "
+                       "('GL0226A0002', '2026-02-20', '-', 'PPN masukan Februari', 500, 'um'), "
+                       "('GL0326A0001', '2026-03-10', '-', 'Kompensasi PPN masa 02/2026', 500, 'um')"));
+    db().exec(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) VALUES "
+                             "('GL0226A0002', '2026-02-20', ?, 'PPN masukan Februari', 500, 0), "
+                             "('GL0226A0002', '2026-02-20', ?, 'PPN masukan Februari', 0, 500), "
+                             "('GL0326A0001', '2026-03-10', ?, 'Kompensasi', 500, 0), "
+                             "('GL0326A0001', '2026-03-10', ?, 'Kompensasi', 0, 500)"),
+              {kMasukan, kKas, kKeluaran, kMasukan});
+    EXPECT_EQ(formatStandard(vatSurplusInBooks(db(), QDate(2026, 3, 1)).held), QStringLiteral("150,000.00"));
     march = vatMonth(db(), 2026, 3);
     EXPECT_EQ(formatStandard(march.startingHeld), QStringLiteral("150,000.00"));
     EXPECT_TRUE(march.startingSurplusHeld());

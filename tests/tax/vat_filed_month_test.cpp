@@ -153,8 +153,8 @@ TEST_F(SampleFiledVatMonth, TheStartingSurplusIsCarriedIntoItsMonth) {
 // the surplus its input and carry leave over its output, and what it paid
 // above its payable: carried out = max(0, -due) + max(0, paid - max(0, due)),
 // due = output - credited - carried in; but a month settled by hand that
-// paid filed no surplus, and the next carries in nothing from it (until
-// "Setor PPN" books what changed in it). "Setor PPN" of November stores every hand
+// left a payable filed no surplus, and the next carries in nothing from it
+// (until "Setor PPN" books what changed in it). "Setor PPN" of November stores every hand
 // settlement it recognises before it (January to October, each with its
 // hand payments), and the chain reads the same from the stored records.
 TEST_F(SampleFiledVatMonth, EachMonthCarriesInWhatTheMonthBeforeCarriesOut) {
@@ -172,7 +172,7 @@ TEST_F(SampleFiledVatMonth, EachMonthCarriesInWhatTheMonthBeforeCarriesOut) {
                       formatStandard(roundMoney(std::max(0.0, -due) + std::max(0.0, v.paid - payable))))
                 << when << " month " << m;
             const VatSettlement s = vatSettlementOf(db(), 2026, m);
-            carried = s.byHand() && s.paid > 0 ? 0.0 : v.carriedOut;
+            carried = s.byHand() && s.bookedPayable > 0 ? 0.0 : v.carriedOut;
         }
     };
     chainHolds("worked out");
@@ -328,6 +328,13 @@ TEST_F(SampleFiledVatMonth, AHandSettledMonthIsHeldToEveryFigureOnceItsCarryIsKn
         EXPECT_EQ(formatStandard(changed.payable), QStringLiteral("0.00"));
         EXPECT_EQ(formatStandard(changed.overpaid), QStringLiteral("2,750,483.00"));
         EXPECT_EQ(formatStandard(changed.month.carriedOut), QString::fromLatin1(c.carriedOut));
+        // As filed it paid 2,750,483 and carried nothing on: all of the
+        // surplus now is the difference.
+        EXPECT_EQ(formatStandard(changed.carriedOutDifference()), QString::fromLatin1(c.carriedOut));
+        EXPECT_TRUE(asked[0].contains(
+            QStringLiteral("dibayar melebihi kurang bayar 2,750,483.00, lebih bayar %1 belum dibukukan")
+                .arg(c.carriedOut)))
+            << asked[0].toStdString();
         EXPECT_EQ(
             refusalOf([&] {
                 payVatMonth(db(), 2026, 10, {QStringLiteral("123456789012345"), QStringLiteral("ABCD1234EFGH5678")});
@@ -335,6 +342,14 @@ TEST_F(SampleFiledVatMonth, AHandSettledMonthIsHeldToEveryFigureOnceItsCarryIsKn
             QStringLiteral("Angka PPN masa 10/2026 berubah sejak disetor: \"Setor PPN\" dulu untuk "
                            "selisihnya !"));
         EXPECT_TRUE(settleVatMonth(db(), 2026, 10).nomor.isEmpty());
+        // The hand settlement is stored as filed (surplus 0), the
+        // difference after it.
+        EXPECT_EQ(
+            queryLines(db(), QStringLiteral("SELECT kurang_bayar, lebih_bayar FROM ppn_setor WHERE "
+                                            "tahun = 2026 AND bulan = 10 ORDER BY ke")),
+            (std::vector<QString>{QStringLiteral("2750483.000000|0.000000"),
+                                  QStringLiteral("0.000000|%1.000000")
+                                      .arg(QString::fromLatin1(c.carriedOut).remove(QLatin1Char(',')).chopped(3))}));
         const VatSettlement after = vatSettlementOf(db(), 2026, 10);
         EXPECT_FALSE(after.changedSinceSettled());
         EXPECT_EQ(after.handJournals, (QStringList{QStringLiteral("GL1126KT4475"), QStringLiteral("GL1126KT4476")}));

@@ -62,3 +62,41 @@ TEST_F(VatPrints, EveryTaxNumberPrintsWholeInItsOwnColumn) {
             EXPECT_FALSE(cut.contains(longNumber)) << cut.toStdString();
     }
 }
+
+// The summary's last lines print whole however long they run: the status of
+// a month paid and amended (its journals, its payment with billing code and
+// NTPN, the surplus carried on), a check naming a surplus the ledger does not
+// hold and the amendment's result go on over more lines, none cut at the
+// column's edge, all above the bottom margin.
+TEST_F(VatPrints, TheStatusTheCheckAndTheAmendmentPrintWhole) {
+    const reports::ReportDefinition* def = registry.find(QStringLiteral("rppnbulan"));
+    ASSERT_NE(def, nullptr);
+    reports::ReportRun run =
+        reports::runReport(db(), *def, {{QStringLiteral("bulan"), 11}, {QStringLiteral("tahun"), 2026}});
+    const std::pair<const char*, QString> texts[] = {
+        {"status",
+         QStringLiteral("Disetor dengan jurnal GL1226AD0210, GL1226AD0213, GL1226AD0217; dibayar 642,344.00 "
+                        "(GL1226AD0214: kode billing 123456789012345, NTPN A1B2C3D4E5F6G7H8); sisa 0.00; lebih "
+                        "bayar karena pembetulan 642,344.00 dikompensasikan ke masa 12/2026")},
+        {"pemeriksaan",
+         QStringLiteral("TIDAK COCOK: lebih bayar awal 1,098,928.00 tidak ada di saldo PPN Masukan 01.1402 awal "
+                        "masa 10/2026 (yang ada 11,595,062.00; isi lewat \"Saldo Awal\" atau jurnal)")},
+        {"pembetulan",
+         QStringLiteral("Pembetulan: dibayar 2,750,483.00 atas SPT yang dibetulkan; lebih bayar 3,243,889.00 "
+                        "dikompensasikan ke masa 11/2026 (Setor PPN membukukannya) dan dilaporkan dengan "
+                        "pembetulan SPT Masa PPN")},
+    };
+    for (const auto& [figure, text] : texts) run.figures[QLatin1String(figure)] = text;
+    const report::Layout layout = reports::reportLayoutFor(run, QStringLiteral("PT Sample"));
+    const report::PageModel pages = report::paginate(layout, run.rows.copy());
+    QStringList printed;
+    for (const report::Page& page : pages.pages)
+        for (const report::PageItem& it : page.items) {
+            printed << it.text;
+            EXPECT_LE(it.y + it.h, layout.pageHeight() - layout.margins.bottom + 0.001) << it.text.toStdString();
+        }
+    const QString all = printed.join(QLatin1Char(' '));
+    for (const auto& [figure, text] : texts) EXPECT_TRUE(all.contains(text)) << figure;
+    for (const QString& cut : report::overflowingTexts(pages))
+        for (const auto& [figure, text] : texts) EXPECT_FALSE(text.contains(cut)) << cut.toStdString();
+}

@@ -141,7 +141,7 @@ void startingSurplus(reports::ReportParamScreen& screen) {
             inBooks =
                 QStringLiteral(
                     "Lebih bayar itu harus ada di saldo %1 %2 pada awal masa itu (lewat \"Saldo Awal\" "
-                    "atau jurnal).\nSaldo %1 pada awal masa %3 di buku besar: %4.")
+                    "atau jurnal).\nSaldo %1 pada awal masa %3 di buku besar, setelah kompensasi masa sebelumnya: %4.")
                     .arg(books.masukan, books.masukanNama, showCreditingMonth(start.isValid() ? start : clock::today()),
                          formatStandard(books.held));
             if (start.isValid()) {
