@@ -226,15 +226,17 @@ function(bx_count_cases var)
   set(${var} ${cases} PARENT_SCOPE)
 endfunction()
 
-# bx_test(<name> [WIDGETS] [KIND <kind>] SOURCES ... LINK ...)
+# bx_test(<name> [WIDGETS] [KIND <kind>] [PG_SHARDS <n>] SOURCES ... LINK ...)
 # One test binary, run as one CTest entry per engine (or its shards, above),
 # so a binary starts and migrates its template database once; `ctest -j`
 # spreads the entries over the cores, the longest first, and on a failure
 # GoogleTest's output names the failing cases. One case or a few:
 # GTEST_FILTER=<pattern> ctest -R <name>, or run tests/<name> with --gtest_filter.
-# KIND: services (the default) or screens (WIDGETS), or program.
+# KIND: services (the default) or screens (WIDGETS), or program. PG_SHARDS:
+# the PostgreSQL entry's shards where its cases are heavier than their
+# count says (tables of cases over the sample count once).
 function(bx_test name)
-  cmake_parse_arguments(BX "WIDGETS" "KIND" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(BX "WIDGETS" "KIND;PG_SHARDS" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${BX_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   bx_unity(${name} ${BX_SOURCES})
@@ -271,7 +273,11 @@ function(bx_test name)
   # Services tests run a second time on PostgreSQL when the build asks for it;
   # the test run then names the database in BX_TEST_PG (scripts/test.sh does).
   if(BX_TEST_POSTGRES AND NOT BX_WIDGETS)
-    bx_test_entries(${name}.pg COMMAND ${name} KIND ${BX_KIND} ENGINE postgres CASES ${cases})
+    if(BX_PG_SHARDS)
+      bx_test_entries(${name}.pg COMMAND ${name} KIND ${BX_KIND} ENGINE postgres CASES ${cases} SHARDS ${BX_PG_SHARDS})
+    else()
+      bx_test_entries(${name}.pg COMMAND ${name} KIND ${BX_KIND} ENGINE postgres CASES ${cases})
+    endif()
   endif()
 endfunction()
 
@@ -295,12 +301,12 @@ function(bx_subsystem name)
   endif()
 endfunction()
 
-# bx_test_folder(<name> [UI_KIND <kind>] LINK <deps> UI_LINK <deps>)
+# bx_test_folder(<name> [UI_KIND <kind>] [PG_SHARDS <n>] LINK <deps> UI_LINK <deps>)
 # <name>_test from the folder's *_test.cpp (services), <name>_ui_test from
 # *_screen_test.cpp (screens, offscreen Qt). UI_KIND program: the screens'
 # cases open the program's main window (bx_test_entries' times).
 function(bx_test_folder name)
-  cmake_parse_arguments(BX "" "UI_KIND" "LINK;UI_LINK" ${ARGN})
+  cmake_parse_arguments(BX "" "UI_KIND;PG_SHARDS" "LINK;UI_LINK" ${ARGN})
   file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   file(GLOB screens CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_screen_test.cpp)
   set(services ${all})
@@ -308,7 +314,11 @@ function(bx_test_folder name)
     list(REMOVE_ITEM services ${screens})
   endif()
   if(services)
-    bx_test(${name}_test SOURCES ${services} LINK ${BX_LINK})
+    if(BX_PG_SHARDS)
+      bx_test(${name}_test PG_SHARDS ${BX_PG_SHARDS} SOURCES ${services} LINK ${BX_LINK})
+    else()
+      bx_test(${name}_test SOURCES ${services} LINK ${BX_LINK})
+    endif()
   endif()
   if(screens)
     if(BX_UI_KIND)
