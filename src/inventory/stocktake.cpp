@@ -176,31 +176,41 @@ QString costMovedAfterSql() {
         "OR (coalesce(k.keluar, 0) > 0 AND EXISTS (SELECT 1 FROM hrbeli b WHERE b.nomor = k.no_ref)))");
 }
 
-void checkCostNotMovedAfter(Database& db, const QString& where, const QVariantList& params, const QDate& day) {
+double costAtDayEnd(Database& db, const QString& kode, const QDate& day, std::optional<double> hppNow) {
+    if (hppNow && day >= clock::today()) return *hppNow;  // nothing is dated after today
+    // The first row entered of a movement dated after the day that moved the
+    // cost: the cost the item had just before it was entered is the day's.
+    const QString first =
+        QStringLiteral("(SELECT %1 ") + costMovedAfterSql() + QStringLiteral(" ORDER BY k.id LIMIT 1)");
+    const QVariantList item =
+        db.firstRow(QStringLiteral("SELECT hpp, ") + first.arg(QStringLiteral("k.id")) + QStringLiteral(", ") +
+                        first.arg(QStringLiteral("k.tanggal")) + QStringLiteral(", ") +
+                        first.arg(QStringLiteral("k.no_ref")) + QStringLiteral(" FROM barang WHERE kode = ?"),
+                    {isoDate(day), isoDate(day), isoDate(day), kode});
+    if (item.isEmpty()) throw ValidationError(QString::fromLatin1(kCountFailure), QString());
+    if (item[1].isNull()) return hppNow ? *hppNow : item[0].toDouble();
+    const QVariantList before = db.firstRow(
+        QStringLiteral("SELECT hpp FROM keluar_masuk2 WHERE inv_code = ? AND id < ? ORDER BY id DESC LIMIT 1"),
+        {kode, item[1]});
+    if (!before.isEmpty() && !before[0].isNull()) return before[0].toDouble();
+    // The card keeps no cost from before that movement (rows written before
+    // the card kept it, or none at all).
+    throw ValidationError(QStringLiteral("Harga pokok barang %1 pada %2 tidak tercatat di kartu stock: sudah berubah "
+                                         "pada %3 (%4), sesudah %5 %2 !\r\n"
+                                         "Selisihnya tidak dapat dinilai dengan harga pokok hari hitung: hitungan ini "
+                                         "harus bertanggal %3 atau sesudahnya.")
+                              .arg(kode, showDate(day), showDate(fromIsoDate(item[2].toString())), item[3].toString(),
+                                   QString::fromLatin1(kCountDayCaption)),
+                          QStringLiteral("Pesan"), RefusedBox{QString::fromLatin1(kCountDayCaption)});
+}
+
+void checkCostKnownAtDayEnd(Database& db, const QString& where, const QVariantList& params, const QDate& day) {
     if (day >= clock::today()) return;  // a count of today: nothing is after it yet
     QStringList items;
-    QDate first;
-    QString document;
-    const QString firstRow =
-        QStringLiteral("(SELECT %1 ") + costMovedAfterSql() + QStringLiteral(" ORDER BY k.tanggal, k.id LIMIT 1)");
-    db.eachRow(QStringLiteral("SELECT kode, ") + firstRow.arg(QStringLiteral("k.tanggal")) + QStringLiteral(", ") +
-                   firstRow.arg(QStringLiteral("k.no_ref")) + QStringLiteral(" FROM barang") + where +
-                   QStringLiteral(" AND EXISTS (SELECT 1 ") + costMovedAfterSql() + QStringLiteral(") ORDER BY kode"),
-               QVariantList{isoDate(day), isoDate(day)} + params + QVariantList{isoDate(day)}, [&](const QSqlQuery& q) {
-                   if (items.size() < 5) items << q.value(0).toString();
-                   const QDate d = fromIsoDate(q.value(1).toString());
-                   if (d.isValid() && (!first.isValid() || d < first)) {
-                       first = d;
-                       document = q.value(2).toString();
-                   }
-               });
-    if (items.isEmpty()) return;
-    throw ValidationError(QStringLiteral("Harga pokok barang %1 sudah berubah pada %2 (%3), sesudah %4 %5 !\r\n"
-                                         "Selisihnya tidak dapat dinilai dengan harga pokok hari hitung: hitungan ini "
-                                         "harus bertanggal %2 atau sesudahnya.")
-                              .arg(items.join(QStringLiteral(", ")), showDate(first), document,
-                                   QString::fromLatin1(kCountDayCaption), showDate(day)),
-                          QStringLiteral("Pesan"), RefusedBox{QString::fromLatin1(kCountDayCaption)});
+    db.eachRow(QStringLiteral("SELECT kode FROM barang") + where + QStringLiteral(" AND EXISTS (SELECT 1 ") +
+                   costMovedAfterSql() + QStringLiteral(") ORDER BY kode"),
+               params + QVariantList{isoDate(day)}, [&](const QSqlQuery& q) { items << q.value(0).toString(); });
+    for (const QString& kode : items) costAtDayEnd(db, kode, day);
 }
 
 StoredCount storeCount(Database& db, const QString& kode, CountPlace place, const QString& typed) {
@@ -230,7 +240,7 @@ StoredCount storeCount(Database& db, const QString& kode, CountPlace place, cons
                     {isoDate(day), isoDate(day), kode});
     if (item.isEmpty()) throw ValidationError(QString::fromLatin1(kCountFailure), QString());
     // Read inside the count's transaction, with the quantity it is compared with.
-    checkCostNotMovedAfter(db, QStringLiteral(" where kode = ?"), {kode}, day);
+    checkCostKnownAtDayEnd(db, QStringLiteral(" where kode = ?"), {kode}, day);
     StoredCount stored{*count, *count - item[0].toDouble()};
     db.run(QStringLiteral("update barang set %1 = ?, %2 = ?, %3 = ? where kode = ?").arg(c.manual, c.beda, c.date),
            {stored.count, stored.beda, isoDate(day), kode});
@@ -262,7 +272,7 @@ int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountRe
     UnitOfWork work(db);
     // "= Jumlah" leaves no difference; the others are valued at the day's
     // average cost.
-    if (reset != CountReset::Quantity) checkCostNotMovedAfter(db, activeGroupWhere(group), {group.value}, day);
+    if (reset != CountReset::Quantity) checkCostKnownAtDayEnd(db, activeGroupWhere(group), {group.value}, day);
     if (reset == CountReset::Mobile) {
         // The mobile stock-count app's counts become counts here: each passes
         // what a typed count passes, before any is taken.

@@ -105,20 +105,26 @@ QString countDayRefusal(const QDate& day);
 QString quantityAtDayEndSql(CountPlace place);
 double quantityAtDayEnd(Database& db, const QString& kode, CountPlace place, const QDate& day);
 
-// A difference is valued at the item's average cost of its count's day,
-// which is its average cost now unless a movement dated after the day moved
-// it (a purchase, production or an opening received at a cost of its own, a
-// return to a supplier; sales, customers' returns, counts, re-stocks and
-// corrections do not). Items of `where` (" where kode = ?", activeGroupWhere;
-// its values `params`) with such a movement after `day`: ValidationError
-// naming the first five by code, the day and number of the earliest such
-// document and "Tanggal Hitung". A day of today or later passes.
-void checkCostNotMovedAfter(Database& db, const QString& where, const QVariantList& params, const QDate& day);
+// A difference is valued at the item's average cost at the end of its
+// count's day. That is its average cost now unless a movement dated after the
+// day moved it (a purchase, production or an opening received at a cost of
+// its own, a return to a supplier; sales, customers' returns, counts,
+// re-stocks and corrections do not); then it is the cost the stock card kept
+// on the item's row entered just before the first such movement was entered.
+// `hppNow`, when given, is the item's average cost as the caller read it. A
+// card that kept no cost then (rows written before the card kept costs):
+// ValidationError naming the item, the day and number of that movement and
+// "Tanggal Hitung".
+double costAtDayEnd(Database& db, const QString& kode, const QDate& day, std::optional<double> hppNow = std::nullopt);
+// costAtDayEnd for every item of `where` (" where kode = ?",
+// activeGroupWhere; its values `params`) moved at a cost after `day`: the
+// first whose cost then is not kept refuses. A day of today or later passes.
+void checkCostKnownAtDayEnd(Database& db, const QString& where, const QVariantList& params, const QDate& day);
 
 // Stores the typed count of item `kode` at `place`, taken on `day`: the item
 // read afresh, the count, its difference from the place's quantity at the
 // end of `day` (quantityAtDayEnd) and the day written in one unit of work.
-// The day passes checkCountDay and checkCostNotMovedAfter. An empty text,
+// The day passes checkCountDay and checkCostKnownAtDayEnd. An empty text,
 // a text that is no number, an empty code or an item gone: ValidationError
 // with kCountFailure (no title); a count below 0: kNegativeCount; a count
 // above 999,999,999 or with more than four decimals: the quantity check's
@@ -137,7 +143,7 @@ enum class CountReset {
 // invalid date: the clock's today): one set-based update in one unit of
 // work; a failure changes nothing. Each item's quantity is the one at the end
 // of `day` (quantityAtDayEndSql). The day passes checkCountDay; "= 0" and
-// "= Mobile", which leave differences, also checkCostNotMovedAfter over the
+// "= Mobile", which leave differences, also checkCostKnownAtDayEnd over the
 // group ("= Jumlah" leaves none to value). "= Mobile" first checks
 // every mobile count of the group as a typed count (checkCount, the message
 // naming the item) and refuses them all on the first that fails. `progress`

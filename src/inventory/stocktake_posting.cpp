@@ -40,12 +40,25 @@ bool sameCount(double stored, double recapped) { return std::abs(stored - recapp
 // no rounding difference is left to place.
 double differenceValue(const RecapRow& r) { return roundMoney(std::abs(r.hpp * r.selisih)); }
 
+// The average cost after a difference of `selisih` small units worth `value`
+// (signed) joins a stock of `stock` at `hpp`: (stock x hpp + value) /
+// (stock + selisih), kept when nothing would be left or the result would fall
+// below 0.
+double costAfterCount(double hpp, double stock, double selisih, double value) {
+    const double after = stock + selisih;
+    if (after <= 0) return hpp;
+    const double result = (stock * hpp + value) / after;
+    if (!std::isfinite(result) || result < 0) return hpp;
+    return result;
+}
+
 }  // namespace
 
 StockRecap recapStockTaking(Database& db, const CountGroup& group, CountPlace place, const QString& userId,
                             const QString& session) {
     const CountColumns c = countColumns(place);
     StockRecap recap{userId, session, place, {}};
+    std::vector<size_t> pastDays;  // the rows whose count keeps its day
     UnitOfWork work(db);
     // This recap's rows go, and those the user's ended runs left behind.
     db.run(QStringLiteral("DELETE FROM penyesuaian WHERE user_id = ? AND (sesi = ? OR sesi IS NULL OR sesi NOT IN "
@@ -66,16 +79,24 @@ StockRecap recapStockTaking(Database& db, const CountGroup& group, CountPlace pl
                    // recap's count minus it is the difference it posts,
                    // also after the stock moved.
                    r.komputer = r.manual - r.selisih;
-                   r.hpp = q.value(6).toDouble();
                    r.group = q.value(7).toString();
                    r.jumlah = q.value(8).toDouble();
                    r.tanggal = fromIsoDate(q.value(9).toString());
+                   // Valued at the average cost of the count's day.
+                   r.hpp = q.value(6).toDouble();
+                   if (r.tanggal.isValid()) pastDays.push_back(recap.rows.size());
                    if (r.gain())
                        r.debet = differenceValue(r);
                    else
                        r.kredit = differenceValue(r);
                    recap.rows.push_back(r);
                });
+    for (const size_t i : pastDays) {
+        RecapRow& r = recap.rows[i];
+        r.hpp = costAtDayEnd(db, r.kode, r.tanggal, r.hpp);
+        r.debet = r.gain() ? differenceValue(r) : 0;
+        r.kredit = r.gain() ? 0 : differenceValue(r);
+    }
     std::vector<QVariantList> rows;
     rows.reserve(recap.rows.size());
     for (const RecapRow& r : recap.rows)
@@ -306,12 +327,13 @@ PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const P
         // difference and day, which must still be the recap's.
         struct Item {
             QString perkiraan, deskripsi;
+            double hpp = 0;  // the average cost now
         };
         std::vector<Item> items;
         items.reserve(recap.rows.size());
         QStringList changed;
         const QString read = QStringLiteral(
-                                 "SELECT %1, %2, perkiraan_barang, deskripsi_barang, %3 FROM barang "
+                                 "SELECT %1, %2, perkiraan_barang, deskripsi_barang, %3, hpp FROM barang "
                                  "WHERE kode = ?")
                                  .arg(c.manual, c.beda, c.date) +
                              d.lockRowsClause();
@@ -327,16 +349,25 @@ PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const P
             if (!sameCount(row[0].toDouble(), r.manual) || !sameCount(row[1].toDouble(), r.selisih) ||
                 fromIsoDate(row[4].toString()) != r.tanggal)
                 changed << r.kode;
-            items.push_back({row[2].toString(), row[3].toString()});
+            items.push_back({row[2].toString(), row[3].toString(), row[5].toDouble()});
         }
         if (!changed.isEmpty())
             throw RuleError(QStringLiteral("Jumlah hitungan barang %1 sudah berubah sejak Rekap selisih.\r\n"
                                            "Silahkan lakukan Rekap selisih lagi !")
                                 .arg(changed.join(QStringLiteral(", "))));
-        // A difference of a past day is valued at that day's average cost:
-        // the cost read by the recap, while nothing entered since moved it.
-        for (const RecapRow& r : recap.rows)
-            if (r.tanggal.isValid()) checkCostNotMovedAfter(d, QStringLiteral(" where kode = ?"), {r.kode}, r.tanggal);
+        // A difference of a past day is valued at that day's average cost,
+        // which must still be the one the recap shows.
+        QStringList costChanged;
+        for (size_t i = 0; i < recap.rows.size(); ++i) {
+            const RecapRow& r = recap.rows[i];
+            const double now = items[i].hpp;
+            const double cost = r.tanggal.isValid() ? costAtDayEnd(d, r.kode, r.tanggal, now) : now;
+            if (std::abs(cost - r.hpp) > 1e-9 * std::max(1.0, std::abs(cost))) costChanged << r.kode;
+        }
+        if (!costChanged.isEmpty())
+            throw RuleError(QStringLiteral("Harga pokok barang %1 sudah berubah sejak Rekap selisih.\r\n"
+                                           "Silahkan lakukan Rekap selisih lagi !")
+                                .arg(costChanged.join(QStringLiteral(", "))));
 
         const QString gainSet =
             QStringLiteral("UPDATE barang SET %1 = 0, %2 = ?, masuk = coalesce(masuk, 0) + ? WHERE kode = ?")
@@ -373,6 +404,16 @@ PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const P
                 m.quantity = std::abs(r.selisih);
                 m.price = r.hpp;
                 m.total = r.gain() ? amount : -amount;
+                // Valued at its day's cost, which later receipts moved: the
+                // stock's value now moves by the same amount, so the average
+                // cost now is that value over the quantity now.
+                const QVariantList now = d.firstRow(
+                    QStringLiteral("SELECT hpp, coalesce(jumlah_akhir, 0) + coalesce(jumlah_etalase, 0) FROM barang "
+                                   "WHERE kode = ?"),
+                    {r.kode});
+                if (!now.isEmpty() && std::abs(now[0].toDouble() - r.hpp) > 1e-9)
+                    d.run(QStringLiteral("UPDATE barang SET hpp = ? WHERE kode = ?"),
+                          {costAfterCount(now[0].toDouble(), now[1].toDouble(), r.selisih, m.total), r.kode});
                 if (r.gain()) {
                     journal->add({item.perkiraan, item.deskripsi, amount, 0}, LineMerge::ByAccountSide);
                     d.run(gainSet, {r.manual, r.selisih, r.kode});

@@ -31,7 +31,7 @@ struct RecapRow {
     double komputer = 0;  // the place's quantity the count was taken against (count - difference)
     double manual = 0;    // the count
     double selisih = 0;   // the difference stored at counting time
-    double hpp = 0;       // the average cost per small unit
+    double hpp = 0;       // the average cost per small unit at the end of the count's day
     QString group;        // the inventory account's name
     double jumlah = 0;    // the item's total stock at the recap (both places)
     double debet = 0;     // a gain: hpp x selisih
@@ -129,7 +129,11 @@ struct PostedStockTaking {
 // side's total beyond what the books hold (checkAmountSize, naming the item or
 // the total), a recapped item whose count or difference changed since
 // (RuleError naming the items: recap again; a count taken again on another
-// day is a change), a count day stored after today (checkCountDay). The lock
+// day is a change), a count day stored after today (checkCountDay), a count
+// day's average cost no longer the recap's (RuleError: recap again) or not
+// kept (costAtDayEnd). A difference valued at a day's cost other than the
+// item's average cost now moves that cost: (quantity x cost now + the
+// difference's signed value) / (quantity + difference). The lock
 // held elsewhere: its warning.
 PostedStockTaking postStockTaking(Database& db, const StockRecap& recap, const PickAccount& gainAccount,
                                   const PickAccount& lossAccount);

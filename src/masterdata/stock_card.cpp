@@ -45,11 +45,12 @@ QString placeColumn(StockPlace place) {
 // A row of the shop window is marked 'E' (`tempat`); the warehouse's stays empty.
 StockCardRow insertRow(Database& db, StockCardRow row, StockPlace place = StockPlace::Warehouse) {
     row.id = db.scalar(QStringLiteral("INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, "
-                                      "satuan, masuk, keluar, harga, sisa, total, nomor, tempat) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"),
+                                      "satuan, masuk, keluar, harga, sisa, total, nomor, tempat, hpp) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                      "(SELECT hpp FROM barang WHERE kode = ?)) RETURNING id"),
                        {row.inv_code, isoDate(row.tanggal), row.waktu, row.no_ref, row.nama, row.namaP, row.satuan,
                         row.masuk, row.keluar, row.harga, row.sisa, row.total, textOrNull(row.nomor),
-                        textOrNull(place == StockPlace::ShopWindow ? QStringLiteral("E") : QString())})
+                        textOrNull(place == StockPlace::ShopWindow ? QStringLiteral("E") : QString()), row.inv_code})
                  .toLongLong();
     return row;
 }
@@ -124,6 +125,8 @@ StockCardRow stockCardRow(const StockMovement& movement, const CardItem& item, d
 }
 
 void insertStockCardRows(Database& db, const std::vector<StockCardRow>& rows) {
+    if (rows.empty()) return;
+    const qint64 last = db.scalar(QStringLiteral("SELECT coalesce(max(id), 0) FROM keluar_masuk2")).toLongLong();
     std::vector<QVariantList> values;
     values.reserve(rows.size());
     for (const StockCardRow& row : rows)
@@ -133,6 +136,14 @@ void insertStockCardRows(Database& db, const std::vector<StockCardRow>& rows) {
                   QStringLiteral("inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, "
                                  "total, nomor"),
                   values);
+    // Each row keeps its item's average cost as the document leaves it.
+    db.run(QStringLiteral("UPDATE keluar_masuk2 SET hpp = (SELECT b.hpp FROM barang b WHERE b.kode = "
+                          "keluar_masuk2.inv_code) WHERE id > ? AND hpp IS NULL"),
+           {last});
+}
+
+void keepStockCardCost(Database& db, qint64 rowId, double hpp) {
+    db.run(QStringLiteral("UPDATE keluar_masuk2 SET hpp = ? WHERE id = ?"), {hpp, rowId});
 }
 
 std::vector<StockCardRow> writeStockCard(Database& db, const std::vector<DeliveredLine>& lines) {

@@ -114,6 +114,12 @@ std::vector<StockCardRow> writeStockCard(Database& db, const std::vector<Deliver
 // the warehouse), so that a place's quantity on a past day can be found.
 StockCardRow moveStock(Database& db, const StockMovement& movement, StockPlace place);
 
+// Every row written keeps (`hpp`) the item's average cost as it stands when
+// the row is written; a save that moves the cost after writing its row (a
+// receipt at a cost of its own) sets the row's cost it leaves with this.
+// The rows of a document's items then hold the cost each document left.
+void keepStockCardCost(Database& db, qint64 rowId, double hpp);
+
 // The quantity correction of the item screens: the user changed the quantity
 // at `place` by `change` small units (typed minus loaded). The row is computed
 // from the item as stored inside the save, not as the screen loaded it: marker

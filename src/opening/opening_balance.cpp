@@ -24,6 +24,8 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
+#include <utility>
+#include <vector>
 
 namespace bx {
 
@@ -320,6 +322,7 @@ void writeOpening(Database& db, const OpeningBalance& o, const CheckedOpening& c
         "kredit, nomor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
     // The stock, each item and place with its card row, at the cost typed.
+    std::vector<std::pair<QString, qint64>> openingRows;
     for (const OpeningStockLine& line : o.stock) {
         const QString kode = c.names.value(QStringLiteral("B:") + textKey(line.kode));
         StockMovement m;
@@ -331,13 +334,20 @@ void writeOpening(Database& db, const OpeningBalance& o, const CheckedOpening& c
         m.price = line.harga;
         m.direction = StockDirection::In;
         m.total = roundMoney(line.jumlah * line.harga);
-        moveStock(db, m, line.place == OpeningPlace::ShopWindow ? StockPlace::ShopWindow : StockPlace::Warehouse);
+        openingRows.emplace_back(
+            kode,
+            moveStock(db, m, line.place == OpeningPlace::ShopWindow ? StockPlace::ShopWindow : StockPlace::Warehouse)
+                .id);
         db.run(insertLine, {QStringLiteral("B"), kode, placeCode(line.place), QVariant(), QVariant(), QVariant(),
                             line.jumlah, line.harga, 0.0, 0.0, QVariant()});
     }
     for (auto it = c.costs.cbegin(); it != c.costs.cend(); ++it)
         db.run(QStringLiteral("UPDATE barang SET hpp = ? WHERE kode = ?"),
                {it.value(), c.names.value(QStringLiteral("B:") + it.key())});
+    // The goods' card rows keep the cost the opening leaves.
+    for (const auto& [kode, rowId] : openingRows)
+        keepStockCardCost(db, rowId,
+                          db.scalar(QStringLiteral("SELECT hpp FROM barang WHERE kode = ?"), {kode}).toDouble());
 
     // The open items, as a credit sale and a credit purchase open them.
     for (size_t i = 0; i < o.receivables.size(); ++i) {

@@ -182,13 +182,14 @@ SavedAssembling saveAssembling(Database& db, const Assembling& doc) {
 
         // The finished good: into the warehouse at its unit cost, its average
         // over both places as they stood.
-        moveStock(d,
-                  documentMovement(good.kode, doc.tanggal, saved.nomor, doc.ket.left(40), quantity, false, unitCost,
-                                   StockDirection::In),
-                  StockPlace::Warehouse);
+        const StockCardRow row = moveStock(d,
+                                           documentMovement(good.kode, doc.tanggal, saved.nomor, doc.ket.left(40),
+                                                            quantity, false, unitCost, StockDirection::In),
+                                           StockPlace::Warehouse);
         const double averaged = (good.stock * good.hpp + quantity * unitCost) / (good.stock + quantity);
         d.run(QStringLiteral("UPDATE barang SET masuk = masuk + ?, hpp = ? WHERE kode = ?"),
               {quantity, averaged, good.kode});
+        keepStockCardCost(d, row.id, averaged);
 
         for (std::size_t i = 0; i < priced.lines.size(); ++i) {
             const AssemblingLine& line = priced.lines[i];

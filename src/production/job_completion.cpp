@@ -133,10 +133,11 @@ CompletedJob completeJob(Database& db, const JobCompletion& doc) {
             documentMovement(good.kode, clock::today(), QStringLiteral("Job"), job.nmpelanggan, receipt.entered,
                              receipt.unit.big, roundMoney(jobUnitCost(cost, receipt.entered)), StockDirection::In);
         in.jobCode = job.kode;
-        moveStock(d, in, StockPlace::Warehouse);
+        const StockCardRow row = moveStock(d, in, StockPlace::Warehouse);
         done.hpp = (good.stock * good.hpp + cost) / (good.stock + receipt.small);
         d.run(QStringLiteral("UPDATE barang SET masuk = masuk + ?, hpp = ? WHERE kode = ?"),
               {receipt.small, done.hpp, good.kode});
+        keepStockCardCost(d, row.id, done.hpp);
 
         d.run(QStringLiteral("DELETE FROM jobcosting WHERE kode = ?"), {job.kode});
         if (d.execAffected(QStringLiteral("DELETE FROM job WHERE kode = ?"), {job.kode}) != 1)

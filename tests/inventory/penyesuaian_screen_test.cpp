@@ -220,8 +220,9 @@ TEST_F(PenyesuaianScreen, TheCountDayIsTypedByKeysAndStoredWithEachCount) {
     EXPECT_DOUBLE_EQ(v("A2", "beda"), -2);
     EXPECT_EQ(s->countRow(), 3);
 
-    // Cat received at a cost of its own on 11/12: its count of 10/12 cannot
-    // be valued at that day's cost and is refused, the keys go to the day.
+    // Cat received at a cost of its own on 11/12, with no card row keeping
+    // its cost before: its count of 10/12 cannot be valued at that day's
+    // cost and is refused, the keys go to the day.
     StockMovement purchase;
     purchase.kode = QStringLiteral("A3");
     purchase.tanggal = QDate(2026, 12, 11);
@@ -233,7 +234,8 @@ TEST_F(PenyesuaianScreen, TheCountDayIsTypedByKeysAndStoredWithEachCount) {
     messages.clear();
     type(s, QStringLiteral("2"), Qt::Key_Return);
     EXPECT_TRUE(messages.lastText().startsWith(
-        QStringLiteral("Harga pokok barang A3 sudah berubah pada 11/12/2026 (PT1226A10001)")))
+        QStringLiteral("Harga pokok barang A3 pada 10/12/2026 tidak tercatat di kartu stock: sudah berubah pada "
+                       "11/12/2026 (PT1226A10001)")))
         << messages.lastText().toStdString();
     EXPECT_EQ(QApplication::focusWidget(), day);
     EXPECT_DOUBLE_EQ(v("A3", "manual"), 0);

@@ -1,6 +1,6 @@
 // The day of a count: stored with the count as given, compared with the
 // place's quantity at the end of that day, checked by every save of a count
-// (not after today, not before a movement that moved the cost), shown
+// (not after today), valued at the average cost of that day, shown
 // by the recap print and the posting's question, and booked by the posting
 // as one journal per count day, dated that day, so that the inventory
 // account equals the cards' value at the end of every day.
@@ -244,11 +244,100 @@ TEST_F(StocktakeCountDay, AYearEndCountTypedInJanuaryPostsOnItsDayForAnItemSoldS
     expectRunningTotalsMatchLines(db(), kLaba);
 }
 
+// Cat: 5 at 1,000 at the end of 31 December. On 2 January, entered in this
+// order: 1 sold (its card row keeps the cost 1,000), 4 bought at 1,500
+// (average (4 x 1,000 + 4 x 1,500) / 8 = 1,250), 2 sold: 6 at 1,250 =
+// 7,500. Cat counted 4 for 31 December: 4 - 5 = 1 short, valued at that
+// day's 1,000 (not today's 1,250), booked on 31/12:
+//   journal 31/12: Biaya Listrik 1,000 / Persediaan 1,000
+//   31/12: account 34,000 - 1,000 = 33,000 = cards 14 x 1,500 + 4 x 1,000
+//          + 8 x 1,000
+//   now: quantity 6 - 1 = 5, value 7,500 - 1,000 = 6,500, average cost
+//        6,500 / 5 = 1,300
+TEST_F(StocktakeCountDay, AYearEndCountAfterAPurchaseAtANewPriceIsValuedAtItsDaysCost) {
+    const clock::FixedClock typedOn(secondOfJanuary);
+    sell("A2", secondOfJanuary, 1);
+    // The purchase moves the average cost before writing its row, as the
+    // purchase's save does.
+    db().run(QStringLiteral("UPDATE barang SET hpp = 1250 WHERE kode = 'A2'"));
+    StockMovement purchase;
+    purchase.kode = QStringLiteral("A2");
+    purchase.tanggal = secondOfJanuary;
+    purchase.noRef = QStringLiteral("PT0127A10001");
+    purchase.party = QStringLiteral("Pemasok");
+    purchase.quantity = 4;
+    purchase.price = 1500;
+    purchase.direction = StockDirection::In;
+    moveStock(db(), purchase, StockPlace::Warehouse);
+    sell("A2", secondOfJanuary, 2);
+    const QString laterRows = QStringLiteral(
+        "SELECT id, tanggal, masuk, keluar, harga, sisa, hpp FROM keluar_masuk2 WHERE inv_code = 'A2' ORDER BY id");
+    const std::vector<QStringList> before = queryRows(db(), laterRows);
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_DOUBLE_EQ(before[0][6].toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(before[1][6].toDouble(), 1250);
+
+    count("A2", "4", lastOfYear);
+    EXPECT_DOUBLE_EQ(v("A2", "beda"), -1);
+    const StockRecap r = recap();
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(r.rows[0].hpp, 1000);
+    EXPECT_DOUBLE_EQ(r.rows[0].kredit, 1000);
+    const PostedStockTaking posted = post(r);
+    ASSERT_EQ(posted.journals.size(), 1u);
+    EXPECT_EQ(posted.journals[0].tanggal, lastOfYear);
+    EXPECT_EQ(journalLines(db(), posted.nomor), (QStringList{"06.1101 1000/0", "1-Per 0/1000"}));
+    EXPECT_DOUBLE_EQ(inventoryAccountAt(lastOfYear), 33000);
+    EXPECT_DOUBLE_EQ(cardsValueAt(lastOfYear), 33000);
+
+    // The card: the count on 31/12, then 2 January's rows, untouched.
+    const StockCard card = readStockCard(db(), QStringLiteral("A2"), QDate(2026, 12, 1), secondOfJanuary);
+    ASSERT_EQ(card.rows.size(), 4u);
+    EXPECT_EQ(card.rows[0].tanggal, lastOfYear);
+    EXPECT_DOUBLE_EQ(card.rows[0].keluar, 1);
+    EXPECT_DOUBLE_EQ(card.rows[0].harga, 1000);
+    EXPECT_DOUBLE_EQ(card.rows[0].total, -1000);
+    const double runs[] = {4, 3, 7, 5};
+    for (size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(card.rows[i].sisa, runs[i]) << i;
+    const std::vector<QStringList> after = queryRows(db(), laterRows);
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(std::vector<QStringList>(after.begin(), after.begin() + 3), before);
+    // The item now: the card's last figure, and its cost the stock's value
+    // over its quantity; the count's row keeps the cost it left.
+    EXPECT_DOUBLE_EQ(v("A2", "jumlah_akhir"), 5);
+    EXPECT_DOUBLE_EQ(v("A2", "hpp"), 1300);
+    EXPECT_DOUBLE_EQ(after[3][6].toDouble(), 1300);
+    expectRunningTotalsMatchLines(db(), kLaba);
+
+    // Bor counted 13 in the warehouse (3 over) for 31/12, then received at a
+    // new cost dated 31/12 before the posting: the day's cost is no longer
+    // the recap's, nothing posts.
+    count("A1", "13", lastOfYear);
+    const StockRecap bor = recap();
+    db().run(QStringLiteral("UPDATE barang SET hpp = 1600 WHERE kode = 'A1'"));
+    purchase.kode = QStringLiteral("A1");
+    purchase.tanggal = lastOfYear;
+    purchase.noRef = QStringLiteral("PT1226A10009");
+    moveStock(db(), purchase, StockPlace::Warehouse);
+    const int journals = rowCount(db(), QStringLiteral("hjurnal"));
+    try {
+        post(bor);
+        ADD_FAILURE() << "posted";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Harga pokok barang A1 sudah berubah sejak Rekap selisih.")))
+            << e.text().toStdString();
+    }
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), journals);
+    EXPECT_DOUBLE_EQ(v("A1", "beda"), 3);
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
 // Every save of a count checks its day as if no screen had: a day after
 // today is refused, and so is a day before a movement that changed the
-// item's average cost (the difference is valued at the cost of its day),
-// naming "Tanggal Hitung"; nothing of the count is written. A sale, a
-// transfer or a count after the day changes no cost and is no reason.
+// item's average cost when the card kept no cost from before it (the
+// difference is valued at the cost of its day), naming "Tanggal Hitung";
+// nothing of the count is written. A sale, a transfer or a count after the
+// day changes no cost and is no reason.
 TEST_F(StocktakeCountDay, ACountDayAfterTodayOrBeforeACostMovementIsRefused) {
     const clock::FixedClock typedOn(secondOfJanuary);
     sell("A1", QDate(2027, 1, 1), 1);
@@ -271,7 +360,8 @@ TEST_F(StocktakeCountDay, ACountDayAfterTodayOrBeforeACostMovementIsRefused) {
         {"A2", QDate(2027, 1, 3), "Tanggal Hitung 03/01/2027 sesudah hari ini (02/01/2027) !"},
         {"A2", QDate(2100, 1, 1), "Tanggal Hitung 01/01/2100"},
         {"A3", lastOfYear,
-         "Harga pokok barang A3 sudah berubah pada 01/01/2027 (PT0127A10001), sesudah Tanggal Hitung 31/12/2026 !"},
+         "Harga pokok barang A3 pada 31/12/2026 tidak tercatat di kartu stock: sudah berubah pada 01/01/2027 "
+         "(PT0127A10001), sesudah Tanggal Hitung 31/12/2026 !"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -305,8 +395,9 @@ TEST_F(StocktakeCountDay, ACountDayAfterTodayOrBeforeACostMovementIsRefused) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT tgl_hitung FROM barang WHERE kode = 'A3'")).toString(),
               QStringLiteral("2026-12-31"));
 
-    // A cost movement entered between the count and its posting: the
-    // posting refuses it under its lock, writing nothing.
+    // A cost movement entered between the count and its posting, with no
+    // cost kept from before it: the posting refuses it under its lock,
+    // writing nothing.
     count("A2", "4", lastOfYear);
     const StockRecap r = recap();
     purchase.kode = QStringLiteral("A2");
@@ -318,8 +409,8 @@ TEST_F(StocktakeCountDay, ACountDayAfterTodayOrBeforeACostMovementIsRefused) {
         ADD_FAILURE() << "posted";
     } catch (const AppError& e) {
         EXPECT_TRUE(
-            e.text().contains(QStringLiteral("Harga pokok barang A2 sudah berubah pada 01/01/2027 "
-                                             "(PT0127A10002)")))
+            e.text().contains(QStringLiteral("Harga pokok barang A2 pada 31/12/2026 tidak tercatat di kartu stock: "
+                                             "sudah berubah pada 01/01/2027 (PT0127A10002)")))
             << e.text().toStdString();
     }
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), journals);

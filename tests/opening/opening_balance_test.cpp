@@ -93,6 +93,9 @@ TEST_F(Opening, OneSaveBringsInTheShopAndTheBooksAgree) {
               (std::vector<QString>{"BRS5|2026-03-01|Saldo Awal|40.000000|62500.000000|40.000000|" + saved.journal,
                                     "GLA1|2026-03-01|Saldo Awal|75.000000|13800.000000|75.000000|" + saved.journal,
                                     "MYK1|2026-03-01|Saldo Awal|120.000000|14250.000000|120.000000|" + saved.journal}));
+    // Each row keeps the cost the opening left its item.
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT inv_code, hpp FROM keluar_masuk2 ORDER BY inv_code")),
+              (std::vector<QString>{"BRS5|62500.000000", "GLA1|13800.000000", "MYK1|14250.000000"}));
 
     // The open items as credit sales and purchases leave them: the invoice
     // as the reference, its date and due date, open for the whole amount.

@@ -71,6 +71,11 @@ TEST_F(AssemblingSave, TheFinishedGoodIsAveragedOverBothPlacesAndTheMaterialsGoO
     EXPECT_DOUBLE_EQ(saved.total, 24000);
     EXPECT_DOUBLE_EQ(saved.unitCost, 2400);
     EXPECT_NEAR(itemValue("PRC", "hpp"), 32000.0 / 18.0, 1e-9);
+    // The card row keeps the cost the assembling left.
+    EXPECT_NEAR(db().scalar(QStringLiteral("SELECT hpp FROM keluar_masuk2 WHERE inv_code = 'PRC' ORDER BY id DESC "
+                                           "LIMIT 1"))
+                    .toDouble(),
+                32000.0 / 18.0, 1e-9);
     EXPECT_DOUBLE_EQ(itemValue("PRC", "jumlah_akhir"), 15);
     EXPECT_DOUBLE_EQ(itemValue("PRC", "jumlah_etalase"), 3);
     EXPECT_DOUBLE_EQ(itemValue("PRC", "masuk"), 10);

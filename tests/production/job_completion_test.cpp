@@ -56,6 +56,11 @@ TEST_F(JobCompletionTest, TheMaterialCostBecomesTheGoodsStockAndCost) {
     const CompletedJob done = completeJob(db(), completion(QStringLiteral("4")));
     EXPECT_DOUBLE_EQ(done.unitCost, 250000);
     EXPECT_DOUBLE_EQ(itemValue("JD", "hpp"), 220000);
+    // The card row keeps the cost the completion left.
+    EXPECT_DOUBLE_EQ(
+        db().scalar(QStringLiteral("SELECT hpp FROM keluar_masuk2 WHERE inv_code = 'JD' ORDER BY id DESC LIMIT 1"))
+            .toDouble(),
+        220000);
     EXPECT_DOUBLE_EQ(itemValue("JD", "jumlah_akhir"), 8);
     EXPECT_DOUBLE_EQ(itemValue("JD", "jumlah_etalase"), 2);
     EXPECT_DOUBLE_EQ(itemValue("JD", "masuk"), 4);
