@@ -8,9 +8,13 @@
 
 namespace bx {
 
+QString storedDatabaseIdentity(Database& db) {
+    return settingText(db, QLatin1String(kDatabaseIdentityCode)).value_or(QString()).trimmed();
+}
+
 QString databaseIdentity(Database& db) {
+    const auto stored = [&] { return storedDatabaseIdentity(db); };
     const QString code = QLatin1String(kDatabaseIdentityCode);
-    const auto stored = [&] { return settingText(db, code).value_or(QString()).trimmed(); };
     QString id = stored();
     if (!id.isEmpty()) return id;
     UnitOfWork work(db);

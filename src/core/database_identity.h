@@ -16,5 +16,7 @@ inline constexpr const char* kDatabaseIdentityCode = "iddb";
 // The identity of `db`; a database without one gets a new random one first
 // (in a transaction of its own, or of the caller's when one is open).
 QString databaseIdentity(Database& db);
+// The identity `db` holds, empty when it has none yet; writes nothing.
+QString storedDatabaseIdentity(Database& db);
 
 }  // namespace bx

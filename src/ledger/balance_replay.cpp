@@ -7,6 +7,7 @@
 #include "core/user_checks.h"
 #include "ledger/accounts.h"
 #include "ledger/journal.h"
+#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 
@@ -220,13 +221,32 @@ ReplayOutcome recompute_totals(Database& db, const ReplayProgress& progress) {
 CardRecompute recompute_account_card(Database& db, const QString& perkiraan, const QString& userId,
                                      const ReplayProgress& progress) {
     if (!mayDo(db, Action::RecomputeAccountCard, userId)) return CardRecompute::NotAllowed;
-    try {
-        LockedSave save(db);
+    const auto detailAccount = [&db, &perkiraan] {
         const QVariantList account =
             db.firstRow(QStringLiteral("SELECT perkiraan, grup FROM coa WHERE tingkat = 'D' AND perkiraan = ?"),
                         {perkiraan.trimmed()});
         if (account.isEmpty())
             throw RuleError(QStringLiteral("Perkiraan %1 bukan perkiraan detail.").arg(perkiraan.trimmed()));
+        return account;
+    };
+    {
+        // Every line of the account gets its balance written again: the
+        // clerk agrees first to this account's lines.
+        const QString number = detailAccount().at(0).toString();
+        const int lines =
+            db.scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE perkiraan = ?"), {number}).toInt();
+        const QString key = QStringLiteral("recompute_account_card:") + number;
+        if (lines > 0 && !agreed(key))
+            throw AgreementNeeded(key,
+                                  QStringLiteral("Saldo per baris %1 transaksi perkiraan %2 akan dihitung ulang dan "
+                                                 "ditulis ulang.\r\nLanjutkan hitung ulang ?")
+                                      .arg(lines)
+                                      .arg(number.trimmed()),
+                                  QStringLiteral("Saldo per baris tidak dihitung ulang."));
+    }
+    try {
+        LockedSave save(db);
+        const QVariantList account = detailAccount();
         const QString number = account[0].toString();
         const QString grup = account[1].toString();
         const bool debitByPrefix = debitNormalByPrefix(number);

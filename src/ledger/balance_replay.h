@@ -63,7 +63,9 @@ ReplayOutcome recompute_totals(Database& db, const ReplayProgress& progress = {}
 // reads the lines inside it: a posting of another workstation is either in
 // it or waits for the lock. The progress counts the lines (maximum: lines +
 // 5); an exception thrown from it rolls everything back. A number that is
-// not a detail account of the chart is a RuleError.
+// not a detail account of the chart is a RuleError. An account with lines
+// asks first (AgreementNeeded, platform/agreement.h) naming how many lines
+// of which account; nothing is written until the clerk agreed.
 enum class CardRecompute { Done, NotAllowed, Cancelled };
 inline constexpr int kAccountCardRight = 34;
 CardRecompute recompute_account_card(Database& db, const QString& perkiraan, const QString& userId = {},

@@ -12,6 +12,7 @@
 #include "ledger/journal.h"
 #include "ledger/linking.h"
 #include "ledger/posting.h"
+#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/values.h"
@@ -124,13 +125,31 @@ QString settlementCustomerName(Database& db, const QString& kode) {
 
 void refreshReceivableSalesmen(Database& db, const std::function<void(int, int)>& progress) {
     requireRight(db, Action::RefreshReceivableSalesmen);
+    // Only the items whose salesman differs from their customer's change;
+    // when there are any, the clerk agrees first to that many.
+    const QString differs = QStringLiteral("coalesce(sales, '') <> coalesce(?, '')");
+    const QVariantList changing =
+        db.firstRow(QStringLiteral("SELECT count(*), count(DISTINCT p.kode_pelanggan) FROM piutang p "
+                                   "JOIN pelanggan c ON c.kode = p.kode_pelanggan "
+                                   "WHERE coalesce(p.sales, '') <> coalesce(c.nama_sales, '')"));
+    const int items = changing.value(0).toInt();
+    if (items == 0) return;
+    const QString key = QStringLiteral("refreshReceivableSalesmen:%1").arg(items);
+    if (!agreed(key))
+        throw AgreementNeeded(key,
+                              QStringLiteral("Salesman %1 data piutang dari %2 pelanggan akan diganti dengan "
+                                             "salesman di data pelanggan.\r\nLanjutkan ?")
+                                  .arg(items)
+                                  .arg(changing.value(1).toInt()),
+                              QStringLiteral("Salesman piutang tidak diubah."));
     std::vector<std::pair<QString, QVariant>> customers;
     db.eachRow(QStringLiteral("SELECT kode, nama_sales FROM pelanggan ORDER BY kode"), {},
                [&customers](const QSqlQuery& q) { customers.emplace_back(q.value(0).toString(), q.value(1)); });
     UnitOfWork work(db);
     int done = 0;
     for (const auto& [kode, sales] : customers) {
-        db.run(QStringLiteral("UPDATE piutang SET sales = ? WHERE kode_pelanggan = ?"), {sales, kode});
+        db.run(QStringLiteral("UPDATE piutang SET sales = ? WHERE kode_pelanggan = ? AND %1").arg(differs),
+               {sales, kode, sales});
         if (progress) progress(++done, static_cast<int>(customers.size()));
     }
     work.commit();

@@ -61,9 +61,12 @@ QStringList salesmenOfOpenReceivables(Database& db);
 // The customer's name as its record holds it (empty when there is none).
 QString settlementCustomerName(Database& db, const QString& kode);
 
-// Copies each customer's salesman onto all its items, settled or open: one
-// update per customer, all in one unit of work (a failure writes nothing).
-// `progress` is told (done, total) after each customer.
+// Copies each customer's salesman onto all its items, settled or open, where
+// they differ: one update per customer, all in one unit of work (a failure
+// writes nothing). When any item would change it asks first
+// (AgreementNeeded, platform/agreement.h) naming how many items of how many
+// customers; nothing is written until the clerk agreed. `progress` is told
+// (done, total) after each customer.
 void refreshReceivableSalesmen(Database& db, const std::function<void(int, int)>& progress = {});
 
 // One working row of the list.

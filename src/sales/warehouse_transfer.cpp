@@ -8,6 +8,7 @@
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
 #include "masterdata/item_upkeep.h"
+#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "platform/file_paths.h"
 
@@ -240,15 +241,31 @@ FetchResult fetchTransfers(Database& here, Database& there, const std::function<
     if (&here == &there) throw ValidationError(sameDatabaseText());
     FetchResult result;
     // Taken over there: that warehouse's own record, never fetched. Sent
-    // from here: there's inbox, never fetched back.
-    const QString own = databaseIdentity(here);
+    // from here: there's inbox, never fetched back (a database without an
+    // identity yet has sent nothing). Nothing is written before the clerk
+    // agreed, so the identities are read, never made, here.
+    const QString own = storedDatabaseIdentity(here);
     std::vector<TransferKey> waiting;
     for (const QVariantList& row :
          allRows(there,
-                 QStringLiteral("SELECT DISTINCT asal, nomor FROM hpenjualan2 WHERE cek <> 'Y' AND asal <> ? "
-                                "ORDER BY nomor, asal"),
-                 {own}))
+                 QStringLiteral("SELECT DISTINCT asal, nomor FROM hpenjualan2 WHERE cek <> 'Y'%1 "
+                                "ORDER BY nomor, asal")
+                     .arg(own.isEmpty() ? QString() : QStringLiteral(" AND asal <> ?")),
+                 own.isEmpty() ? QVariantList() : QVariantList{own}))
         waiting.push_back({row.at(0).toString(), row.at(1).toString()});
+    // Every waiting transfer comes here and leaves there at once: the clerk
+    // agrees first to these transfers of that database.
+    if (!waiting.empty()) {
+        const QString key =
+            QStringLiteral("fetchTransfers:%1:%2").arg(storedDatabaseIdentity(there)).arg(waiting.size());
+        if (!agreed(key))
+            throw AgreementNeeded(key,
+                                  QStringLiteral("%1 transaksi transfer akan diambil dari database pilihan ke "
+                                                 "database ini dan dihapus dari database pilihan.\r\n"
+                                                 "Lanjutkan ambil data ?")
+                                      .arg(waiting.size()),
+                                  QStringLiteral("Data transfer tidak diambil."));
+    }
 
     // 1. Copy and commit here.
     std::vector<TransferKey> arrived;  // here now, so to go there

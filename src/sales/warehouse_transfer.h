@@ -71,7 +71,9 @@ enum class FetchStep {
     Committed,  // the copy committed here, nothing deleted there yet
 };
 // Moves the transfers waiting in `there` into `here` (`cek` "N"), leaving
-// those taken over there and those `here` sent where they are.
+// those taken over there and those `here` sent where they are. Asks first
+// (AgreementNeeded, platform/agreement.h) naming how many it moves; nothing
+// is written until the clerk agreed. Nothing waiting: nothing asked.
 FetchResult fetchTransfers(Database& here, Database& there, const std::function<void(FetchStep)>& step = {});
 
 struct PriceSyncResult {

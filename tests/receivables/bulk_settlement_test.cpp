@@ -3,9 +3,11 @@
 // journal, refused whole when an item changed since the recap.
 #include "receivables/bulk_settlement.h"
 #include "core/report_scratch.h"
+#include "platform/agreement.h"
 #include "platform/format.h"
 #include "platform/report_pages.h"
 #include "receipt_fixture.h"
+#include "support/agreements.h"
 #include "support/golden_text.h"
 #include "support/xlsx_readback.h"
 
@@ -197,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettlementCase, ::testing::Range(0, static_cast<
 TEST_F(SettlementTest, PostsOnlyTheRecappedRowsWhateverTheFilterSaysLater) {
     const QString andi = owe(1000, QStringLiteral("Andi"), 3);
     const QString budi = owe(2000, QStringLiteral("Budi"), 4, QStringLiteral("C003"));
-    refreshReceivableSalesmen(db());
+    whenAgreed([&] { refreshReceivableSalesmen(db()); });
     db().exec(QStringLiteral("UPDATE piutang SET status2 = 'y' WHERE nomor = ?"), {budi});
     SettlementFilter f;
     f.kind = SettlementFilter::Kind::Salesman;
@@ -209,6 +211,37 @@ TEST_F(SettlementTest, PostsOnlyTheRecappedRowsWhateverTheFilterSaysLater) {
     EXPECT_EQ(item(andi)[3].toString(), QStringLiteral("l"));
     EXPECT_EQ(item(budi)[3].toString(), QStringLiteral("b"));
     EXPECT_EQ(salesmenOfOpenReceivables(db()), QStringList{QStringLiteral("Budi")});
+}
+
+// The salesmen taken afresh from the customers rewrite every receivable
+// whose salesman differs: asked first naming how many of how many
+// customers, nothing written until agreed; all alike, nothing asked.
+TEST_F(SettlementTest, TheSalesmenTakenAfreshAskFirstNamingHowManyAndWriteOnlyWhenAgreed) {
+    const QString a1 = owe(1000), a2 = owe(2000), b1 = owe(3000, QStringLiteral("Penjualan Maret"), 14, "C003");
+    db().exec(QStringLiteral("UPDATE pelanggan SET nama_sales = 'Andi' WHERE kode = 'C001'"));
+    db().exec(QStringLiteral("UPDATE pelanggan SET nama_sales = 'Budi' WHERE kode = 'C003'"));
+    db().exec(QStringLiteral("UPDATE piutang SET sales = 'Lama'"));
+    db().exec(QStringLiteral("UPDATE piutang SET sales = 'Andi' WHERE nomor = ?"), {a1});
+    const auto salesmen = [&] {
+        QStringList s;
+        for (const QString& n : {a1, a2, b1})
+            s << db().scalar(QStringLiteral("SELECT sales FROM piutang WHERE nomor = ?"), {n}).toString();
+        return s.join(QLatin1Char(' '));
+    };
+    try {
+        refreshReceivableSalesmen(db());
+        ADD_FAILURE() << "changed unasked";
+    } catch (const AgreementNeeded& e) {
+        EXPECT_EQ(e.question(),
+                  QStringLiteral("Salesman 2 data piutang dari 2 pelanggan akan diganti dengan salesman di data "
+                                 "pelanggan.\r\nLanjutkan ?"));
+        EXPECT_EQ(e.text(), QStringLiteral("Salesman piutang tidak diubah."));
+    }
+    EXPECT_EQ(salesmen(), QStringLiteral("Andi Lama Lama"));
+    EXPECT_EQ(agreeingTo([&] { refreshReceivableSalesmen(db()); }).size(), 1);
+    EXPECT_EQ(salesmen(), QStringLiteral("Andi Andi Budi"));
+    EXPECT_TRUE(agreeingTo([&] { refreshReceivableSalesmen(db()); }).isEmpty());
+    EXPECT_EQ(salesmen(), QStringLiteral("Andi Andi Budi"));
 }
 
 // A part payment saved on another workstation between recap and posting

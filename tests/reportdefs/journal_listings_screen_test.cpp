@@ -101,11 +101,27 @@ TEST_F(ListingButtons, YesRecomputesForAUserWithTheRightNoAndNoRightOnlyPrint) {
     screen.runButton(QStringLiteral("Bbantu"));
     EXPECT_EQ(kasFigures(), drifted);
 
-    // Yes with the right: the account's totals and its line's balance from its line.
+    // Yes with the right: the recomputation asks first, "Tidak" by default;
+    // "Tidak" writes nothing and prints nothing.
     db().exec(QStringLiteral("UPDATE user1 SET Flag = ? WHERE user_id = 'A1'"), {QString(59, QLatin1Char('1'))});
     delete report::ReportPreview::find(QStringLiteral("rdbbantu"));
+    messages.clear();
     messages.answerNext(Answer::Yes);
     screen.runButton(QStringLiteral("Bbantu"));
+    ASSERT_EQ(messages.questions().size(), 2u);
+    EXPECT_EQ(elementAt(messages.questions(), 1).text,
+              QStringLiteral("Saldo per baris 1 transaksi perkiraan 01.1101 akan dihitung ulang dan ditulis "
+                             "ulang.\r\nLanjutkan hitung ulang ?"));
+    EXPECT_EQ(elementAt(messages.questionButtons(), 1), AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(kasFigures(), drifted);
+    EXPECT_FALSE(shown("rdbbantu"));
+
+    // "Ya": the account's totals and its line's balance from its line, asked once.
+    messages.clear();
+    messages.answerNext(Answer::Yes);
+    messages.answerNext(Answer::Yes);
+    screen.runButton(QStringLiteral("Bbantu"));
+    EXPECT_EQ(messages.questions().size(), 2u);
     EXPECT_EQ(kasFigures(), QStringLiteral("500000.000000|500000.000000"));
     EXPECT_TRUE(shown("rdbbantu"));
     EXPECT_TRUE(bx::test::childOf<QProgressBar>(&screen, QStringLiteral("P1"))->isHidden());
@@ -119,6 +135,7 @@ TEST_F(ListingButtons, ABusyLockOrAFailureShowsWhyAndNoCard) {
     {
         SaveLock held(*other);
         chooseAccount(screen, kKas);
+        messages.answerNext(Answer::Yes);
         messages.answerNext(Answer::Yes);
         screen.runButton(QStringLiteral("Bbantu"));
         EXPECT_EQ(messages.lastText(), saveLockBusyText());

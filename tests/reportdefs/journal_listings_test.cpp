@@ -6,9 +6,11 @@
 #include "ledger/balance_replay.h"
 #include "ledger/journal.h"
 #include "ledger/ledger_fixture.h"
+#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/report_pages.h"
+#include "support/agreements.h"
 #include "support/golden_text.h"
 
 #include <map>
@@ -20,6 +22,14 @@ using reportdefs::accountCardPrint;
 using reportdefs::accountFlowRows;
 
 namespace {
+
+// The account card's recomputation as the clerk runs it: its question
+// answered "Ya".
+CardRecompute agreedCard(Database& db, const QString& perkiraan, const QString& userId = {},
+                         const ReplayProgress& progress = {}) {
+    return whenAgreed([&] { return recompute_account_card(db, perkiraan, userId, progress); },
+                      QStringLiteral("recompute_account_card:"));
+}
 
 const QDate kMar1(2024, 3, 1), kMar5(2024, 3, 5), kMar12(2024, 3, 12), kMar31(2024, 3, 31);
 
@@ -153,7 +163,7 @@ TEST_F(JournalListings, LinesOfOneDateTakeTheirBalancesInEntryOrderAndTheSideDec
     // The recomputation writes the same order into the lines: all Kas lines by
     // date then id: 10,000 (28/02), 1,010,000, 1,510,000, 1,390,000, 1,383,000
     // (the loose 7,000 on 06/03), 1,583,000, 1,633,000, 1,553,000.
-    ASSERT_EQ(recompute_account_card(db(), kKas), CardRecompute::Done);
+    ASSERT_EQ(agreedCard(db(), kKas), CardRecompute::Done);
     QStringList stored;
     for (const QString& s : queryLines(db(), QStringLiteral("SELECT saldo FROM djurnal WHERE perkiraan = '01.1101' "
                                                             "ORDER BY tanggal, id")))
@@ -216,7 +226,7 @@ TEST_F(JournalListings, TheRecomputationGivesWhatTheReplayGives) {
     db().exec(QStringLiteral("UPDATE djurnal SET saldo = 42"));
     const QString rl = kLaba;
     for (const QString& a : {kKas, kHutang, kModal, kPenjualan, kHpp, kListrik, kTanpaGrup, rl})
-        ASSERT_EQ(recompute_account_card(db(), a), CardRecompute::Done) << a.toStdString();
+        ASSERT_EQ(agreedCard(db(), a), CardRecompute::Done) << a.toStdString();
     EXPECT_TRUE(saveLockFree(db()));
     const QString afterCards = ledgerSnapshot(db());
     ASSERT_EQ(replay_journal(db()), ReplayOutcome::Done);
@@ -231,9 +241,39 @@ TEST_F(JournalListings, TheRecomputationGivesWhatTheReplayGives) {
     EXPECT_EQ(formatStandard(laba.debet1), QStringLiteral("0.00"));
 }
 
+// The recomputation rewrites every line of the account: asked first naming
+// how many lines of which account, nothing written until agreed.
+TEST_F(JournalListings, TheRecomputationAsksFirstNamingTheLinesAndWritesOnlyWhenAgreed) {
+    postMarch();
+    db().exec(QStringLiteral("UPDATE djurnal SET saldo = 42"));
+    const QString before = ledgerSnapshot(db());
+    try {
+        recompute_account_card(db(), kKas);
+        ADD_FAILURE() << "recomputed unasked";
+    } catch (const AgreementNeeded& e) {
+        // The eight Kas lines of the book (their balances listed above).
+        EXPECT_EQ(e.question(), QStringLiteral("Saldo per baris 8 transaksi perkiraan 01.1101 akan dihitung ulang "
+                                               "dan ditulis ulang.\r\nLanjutkan hitung ulang ?"));
+        EXPECT_EQ(e.text(), QStringLiteral("Saldo per baris tidak dihitung ulang."));
+    }
+    EXPECT_EQ(ledgerSnapshot(db()), before);
+    EXPECT_TRUE(saveLockFree(db()));
+
+    CardRecompute done = CardRecompute::Cancelled;
+    EXPECT_EQ(agreeingTo([&] { done = recompute_account_card(db(), kKas); }).size(), 1);
+    EXPECT_EQ(done, CardRecompute::Done);
+    EXPECT_EQ(formatStandard(db().scalar(QStringLiteral("SELECT saldo FROM djurnal WHERE perkiraan = '01.1101' "
+                                                        "ORDER BY tanggal DESC, id DESC"))
+                                 .toDouble()),
+              QStringLiteral("1,553,000.00"));
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE saldo = 42 AND perkiraan <> '01.1101'")).toInt(),
+        db().scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE perkiraan <> '01.1101'")).toInt());
+}
+
 TEST_F(JournalListings, AnAccountWithoutLinesRecomputesToZero) {
     db().exec(QStringLiteral("UPDATE coa SET debet1 = 7, kredit1 = 5, saldo1 = 2 WHERE perkiraan = ?"), {kHutang});
-    ASSERT_EQ(recompute_account_card(db(), kHutang), CardRecompute::Done);
+    ASSERT_EQ(agreedCard(db(), kHutang), CardRecompute::Done);
     const Totals t = totalsOf(db(), kHutang);
     EXPECT_EQ(t.debet1, 0.0);
     EXPECT_EQ(t.kredit1, 0.0);
@@ -249,18 +289,18 @@ TEST_F(JournalListings, ARecomputationWithoutTheRightOrFailingWritesNothing) {
     QString flag(59, QLatin1Char('1'));
     flag[33] = QLatin1Char('0');
     m_db.addUser(QStringLiteral("B2"), QStringLiteral("Budi"), QStringLiteral("x"), flag);
-    EXPECT_EQ(recompute_account_card(db(), kKas, QStringLiteral("B2")), CardRecompute::NotAllowed);
+    EXPECT_EQ(agreedCard(db(), kKas, QStringLiteral("B2")), CardRecompute::NotAllowed);
     EXPECT_EQ(ledgerSnapshot(db()), before);
 
     // A failure half-way through the lines, and an account that is not a
     // detail account: all rolled back, the lock free.
-    EXPECT_THROW(recompute_account_card(db(), kKas, {},
-                                        [](const ReplayStep& s) {
-                                            if (s.value == 4) throw std::runtime_error("disk penuh");
-                                            return true;
-                                        }),
+    EXPECT_THROW(agreedCard(db(), kKas, {},
+                            [](const ReplayStep& s) {
+                                if (s.value == 4) throw std::runtime_error("disk penuh");
+                                return true;
+                            }),
                  std::runtime_error);
-    EXPECT_THROW(recompute_account_card(db(), kHeading), RuleError);
+    EXPECT_THROW(agreedCard(db(), kHeading), RuleError);
     EXPECT_EQ(ledgerSnapshot(db()), before);
     EXPECT_TRUE(saveLockFree(db()));
 }
@@ -280,17 +320,17 @@ TEST_F(JournalListings, APostingOfAnotherWorkstationIsInTheRecomputationOrWaits)
     postElsewhere(5000);
     // During the run: told to wait, nothing half-written.
     bool refused = false;
-    ASSERT_EQ(recompute_account_card(db(), kKas, {},
-                                     [&](const ReplayStep& s) {
-                                         if (s.value == 1) {
-                                             try {
-                                                 postElsewhere(9000);
-                                             } catch (const RuleError& e) {
-                                                 refused = e.text() == saveLockBusyText();
-                                             }
-                                         }
-                                         return true;
-                                     }),
+    ASSERT_EQ(agreedCard(db(), kKas, {},
+                         [&](const ReplayStep& s) {
+                             if (s.value == 1) {
+                                 try {
+                                     postElsewhere(9000);
+                                 } catch (const RuleError& e) {
+                                     refused = e.text() == saveLockBusyText();
+                                 }
+                             }
+                             return true;
+                         }),
               CardRecompute::Done);
     EXPECT_TRUE(refused);
     EXPECT_EQ(formatStandard(totalsOf(db(), kKas).debet1), QStringLiteral("1,765,000.00"));
@@ -348,7 +388,7 @@ TEST_F(JournalListings, TwoWorkstationsFlowsAtOnceKeepTheirOwnRows) {
 
 TEST_F(JournalListings, PrintsMatchTheirGoldenText) {
     postMarch();
-    ASSERT_EQ(recompute_account_card(db(), kKas), CardRecompute::Done);  // a5 shows the stored balances
+    ASSERT_EQ(agreedCard(db(), kKas), CardRecompute::Done);  // a5 shows the stored balances
     const QString company = QStringLiteral("PT Contoh Tiga");
     const auto march = reportdefs::journalRangeArgs(kMar1, kMar31);
     const auto kas = reportdefs::journalAccountArgs(kKas, QStringLiteral("Kas"), kMar1, kMar31);

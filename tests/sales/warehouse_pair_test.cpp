@@ -5,6 +5,7 @@
 #include "core/unit_of_work.h"
 #include "platform/errors.h"
 #include "sales/warehouse_transfer.h"
+#include "support/agreements.h"
 #include "support/test_db.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,11 @@ using namespace bx;
 using namespace bx::test;
 
 namespace {
+
+// "Ambil" as the clerk runs it: its question answered "Ya".
+FetchResult agreedFetch(Database& here, Database& there, const std::function<void(FetchStep)>& step = {}) {
+    return whenAgreed([&] { return fetchTransfers(here, there, step); }, QStringLiteral("fetchTransfers:"));
+}
 
 TEST(SampleWarehousePair, TheWaitingSaleIsFetchedOnceAndTakenOverAsItsLines) {
     TestDb utama, gudang2;
@@ -33,10 +39,10 @@ TEST(SampleWarehousePair, TheWaitingSaleIsFetchedOnceAndTakenOverAsItsLines) {
     ASSERT_EQ(waitingTransfers(here, there), 1);
     const int itemsBefore = rowCount(here, "barang");
 
-    const FetchResult fetched = fetchTransfers(here, there);
+    const FetchResult fetched = agreedFetch(here, there);
     EXPECT_EQ(fetched.copied, QStringList({"ST1226AD0001"}));
     EXPECT_EQ(waitingTransfers(here, there), 0);
-    EXPECT_TRUE(fetchTransfers(here, there).copied.isEmpty());
+    EXPECT_TRUE(agreedFetch(here, there).copied.isEmpty());
     EXPECT_EQ(rowCount(here, "hpenjualan2"), 1);
 
     const TransferKey key{"5e1f0c2a9d8b4c7e8a3f6b1d2c4e7a02", "ST1226AD0001"};
@@ -77,13 +83,13 @@ TEST(SampleWarehousePair, AmbilNeverTakesBackTheWarehousesOwnTransferAndTheRecei
     ASSERT_EQ(there.scalar("SELECT count(*) FROM hpenjualan2 WHERE asal = ?", {main}).toInt(), 1);
     // Waiting for the main warehouse: the second warehouse's sample sale only.
     EXPECT_EQ(waitingTransfers(here, there), 1);
-    const FetchResult fetched = fetchTransfers(here, there);
+    const FetchResult fetched = agreedFetch(here, there);
     EXPECT_EQ(fetched.copied, QStringList({"ST1226AD0001"}));
     EXPECT_TRUE(fetched.alreadyHere.isEmpty());
     EXPECT_EQ(here.scalar("SELECT count(*) FROM hpenjualan2 WHERE asal = ?", {main}).toInt(), 0);
     // A second "Ambil" on the same file offers nothing.
     EXPECT_EQ(waitingTransfers(here, there), 0);
-    EXPECT_TRUE(fetchTransfers(here, there).copied.isEmpty());
+    EXPECT_TRUE(agreedFetch(here, there).copied.isEmpty());
     EXPECT_DOUBLE_EQ(stockOf(here), stockHere);
 
     // The receiving side sees the sale whole and takes it in once.

@@ -99,15 +99,30 @@ TEST_F(TransferScreens, AmbilSaysNothingWaitingThenFetchesAndAsksForThePrices) {
             "INSERT INTO dpenjualan2 (nomor, kode, nama, jumlah, satuan, harga, total) "
             "VALUES ('JL0001', 'A', 'Beras 5kg', 2, 'PCS', 70000, 140000)");
     }
+    // The fetch asks first naming how many, "Tidak" by default: nothing moved.
+    const QString question =
+        "1 transaksi transfer akan diambil dari database pilihan ke database ini dan dihapus dari database "
+        "pilihan.\r\nLanjutkan ambil data ?";
     messages.clear();
+    child(chooser, "Command3")->click();
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(elementAt(messages.questions(), 0).text, question);
+    EXPECT_EQ(elementAt(messages.questionButtons(), 0), AskButtons::YesNoDefaultNo);
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(rowCount(m_other.db(), "hpenjualan2"), 0);
+    EXPECT_EQ(rowCount(db(), "hpenjualan2"), 1);
+
+    // "Ya": fetched, then the prices' question.
+    messages.clear();
+    messages.answerNext(Answer::Yes);
     messages.answerNext(Answer::No);
     child(chooser, "Command3")->click();
-    ASSERT_EQ(messages.messages().size(), 2u);
-    EXPECT_EQ(elementAt(messages.messages(), 0).text, "1 data");
-    EXPECT_EQ(elementAt(messages.messages(), 1).text, " Proses Ambil Selesai ");
-    ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_EQ(elementAt(messages.questions(), 0).text, " Syncronisasi Harga Jual ? ");
-    EXPECT_EQ(elementAt(messages.questions(), 0).title, "PESAN");
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(elementAt(messages.messages(), 0).text, " Proses Ambil Selesai ");
+    ASSERT_EQ(messages.questions().size(), 2u);
+    EXPECT_EQ(elementAt(messages.questions(), 0).text, question);
+    EXPECT_EQ(elementAt(messages.questions(), 1).text, " Syncronisasi Harga Jual ? ");
+    EXPECT_EQ(elementAt(messages.questions(), 1).title, "PESAN");
     EXPECT_EQ(rowCount(m_other.db(), "hpenjualan2"), 1);
     EXPECT_EQ(rowCount(db(), "hpenjualan2"), 0);
     EXPECT_DOUBLE_EQ(m_other.db().scalar("SELECT harga_jual FROM barang WHERE kode = 'A'").toDouble(), 65000);

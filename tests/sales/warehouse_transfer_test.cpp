@@ -5,8 +5,10 @@
 #include "core/database.h"
 #include "core/database_identity.h"
 #include "core/unit_of_work.h"
+#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "sales_fixture.h"
+#include "support/agreements.h"
 #include "support/test_db.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,11 @@
 
 namespace bx::test {
 namespace {
+
+// "Ambil" as the clerk runs it: its question answered "Ya".
+FetchResult agreedFetch(Database& here, Database& there, const std::function<void(FetchStep)>& step = {}) {
+    return whenAgreed([&] { return fetchTransfers(here, there, step); }, QStringLiteral("fetchTransfers:"));
+}
 
 SaleItemSpec item(const QString& kode, const QString& nama, double price, const QString& status = "Aktif") {
     SaleItemSpec s;
@@ -235,7 +242,7 @@ TEST_F(WarehouseFetch, MovesTheWaitingTransfersAndASecondFetchFindsNothing) {
     there().exec("INSERT INTO barangsync (kode, nama) VALUES ('ZZ', 'tetap')");
     const int syncRows = rowCount(there(), "barangsync");
     ASSERT_EQ(waitingTransfers(receiver(), there()), 2);
-    const FetchResult r = fetchTransfers(receiver(), there());
+    const FetchResult r = agreedFetch(receiver(), there());
     EXPECT_EQ(r.copied, QStringList({"JL1", "JL2"}));
     EXPECT_TRUE(r.skipped.isEmpty());
     EXPECT_EQ(count(receiver(), "SELECT count(*) FROM hpenjualan2 WHERE cek = 'N' AND tipe = 'jl'"), 2);
@@ -246,16 +253,49 @@ TEST_F(WarehouseFetch, MovesTheWaitingTransfersAndASecondFetchFindsNothing) {
     for (const char* table : {"hpenjualan2", "dpenjualan2", "barangmulti"}) EXPECT_EQ(rowCount(there(), table), 0);
     EXPECT_EQ(rowCount(there(), "barangsync"), syncRows);
     EXPECT_EQ(waitingTransfers(receiver(), there()), 0);
-    const FetchResult again = fetchTransfers(receiver(), there());
+    const FetchResult again = agreedFetch(receiver(), there());
     EXPECT_TRUE(again.copied.isEmpty());
     EXPECT_EQ(rowCount(receiver(), "hpenjualan2"), 2);
+}
+
+// "Ambil" moves every waiting transfer at once: it asks first naming how
+// many, and writes nothing in either database until the clerk agreed; with
+// nothing waiting it asks nothing.
+TEST_F(WarehouseFetch, AsksFirstNamingHowManyAndWritesNothingUntilAgreed) {
+    const auto both = [this] {
+        QStringList rows;
+        for (Database* d : {&receiver(), &there()})
+            for (const char* table : {"hpenjualan2", "dpenjualan2", "barangmulti"})
+                rows << QString::number(rowCount(*d, table));
+        return rows.join(QLatin1Char(' '));
+    };
+    ASSERT_EQ(both(), "0 0 0 2 3 3");
+    try {
+        fetchTransfers(receiver(), there());
+        ADD_FAILURE() << "fetched unasked";
+    } catch (const AgreementNeeded& e) {
+        EXPECT_EQ(e.question(),
+                  "2 transaksi transfer akan diambil dari database pilihan ke database ini dan dihapus dari "
+                  "database pilihan.\r\nLanjutkan ambil data ?");
+        EXPECT_EQ(e.text(), "Data transfer tidak diambil.");
+    }
+    EXPECT_EQ(both(), "0 0 0 2 3 3");
+
+    FetchResult r;
+    EXPECT_EQ(agreeingTo([&] { r = fetchTransfers(receiver(), there()); }).size(), 1);
+    EXPECT_EQ(r.copied, QStringList({"JL1", "JL2"}));
+    EXPECT_EQ(both(), "2 3 3 0 0 0");
+    // Nothing waiting: nothing asked, nothing moved.
+    EXPECT_TRUE(agreeingTo([&] { r = fetchTransfers(receiver(), there()); }).isEmpty());
+    EXPECT_TRUE(r.copied.isEmpty());
+    EXPECT_EQ(both(), "2 3 3 0 0 0");
 }
 
 TEST_F(WarehouseFetch, ATransferTakenOverThereStaysThereAndIsNotFetched) {
     // JL2 was taken in as a purchase by the warehouse whose file this is.
     there().exec("UPDATE hpenjualan2 SET cek = 'Y' WHERE nomor = 'JL2'");
     ASSERT_EQ(waitingTransfers(receiver(), there()), 1);
-    const FetchResult r = fetchTransfers(receiver(), there());
+    const FetchResult r = agreedFetch(receiver(), there());
     EXPECT_EQ(r.copied, QStringList({"JL1"}));
     EXPECT_EQ(count(receiver(), "SELECT count(*) FROM hpenjualan2 WHERE nomor = 'JL2'"), 0);
     EXPECT_EQ(count(receiver(), "SELECT count(*) FROM dpenjualan2 WHERE nomor = 'JL2'"), 0);
@@ -265,7 +305,7 @@ TEST_F(WarehouseFetch, ATransferTakenOverThereStaysThereAndIsNotFetched) {
     EXPECT_EQ(count(there(), "SELECT count(*) FROM barangmulti WHERE nomor = 'JL2'"), 1);
     EXPECT_EQ(count(there(), "SELECT count(*) FROM hpenjualan2 WHERE nomor = 'JL1'"), 0);
     EXPECT_EQ(count(there(), "SELECT count(*) FROM dpenjualan2 WHERE nomor = 'JL1'"), 0);
-    EXPECT_TRUE(fetchTransfers(receiver(), there()).copied.isEmpty());
+    EXPECT_TRUE(agreedFetch(receiver(), there()).copied.isEmpty());
     EXPECT_EQ(rowCount(receiver(), "hpenjualan2"), 1);
 }
 
@@ -282,7 +322,7 @@ TEST_F(WarehouseFetch, SameNumberFromAnotherWarehouseIsFetchedAndTakenOverOnItsO
     ASSERT_NE(ours, theirs);
     ASSERT_EQ(waitingTransfers(receiver(), there()), 3);
 
-    const FetchResult r = fetchTransfers(receiver(), there());
+    const FetchResult r = agreedFetch(receiver(), there());
     EXPECT_EQ(r.copied, QStringList({"JL1", "JL1", "JL2"}));
     for (const char* table : {"hpenjualan2", "dpenjualan2", "barangmulti"}) EXPECT_EQ(rowCount(there(), table), 0);
     EXPECT_EQ(count(receiver(), "SELECT count(*) FROM hpenjualan2 WHERE nomor = 'JL1'"), 2);
@@ -316,7 +356,7 @@ TEST_F(WarehouseFetch, SameNumberFromAnotherWarehouseIsFetchedAndTakenOverOnItsO
     addSaleItem(fourth.db(), item("A", "Beras 5kg", 70000));
     addSale(fourth.db(), "JL1", "jl", {{"A", 1, "PCS", 70000}});
     transferSale(fourth.db(), there(), "JL1");
-    EXPECT_EQ(fetchTransfers(receiver(), there()).copied, QStringList({"JL1"}));
+    EXPECT_EQ(agreedFetch(receiver(), there()).copied, QStringList({"JL1"}));
     EXPECT_EQ(count(receiver(), "SELECT count(*) FROM hpenjualan2 WHERE nomor = 'JL1'"), 3);
 }
 
@@ -326,7 +366,7 @@ TEST_F(WarehouseFetch, ANumberOfNoKnownSenderAlreadyHereIsSkippedAndStaysThere) 
     there().exec("INSERT INTO hpenjualan2 (nomor, tanggal, tipe) VALUES ('LAMA1', '2026-11-01', 'jl')");
     there().exec("INSERT INTO dpenjualan2 (nomor, kode, jumlah, satuan) VALUES ('LAMA1', 'A', 1, 'PCS')");
     receiver().exec("INSERT INTO hpenjualan2 (nomor, tanggal, tipe, cek) VALUES ('LAMA1', '2026-10-01', 'jl', 'Y')");
-    const FetchResult r = fetchTransfers(receiver(), there());
+    const FetchResult r = agreedFetch(receiver(), there());
     EXPECT_EQ(r.copied, QStringList({"JL1", "JL2"}));
     EXPECT_EQ(r.skipped, QStringList({"LAMA1"}));
     EXPECT_EQ(count(receiver(), "SELECT count(*) FROM hpenjualan2 WHERE nomor = 'LAMA1'"), 1);
@@ -336,11 +376,11 @@ TEST_F(WarehouseFetch, ANumberOfNoKnownSenderAlreadyHereIsSkippedAndStaysThere) 
 }
 
 TEST_F(WarehouseFetch, FailureMidwayLeavesBothDatabasesAsBefore) {
-    EXPECT_THROW(fetchTransfers(receiver(), there(),
-                                [](FetchStep step) {
-                                    if (step == FetchStep::Copied)
-                                        throw StorageError("gangguan jaringan", "disk I/O error");
-                                }),
+    EXPECT_THROW(agreedFetch(receiver(), there(),
+                             [](FetchStep step) {
+                                 if (step == FetchStep::Copied)
+                                     throw StorageError("gangguan jaringan", "disk I/O error");
+                             }),
                  StorageError);
     for (const char* table : {"hpenjualan2", "dpenjualan2", "barangmulti"}) {
         EXPECT_EQ(rowCount(receiver(), table), 0) << table;
@@ -349,7 +389,7 @@ TEST_F(WarehouseFetch, FailureMidwayLeavesBothDatabasesAsBefore) {
     EXPECT_EQ(rowCount(there(), "dpenjualan2"), 3);
     EXPECT_EQ(rowCount(there(), "barangmulti"), 3);
     // And the next fetch works on the same connections.
-    EXPECT_EQ(fetchTransfers(receiver(), there()).copied.size(), 2);
+    EXPECT_EQ(agreedFetch(receiver(), there()).copied.size(), 2);
 }
 
 TEST_F(WarehouseFetch, AStopBetweenCopyAndDeleteIsMadeGoodByTheNextRunWithOneCopy) {
@@ -384,12 +424,12 @@ TEST_F(WarehouseFetch, AStopBetweenCopyAndDeleteIsMadeGoodByTheNextRunWithOneCop
         transferSale(here(), there(), "JL1");
         transferSale(here(), there(), "JL2");
         c.arrange(there());
-        EXPECT_THROW(fetchTransfers(receiver(), there(), c.step), StorageError);
+        EXPECT_THROW(agreedFetch(receiver(), there(), c.step), StorageError);
         // Both arrived here and were kept.
         EXPECT_EQ(rowCount(receiver(), "hpenjualan2"), 2);
         c.repair(there());
 
-        const FetchResult again = fetchTransfers(receiver(), there());
+        const FetchResult again = agreedFetch(receiver(), there());
         EXPECT_TRUE(again.copied.isEmpty());
         EXPECT_EQ(again.alreadyHere, QStringList({"JL1", "JL2"}));  // only removed there
         // Exactly one copy here: JL1 2 lines + JL2 1 line; nothing left there.

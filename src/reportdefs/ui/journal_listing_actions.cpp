@@ -3,6 +3,7 @@
 #include "core/login_state.h"
 #include "core/save_lock.h"
 #include "ledger/balance_replay.h"
+#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "reportdefs/journal_listings.h"
@@ -76,8 +77,21 @@ void printAccountCardReport(Database& db, QWidget* screen) {
     }
     try {
         if (withBalances) {
-            CardProgressBar bar(screen);
-            recompute_account_card(db, perkiraan, loginState().userId, bar.callback());
+            // The recomputation rewrites every line of the account: its
+            // question first, "Tidak" by default; "Tidak" writes and prints
+            // nothing.
+            for (QStringList agreedKeys;;) {
+                try {
+                    const AgreementScope agreement(agreedKeys);
+                    CardProgressBar bar(screen);
+                    recompute_account_card(db, perkiraan, loginState().userId, bar.callback());
+                    break;
+                } catch (const AgreementNeeded& e) {
+                    if (agreedKeys.contains(e.key())) throw;
+                    if (!askDestructive(e.question(), e.questionTitle())) return;
+                    agreedKeys << e.key();
+                }
+            }
         }
         reportdefs::JournalListingPrint print = reportdefs::accountCardPrint(
             db, perkiraan, form->dateOf(QStringLiteral("Text1")), form->dateOf(QStringLiteral("Text2")), withBalances);

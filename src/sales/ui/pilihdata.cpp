@@ -126,7 +126,6 @@ void Pilihdata::onAmbil() {
         showMessage(QStringLiteral(" Tidak ada data...."));
         return;
     }
-    showMessage(QString::number(waiting) + QStringLiteral(" data"));
     FetchResult fetched;
     if (!guarded([&] { fetched = fetchTransfers(m_db, *there); })) return;
     if (!fetched.skipped.isEmpty())
