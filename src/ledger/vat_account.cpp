@@ -72,25 +72,16 @@ QHash<QString, VatJournalShape> vatJournalShapes(Database& db, const VatLedgerAc
                                                  const QStringList& nomors) {
     QHash<QString, VatJournalShape> out;
     QHash<QString, std::vector<VatJournalLine>> lines;
-    // In pieces, so that the statement's parameters stay few.
-    constexpr qsizetype kPiece = 200;
-    for (qsizetype i = 0; i < nomors.size(); i += kPiece) {
-        const QStringList piece = nomors.mid(i, kPiece);
-        QStringList marks;
-        QVariantList values;
-        for (const QString& n : piece) {
-            marks << QStringLiteral("?");
-            values << n;
-        }
+    inListBatches(nomors, [&](const QString& marks, const QVariantList& values) {
         db.eachRow(
             QStringLiteral("SELECT nomor, perkiraan, round(debet * 100), round(kredit * 100) FROM djurnal "
                            "WHERE nomor IN (%1)")
-                .arg(marks.join(QLatin1Char(','))),
+                .arg(marks),
             values, [&](const QSqlQuery& q) {
                 lines[q.value(0).toString()].push_back(
                     {q.value(1).toString(), std::llround(q.value(2).toDouble()), std::llround(q.value(3).toDouble())});
             });
-    }
+    });
     for (auto it = lines.cbegin(); it != lines.cend(); ++it)
         if (const VatJournalShape shape = vatJournalShape(accounts, it.value()); shape.settles)
             out.insert(it.key(), shape);

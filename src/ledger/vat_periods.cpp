@@ -32,26 +32,22 @@ std::vector<HandCandidate> handCandidates(Database& db, const VatLedgerAccounts&
                                           const QDate& next) {
     std::vector<HandCandidate> out;
     if (accounts.keluaran.isEmpty()) return out;
-    QStringList marks;
-    QVariantList values;
     QStringList debited{accounts.keluaran};
     for (const QString& a : accounts.payables) debited << a;
-    for (const QString& a : debited) {
-        marks << QStringLiteral("?");
-        values << a;
-    }
-    values << isoDate(first) << isoDate(next) << journal_kind::VatSettlement << journal_kind::VatPayment;
     QSet<QString> seen;
-    db.eachRow(QStringLiteral("SELECT d.nomor, h.tanggal FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
-                              "WHERE d.perkiraan IN (%1) AND d.tanggal >= ? AND d.tanggal < ? AND d.debet > 0 "
-                              "AND coalesce(h.kode, '') NOT IN (?, ?) AND %2 IS NULL ORDER BY h.tanggal, d.nomor")
-                   .arg(marks.join(QLatin1Char(',')), outputVatDocumentOf()),
-               values, [&](const QSqlQuery& q) {
-                   const QString nomor = q.value(0).toString();
-                   if (seen.contains(nomor)) return;
-                   seen.insert(nomor);
-                   out.push_back({nomor, fromIsoDate(q.value(1).toString().left(10))});
-               });
+    inListBatches(debited, [&](const QString& marks, QVariantList values) {
+        values << isoDate(first) << isoDate(next) << journal_kind::VatSettlement << journal_kind::VatPayment;
+        db.eachRow(QStringLiteral("SELECT d.nomor, h.tanggal FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
+                                  "WHERE d.perkiraan IN (%1) AND d.tanggal >= ? AND d.tanggal < ? AND d.debet > 0 "
+                                  "AND coalesce(h.kode, '') NOT IN (?, ?) AND %2 IS NULL ORDER BY h.tanggal, d.nomor")
+                       .arg(marks, outputVatDocumentOf()),
+                   values, [&](const QSqlQuery& q) {
+                       const QString nomor = q.value(0).toString();
+                       if (seen.contains(nomor)) return;
+                       seen.insert(nomor);
+                       out.push_back({nomor, fromIsoDate(q.value(1).toString().left(10))});
+                   });
+    });
     return out;
 }
 
