@@ -133,6 +133,10 @@ struct Undo {
         : db(d), lastExport(d.scalar(QStringLiteral("SELECT COALESCE(max(id), 0) FROM ekspor_coretax")).toLongLong()) {}
     void operator()() const {
         db.begin();
+        db.exec(QStringLiteral("UPDATE hpenjualan SET diekspor = 0 WHERE nomor IN (SELECT nomor FROM "
+                               "ekspor_coretax_penjualan WHERE ekspor IN (SELECT kode FROM ekspor_coretax WHERE id > "
+                               "?))"),
+                {lastExport});
         db.exec(QStringLiteral("DELETE FROM ekspor_coretax_penjualan WHERE ekspor IN "
                                "(SELECT kode FROM ekspor_coretax WHERE id > ?)"),
                 {lastExport});

@@ -77,6 +77,7 @@ QString bookPath() {
 void undoMarks(Database& db) {
     db.begin();
     db.exec(QStringLiteral("DELETE FROM ekspor_coretax_penjualan"));
+    db.exec(QStringLiteral("UPDATE hpenjualan SET diekspor = 0"));
     db.exec(QStringLiteral("DELETE FROM ekspor_coretax"));
     db.commit();
 }

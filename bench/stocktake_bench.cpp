@@ -117,8 +117,7 @@ struct CountedItems {
         db->exec(QStringLiteral("ANALYZE"));
     }
     // Every item counted: even codes 2 over, odd codes 3 short (in chunks
-    // of 5,000 codes, as one update over every item outgrows SQLite's
-    // in-memory statement journal).
+    // of 5,000 codes, as the screen writes them).
     void count() {
         UnitOfWork work(*db);
         for (int from = 0; from < kItems; from += 5000) {

@@ -93,7 +93,7 @@ struct Sizes {
 Sizes sizes() { return bench::tinyOr(Sizes{5000, 300, 8, 3, 300, 40, 500}, Sizes{20, 4, 1, 1, 10, 4, 20}); }
 
 // The book's layout; a book built by another layout is built again.
-constexpr int kBookVersion = 2;
+constexpr int kBookVersion = 4;
 const QDate kFirstMonth(2024, 1, 1);
 constexpr int kMonths = 36;
 const QDate kToday(2027, 1, 11);
@@ -422,6 +422,9 @@ void buildBooks() {
         db->chooseJournalMode();
         migrate(*db);
         buildDocuments(*db);
+        // Each sale as its export left it: recorded as exported.
+        db->exec(QStringLiteral(
+            "UPDATE hpenjualan SET diekspor = 1 WHERE nomor IN (SELECT nomor FROM ekspor_coretax_penjualan)"));
         db->exec(QStringLiteral("ANALYZE"));
         db->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         std::fprintf(stderr, "built %s in %.1f s\n", qPrintable(plain), double(timer.elapsed()) / 1000.0);

@@ -64,15 +64,17 @@ void configureSqliteOnce() {
     // A write statement that may stop halfway (a multi-row insert, an update)
     // keeps the pages it changes in a statement journal, and a line saved in
     // its own savepoint (the cashier card's) keeps them until the savepoint
-    // ends. SQLite spills that journal into a temporary file past 64 KiB and
-    // then, for the rest of the transaction, writes every page of every later
-    // statement there: many sales saved in one transaction, each in its
-    // savepoint, wrote about 60 pages to a file per sale. Kept in
-    // memory up to 8 MiB, which holds any document's pages; a larger
-    // statement (a purge) still spills. Takes effect only before SQLite's
-    // first connection in the process, which is the first database opened.
+    // ends. SQLite holds that journal in memory up to its default of 64 KiB
+    // and spills it into a temporary file past that. A larger threshold was
+    // tried (8 MiB, sparing the cashier card's savepoints the file): the
+    // SQLite that Debian ships (3.40) then fails every statement whose
+    // journal outgrows it with "database or disk is full", so one large
+    // update (a migration over every sale, a stock closing over every item,
+    // a purge) could never be written. The default is kept, set here where
+    // any later choice belongs, before SQLite's first connection in the
+    // process.
     static const bool configured = [] {
-        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 8 << 20);
+        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 64 << 10);
         return true;
     }();
     (void)configured;

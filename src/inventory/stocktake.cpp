@@ -33,8 +33,7 @@ QString stocktakeQuantity(const QVariant& value) {
 }
 
 // Items one statement of a set-based write changes at most: a statement's
-// undo pages stay in memory (a single update over 100,000 items fails with
-// "database or disk is full" on SQLite), and the progress bar moves.
+// undo pages mostly stay in memory, and the progress bar moves.
 constexpr int kStocktakeChunk = 5000;
 
 // Runs `update barang set <set>` (its values `setParams`) over the items of

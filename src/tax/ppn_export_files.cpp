@@ -12,6 +12,7 @@
 #include "platform/open_database_files.h"
 #include "platform/run_identity.h"
 #include "platform/values.h"
+#include "sales/sale_export_mark.h"
 #include "tax/ppn_faktur_state.h"
 
 #include <QDir>
@@ -372,6 +373,7 @@ void writeMarks(Database& db, const QString& kode, const QDateTime& when, const 
     std::vector<QVariantList> rows;
     for (const QString& n : nomors) rows.push_back({kode, n});
     db.insertRows(QStringLiteral("ekspor_coretax_penjualan"), QStringLiteral("ekspor, nomor"), rows);
+    keepSalesExported(db, nomors);
     recordReturnsTaken(db, kode, nomors);
     db.run(QStringLiteral("UPDATE ekspor_coretax_berjalan SET tahap = ? WHERE kode = ?"),
            {stageWord(CoretaxExportStage::Marked), kode});

@@ -251,24 +251,23 @@ QMap<QDate, qint64> outputVatSenByMonth(Database& db, const QDate& from, const Q
     std::vector<Later> later;
     QStringList voided;
     const QString voidOf = QStringLiteral("EXISTS (SELECT 1 FROM batal_coretax b WHERE b.nomor = %1)");
-    const QString sent = QStringLiteral(
-        "(EXISTS (SELECT 1 FROM ekspor_coretax_penjualan m WHERE m.nomor = h.nomor) OR (h.no_faktur_pajak IS NOT "
-        "NULL AND trim(h.no_faktur_pajak) <> ''))");
+    // Not sent: no export wrote it and it carries no number. The sales whose
+    // export the sale itself does not record (the terms of their index, as
+    // written there, so that they are read through it) are looked up in the
+    // marks.
+    const QString notSent = QStringLiteral(
+        "h.diekspor = 0 AND (h.no_faktur_pajak IS NULL OR trim(h.no_faktur_pajak) = '') AND NOT EXISTS (SELECT 1 "
+        "FROM ekspor_coretax_penjualan m WHERE m.nomor = h.nomor)");
     // A sale counts when sent, or when its buyer has neither NPWP nor NIK.
-    // Every sale with VAT is summed by day (through an index holding what
-    // the sum reads); the few not sent are read one by one and taken out
-    // again unless their buyer has no NPWP nor NIK; those whose faktur
+    // Every sale's VAT is summed month by month (through an index holding
+    // what the sum reads); the few not sent are read one by one and taken
+    // out again unless their buyer has no NPWP nor NIK; those whose faktur
     // Coretax cancelled or replaced are taken out and read by their state.
-    QMap<QString, qint64> days;
-    db.eachRow(QStringLiteral("SELECT h.tanggal, sum(round(h.ppn * 100)) FROM hpenjualan h WHERE h.tanggal >= ? AND "
-                              "h.tanggal < ? AND round(h.ppn * 100) <> 0 GROUP BY h.tanggal"),
-               range, [&](const QSqlQuery& q) {
-                   days[q.value(0).toString().left(10)] += std::llround(q.value(1).toDouble());
-               });
-    for (auto it = days.cbegin(); it != days.cend(); ++it) {
-        const QDate d = fromIsoDate(it.key());
-        out[QDate(d.year(), d.month(), 1)] += it.value();
-    }
+    for (QDate m = QDate(from.year(), from.month(), 1); m <= to; m = m.addMonths(1))
+        out[m] = std::llround(db.scalar(QStringLiteral("SELECT coalesce(sum(round(h.ppn * 100)), 0) FROM hpenjualan h "
+                                                       "WHERE h.tanggal >= ? AND h.tanggal < ?"),
+                                        {isoDate(m), isoDate(m.addMonths(1))})
+                                  .toDouble());
     const QString saleRow = QStringLiteral(
         "SELECT h.tanggal, h.ppn, c.npwp, c.nik, h.nomor FROM hpenjualan h LEFT JOIN pelanggan c ON c.kode = "
         "h.kode_pelanggan WHERE h.tanggal >= ? AND h.tanggal < ? AND round(h.ppn * 100) <> 0 AND ");
@@ -282,7 +281,7 @@ QMap<QDate, qint64> outputVatSenByMonth(Database& db, const QDate& from, const Q
                    voided << q.value(4).toString();
                    voidedSales.insert(q.value(4).toString());
                });
-    db.eachRow(saleRow + QStringLiteral("NOT %1").arg(sent), range, [&](const QSqlQuery& q) {
+    db.eachRow(saleRow + notSent, range, [&](const QSqlQuery& q) {
         if (voidedSales.contains(q.value(4).toString())) return;
         const bool identified = !noNpwp(q.value(2).toString()) || !noTaxNumber(q.value(3).toString());
         if (identified) out[monthOf(q)] -= sen(q.value(1).toDouble());

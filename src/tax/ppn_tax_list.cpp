@@ -21,6 +21,7 @@
 #include "platform/sheet_header.h"
 #include "platform/sheet_rows.h"
 #include "platform/values.h"
+#include "sales/sale_export_mark.h"
 #include "tax/ppn_faktur_state.h"
 #include "tax/ppn_tax_numbers.h"
 
@@ -578,6 +579,7 @@ void dropMarks(Database& db, const QString& nomor, const std::vector<std::pair<q
         db.run(QStringLiteral("DELETE FROM ekspor_coretax_penjualan WHERE id = ?"), {id});
         db.run(QStringLiteral("DELETE FROM ekspor_coretax_retur WHERE ekspor = ? AND nomor = ?"), {ekspor, nomor});
     }
+    keepSalesExported(db, {nomor});
 }
 
 void recordVoid(Database& db, const TaxListVoid& v, const QStringList& exports) {

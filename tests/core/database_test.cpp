@@ -61,6 +61,28 @@ TEST_F(UnitOfWorkTest, FailureHalfwayLeavesTheDatabaseUnchanged) {
     EXPECT_FALSE(db().inTransaction());
 }
 
+// One statement rewriting many rows after other writes of its transaction
+// (a migration over every sale, a stock closing, a purge): its undo pages
+// (about 12 MB here) outgrow what is held in memory and go to a temporary
+// file, and the statement is written all the same.
+TEST_F(UnitOfWorkTest, ALargeStatementAfterOthersInItsTransactionIsWritten) {
+    db().exec(
+        QStringLiteral("CREATE TABLE besar (id INTEGER PRIMARY KEY, isi TEXT NOT NULL, tanda INTEGER NOT NULL "
+                       "DEFAULT 0)"));
+    std::vector<QVariantList> rows;
+    for (int i = 1; i <= 100000; ++i) rows.push_back({i, QString(100, QLatin1Char('a' + i % 26))});
+    db().insertRows(QStringLiteral("besar"), QStringLiteral("id, isi"), rows);
+    {
+        UnitOfWork work(db());
+        db().exec(QStringLiteral("INSERT INTO reset_log (modul) VALUES ('ACC')"));
+        db().exec(QStringLiteral("UPDATE besar SET tanda = 1, isi = upper(isi)"));
+        work.commit();
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM besar WHERE tanda = 1 AND isi = upper(isi)")).toInt(),
+              100000);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("reset_log")), 1);
+}
+
 TEST_F(UnitOfWorkTest, InnerUnitWithoutCommitSpoilsTheOuterOne) {
     UnitOfWork outer(db());
     db().exec(QStringLiteral("INSERT INTO reset_log (modul) VALUES ('ACC')"));

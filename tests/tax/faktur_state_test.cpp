@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "sales/sale_export_mark.h"
 #include "support/agreements.h"
 #include "support/test_db.h"
 #include "tax/ppn_export.h"
@@ -110,6 +111,7 @@ protected:
         for (const QString& n : nomors)
             db().exec(QStringLiteral("INSERT INTO ekspor_coretax_penjualan (ekspor, nomor) VALUES (?, ?)"),
                       {QString(kode), n});
+        keepSalesExported(db(), nomors);  // as the export records it
     }
     static std::vector<WorkbookSheet> listOf(const std::vector<ListRow>& rows) {
         WorkbookSheet sheet;
@@ -261,6 +263,35 @@ TEST_F(FakturState, AFakturSentAgainKeepsItsMarkWhenTheOldNumberIsCancelled) {
     EXPECT_EQ(month(11), "385.00|0.00|0.00|0.00|0.00|cocok");
     read({{"04002600000000203", "APPROVED", "ST1126A0003"}});
     EXPECT_EQ(marksOf("ST1126A0003"), std::vector<QString>{"E2|04002600000000203"});
+}
+
+// Whether an export wrote a sale, as the sale records it, follows its marks
+// through every writer of them: the export (ST1126A0004, VAT 33, counted in
+// November once sent: 385 + 33 = 418), a cancellation taking a sale's only
+// mark off (ST1126A0001, out of November until sent again: 418 - 110 = 308)
+// and one leaving a faktur sent again (ST1126A0003). A sale that records
+// nothing (exported before sales recorded it) is read by its marks.
+TEST_F(FakturState, EachSaleRecordsWhetherAnExportWroteItAsItsMarksStand) {
+    const auto recorded = [&] {
+        return queryLines(db(), QStringLiteral("SELECT nomor || '|' || diekspor FROM hpenjualan ORDER BY nomor"));
+    };
+    sale("ST1126A0004", "2026-11-10", 300, 33, {{"B005", 100, 3}});
+    EXPECT_EQ(recorded(), (std::vector<QString>{"ST1126A0001|1", "ST1126A0002|1", "ST1126A0003|1", "ST1126A0004|0"}));
+    EXPECT_EQ(outputSen(11), 38500);
+
+    QTemporaryDir dir;
+    clock::FixedClock at(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+    writeCoretaxExport(db(), buildCoretaxExport(db(), {{"ST1126A0004", true, std::nullopt}}), dir.filePath("e.xml"));
+    EXPECT_EQ(recorded(), (std::vector<QString>{"ST1126A0001|1", "ST1126A0002|1", "ST1126A0003|1", "ST1126A0004|1"}));
+    EXPECT_EQ(outputSen(11), 41800);
+    db().exec(QStringLiteral("UPDATE hpenjualan SET diekspor = 0 WHERE nomor = 'ST1126A0004'"));
+    EXPECT_EQ(outputSen(11), 41800) << "a sale recording nothing is read by its marks";
+    keepSalesExported(db(), {"ST1126A0004"});
+
+    mark("E3", "2026-12-19 09:00:00", {"ST1126A0003"});
+    read({{"04002600000000101", "Dibatalkan", "ST1126A0001"}, {"04002600000000103", "Dibatalkan", "ST1126A0003"}});
+    EXPECT_EQ(recorded(), (std::vector<QString>{"ST1126A0001|0", "ST1126A0002|1", "ST1126A0003|1", "ST1126A0004|1"}));
+    EXPECT_EQ(outputSen(11), 30800);
 }
 
 // A list replaces ST1126A0001's number; an older list read after it, and

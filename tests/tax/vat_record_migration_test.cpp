@@ -1,9 +1,11 @@
 // Books from before a program version opened by it: the crediting month a
-// purchase's invoice date gives stays where the program read it, and a VAT
-// month's payments keep the account they were paid from.
+// purchase's invoice date gives stays where the program read it, a VAT
+// month's payments keep the account they were paid from, and each sale
+// records whether an export wrote it.
 #include "core/database.h"
 #include "core/migrations.h"
 #include "support/test_db.h"
+#include "tax/ppn_reconciliation.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,39 @@ TEST(VatRecordUpgrade, APaymentKeepsItsAccountAndASettlementWhatWasPaidBeforeIt)
                                             "ORDER BY ke")),
               (std::vector<QString>{QStringLiteral("GL0526A0001|0.000000|0.000000|"),
                                     QStringLiteral("GL0526A0003|2200.000000|0.000000|")}));
+}
+
+// Sales exported before a sale recorded it: each records it from its
+// marks (a mark written in other letters counts), and November's output VAT
+// is what was sent or needs no faktur: A (marked) 110 + B (numbered) 220 +
+// D (marked "st1126a0004") 33 + E (a buyer with neither NPWP nor NIK) 44 =
+// 407; C, not sent to a buyer with an NPWP, waits.
+TEST(VatRecordUpgrade, EachSaleRecordsWhetherAnExportWroteIt) {
+    TestDb older(69);
+    Database& db = older.db();
+    db.exec(
+        QStringLiteral("INSERT INTO pelanggan (kode, nama, npwp, nik) VALUES ('C01', 'Toko Maju', "
+                       "'01.234.567.8-901.000', ''), ('C02', 'Warung Bu Sri', '-', '')"));
+    const char* sales[][4] = {{"ST1126A0001", "C01", "110", nullptr},
+                              {"ST1126A0002", "C01", "220", "04002600000000102"},
+                              {"ST1126A0003", "C01", "55", nullptr},
+                              {"ST1126A0004", "C01", "33", nullptr},
+                              {"ST1126A0005", "C02", "44", nullptr}};
+    for (const auto& r : sales)
+        db.exec(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, "
+                               "biaya_kirim, ppn, totals, tipe, no_faktur_pajak) VALUES (?, '2026-11-05', "
+                               "'Penjualan', ?, '-', 1000, 0, ?, 1000, 'jl', ?)"),
+                {QString::fromLatin1(r[0]), QString::fromLatin1(r[1]), QString::fromLatin1(r[2]).toDouble(),
+                 r[3] ? QVariant(QString::fromLatin1(r[3])) : QVariant(QMetaType(QMetaType::QString))});
+    db.exec(
+        QStringLiteral("INSERT INTO ekspor_coretax_penjualan (ekspor, nomor) VALUES ('E1', 'ST1126A0001'), "
+                       "('E1', 'st1126a0004')"));
+    migrate(db);
+    EXPECT_EQ(queryLines(db, QStringLiteral("SELECT nomor || '|' || diekspor FROM hpenjualan ORDER BY nomor")),
+              (std::vector<QString>{QStringLiteral("ST1126A0001|1"), QStringLiteral("ST1126A0002|0"),
+                                    QStringLiteral("ST1126A0003|0"), QStringLiteral("ST1126A0004|1"),
+                                    QStringLiteral("ST1126A0005|0")}));
+    EXPECT_EQ(outputVatSenByMonth(db, QDate(2026, 11, 1), QDate(2026, 11, 30)).value(QDate(2026, 11, 1)), 40700);
 }
 
 }  // namespace
