@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace bx::test {
@@ -35,10 +37,15 @@ inline CoretaxExport invoices(const QStringList& numbers, const QDate& day = QDa
     return buildCoretaxExport({"0017458923614000", "0017458923614000000000"}, list, {}, {});
 }
 
+// Made once for each prefix and count (a test exports the same set round
+// after round).
 inline CoretaxExport numbered(const QString& prefix, int count) {
+    static std::map<std::pair<QString, int>, CoretaxExport> made;
+    const auto key = std::make_pair(prefix, count);
+    if (const auto it = made.find(key); it != made.end()) return it->second;
     QStringList numbers;
     for (int i = 1; i <= count; ++i) numbers << prefix + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
-    return invoices(numbers);
+    return made.emplace(key, invoices(numbers)).first->second;
 }
 
 inline QByteArray readAll(const QString& path) {

@@ -42,10 +42,28 @@ protected:
         CoretaxSet::TearDown();
     }
     // The folder's earlier set: 2,001 invoices in maret_1.xml, maret_2.xml
-    // and maret_3.xml (one invoice), its marks written.
+    // and maret_3.xml (one invoice), its marks written. The export writes it
+    // the first time; a later round of the test puts the same files and
+    // records back into its own folder (the record naming that folder).
     void earlierSet(QTemporaryDir& own) {
-        writeCoretaxExport(db(), numbered("SA", 2001), own.filePath("maret.xml"));
-        for (const QString& n : earlierNames) earlier.push_back(readAll(own.filePath(n)));
+        if (earlier.empty()) {
+            writeCoretaxExport(db(), numbered("SA", 2001), own.filePath("maret.xml"));
+            for (const QString& n : earlierNames) earlier.push_back(readAll(own.filePath(n)));
+            for (const char* t : {"ekspor_coretax", "ekspor_coretax_penjualan"}) {
+                db().exec(QStringLiteral("DROP TABLE IF EXISTS awal_%1").arg(QString::fromLatin1(t)));
+                db().exec(
+                    QStringLiteral("CREATE TEMPORARY TABLE awal_%1 AS SELECT * FROM %1").arg(QString::fromLatin1(t)));
+            }
+            return;
+        }
+        for (int i = 0; i < 3; ++i) {
+            QFile f(own.filePath(earlierNames[i]));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(earlier[size_t(i)]);
+        }
+        for (const char* t : {"ekspor_coretax", "ekspor_coretax_penjualan"})
+            db().exec(QStringLiteral("INSERT INTO %1 SELECT * FROM awal_%1").arg(QString::fromLatin1(t)));
+        db().exec(QStringLiteral("UPDATE ekspor_coretax SET file = ?"), {own.filePath("maret.xml")});
     }
     QStringList inFolder(QTemporaryDir& own) {
         return QDir(own.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -68,7 +86,6 @@ protected:
     void reset() {
         for (const char* t : {"ekspor_coretax", "ekspor_coretax_penjualan", "ekspor_coretax_berjalan"})
             db().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
-        earlier.clear();
     }
     const QStringList earlierNames{"maret_1.xml", "maret_2.xml", "maret_3.xml"};
     std::vector<QByteArray> earlier;
