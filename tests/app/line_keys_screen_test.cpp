@@ -126,27 +126,15 @@ protected:
 
     // The rows a save added, each read back with its columns' names (the
     // text of a row as databaseContents writes it).
-    std::vector<StoredRow> addedRows(const std::vector<QString>& added) {
-        QSet<QString> tables, lines;
-        for (const QString& row : added) {
-            tables << row.section(QLatin1Char('|'), 0, 0);
-            lines << row;
-        }
+    // The rows the save added, each with its values by column name.
+    static std::vector<StoredRow> addedRows(ContentsSnapshot& before) {
         std::vector<StoredRow> kept;
-        for (const QString& table : tables)
-            db().eachRow(QStringLiteral("SELECT * FROM \"%1\"").arg(table), {}, [&](const QSqlQuery& q) {
-                const QSqlRecord r = q.record();
-                QStringList text{table};
-                StoredRow row{table, {}};
-                for (int i = 0; i < r.count(); ++i) {
-                    const QVariant v = q.value(i);
-                    const bool number = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int ||
-                                        v.typeId() == QMetaType::LongLong;
-                    text << (number ? QString::number(v.toDouble(), 'f', 6) : v.toString());
-                    row.values.insert(r.fieldName(i).toLower(), v);
-                }
-                if (lines.contains(text.join(QLatin1Char('|')))) kept.push_back(row);
-            });
+        before.eachAddedRow([&](const QString& table, const QSqlQuery& q) {
+            const QSqlRecord r = q.record();
+            StoredRow row{table, {}};
+            for (int i = 0; i < r.count(); ++i) row.values.insert(r.fieldName(i).toLower(), q.value(i));
+            kept.push_back(row);
+        });
         return kept;
     }
 };
@@ -289,7 +277,7 @@ TEST_F(LineKeys, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
                 // The document's stored line: a row the save added that holds
                 // the line's item and a price.
                 QStringList lines, wrong, tables, unpriced;
-                for (const StoredRow& row : addedRows(added)) {
+                for (const StoredRow& row : addedRows(*before)) {
                     tables << row.table;
                     bool ofItem = false;
                     for (const QVariant& v : row.values)

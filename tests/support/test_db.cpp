@@ -560,6 +560,12 @@ std::vector<QString> ContentsSnapshot::addedRows() {
     return out;
 }
 
+void ContentsSnapshot::eachAddedRow(const std::function<void(const QString& table, const QSqlQuery& row)>& take) {
+    for (int i = 0; i < m_tables.size(); ++i)
+        m_db.eachRow(QStringLiteral("SELECT * FROM \"%1\" EXCEPT SELECT * FROM %2").arg(m_tables[i], snapshotOf(i)), {},
+                     [&](const QSqlQuery& q) { take(m_tables[i], q); });
+}
+
 std::vector<QString> ContentsSnapshot::removedRows() {
     std::vector<QString> out;
     for (int i = 0; i < m_tables.size(); ++i)

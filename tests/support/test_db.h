@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QVariantList>
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,6 +168,9 @@ public:
     // The rows held when the snapshot was taken that are not held now (a
     // row changed since counts as removed), written alike.
     std::vector<QString> removedRows();
+    // Each row `addedRows` names, read as the table holds it (its table and
+    // the row's query).
+    void eachAddedRow(const std::function<void(const QString& table, const QSqlQuery& row)>& take);
 
 private:
     Database& m_db;
