@@ -6,7 +6,7 @@
 //
 //   build-bench/bin/cashier_import_bench
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file.
-#include "bench_agreed.h"
+#include "../tests/support/agreements.h"
 #include "bench_ledger.h"
 #include "bench_tiny.h"
 #include "core/unit_of_work.h"
@@ -107,7 +107,7 @@ void BM_ImportCashierDay(benchmark::State& state) {
         state.PauseTiming();
         day.reset();
         state.ResumeTiming();
-        const CashierImport done = bench::whenAgreed([&] {
+        const CashierImport done = test::whenAgreed([&] {
             return importCashierDay(
                 *day.db, {QDate(2026, 12, 10), QDate(2026, 12, 11), QStringLiteral("Penjualan kasir"), false, kUser});
         });

@@ -6,7 +6,7 @@
 //   build-rel/bin/stockcard_bench [--benchmark_filter=...]
 //   BX_BENCH_DIR=/some/disk  picks the folder for the database file (default:
 //   the current folder; never a temporary folder that may be in memory).
-#include "bench_agreed.h"
+#include "../tests/support/agreements.h"
 #include "bench_tiny.h"
 #include "core/database.h"
 #include "core/migrations.h"
@@ -139,7 +139,7 @@ void BM_CardCashierLines(benchmark::State& state) {
             work.commit();
         }
         state.ResumeTiming();
-        const CashierCardRun run = bench::whenAgreed([&] { return cardCashierLines(db); });
+        const CashierCardRun run = test::whenAgreed([&] { return cardCashierLines(db); });
         state.counters["carded"] = run.carded;
     }
 }

@@ -25,7 +25,8 @@ QStringList agreeingTo(F&& action) {
 }
 
 // The same, handing back what the call returns: a batch of the clerk's own
-// that changes many records at once, agreed to as the screen would.
+// that changes many records at once, agreed to as the screen would (the
+// benchmarks run their batches through it too).
 // `only`: the keys beginning so are agreed to, any other question is left
 // to the caller (a test that answers it itself).
 template <class F>

@@ -327,12 +327,7 @@ bool DateBox::eventFilter(QObject* watched, QEvent* event) {
         // box, its day first.
         event->accept();
         if (event->type() == QEvent::KeyPress) {
-            {
-                const QSignalBlocker quiet(this);
-                setDate(m_beforeCalendar);
-            }
-            calendarWidget()->window()->hide();
-            setFocus(Qt::PopupFocusReason);
+            putCalendarAway();
             selectDay();
             QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), text);
             keyPressEvent(&typed);
@@ -344,14 +339,18 @@ bool DateBox::eventFilter(QObject* watched, QEvent* event) {
     event->accept();
     if (event->type() == QEvent::KeyPress) {
         // The arrows moved the box's date along: Escape leaves it as it was.
-        {
-            const QSignalBlocker quiet(this);
-            setDate(m_beforeCalendar);
-        }
-        calendarWidget()->window()->hide();
-        setFocus(Qt::PopupFocusReason);
+        putCalendarAway();
     }
     return true;
+}
+
+void DateBox::putCalendarAway() {
+    {
+        const QSignalBlocker quiet(this);
+        setDate(m_beforeCalendar);
+    }
+    calendarWidget()->window()->hide();
+    setFocus(Qt::PopupFocusReason);
 }
 
 bool DateBox::calendarShown() const {

@@ -104,6 +104,9 @@ private:
     // moved), the keys back in the box with the day selected.
     void refuse(const QString& text, bool atOnce);
     void calendarClosed();
+    // The open calendar closed on the date the box held when it opened, the
+    // keys back in the box (the arrows moved the date along meanwhile).
+    void putCalendarAway();
 
     QDate m_beforeCalendar;
     bool m_watching = false;
