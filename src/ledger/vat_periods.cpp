@@ -36,17 +36,22 @@ std::vector<HandCandidate> handCandidates(Database& db, const VatLedgerAccounts&
     for (const QString& a : accounts.payables) debited << a;
     QSet<QString> seen;
     inListBatches(debited, [&](const QString& marks, QVariantList values) {
-        values << isoDate(first) << isoDate(next) << journal_kind::VatSettlement << journal_kind::VatPayment;
-        db.eachRow(QStringLiteral("SELECT d.nomor, h.tanggal FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
-                                  "WHERE d.perkiraan IN (%1) AND d.tanggal >= ? AND d.tanggal < ? AND d.debet > 0 "
-                                  "AND coalesce(h.kode, '') NOT IN (?, ?) AND %2 IS NULL ORDER BY h.tanggal, d.nomor")
-                       .arg(marks, outputVatDocumentOf()),
-                   values, [&](const QSqlQuery& q) {
-                       const QString nomor = q.value(0).toString();
-                       if (seen.contains(nomor)) return;
-                       seen.insert(nomor);
-                       out.push_back({nomor, fromIsoDate(q.value(1).toString().left(10))});
-                   });
+        // Not the program's own VAT settlements and payments, nor a PPh
+        // payment (whose tax payable a shop may keep on the VAT payable's
+        // account).
+        values << isoDate(first) << isoDate(next) << journal_kind::VatSettlement << journal_kind::VatPayment
+               << journal_kind::FinalIncomeTax;
+        db.eachRow(
+            QStringLiteral("SELECT d.nomor, h.tanggal FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
+                           "WHERE d.perkiraan IN (%1) AND d.tanggal >= ? AND d.tanggal < ? AND d.debet > 0 "
+                           "AND coalesce(h.kode, '') NOT IN (?, ?, ?) AND %2 IS NULL ORDER BY h.tanggal, d.nomor")
+                .arg(marks, outputVatDocumentOf()),
+            values, [&](const QSqlQuery& q) {
+                const QString nomor = q.value(0).toString();
+                if (seen.contains(nomor)) return;
+                seen.insert(nomor);
+                out.push_back({nomor, fromIsoDate(q.value(1).toString().left(10))});
+            });
     });
     return out;
 }

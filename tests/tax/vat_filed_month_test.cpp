@@ -367,21 +367,29 @@ TEST_F(SampleFiledVatMonth, AHandSettledMonthIsHeldToEveryFigureOnceItsCarryIsKn
 // either VAT account against another account is a hand journal of its own
 // month. Each journal dated 17/12 on the sample with November exported:
 // November is settled by it or not, and a correction never counts as paid.
+// The VAT payable (02.1202 here) paid from the bank is paid on November
+// without settling it (nothing was set off or moved there); a PPh payment
+// from the bank is neither, even where the shop keeps that tax on the
+// account named as the VAT payable.
 TEST_F(SampleFiledVatMonth, OnlyASetOffOrAPaymentSettlesAMonthByHand) {
     const clock::FixedClock today(QDate(2026, 12, 17));
     exportMonth(2026, 11);
+    writeSetting(db(), QStringLiteral("ppnutang"), QStringLiteral("02.1202"));
     struct Case {
         const char* name;
         const char* debit;
         const char* credit;
         bool settles;
         const char* paid;
+        const char* kind = nullptr;  // the journal's kind, when not the hand journal's own
     };
     const Case cases[] = {
         {"PPN Keluaran corrected against sales", "02.1201", "04.1101", false, "0.00"},
         {"PPN Masukan corrected against an expense", "06.1101", "01.1402", false, "0.00"},
         {"a set-off", "02.1201", "01.1402", true, "0.00"},
         {"a payment from the bank", "02.1201", "01.1104", true, "100,000.00"},
+        {"the VAT payable paid from the bank", "02.1202", "01.1104", false, "100,000.00"},
+        {"a PPh payment from the bank", "02.1202", "01.1104", false, "0.00", "pph"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -392,6 +400,9 @@ TEST_F(SampleFiledVatMonth, OnlyASetOffOrAPaymentSettlesAMonthByHand) {
         j.lines.push_back({QString::fromLatin1(c.debit), QString(), QStringLiteral("100,000.00"), QString()});
         j.lines.push_back({QString::fromLatin1(c.credit), QString(), QString(), QStringLiteral("100,000.00")});
         const PostedJournal posted = saveManualJournal(db(), j);
+        if (c.kind)
+            db().exec(QStringLiteral("UPDATE hjurnal SET kode = ? WHERE nomor = ?"),
+                      {QString::fromLatin1(c.kind), posted.nomor});
         const VatSettlement november = vatSettlementOf(db(), 2026, 11);
         EXPECT_EQ(november.settled(), c.settles);
         EXPECT_EQ(formatStandard(november.paid), QString::fromLatin1(c.paid));
@@ -401,7 +412,10 @@ TEST_F(SampleFiledVatMonth, OnlyASetOffOrAPaymentSettlesAMonthByHand) {
         for (const VatMonthLine& l : december.lines)
             if (l.nomor == posted.nomor)
                 handLine = handLine || l.kind == VatMonthKind::OutputJournal || l.kind == VatMonthKind::InputJournal;
-        EXPECT_EQ(handLine, !c.settles);
+        // A line on PPN Keluaran or PPN Masukan that settles nothing is December's own.
+        const bool onVatAccount = QString::fromLatin1(c.debit).startsWith(QLatin1String("02.1201")) ||
+                                  QString::fromLatin1(c.credit) == QLatin1String("01.1402");
+        EXPECT_EQ(handLine, onVatAccount && !c.settles);
         // Not settled: "Setor PPN" would book it.
         if (!c.settles) EXPECT_EQ(november.settleRefusal(), QString());
         db().exec(QStringLiteral("DELETE FROM djurnal WHERE nomor = ?"), {posted.nomor});
