@@ -102,4 +102,25 @@ TEST(VatRecordUpgrade, EachSaleRecordsWhetherAnExportWroteIt) {
     EXPECT_EQ(outputVatSenByMonth(db, QDate(2026, 11, 1), QDate(2026, 11, 30)).value(QDate(2026, 11, 1)), 40700);
 }
 
+// A sale exported before its faktur had a mark of its own, carrying a blank
+// number: its mark holds no number (NULL), as one exported without a number
+// does, and the sale's number that stands is kept on its first mark.
+TEST(VatRecordUpgrade, AMarkOfASaleWithABlankNumberHoldsNone) {
+    TestDb older(61);
+    Database& db = older.db();
+    db.exec(
+        QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, "
+                       "biaya_kirim, ppn, totals, tipe, no_faktur_pajak) VALUES ('ST1126A0001', '2026-11-05', "
+                       "'Penjualan', 'C01', '-', 1000, 0, 110, 1110, 'jl', ' '), ('ST1126A0002', '2026-11-05', "
+                       "'Penjualan', 'C01', '-', 1000, 0, 110, 1110, 'jl', '04002600000000102')"));
+    db.exec(
+        QStringLiteral("INSERT INTO ekspor_coretax_penjualan (ekspor, nomor) VALUES ('E1', 'ST1126A0001'), "
+                       "('E1', 'ST1126A0002')"));
+    migrate(db);
+    EXPECT_EQ(
+        queryLines(db, QStringLiteral("SELECT nomor || '|' || coalesce(no_faktur_pajak, 'NULL') FROM "
+                                      "ekspor_coretax_penjualan ORDER BY nomor")),
+        (std::vector<QString>{QStringLiteral("ST1126A0001|NULL"), QStringLiteral("ST1126A0002|04002600000000102")}));
+}
+
 }  // namespace
