@@ -12,7 +12,6 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 
-#include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
@@ -350,9 +349,10 @@ void storeHandSettlement(Database& db, const QDate& month, const VatHandSettleme
 // stored (later months read it instead of replaying history), and the
 // month's own hand payments are kept.
 // The hand settlements before the month of `s` not stored yet, with the
-// figures the months give them; worked out before the save lock (a month
-// another workstation changes meanwhile asked its clerk and reads changed
-// against what is stored here, as it was filed).
+// figures the months give them; worked out under the save lock, so that what
+// is stored as filed is what the journals hold as it is stored (a journal
+// another workstation corrects meanwhile waits for it). Only the first
+// settlement after months settled by hand pays for it.
 std::vector<VatCarriedMonth> handSettlementsToStore(Database& db, const VatSettlement& s) {
     std::vector<VatCarriedMonth> out;
     const VatCarryStart start = vatCarryStart(db);
@@ -366,14 +366,9 @@ std::vector<VatCarriedMonth> handSettlementsToStore(Database& db, const VatSettl
     return out;
 }
 
-void storeRecognisedHandSettlements(Database& db, const VatSettlement& s, const std::vector<VatCarriedMonth>& before) {
-    // Another workstation may have stored some meanwhile.
-    QSet<int> stored;
-    db.eachRow(QStringLiteral("SELECT tahun * 12 + bulan FROM ppn_setor WHERE jurnal_manual <> ''"), {},
-               [&](const QSqlQuery& q) { stored.insert(q.value(0).toInt()); });
-    for (const VatCarriedMonth& f : before)
-        if (!stored.contains(f.month.year() * 12 + f.month.month()))
-            storeHandSettlement(db, f.month, f.hand, f.credited, f.carriedIn, f.carriedOn, s.month.keluaran);
+void storeRecognisedHandSettlements(Database& db, const VatSettlement& s, const std::vector<VatCarriedMonth>& earlier) {
+    for (const VatCarriedMonth& f : earlier)
+        storeHandSettlement(db, f.month, f.hand, f.credited, f.carriedIn, f.carriedOn, s.month.keluaran);
     const VatMonthSettlement& filed = s.month.filed;
     if (!filed.handStored && !filed.handJournals.isEmpty()) {
         VatHandSettlement hand;
@@ -445,7 +440,6 @@ PostedJournal settleVatMonth(Database& db, int year, int month, const QString& t
     const VatSettlement before = vatSettlementOf(db, year, month);
     if (const QString refusal = before.settleRefusal(); !refusal.isEmpty())
         throw RuleError(refusal, QStringLiteral("Pesan"));
-    const std::vector<VatCarriedMonth> earlierHand = handSettlementsToStore(db, before);
 
     LockedSave save(db);
     // Read under the lock: another workstation's settlement is seen here.
@@ -456,7 +450,7 @@ PostedJournal settleVatMonth(Database& db, int year, int month, const QString& t
 
     const LinkedAccount payable = settlementPayable(save.db(), s, typedPayable);
     const std::vector<VatSettlementMove> moves = settlementMovesTo(save.db(), s, payable);
-    storeRecognisedHandSettlements(save.db(), s, earlierHand);
+    storeRecognisedHandSettlements(save.db(), s, handSettlementsToStore(save.db(), s));
     PostedJournal posted;
     QDate today = clock::today();
     if (!moves.empty()) {
@@ -521,14 +515,13 @@ PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRef
     const VatSettlement before = vatSettlementOf(db, year, month);
     refuse(before);
     (void)vatPaymentAccount(db, typedCash);  // refused by name before the lock
-    const std::vector<VatCarriedMonth> earlierHand = handSettlementsToStore(db, before);
 
     LockedSave save(db);
     const VatSettlement s = vatSettlementOf(save.db(), year, month);
     refuse(s);
     requireUnchangedSince(before, s, period);
     const LinkedAccount cash = vatPaymentAccount(save.db(), typedCash);
-    storeRecognisedHandSettlements(save.db(), s, earlierHand);
+    storeRecognisedHandSettlements(save.db(), s, handSettlementsToStore(save.db(), s));
     TaxPaymentJournal payment;
     payment.kind = journal_kind::VatPayment;
     payment.noRef = settleJournalRef(year, month);
