@@ -596,11 +596,6 @@ void recordVoid(Database& db, const TaxListVoid& v, const QStringList& exports) 
 // sale, the number, the status, when, by whom and the exports whose marks
 // went). Any further check before a cancellation is written belongs here.
 void writeTaxListCancellations(Database& db, const std::vector<CoretaxCancellation>& cancels) {
-    // A sale exported in a VAT month already settled goes out of its output
-    // VAT: where the month's filed figures move, asked (under the list's
-    // save lock, from the figures before and after the writes).
-    SettledVatMonthsCheck vat(db, cancellationVatMonths(db, cancels),
-                              QStringLiteral("Pembatalan Faktur Pajak dari Coretax"));
     for (const CoretaxCancellation& c : cancels) {
         const auto marks = marksCancelled(db, c.nomor, c.number);
         QStringList exports;
@@ -610,7 +605,21 @@ void writeTaxListCancellations(Database& db, const std::vector<CoretaxCancellati
         dropMarks(db, c.nomor, marks);
         recordVoid(db, {c.nomor, c.number, c.status, kVoidCancelled, {}, false}, exports);
     }
-    vat.requireAgreed();
+}
+
+// The days of the sales the list gives a number: a sale not sent before is
+// sent once it carries one, and its month's output VAT moves.
+std::vector<QDate> numberedSaleDays(Database& db, const std::map<QString, TaxListRow>& taken,
+                                    const TaxListBooks& books) {
+    QStringList nomors;
+    for (const auto& [key, row] : taken)
+        if (const auto it = books.sales.constFind(key); it != books.sales.constEnd()) nomors << it->nomor;
+    std::vector<QDate> days;
+    inListBatches(nomors, [&](const QString& marks, const QVariantList& values) {
+        db.eachRow(QStringLiteral("SELECT DISTINCT tanggal FROM hpenjualan WHERE nomor IN (%1)").arg(marks), values,
+                   [&](const QSqlQuery& q) { days.push_back(fromIsoDate(q.value(0).toString().left(10))); });
+    });
+    return days;
 }
 
 // The numbers a list cancels or replaces while its sale keeps one that
@@ -720,9 +729,19 @@ TaxNumbersRead readTaxList(Database& db, const std::vector<WorkbookSheet>& sheet
     for (const TaxListVoid& v : voids) out.voided << taxListVoidText(v, books);
     if (!cancelAgreed) return out;  // a dry run: the transaction is rolled back
     requireAgreed(out.cancelled, *cancelAgreed);
+    // A sale cancelled goes out of its month's output VAT, one given a
+    // number while not sent comes into it: where a settled month's filed
+    // figures move, asked (under the list's save lock, from the figures
+    // before and after every write of the list).
+    std::vector<QDate> days = cancellationVatMonths(db, out.cancelled);
+    for (const QDate& d : numberedSaleDays(db, taken, books)) days.push_back(d);
+    SettledVatMonthsCheck vat(db, days,
+                              out.cancelled.empty() ? QStringLiteral("Nomor Faktur Pajak dari Coretax")
+                                                    : QStringLiteral("Pembatalan Faktur Pajak dari Coretax"));
     writeTaxListCancellations(db, out.cancelled);
     writeTaxListVoids(db, voids);
     out.stored = writeTaxListNumbers(db, taken, books, out);
+    vat.requireAgreed();
     save->commit();
     std::stable_sort(notTaken.begin(), notTaken.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [row, why] : notTaken) out.notTaken << why;

@@ -172,15 +172,19 @@ public:
         d.tjumlah = l.total + ppn;
         return d;
     }
-    std::vector<WorkbookSheet> cancellationOf(const QString& sale) {
-        const QString path = dir.filePath(QStringLiteral("batal.csv"));
+    // A list from Coretax of one row: the sale's faktur `number` in `status`.
+    std::vector<WorkbookSheet> listOf(const QString& sale, const char* number, const char* status) {
+        const QString path = dir.filePath(QStringLiteral("daftar.csv"));
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("Nomor Faktur Pajak,Status Faktur,Referensi\n04002600000099901,Dibatalkan,%1\n")
-                    .arg(sale)
+        f.write(QStringLiteral("Nomor Faktur Pajak,Status Faktur,Referensi\n%1,%2,%3\n")
+                    .arg(QLatin1String(number), QLatin1String(status), sale)
                     .toUtf8());
         f.close();
         return readSheetFile(path);
+    }
+    std::vector<WorkbookSheet> cancellationOf(const QString& sale) {
+        return listOf(sale, "04002600000099901", "Dibatalkan");
     }
     QString firstExportedNovemberSale() {
         return db()
@@ -200,9 +204,10 @@ struct WriterCase {
     const char* name;
     std::function<void(SettledMonthQuestion&)> before;  // setup the write needs, before November is settled
     std::function<void(SettledMonthQuestion&)> write;
-    const char* month;    // the month asked about, "MM/YYYY"
-    const char* moved;    // a figure named as moving in its line
-    const char* written;  // what goes up by 1 once written
+    const char* month;                                             // the month asked about, "MM/YYYY"
+    const char* moved;                                             // a figure named as moving in its line
+    const char* written;                                           // what goes up by 1 once written
+    std::function<void(SettledMonthQuestion&)> afterSettled = {};  // what came after November was settled
 };
 
 class EveryWriterAsks : public SettledMonthQuestion, public ::testing::WithParamInterface<WriterCase> {};
@@ -215,6 +220,7 @@ TEST_P(EveryWriterAsks, AsksWritesNothingOnTidakAndOnceOnYa) {
     if (c.before) c.before(*this);
     const PostedJournal november = settleVatMonth(db(), 2026, 11);
     ASSERT_FALSE(november.nomor.isEmpty());
+    if (c.afterSettled) c.afterSettled(*this);
     const std::vector<QString> before = databaseContents(db());
     const double writtenBefore = number(QString::fromLatin1(c.written));
     try {
@@ -327,6 +333,24 @@ const WriterCase kWriters[] = {
      "11/2026",
      "PPN Keluaran",
      "SELECT count(*) FROM batal_coretax"},
+    // A late sale of November (saved after the month was settled, its own
+    // question agreed to), never exported, given its number by a list from
+    // Coretax: sent now, its VAT of 4,400 comes into November's output VAT.
+    {"ListNumber",
+     {},
+     [](SettledMonthQuestion& t) {
+         const QString sale = t.book()
+                                  .scalar(QStringLiteral("SELECT nomor FROM hpenjualan WHERE tanggal = '2026-11-20' "
+                                                         "AND ppn = 4400 ORDER BY id DESC LIMIT 1"))
+                                  .toString();
+         storeCoretaxTaxNumbers(t.book(), t.listOf(sale, "04002600000099902", "APPROVED"), {});
+     },
+     "11/2026",
+     "PPN Keluaran",
+     "SELECT count(*) FROM hpenjualan WHERE no_faktur_pajak = '04002600000099902'",
+     [](SettledMonthQuestion& t) {
+         test::whenAgreed([&] { return saveSale(t.book(), SettledMonthQuestion::saleOn(QDate(2026, 11, 20))); });
+     }},
     {"StartingSurplus",
      {},
      [](SettledMonthQuestion& t) { setVatStartingSurplus(t.book(), 150000, QDate(2026, 11, 1)); },
