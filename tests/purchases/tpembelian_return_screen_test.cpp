@@ -194,6 +194,28 @@ TEST_F(TPembelianReturn, TheQuestionAboutTheRest) {
               (QVariantList{-5000.0, text("txtnomor1")}));
 }
 
+// "Ya" to the rest holds for the save it was asked for: a save refused after
+// it asks again before a payable is written.
+TEST_F(TPembelianReturn, AYaToTheRestHoldsForOneSaveOnly) {
+    db().exec(QStringLiteral("UPDATE barang SET harga_beli = 1000 WHERE kode = 'R01'"));
+    supplier();
+    line(QStringLiteral("R01"), QStringLiteral("5"));
+    ASSERT_EQ(text("txtsisaR"), QStringLiteral("5,000.00"));
+    // The item gone meanwhile (another workstation): the save after "Ya" is refused.
+    db().exec(QStringLiteral("CREATE TEMPORARY TABLE barang_r01 AS SELECT * FROM barang WHERE kode = 'R01'"));
+    db().exec(QStringLiteral("DELETE FROM barang WHERE kode = 'R01'"));
+    messages.answerNext(Answer::Yes);
+    click("cmdsimpan1");
+    ASSERT_EQ(messages.questions().size(), 1u);
+    ASSERT_EQ(rowCount(db(), "hrbeli"), 0) << messages.lastText().toStdString();
+    db().exec(QStringLiteral("INSERT INTO barang SELECT * FROM barang_r01"));
+    messages.answerNext(Answer::No);
+    click("cmdsimpan1");
+    EXPECT_EQ(messages.questions().size(), 2u);
+    EXPECT_EQ(rowCount(db(), "hrbeli"), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hutang WHERE sisa < 0")).toInt(), 0);
+}
+
 // A refund left by Tab counts as Enter counts it: 5 x 1,000 = 5,000 refunded
 // whole leaves a rest of 0, so nothing is asked about a rest and no payable is
 // written (the rest shown stayed 5,000.00, the question offered a negative

@@ -95,10 +95,11 @@ void TPembelian::saveReturn() {
     PurchaseReturnDocument doc = returnDocument();
     bool asks = false;
     if (!guarded([&] { asks = purchaseReturnAsks(m_db, doc); }, tpb::keysToTaxInvoice(f))) return;
+    // "Ya" holds for this save of this rest only: a save refused after it
+    // asks again, about the rest it then has.
     if (asks) {
         if (!askDestructive(restQuestion(f), QStringLiteral("PESAN"))) return;
-        m_payableNo->setText(QStringLiteral("t"));
-        doc.hutang = m_payableNo->text();
+        doc.hutang = QStringLiteral("t");
     }
     SavedPurchaseReturn saved;
     if (!guarded([&] { saved = savePurchaseReturn(m_db, doc); }, tpb::keysToTaxInvoice(f))) return;
