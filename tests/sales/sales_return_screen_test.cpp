@@ -220,8 +220,18 @@ TEST_F(ReturnScreen, PickedSaleOffersItsLinesAndTheRestIsAskedAbout) {
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0], return_message::RestQuestion);
     EXPECT_TRUE(databaseContents(db()) == unsaved) << "Enter saved the return";
+    // "Ya" holds for its save only: a save refused after it (an item gone
+    // meanwhile) leaves the next save to ask again.
+    db().exec(QStringLiteral("CREATE TEMPORARY TABLE barang_b01 AS SELECT * FROM barang WHERE kode = 'B01'"));
+    db().exec(QStringLiteral("DELETE FROM barang WHERE kode = 'B01'"));
     messages.answerNext(Answer::Yes);
     child<QPushButton>(s, "cmdsimpanR")->click();
+    ASSERT_EQ(rowCount(db(), QStringLiteral("hrjual")), 0) << messages.lastText().toStdString();
+    db().exec(QStringLiteral("INSERT INTO barang SELECT * FROM barang_b01"));
+    const size_t askedBefore = messages.questions().size();
+    messages.answerNext(Answer::Yes);
+    child<QPushButton>(s, "cmdsimpanR")->click();
+    EXPECT_EQ(messages.questions().size(), askedBefore + 1);
     EXPECT_EQ(messages.lastText(), return_message::Saved);
     EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT sisa FROM piutang WHERE no_ref = 'SR0324A10001'")), -55058.82);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT cara_bayar FROM hrjual")).toString(),

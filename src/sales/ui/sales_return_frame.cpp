@@ -738,11 +738,13 @@ void SalesReturnFrame::onSimpan() {
             }
         }))
         return;
-    if (!moneyIsZero(number(m_sisa)) && m_piutang->text().trimmed().isEmpty()) {
+    // "Ya" holds for this save of this rest only: a save refused after it
+    // asks again, about the rest it then has.
+    SalesReturnDocument doc = document();
+    if (!moneyIsZero(number(m_sisa)) && doc.rest == ReturnRest::Undecided) {
         if (!askDestructive(return_message::RestQuestion, returnPesan())) return;
-        m_piutang->setText(QStringLiteral("t"));
+        doc.rest = ReturnRest::Negative;
     }
-    const SalesReturnDocument doc = document();
     SavedSalesReturn saved;
     if (!guarded([&] { saved = saveSalesReturn(m_db, doc); })) return;
     m_nomor->setText(saved.nomor);
