@@ -526,7 +526,14 @@ bool purchaseReturnAsks(Database& db, const PurchaseReturnDocument& doc) {
     if (const std::optional<double> vat = amountOf(doc.ppn)) returnTaxInvoice(db, doc, *vat);
     if (!choseNoPayable(doc)) return false;
     const std::optional<double> rest = amountOf(doc.sisa);
-    return !rest || !moneyIsZero(*rest);
+    if (rest && moneyIsZero(*rest)) return false;
+    // Every other refusal of the save comes before the question (a line
+    // above what is left of its purchase among them): checked as if the
+    // clerk answered "Ya".
+    PurchaseReturnDocument answered = doc;
+    answered.hutang = QStringLiteral("t");
+    checkedPurchaseReturn(db, answered);
+    return true;
 }
 
 void checkPurchaseReturn(Database& db, const PurchaseReturnDocument& doc) {

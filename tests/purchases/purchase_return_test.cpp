@@ -173,6 +173,16 @@ TEST_F(WholePurchaseReturnTest, BoxesThenPiecesAreTrackedOnThePurchaseLine) {
               purchase);
 
     const PurchaseReturnSnapshot s = purchaseReturnSnapshot(db());
+    // Above the rest with nothing refunded: refused before the question
+    // about the rest is asked.
+    PurchaseReturnDocument above = whole({returnLine("B02", "Teh Celup", 106, "PCS", 2000, ids[0])}, 0);
+    above.hutang.clear();
+    try {
+        purchaseReturnAsks(db(), above);
+        FAIL() << "asked about the rest of a return above the line's rest";
+    } catch (const ValidationError& e) {
+        EXPECT_TRUE(e.text().contains("melebihi sisa pembelian")) << e.text().toStdString();
+    }
     try {
         savePurchaseReturn(db(), whole({returnLine("B02", "Teh Celup", 106, "PCS", 2000, ids[0])}, 212000));
         FAIL() << "a return above the line's rest was saved";

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 #include <utility>
 
 using namespace bx;
@@ -194,24 +195,37 @@ TEST_F(TPembelianReturn, TheQuestionAboutTheRest) {
               (QVariantList{-5000.0, text("txtnomor1")}));
 }
 
+// A recorder that lets `meanwhile` happen while its first question is open
+// (another workstation at work), then answers as scripted.
+struct MeanwhileRecorder : MessageRecorder {
+    std::function<void()> meanwhile;
+    Answer ask(const Message& message, AskButtons buttons) override {
+        if (meanwhile) std::exchange(meanwhile, {})();
+        return MessageRecorder::ask(message, buttons);
+    }
+};
+
 // "Ya" to the rest holds for the save it was asked for: a save refused after
-// it asks again before a payable is written.
+// it (the item gone while the question was open) asks again before a
+// payable is written.
 TEST_F(TPembelianReturn, AYaToTheRestHoldsForOneSaveOnly) {
     db().exec(QStringLiteral("UPDATE barang SET harga_beli = 1000 WHERE kode = 'R01'"));
     supplier();
     line(QStringLiteral("R01"), QStringLiteral("5"));
     ASSERT_EQ(text("txtsisaR"), QStringLiteral("5,000.00"));
-    // The item gone meanwhile (another workstation): the save after "Ya" is refused.
     db().exec(QStringLiteral("CREATE TEMPORARY TABLE barang_r01 AS SELECT * FROM barang WHERE kode = 'R01'"));
-    db().exec(QStringLiteral("DELETE FROM barang WHERE kode = 'R01'"));
-    messages.answerNext(Answer::Yes);
-    click("cmdsimpan1");
-    ASSERT_EQ(messages.questions().size(), 1u);
-    ASSERT_EQ(rowCount(db(), "hrbeli"), 0) << messages.lastText().toStdString();
+    {
+        MeanwhileRecorder asked;
+        asked.meanwhile = [&] { db().exec(QStringLiteral("DELETE FROM barang WHERE kode = 'R01'")); };
+        asked.answerNext(Answer::Yes);
+        click("cmdsimpan1");
+        ASSERT_EQ(asked.questions().size(), 1u);
+        ASSERT_EQ(rowCount(db(), "hrbeli"), 0) << asked.lastText().toStdString();
+    }
     db().exec(QStringLiteral("INSERT INTO barang SELECT * FROM barang_r01"));
     messages.answerNext(Answer::No);
     click("cmdsimpan1");
-    EXPECT_EQ(messages.questions().size(), 2u);
+    EXPECT_EQ(messages.questions().size(), 1u);
     EXPECT_EQ(rowCount(db(), "hrbeli"), 0);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hutang WHERE sisa < 0")).toInt(), 0);
 }
