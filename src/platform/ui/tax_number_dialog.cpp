@@ -1,5 +1,6 @@
 #include "platform/ui/tax_number_dialog.h"
 
+#include "platform/ui/close_guard.h"
 #include "platform/ui/message_box.h"
 
 #include <QHBoxLayout>
@@ -28,6 +29,7 @@ TaxNumberDialog::TaxNumberDialog(const char* objectName, const QString& title, c
         layout->addWidget(e);
         m_boxes.push_back(e);
         m_captions << b.caption;
+        m_shown << b.text;
     }
     auto* buttons = new QHBoxLayout;
     auto* simpan = new QPushButton(QStringLiteral("&Simpan"), this);
@@ -44,6 +46,13 @@ TaxNumberDialog::TaxNumberDialog(const char* objectName, const QString& title, c
     connect(batal, &QPushButton::clicked, this, &QDialog::reject);
     m_boxes.front()->selectAll();
     m_boxes.front()->setFocus();
+}
+
+void TaxNumberDialog::reject() {
+    bool typed = false;
+    for (size_t i = 0; i < m_boxes.size(); ++i) typed = typed || m_boxes[i]->text() != m_shown.value(qsizetype(i));
+    if (!mayDropLines(typed, unsavedDataQuestion())) return;
+    QDialog::reject();
 }
 
 void TaxNumberDialog::simpan() {

@@ -35,10 +35,15 @@ public:
                     QWidget* parent = nullptr);
     QLineEdit* box(int i) const { return m_boxes.at(size_t(i)); }
 
+    // Escape, "Batal" and the window's close button: where a box holds
+    // something other than it was shown with, asks first (Enter "Tidak").
+    void reject() override;
+
 private:
     void simpan();
 
     std::vector<QLineEdit*> m_boxes;
+    QStringList m_shown;  // each box's text as the window opened
     QStringList m_captions;
     std::function<void(const QStringList&)> m_store;
 };
