@@ -236,7 +236,7 @@ bool VatMonthFigures::sameFigures(const VatMonthFigures& o) const {
 void setVatMonthFiguresReader(VatMonthFiguresReader reader) { figuresReader() = std::move(reader); }
 
 SettledVatMonthsCheck::SettledVatMonthsCheck(Database& work, const std::vector<QDate>& days, QString what)
-    : m_db(work), m_what(std::move(what)) {
+    : m_db(work), m_what(what.trimmed()) {
     std::vector<QDate> months;
     for (const QDate& d : days)
         if (d.isValid()) months.push_back(firstDayOf(d));

@@ -136,8 +136,11 @@ TEST_F(CommitQuestions, EnterOnAQuestionThatWritesWritesNothingAndYaByAClickWrit
              auto* to = s->findChild<QDateEdit*>(QStringLiteral("DTPicker2"));
              to->setFocus(Qt::TabFocusReason);
              // Tab on from "Sampai" (past the list) to the first action.
-             for (int tab = 0; tab < 4 && QApplication::focusWidget()->objectName() != "cmd_persenharga"; ++tab)
+             for (int tab = 0; tab < 4 && QApplication::focusWidget() &&
+                               QApplication::focusWidget()->objectName() != "cmd_persenharga";
+                  ++tab)
                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             ASSERT_NE(QApplication::focusWidget(), nullptr);
              ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmd_persenharga"));
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
              QApplication::processEvents();

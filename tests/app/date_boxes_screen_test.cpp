@@ -75,11 +75,11 @@ protected:
         const QDate shown = box->date();
         QWidget* next = nextTabStop(box);
         // The day typed, then Tab: one digit (the keys stay in the day) and two
-        // (the day is full, the keys stand in the month). Days before the one
+        // (the day is full, the keys stand in the month). Days up to the one
         // shown (today on most boxes), so that a box taking no day after
-        // today takes them too.
+        // today takes them too, the second never the day the first left.
         for (const QString& typedDay :
-             {QString::number(shown.day() == 1 ? 2 : 1), QStringLiteral("0%1").arg(shown.day() == 2 ? 1 : 2)}) {
+             {QString::number(shown.day() == 1 ? 2 : 1), QStringLiteral("0%1").arg(shown.day() == 1 ? 1 : 2)}) {
             const int day = typedDay.toInt();
             box->setFocus(Qt::TabFocusReason);
             if (QApplication::focusWidget() != box) {

@@ -41,7 +41,7 @@ protected:
     // `text` typed into `box` after a click on it.
     static void typeInto(QLineEdit* box, const QString& text) {
         click(box);
-        if (QApplication::focusWidget() != box) box->setFocus(Qt::MouseFocusReason);  // offscreen: no active window
+        ASSERT_EQ(QApplication::focusWidget(), box) << "a click left the keys elsewhere";
         box->selectAll();
         QTest::keyClicks(box, text);
     }
@@ -50,7 +50,7 @@ protected:
         clickInto(grid, line, TPembelian::ColJumlah);
         QLineEdit* editor = grid->editor(TPembelian::ColJumlah);
         ASSERT_EQ(grid->row(), line);
-        if (QApplication::focusWidget() != editor) editor->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), editor) << "a click on the cell left the keys elsewhere";
         editor->selectAll();
         QTest::keyClicks(editor, quantity);
     }
@@ -149,7 +149,9 @@ TEST_F(PurchaseReturnKeys, APartOfAnUncreditedPurchaseLeavesDecembersCreditedVat
     press(Qt::Key_Tab);
     typeInto(child(screen, "txtppn1"), QStringLiteral("19250"));
     press(Qt::Key_Tab);
-    EXPECT_EQ(child<QLabel>(screen, "LabelPPNRetur")->text(), unnamedReturnVatNote());
+    EXPECT_EQ(child<QLabel>(screen, "LabelPPNRetur")->text(),
+              QStringLiteral("Retur tanpa nomor pembelian: PPN-nya mengurangi PPN Masukan yang sudah dikreditkan "
+                             "pada masa retur. Bila PPN pembeliannya belum dikreditkan, isi nomor pembeliannya."));
     typeInto(child(screen, "Text51"), kPurchase);
     press(Qt::Key_Tab);
     EXPECT_TRUE(child<QLabel>(screen, "LabelPPNRetur")->text().isEmpty());

@@ -6,6 +6,7 @@
 // cleared lands on the purchase and in the list's column.
 #include "core/login_state.h"
 #include "platform/format.h"
+#include "platform/ui/close_guard.h"
 #include "purchase_save_fixture.h"
 #include "purchases/ui/htpembelian.h"
 #include "support/checked.h"
@@ -153,12 +154,19 @@ TEST_F(SupplierTaxInvoiceScreen, F2TypesTheInvoiceAndItsMonthByKeys) {
     });
     pressF2();
     EXPECT_EQ(stored(), QStringLiteral("0100002400000001|2024-04-02|2024-06-01"));
-    // Escape leaves, writing nothing.
-    whenWindowShows([](QDialog* d) {
+    // Escape with something typed asks first ("Tidak" keeps the window);
+    // "Ya" leaves, writing nothing.
+    messages.clear();
+    whenWindowShows([this](QDialog* d) {
         QTest::keyClicks(boxOf(d, "txtnofaktur"), QStringLiteral("9"));
+        QTest::keyClick(boxOf(d, "txtnofaktur"), Qt::Key_Escape);
+        EXPECT_TRUE(d->isVisible());
+        messages.answerNext(Answer::Yes);
         QTest::keyClick(boxOf(d, "txtnofaktur"), Qt::Key_Escape);
     });
     pressF2();
+    ASSERT_EQ(messages.questions().size(), 2u);
+    EXPECT_EQ(lastOf(messages.questions()).text, unsavedDataQuestion());
     EXPECT_EQ(stored(), QStringLiteral("0100002400000001|2024-04-02|2024-06-01"));
 }
 

@@ -16,6 +16,7 @@
 #include "platform/format.h"
 #include "sales/sale_export_mark.h"
 #include "support/agreements.h"
+#include "support/checked.h"
 #include "support/test_db.h"
 #include "tax/ppn_export.h"
 #include "tax/ppn_export_coretax.h"
@@ -361,7 +362,7 @@ TEST_F(FakturState, TheExportListShowsEachState) {
     EXPECT_EQ(shown, (QStringList{"ST1126A0001: dibatalkan di Coretax", "ST1126A0002: diganti", "ST1126A0003: diekspor",
                                   "ST1226A0001: belum diekspor"}));
     giveBack("SR1226A0001", "2026-12-16", "ST1126A0001", {{"B001", 300, 2}, {"B002", 100, 4}});
-    EXPECT_EQ(listPpnSales(db()).front().fakturState, "diretur seluruhnya");
+    EXPECT_EQ(firstOf(listPpnSales(db())).fakturState, "diretur seluruhnya");
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ public:
                 .toString();
         const std::optional<SaleReturnPick> pick = saleReturnPick(db(), sale);
         SalesReturnDocument d;
-        if (!pick) {
+        if (!pick || pick->lines.empty()) {
             ADD_FAILURE() << "no November sale to return";
             return d;
         }
@@ -394,7 +394,7 @@ TEST_F(SettledMonthQuestion, TheQuestionSaysWhatTheMonthWillRead) {
     const PostedJournal november = settleVatMonth(db(), 2026, 11);
     const QStringList asked = agreeingTo([&] { saveSale(db(), saleOn(QDate(2026, 11, 20))); });
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Penjualan  mengubah PPN masa yang sudah disetor:\n- masa "
+    EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Penjualan mengubah PPN masa yang sudah disetor:\n- masa "
                                                    "11/2026 (disetor dengan jurnal %1): PPN penjualan belum "
                                                    "diekspor 0.00 menjadi 4,400.00; terbaca \"BELUM FINAL\" "
                                                    "sampai 1 penjualan ber-PPN (PPN 4,400.00) diekspor ke Coretax, "
