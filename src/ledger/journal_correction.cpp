@@ -7,6 +7,7 @@
 #include "core/save_lock.h"
 #include "core/user_checks.h"
 #include "ledger/journal.h"
+#include "ledger/vat_periods.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/values.h"
@@ -63,6 +64,21 @@ void lockedJournalSave(Database& db, Body body) {
         if (e.ownCause()) throw;  // a lost connection stands alone
         throw StorageError(manualJournalFailureText(), e.sqlError());
     }
+}
+
+// The settled VAT months a stored journal `nomor` corrected to `day` may
+// move: those of its date as stored and of `day`, by its lines as stored and
+// `newAccounts`. Read under the lock, before the rewrite.
+SettledVatMonthsCheck correctedJournalVat(Database& w, const QString& nomor, const QDate& day,
+                                          QStringList newAccounts) {
+    const QDate was = fromIsoDate(
+        w.scalar(QStringLiteral("SELECT tanggal FROM hjurnal WHERE nomor = ?"), {nomor}).toString().left(10));
+    w.eachRow(QStringLiteral("SELECT perkiraan FROM djurnal WHERE nomor = ?"), {nomor},
+              [&](const QSqlQuery& q) { newAccounts << q.value(0).toString(); });
+    std::vector<QDate> days = vatDaysOfJournal(w, day, newAccounts);
+    if (was.isValid())
+        for (const QDate& d : vatDaysOfJournal(w, was, newAccounts)) days.push_back(d);
+    return SettledVatMonthsCheck(w, days, QStringLiteral("Jurnal %1").arg(nomor));
 }
 
 }  // namespace
@@ -147,6 +163,7 @@ void saveJournalCorrection(Database& db, const JournalCorrection& correction, co
     checkManualJournalTotals(debit, credit);
 
     lockedJournalSave(db, [&](Database& w) {
+        SettledVatMonthsCheck vat = correctedJournalVat(w, nomor, correction.tanggal, {});
         rewriteHeader(w, nomor, correction.tanggal, correction.noRef, correction.keterangan, debit);
         // The journal must still consist of exactly the lines shown.
         const int stored = w.scalar(QStringLiteral("SELECT count(*) FROM djurnal WHERE nomor = ?"), {nomor}).toInt();
@@ -176,6 +193,7 @@ void saveJournalCorrection(Database& db, const JournalCorrection& correction, co
         }
         // Judged on the lines as stored under the lock: the refusal undoes it all.
         requireControlAgreement(controlAccountsMoved(w, before, after), controlAccepted);
+        vat.requireAgreed();
     });
 }
 
@@ -188,6 +206,9 @@ void saveJournalReentry(Database& db, const ManualJournal& journal, const QStrin
     for (const JournalLine& line : lines) debit += line.debet;
 
     lockedJournalSave(db, [&](Database& w) {
+        QStringList accounts;
+        for (const JournalLine& line : lines) accounts << line.perkiraan;
+        SettledVatMonthsCheck vat = correctedJournalVat(w, nomor, journal.tanggal, accounts);
         rewriteHeader(w, nomor, journal.tanggal, journal.noRef, journal.keterangan, debit);
         struct Old {
             QString perkiraan;
@@ -230,6 +251,7 @@ void saveJournalReentry(Database& db, const ManualJournal& journal, const QStrin
         } catch (const AppError& e) {
             throw RuleError(manualJournalFailureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
         }
+        vat.requireAgreed();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "core/rights.h"
 #include "core/save_lock.h"
 #include "core/user_checks.h"
+#include "ledger/vat_periods.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/line_refusal.h"
@@ -113,6 +114,13 @@ PostedJournal saveManualJournal(Database& db, const ManualJournal& journal, cons
     header.status = QStringLiteral("e");
     try {
         LockedSave save(db);  // busy: its own warning, nothing written
+        // A journal on a VAT account may move a settled VAT month (a hand
+        // set-off or payment, a correction): asked, from the figures before
+        // and after it, under the lock.
+        QStringList accounts;
+        for (const JournalLine& l : lines) accounts << l.perkiraan;
+        SettledVatMonthsCheck vat(save.db(), vatDaysOfJournal(save.db(), journal.tanggal, accounts),
+                                  QStringLiteral("Jurnal %1").arg(journal.nomor.trimmed()));
         PostedJournal posted;
         try {
             posted = post_journal(save.db(), header, lines);
@@ -126,6 +134,7 @@ PostedJournal saveManualJournal(Database& db, const ManualJournal& journal, cons
             // failure text, with the cause on the next line.
             throw RuleError(manualJournalFailureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
         }
+        vat.requireAgreed();
         save.commit();
         return posted;
     } catch (const StorageError& e) {

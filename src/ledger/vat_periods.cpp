@@ -235,6 +235,17 @@ bool VatMonthFigures::sameFigures(const VatMonthFigures& o) const {
 
 void setVatMonthFiguresReader(VatMonthFiguresReader reader) { figuresReader() = std::move(reader); }
 
+std::vector<QDate> vatDaysOfJournal(Database& db, const QDate& day, const QStringList& accounts) {
+    const VatLedgerAccounts vat = vatLedgerAccounts(db, false);
+    for (const QString& a : accounts) {
+        const QString account = a.trimmed().toUpper();
+        if (account.isEmpty()) continue;
+        if (account == vat.keluaran || account == vat.masukan || vat.payables.contains(account))
+            return {day, day.addMonths(-1)};
+    }
+    return {};
+}
+
 SettledVatMonthsCheck::SettledVatMonthsCheck(Database& work, const std::vector<QDate>& days, QString what)
     : m_db(work), m_what(what.trimmed()) {
     std::vector<QDate> months;

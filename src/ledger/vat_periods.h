@@ -139,6 +139,13 @@ void setVatMonthFiguresReader(VatMonthFiguresReader reader);
 // settled with none settled after it reads nothing more. `what` names the
 // write as the question's subject ("Pembelian PT1226KT0001", "Faktur Pajak
 // pembelian ...").
+// The days whose VAT months a journal no document made, dated `day`, may
+// move by its lines on `accounts`: its own month and the month before (a
+// hand set-off or payment settles the month before), where a line is on PPN
+// Keluaran, PPN Masukan or a VAT payable; none otherwise. For a
+// SettledVatMonthsCheck of the journal's save.
+std::vector<QDate> vatDaysOfJournal(Database& db, const QDate& day, const QStringList& accounts);
+
 class SettledVatMonthsCheck {
 public:
     SettledVatMonthsCheck(Database& work, const std::vector<QDate>& days, QString what);

@@ -13,6 +13,8 @@
 #include "core/settings.h"
 #include "imports/cashier_import.h"
 #include "inventory/cashier_card.h"
+#include "ledger/journal_correction.h"
+#include "ledger/journal_entry.h"
 #include "ledger/vat_periods.h"
 #include "platform/agreement.h"
 #include "platform/clock.h"
@@ -350,6 +352,56 @@ const WriterCase kWriters[] = {
      "SELECT count(*) FROM hpenjualan WHERE no_faktur_pajak = '04002600000099902'",
      [](SettledMonthQuestion& t) {
          test::whenAgreed([&] { return saveSale(t.book(), SettledMonthQuestion::saleOn(QDate(2026, 11, 20))); });
+     }},
+    // A journal of 10/12 paying PPN Keluaran from the bank: a hand payment
+    // of November, which settled with nothing to pay, so all 100,000 is paid
+    // above it and carried on with its surplus.
+    {"HandPaymentJournal",
+     {},
+     [](SettledMonthQuestion& t) {
+         ManualJournal j;
+         j.tanggal = QDate(2026, 12, 10);
+         j.noRef = QStringLiteral("PPN-11");
+         j.keterangan = QStringLiteral("Bayar PPN November");
+         j.lines.push_back({QStringLiteral("02.1201"), QString(), QStringLiteral("100,000.00"), QString()});
+         j.lines.push_back({QStringLiteral("01.1104"), QString(), QString(), QStringLiteral("100,000.00")});
+         saveManualJournal(t.book(), j);
+     },
+     "11/2026",
+     "dibayar melebihi kurang bayar 0.00 menjadi 100,000.00",
+     "SELECT count(*) FROM hjurnal WHERE keterangan = 'Bayar PPN November'"},
+    // That payment, saved after November was settled (agreed to), corrected
+    // to 150,000: 50,000 more paid on November.
+    {"HandPaymentCorrected",
+     {},
+     [](SettledMonthQuestion& t) {
+         JournalCorrection c;
+         c.nomor = t.book()
+                       .scalar(QStringLiteral("SELECT nomor FROM hjurnal WHERE keterangan = 'Bayar PPN November'"))
+                       .toString();
+         c.tanggal = QDate(2026, 12, 10);
+         c.noRef = QStringLiteral("PPN-11");
+         c.keterangan = QStringLiteral("Bayar PPN November dikoreksi");
+         t.book().eachRow(
+             QStringLiteral("SELECT id, debet FROM djurnal WHERE nomor = ? ORDER BY id"), {c.nomor},
+             [&](const QSqlQuery& q) {
+                 const bool debit = q.value(1).toDouble() > 0;
+                 c.lines.push_back({q.value(0).toLongLong(), debit ? QStringLiteral("150,000.00") : QString(),
+                                    debit ? QString() : QStringLiteral("150,000.00")});
+             });
+         saveJournalCorrection(t.book(), c);
+     },
+     "11/2026",
+     "dibayar melebihi kurang bayar 100,000.00 menjadi 150,000.00",
+     "SELECT count(*) FROM hjurnal WHERE keterangan = 'Bayar PPN November dikoreksi'",
+     [](SettledMonthQuestion& t) {
+         ManualJournal j;
+         j.tanggal = QDate(2026, 12, 10);
+         j.noRef = QStringLiteral("PPN-11");
+         j.keterangan = QStringLiteral("Bayar PPN November");
+         j.lines.push_back({QStringLiteral("02.1201"), QString(), QStringLiteral("100,000.00"), QString()});
+         j.lines.push_back({QStringLiteral("01.1104"), QString(), QString(), QStringLiteral("100,000.00")});
+         test::whenAgreed([&] { return saveManualJournal(t.book(), j); });
      }},
     {"StartingSurplus",
      {},
