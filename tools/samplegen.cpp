@@ -27,6 +27,7 @@
 #include "core/database.h"
 #include "core/login_state.h"
 #include "core/migrations.h"
+#include "core/settings.h"
 #include "inventory/stocktake_posting.h"
 #include "inventory/transfer.h"
 #include "ledger/journal_entry.h"
@@ -145,6 +146,11 @@ public:
             if (isLastWorkingDay(day)) payElectricity(day);
             if (isLastWorkingDay(day) && day.month() % 3 == 0) countStock(day);
         }
+        // The shop's VAT past as its clerk declared it on taking up "Setor
+        // PPN": the program settles from November 2026; October was paid
+        // whole by hand, so nothing is carried in; no payable account of its own.
+        writeSetting(m_db, QStringLiteral("ppnlbmasa"), kSettledByProgramFrom.toString(Qt::ISODate));
+        writeSetting(m_db, QStringLiteral("ppnlbawal"), QStringLiteral("0.00"));
     }
 
 private:

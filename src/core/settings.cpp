@@ -77,7 +77,8 @@ const SettingDef kSettings[] = {
     {"ppnutang", T, "", "Setor PPN: the payable account (empty: PPN Keluaran)"},
     {"ppnkas", T, "", "Bayar PPN: the Kas/Bank account (empty: link role kas)"},
     {"ppnlbawal", T, "", "VAT month: the surplus carried into the first month the program computes"},
-    {"ppnlbmasa", T, "", "VAT month: that first month, yyyy-MM-01 (empty: the month of the first Coretax export)"},
+    {"ppnlbmasa", T, "", "VAT month: the first month the program settles, yyyy-MM-01 (empty: not declared)"},
+    {"ppnutanglain", T, "", "VAT month: the VAT payable accounts kept by hand before it, comma separated"},
     // The text typed to delete every journal (never shown on a screen).
     {"hapusjurnal", T, "vela monte", "database"},
 };

@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "ledger/journal.h"
 #include "ledger/linking.h"
+#include "ledger/vat_periods.h"
 #include "platform/format.h"
 
 #include <QSqlQuery>
@@ -31,6 +32,8 @@ VatLedgerAccounts vatLedgerAccounts(Database& db, bool withCash) {
     a.masukan = linked("pb");
     if (const QString typed = settingValue(db, QStringLiteral("ppnutang")).trimmed().toUpper(); !typed.isEmpty())
         a.payables.insert(typed);
+    for (const QString& declared : vatPayablesOfSetting(settingValue(db, QStringLiteral("ppnutanglain"))))
+        a.payables.insert(declared);
     db.eachRow(QStringLiteral("SELECT DISTINCT perkiraan_utang FROM ppn_setor"), {},
                [&](const QSqlQuery& q) { a.payables.insert(q.value(0).toString().trimmed().toUpper()); });
     a.payables.remove(a.keluaran);

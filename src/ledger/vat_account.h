@@ -40,7 +40,7 @@ struct VatAccountMonth {
 };
 
 // The accounts a VAT settlement moves: PPN Keluaran (link role "pj"), PPN
-// Masukan ("pb"), the VAT payables (the setting "ppnutang" and every account
+// Masukan ("pb"), the VAT payables (the settings "ppnutang" and "ppnutanglain", every account
 // "Setor PPN" booked a payable to, PPN Keluaran itself left out) and the
 // accounts paid from (ledger/linking.h, cashAndBankAccounts). Upper case.
 struct VatLedgerAccounts {

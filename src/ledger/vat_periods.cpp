@@ -96,9 +96,9 @@ std::vector<std::pair<QDate, VatHandSettlement>> vatHandSettlements(Database& db
     for (const HandCandidate& c : candidates) nomors << c.nomor;
     const QHash<QString, VatJournalShape> shapes = vatJournalShapes(db, accounts, nomors);
     if (shapes.isEmpty()) return out;
-    // What the months' records say: the first day "Setor PPN" recorded each,
-    // the months whose hand settlement is stored, the payments kept.
-    QMap<QDate, QDate> recordedOn;
+    // What the months' records say: the months "Setor PPN" recorded, the
+    // months whose hand settlement is stored, the payments kept.
+    QSet<QDate> recorded;
     QSet<QDate> stored;
     QSet<QString> handStoredJournals, keptPayments;
     db.eachRow(QStringLiteral("SELECT tahun, bulan, tanggal, jurnal_manual FROM ppn_setor WHERE tahun * 12 + bulan "
@@ -110,24 +110,33 @@ std::vector<std::pair<QDate, VatHandSettlement>> vatHandSettlements(Database& db
                        stored.insert(m);
                        for (const QString& j : manual.split(QLatin1Char(','), Qt::SkipEmptyParts))
                            handStoredJournals.insert(j.trimmed());
-                   } else if (!recordedOn.contains(m)) {
-                       recordedOn.insert(m, fromIsoDate(q.value(2).toString().left(10)));
+                   } else {
+                       recorded.insert(m);
                    }
                });
     db.eachRow(QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar WHERE tahun * 12 + bulan >= ? AND tahun * 12 + "
                               "bulan <= ?"),
                {first.year() * 12 + first.month(), last.year() * 12 + last.month()},
                [&](const QSqlQuery& q) { keptPayments.insert(q.value(0).toString()); });
+    // A month the program settles (from the declared first month on, or one
+    // "Setor PPN" recorded) is never settled by hand: a journal paying its
+    // PPN Keluaran or payable from cash or bank, and nothing else, is a
+    // payment of it; any other journal is no settlement of it.
+    const QDate firstProgramMonth = vatPastDeclaration(db).firstMonth;
     QMap<QDate, VatHandSettlement> byMonth;
     for (const HandCandidate& c : candidates) {
         const auto shape = shapes.constFind(c.nomor);
         if (shape == shapes.cend() || handStoredJournals.contains(c.nomor)) continue;
         const QDate month = firstDayOf(c.tanggal).addMonths(-1);
+        const bool programMonth =
+            recorded.contains(month) || (firstProgramMonth.isValid() && month >= firstProgramMonth);
+        const bool payment = shape->setOffSen == 0 && shape->movedSen == 0 && shape->paidSen > 0;
+        if (programMonth && !payment) continue;
         VatHandSettlement& h = byMonth[month];
-        const bool recorded = recordedOn.contains(month) && c.tanggal >= recordedOn.value(month);
-        const bool setsOff = shape->setOffSen > 0 || shape->movedSen > 0 ||
-                             (shape->outputSen > 0 && shape->paidSen > 0);  // paid straight from PPN Keluaran
-        if (setsOff && !recorded && !stored.contains(month)) {
+        // Filed outside the program: a set-off, a move to the payable, or
+        // PPN Keluaran paid straight from cash or bank.
+        const bool setsOff = shape->setOffSen > 0 || shape->movedSen > 0 || (shape->outputSen > 0 && shape->paidSen > 0);
+        if (setsOff && !programMonth && !stored.contains(month)) {
             h.journals << c.nomor;
             h.outputSen += shape->outputSen;
             h.setOffSen += shape->setOffSen;
@@ -157,6 +166,8 @@ VatMonthSettlement vatMonthSettlement(Database& db, const QDate& day) {
                    const QString journal = q.value(0).toString();
                    if (!journal.isEmpty()) s.journals << journal;
                });
+    s.firstProgramMonth = vatPastDeclaration(db).firstMonth;
+    s.outside = !s.recorded && s.firstProgramMonth.isValid() && s.month < s.firstProgramMonth;
     for (const auto& [month, hand] : vatHandSettlements(db, s.month, s.month)) {
         if (month != s.month) continue;
         s.handJournals += hand.journals;
@@ -165,6 +176,211 @@ VatMonthSettlement vatMonthSettlement(Database& db, const QDate& day) {
         s.handPayments = hand.payments;
     }
     return s;
+}
+
+QString vatSettledByText(const VatMonthSettlement& s) {
+    const QString journals = s.named().join(QStringLiteral(", "));
+    if (s.outside)
+        return journals.isEmpty() ? QStringLiteral("dilaporkan di luar program, sebelum masa %1")
+                                        .arg(vatMonthText(s.firstProgramMonth))
+                                  : QStringLiteral("dilaporkan di luar program, disetor manual dengan jurnal %1")
+                                        .arg(journals);
+    return (s.byHand() ? QStringLiteral("disetor manual dengan jurnal %1") : QStringLiteral("disetor dengan jurnal %1"))
+        .arg(journals.isEmpty() ? QStringLiteral("-") : journals);
+}
+
+VatPastDeclaration vatPastDeclaration(Database& db) {
+    VatPastDeclaration d;
+    const QDate stated = fromIsoDate(settingValue(db, QStringLiteral("ppnlbmasa")).trimmed());
+    if (!stated.isValid()) return d;
+    d.firstMonth = firstDayOf(stated);
+    d.surplusSen =
+        std::max<qint64>(0, std::llround(settingValue(db, QStringLiteral("ppnlbawal")).toDouble() * 100.0));
+    d.payables = vatPayablesOfSetting(settingValue(db, QStringLiteral("ppnutanglain")));
+    return d;
+}
+
+namespace {
+
+// Whether "Setor PPN" (not a stored hand settlement) recorded a month
+// before `month`.
+bool recordedBefore(Database& db, const QDate& month) {
+    return db
+        .scalar(QStringLiteral("SELECT 1 FROM ppn_setor WHERE tahun * 12 + bulan < ? AND "
+                               "coalesce(trim(jurnal_manual), '') = '' LIMIT 1"),
+                {month.year() * 12 + month.month()})
+        .isValid();
+}
+
+// The journals no document made and not the program's own (nor a PPh
+// payment's) dated `from` (invalid: any day) up to before `next`: with a
+// debit on PPN Keluaran (`outputDebits`), else with any line on PPN
+// Keluaran, PPN Masukan or a VAT payable. By date.
+QStringList handVatJournals(Database& db, const VatLedgerAccounts& accounts, const QDate& from, const QDate& next,
+                            bool outputDebits) {
+    QStringList touched{accounts.keluaran};
+    if (!outputDebits) {
+        touched << accounts.masukan;
+        for (const QString& a : accounts.payables) touched << a;
+    }
+    touched.removeAll(QString());
+    QStringList out;
+    if (touched.isEmpty()) return out;
+    const QString debits = outputDebits ? QStringLiteral("AND d.debet > 0 ") : QString();
+    inListBatches(touched, [&](const QString& marks, QVariantList values) {
+        values << (from.isValid() ? isoDate(from) : QStringLiteral("0001-01-01")) << isoDate(next)
+               << journal_kind::VatSettlement << journal_kind::VatPayment << journal_kind::FinalIncomeTax;
+        db.eachRow(QStringLiteral("SELECT d.nomor FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor WHERE "
+                                  "d.perkiraan IN (%1) AND d.tanggal >= ? AND d.tanggal < ? %2AND "
+                                  "coalesce(h.kode, '') NOT IN (?, ?, ?) AND %3 IS NULL AND %4 IS NULL "
+                                  "ORDER BY h.tanggal, d.nomor")
+                       .arg(marks, debits, outputVatDocumentOf(), inputVatDocumentOf()),
+                   values, [&](const QSqlQuery& q) {
+                       if (const QString n = q.value(0).toString(); !out.contains(n)) out << n;
+                   });
+    });
+    return out;
+}
+
+// The journals stored as hand settlements (`ppn_setor.jurnal_manual`) and
+// the months they settled.
+QMap<QString, QDate> storedHandJournals(Database& db) {
+    QMap<QString, QDate> out;
+    db.eachRow(QStringLiteral("SELECT tahun, bulan, jurnal_manual FROM ppn_setor WHERE "
+                              "coalesce(trim(jurnal_manual), '') <> ''"),
+               {}, [&](const QSqlQuery& q) {
+                   const QDate m(q.value(0).toInt(), q.value(1).toInt(), 1);
+                   for (const QString& j : q.value(2).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+                       out.insert(j.trimmed(), m);
+               });
+    return out;
+}
+
+// The last month hand journals set off (by their shape, or stored so),
+// with those journals; invalid for none.
+std::pair<QDate, QStringList> lastHandSetOff(Database& db) {
+    std::pair<QDate, QStringList> last;
+    for (auto& [month, hand] : vatHandSettlements(db, QDate(1900, 1, 1), clock::today()))
+        if (!hand.journals.isEmpty() && (!last.first.isValid() || month > last.first)) last = {month, hand.journals};
+    const QMap<QString, QDate> stored = storedHandJournals(db);
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        if (last.first.isValid() && it.value() < last.first) continue;
+        if (it.value() != last.first) last = {it.value(), {}};
+        last.second << it.key();
+    }
+    return last;
+}
+
+}  // namespace
+
+QStringList vatPayablesOfSetting(const QString& setting) {
+    QStringList out;
+    for (const QString& a : setting.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (const QString account = a.trimmed().toUpper(); !account.isEmpty() && !out.contains(account)) out << account;
+    return out;
+}
+
+QDate proposedFirstVatMonth(Database& db) {
+    // The month of the last journal that took PPN Keluaran off by hand (a
+    // set-off of the month before, whatever account it went to).
+    QDate last = lastHandSetOff(db).first;
+    if (last.isValid()) last = last.addMonths(1);
+    const QStringList debits = handVatJournals(db, vatLedgerAccounts(db, false), {}, clock::today().addDays(1), true);
+    if (!debits.isEmpty()) {
+        const QDate day =
+            fromIsoDate(db.scalar(QStringLiteral("SELECT tanggal FROM hjurnal WHERE nomor = ?"), {debits.last()})
+                            .toString()
+                            .left(10));
+        if (day.isValid() && (!last.isValid() || firstDayOf(day) > last)) last = firstDayOf(day);
+    }
+    return last.isValid() ? last : vatCarryStart(db).month;
+}
+
+QString firstVatMonthRefusal(Database& db, const QDate& day) {
+    if (!day.isValid()) return {};
+    const QDate month = firstDayOf(day);
+    const auto [handMonth, journals] = lastHandSetOff(db);
+    if (handMonth.isValid() && month <= handMonth)
+        return QStringLiteral("Masa %1 sudah disetor manual dengan jurnal %2: masa pertama yang disetor program "
+                              "paling cepat %3 !")
+            .arg(vatMonthText(handMonth), journals.join(QStringLiteral(", ")), vatMonthText(handMonth.addMonths(1)));
+    const QVariantList first =
+        db.firstRow(QStringLiteral("SELECT tahun, bulan, nomor_jurnal FROM ppn_setor WHERE "
+                                   "coalesce(trim(jurnal_manual), '') = '' ORDER BY tahun, bulan, ke LIMIT 1"));
+    if (!first.isEmpty()) {
+        const QDate recorded(first[0].toInt(), first[1].toInt(), 1);
+        if (recorded < month)
+            return QStringLiteral("Masa %1 sudah disetor program%2: masa pertama yang disetor program paling "
+                                  "lambat %1 !")
+                .arg(vatMonthText(recorded), first[2].toString().isEmpty()
+                                                 ? QString()
+                                                 : QStringLiteral(" dengan jurnal %1").arg(first[2].toString()));
+    }
+    return {};
+}
+
+QString vatSettlementPastRefusal(Database& db, const QDate& day) {
+    const QDate month = firstDayOf(day);
+    const QString period = vatMonthText(month);
+    const VatMonthSettlement s = vatMonthSettlement(db, month);
+    if (s.outside)
+        return QStringLiteral("PPN masa %1 dilaporkan di luar program: program menyetor PPN mulai masa %2 "
+                              "(\"Lebih Bayar Awal...\") !")
+            .arg(period, vatMonthText(s.firstProgramMonth));
+    if (s.recorded) return {};
+    const VatLedgerAccounts accounts = vatLedgerAccounts(db);
+    const QDate next = month.addMonths(1);
+    if (!vatPastDeclaration(db).declared() && !recordedBefore(db, month)) {
+        const QStringList past = handVatJournals(db, accounts, {}, next, false);
+        if (!past.isEmpty()) {
+            const QDate proposed = proposedFirstVatMonth(db);
+            QString named = past.mid(0, 5).join(QStringLiteral(", "));
+            if (past.size() > 5) named += QStringLiteral(", ...");
+            return QStringLiteral("PPN sebelum program menyetor belum dinyatakan: jurnal %1 mencatat PPN di luar "
+                                  "dokumen. Isi dulu \"Lebih Bayar Awal...\": masa pertama yang disetor program, lebih "
+                                  "bayar yang dibawa masuk ke masa itu dan perkiraan utang PPN yang dipakai%2 !")
+                .arg(named, proposed.isValid() ? QStringLiteral(" (usul: masa %1)").arg(vatMonthText(proposed))
+                                               : QString());
+        }
+    }
+    // What the month leaves on PPN Keluaran is set off once: a journal that
+    // already took it off after the month ended (other than a payment from
+    // cash or bank) stops the settlement, whatever account it went to.
+    const QStringList after = handVatJournals(db, accounts, next, clock::today().addDays(1), true);
+    if (after.isEmpty()) return {};
+    const QHash<QString, VatJournalShape> shapes = vatJournalShapes(db, accounts, after);
+    const QMap<QString, QDate> stored = storedHandJournals(db);
+    QStringList moved;
+    for (const QString& n : after) {
+        if (stored.contains(n)) continue;
+        const auto shape = shapes.constFind(n);
+        if (shape != shapes.cend() && shape->setOffSen == 0 && shape->movedSen == 0 && shape->paidSen > 0) continue;
+        moved << n;
+    }
+    if (moved.isEmpty()) return {};
+    return QStringLiteral("PPN Keluaran sudah didebet dengan jurnal %1 setelah masa %2 berakhir: \"Setor PPN\" tidak "
+                          "mengkompensasikannya lagi. Jika jurnal itu menyetor masa %2, nyatakan di \"Lebih Bayar "
+                          "Awal...\" bahwa program menyetor mulai masa %3 !")
+        .arg(moved.join(QStringLiteral(", ")), period, vatMonthText(next));
+}
+
+QString creditingMonthOutsideRefusal(Database& db, const QDate& day, const QDate& invoiceDate) {
+    if (!day.isValid()) return {};
+    const QDate month = firstDayOf(day);
+    const VatMonthSettlement s = vatMonthSettlement(db, month);
+    if (!s.outside && !s.byHand()) return {};
+    const QDate first = invoiceDate.isValid() ? firstDayOf(invoiceDate) : month;
+    const QDate open = firstUnsettledVatMonth(db, std::max(first, month), first.addMonths(3));
+    const QString why = s.outside ? QStringLiteral("dilaporkan di luar program (program menyetor mulai masa %1)")
+                                        .arg(vatMonthText(s.firstProgramMonth))
+                                  : QStringLiteral("disetor manual dengan jurnal %1")
+                                        .arg(s.handJournals.join(QStringLiteral(", ")));
+    return open.isValid()
+               ? QStringLiteral("Masa Kredit %1 sudah %2: PPN Masukan faktur ini dikreditkan pada Masa %3 !")
+                     .arg(vatMonthText(month), why, vatMonthText(open))
+               : QStringLiteral("Masa Kredit %1 sudah %2, dan tidak ada masa lain dalam jangka pengkreditannya yang "
+                                "belum disetor !")
+                     .arg(vatMonthText(month), why);
 }
 
 QDate firstUnsettledVatMonth(Database& db, const QDate& from, const QDate& last) {
@@ -287,9 +503,7 @@ void SettledVatMonthsCheck::requireAgreed() {
     QStringList lines, named, journals, keyed;
     for (const Watched& w : m_watched) {
         const QString period = vatMonthText(w.month);
-        const QString settledBy = (w.settlement.byHand() ? QStringLiteral("disetor manual dengan jurnal %1")
-                                                         : QStringLiteral("disetor dengan jurnal %1"))
-                                      .arg(journalsText(w.settlement.named()));
+        const QString settledBy = vatSettledByText(w.settlement);
         QString line;
         if (read && w.before && w.before->known) {
             const VatMonthFigures after = read(m_db, w.month);

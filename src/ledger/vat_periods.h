@@ -20,10 +20,18 @@
 // write and again after it, and where any moved the write stops until the
 // clerk agrees (platform/agreement.h: the screens ask, "Tidak" by default).
 //
-// The months the program computes begin at the starting surplus's month
-// (the settings "ppnlbmasa" and "ppnlbawal": the surplus, "lebih bayar", of
-// the last return filed before them), or, without it, at the month of the
-// first sale exported to Coretax, carrying nothing in.
+// The shop declares its VAT past once (the settings "ppnlbmasa", "ppnlbawal"
+// and "ppnutanglain"): the first month the program settles, the surplus
+// ("lebih bayar") of the last return filed before it, and the VAT payable
+// accounts it kept by hand. Every month before that first month is filed
+// outside the program ("dilaporkan di luar program"): shown, never settled,
+// set off or paid here. From it on a month is settled by "Setor PPN" alone;
+// a hand journal of the month after it that pays PPN Keluaran or a payable
+// from cash or bank is a payment of it, nothing more. A book that never
+// declared its past computes from the first sale exported to Coretax,
+// carrying nothing in; what its hand journals look like (their shape) is
+// shown and proposed, never booked on: "Setor PPN" asks for the declaration
+// while such journals stand before its first settlement.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -65,6 +73,8 @@ std::vector<std::pair<QDate, VatHandSettlement>> vatHandSettlements(Database& db
 struct VatMonthSettlement {
     QDate month;               // its first day
     bool recorded = false;     // "Setor PPN" recorded it (`ppn_setor`, a journal or figures of its own)
+    bool outside = false;      // before the first month the program settles: filed outside the program
+    QDate firstProgramMonth;   // that first month, where the shop declared it
     bool handStored = false;   // its hand settlement is stored (`ppn_setor.jurnal_manual`)
     QStringList journals;      // the journals "Setor PPN" booked for it, in order
     QStringList handJournals;  // the hand journals of the month after that settled it, by date
@@ -75,14 +85,62 @@ struct VatMonthSettlement {
     qint64 handSetOffSen = 0;
     // Payments journalled by hand, not in `ppn_bayar`.
     std::vector<VatHandPayment> handPayments;
-    bool settled() const { return recorded || !handJournals.isEmpty(); }
-    bool byHand() const { return !recorded && !handJournals.isEmpty(); }
+    bool settled() const { return recorded || outside || !handJournals.isEmpty(); }
+    bool byHand() const { return !recorded && (outside || !handJournals.isEmpty()); }
     // Its journals as a refusal names them: "Setor PPN"'s, else the hand ones.
     QStringList named() const { return recorded ? journals : handJournals; }
 };
 
 // Whether the month of `day` is settled, and by which journals.
 VatMonthSettlement vatMonthSettlement(Database& db, const QDate& day);
+
+// How a settled month is named in a question or a refusal: "disetor dengan
+// jurnal ...", "disetor manual dengan jurnal ...", "dilaporkan di luar
+// program (...)".
+QString vatSettledByText(const VatMonthSettlement& s);
+
+// The VAT past as the shop declared it.
+struct VatPastDeclaration {
+    QDate firstMonth;       // the first month the program settles; invalid: not declared
+    qint64 surplusSen = 0;  // the surplus carried into it
+    QStringList payables;   // the VAT payable accounts the shop kept by hand (upper case)
+    bool declared() const { return firstMonth.isValid(); }
+};
+VatPastDeclaration vatPastDeclaration(Database& db);
+// The accounts a setting lists ("02.1203, 02.1204"), upper case, each once.
+QStringList vatPayablesOfSetting(const QString& setting);
+
+// Why the month of `day` may not be declared the first the program settles
+// (empty: it may): it is not after every month hand journals set off (by
+// their shape, or stored so), or it is after a month "Setor PPN" recorded.
+QString firstVatMonthRefusal(Database& db, const QDate& day);
+
+// Why the program may not settle the month of `day` from what the books
+// hold (empty: it may):
+// - a month before the declared first month is filed outside the program;
+// - a book that declared nothing and has no month recorded by "Setor PPN"
+//   before it, whose journals on the VAT accounts (no document's, not the
+//   program's) stand before the month ends, is asked for the declaration,
+//   the month after its last hand set-off proposed;
+// - a month not recorded yet whose output VAT a journal other than a
+//   payment already took off PPN Keluaran after the month ended (a set-off
+//   or a move to another account by hand), naming those journals.
+QString vatSettlementPastRefusal(Database& db, const QDate& day);
+
+// The first month the program may settle, as proposed to a book that has
+// not declared it: the month after the last one its hand journals set off
+// (the month of the last journal no document made that debits PPN
+// Keluaran), else the month of the first sale exported; invalid when
+// neither is known.
+QDate proposedFirstVatMonth(Database& db);
+
+// Why `month` (any day of it) may not take a supplier's invoice typed for
+// it now: a month filed outside the program (before the declared first
+// month, or, in a book that declared nothing, settled by hand journals),
+// naming it and the month to use instead (the first of the invoice's
+// crediting window the program settles and that is not settled yet). Empty:
+// it may.
+QString creditingMonthOutsideRefusal(Database& db, const QDate& month, const QDate& invoiceDate);
 
 // The first month of `from`..`last` (any day of each) not settled; invalid
 // when every one is.

@@ -138,6 +138,10 @@ CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
                 month = showCreditingMonth(proposed);
         c.taxInvoice =
             checkSupplierTaxInvoice(typed.number, typed.date, c.ppn, QStringLiteral("pembelian"), month, own);
+        if (!adjustment)
+            requireCreditingMonthOpen(
+                db, c.taxInvoice,
+                db.scalar(QStringLiteral("SELECT masa_kredit FROM hpembelian WHERE nomor = ?"), {doc.nomor.trimmed()}));
         requireTaxInvoiceOfOneSupplier(db, c.taxInvoice.nomor.toString(), doc.kodePemasok,
                                        QStringLiteral("pembelian ini"));
     }

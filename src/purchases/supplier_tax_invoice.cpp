@@ -152,6 +152,16 @@ QDate adjustmentCreditingMonth(Database& db, const QString& purchase, const QStr
     return credited.isValid() && credited > own ? credited : own;
 }
 
+void requireCreditingMonthOpen(Database& db, const StoredTaxInvoice& invoice, const QVariant& storedMonth) {
+    if (invoice.masaKredit.isNull()) return;
+    const QDate month = fromIsoDate(invoice.masaKredit.toString().left(10));
+    if (!month.isValid() || month == fromIsoDate(storedMonth.toString().left(10))) return;
+    if (const QString refusal =
+            creditingMonthOutsideRefusal(db, month, fromIsoDate(invoice.tanggal.toString().left(10)));
+        !refusal.isEmpty())
+        refuseIn(kCreditingMonthBox, refusal);
+}
+
 void requireTaxInvoiceOfOneSupplier(Database& db, const QString& number, const QString& kodePemasok,
                                     const QString& document) {
     if (number.isEmpty()) return;
@@ -251,6 +261,7 @@ StoredTaxInvoice setSupplierTaxInvoice(Database& db, const QString& nomor, const
     const QString month = isReturn || own.isValid() ? typed.month : creditingMonthOrProposed(work, typed);
     const StoredTaxInvoice invoice =
         checkSupplierTaxInvoice(typed.number, typed.date, h[1].toDouble(), document, month, own);
+    if (!isReturn && !own.isValid()) requireCreditingMonthOpen(work, invoice, h[7]);
     requireTaxInvoiceOfOneSupplier(work, invoice.nomor.toString(), h[2].toString(), document);
     // The months whose input VAT it may move: the one it was credited in and
     // the one it is credited in now, and those of the returns made from it

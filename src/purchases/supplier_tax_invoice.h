@@ -89,6 +89,12 @@ QDate proposedCreditingMonth(Database& db, const QDate& invoiceDate);
 // was kept), else the purchase's own.
 QString creditingMonthSql(const QString& alias);
 
+// Refuses (naming the box "Masa Kredit") a crediting month filed outside the
+// program (ledger/vat_periods.h, creditingMonthOutsideRefusal), naming it and
+// the month to use; `storedMonth` is the purchase's stored one (a correction
+// that keeps it is not refused).
+void requireCreditingMonthOpen(Database& db, const StoredTaxInvoice& invoice, const QVariant& storedMonth);
+
 // Refuses (ValidationError naming the box "No. Faktur Pajak") the number
 // `number` (its digits) on a document of the supplier `kodePemasok` when a
 // purchase or purchase return of another supplier carries it, naming that

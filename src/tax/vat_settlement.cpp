@@ -7,6 +7,7 @@
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
 #include "ledger/linking.h"
+#include "ledger/vat_account.h"
 #include "ledger/vat_periods.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
@@ -59,7 +60,7 @@ QString VatPayment::text() const {
 
 bool VatSettlement::changedSinceSettled() const {
     // Until every sale of it is exported again its figures are not known.
-    if (!settled() || !month.exportedWhole()) return false;
+    if (!settled() || month.filed.outside || !month.exportedWhole()) return false;
     const bool outputMoved = settleSen(month.output) != settleSen(bookedOutput);
     if (!handJournals.isEmpty() && !carryKnown) return outputMoved;
     const bool resultMoved = outputMoved || settleSen(setOff) != settleSen(bookedSetOff) ||
@@ -104,7 +105,12 @@ QString VatSettlement::settleRefusal() const {
             .arg(period)
             .arg(month.notExportedCount)
             .arg(formatStandard(month.notExported));
-    if (byHand() && !changedSinceSettled())
+    // A month filed outside the program is the shop's: its amendment too.
+    if (month.filed.outside)
+        return QStringLiteral("PPN masa %1 dilaporkan di luar program: program menyetor PPN mulai masa %2 "
+                              "(\"Lebih Bayar Awal...\") !")
+            .arg(period, vatMonthText(month.filed.firstProgramMonth));
+    if (byHand())
         return QStringLiteral("PPN masa %1 sudah disetor manual dengan jurnal %2 !")
             .arg(period, handJournals.join(QStringLiteral(", ")));
     if (settled() && !changedSinceSettled())
@@ -326,68 +332,17 @@ void keepPayment(Database& db, int year, int month, const VatPayment& p) {
              p.perkiraan.isNull() ? QStringLiteral("") : p.perkiraan});
 }
 
-// A hand settlement recognised, stored as a settlement's record: what its
-// journals took off PPN Keluaran and PPN Masukan and paid, with the month's
-// figures now; its payments kept.
-void storeHandSettlement(Database& db, const QDate& month, const VatHandSettlement& hand, qint64 credited,
-                         qint64 carriedIn, qint64 carriedOut, const QString& keluaran) {
-    db.exec(
-        QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, dikreditkan, "
-                       "kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, perkiraan_utang, dibayar, "
-                       "kelebihan, jurnal_manual) VALUES (?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
-        {month.year(), month.month(), nextSettleNumber(db, "ppn_setor", month.year(), month.month()),
-         isoDate(clock::today()), settleRupiah(hand.outputSen), settleRupiah(credited), settleRupiah(carriedIn),
-         settleRupiah(hand.setOffSen), settleRupiah(std::max<qint64>(0, hand.outputSen - hand.setOffSen)),
-         settleRupiah(carriedOut), keluaran, settleRupiah(hand.paidSen()), hand.journals.join(QStringLiteral(","))});
-    for (const VatHandPayment& p : hand.payments)
-        keepPayment(db, month.year(), month.month(),
-                    {p.nomor, p.tanggal, settleRupiah(p.sen), p.perkiraan, {}, {}, true});
-}
-
-// Under the save lock of "Setor PPN" or "Bayar PPN" of the month `s` reads:
-// every hand settlement the program recognises up to it, not stored yet, is
-// stored (later months read it instead of replaying history), and the
-// month's own hand payments are kept.
-// The hand settlements before the month of `s` not stored yet, with the
-// figures the months give them; worked out under the save lock, so that what
-// is stored as filed is what the journals hold as it is stored (a journal
-// another workstation corrects meanwhile waits for it). Only the first
-// settlement after months settled by hand pays for it.
-std::vector<VatCarriedMonth> handSettlementsToStore(Database& db, const VatSettlement& s) {
-    std::vector<VatCarriedMonth> out;
-    const VatCarryStart start = vatCarryStart(db);
-    if (!start.month.isValid() || s.month.from <= start.month) return out;
-    bool any = false;
-    for (const auto& [month, hand] : vatHandSettlements(db, start.month, s.month.from.addMonths(-1)))
-        any = any || !hand.journals.isEmpty();
-    if (!any) return out;
-    for (VatCarriedMonth& f : vatCarriedMonths(db, s.month.from.addMonths(-1), true).months)
-        if (!f.stored && !f.hand.journals.isEmpty()) out.push_back(std::move(f));
-    return out;
-}
-
-void storeRecognisedHandSettlements(Database& db, const VatSettlement& s, const std::vector<VatCarriedMonth>& earlier) {
-    for (const VatCarriedMonth& f : earlier)
-        storeHandSettlement(db, f.month, f.hand, f.credited, f.carriedIn, f.carriedOn, s.month.keluaran);
-    const VatMonthSettlement& filed = s.month.filed;
-    if (!filed.handStored && !filed.handJournals.isEmpty()) {
-        VatHandSettlement hand;
-        hand.journals = filed.handJournals;
-        hand.outputSen = filed.handOutputSen;
-        hand.setOffSen = filed.handSetOffSen;
-        hand.payments = filed.handPayments;
-        storeHandSettlement(db, s.month.from, hand, settleSen(s.bookedCredited), settleSen(s.bookedCarriedIn),
-                            settleSen(s.bookedCarriedOut), s.month.keluaran);
-        return;
-    }
-    for (const VatHandPayment& p : filed.handPayments)
+// The month's payments journalled by hand, kept in its record as paid.
+void keepHandPayments(Database& db, const VatSettlement& s) {
+    for (const VatHandPayment& p : s.month.filed.handPayments)
         keepPayment(db, s.month.from.year(), s.month.from.month(),
                     {p.nomor, p.tanggal, settleRupiah(p.sen), p.perkiraan, {}, {}, true});
 }
 
 }  // namespace
 
-void setVatStartingSurplus(Database& db, double surplus, const QDate& month) {
+void setVatStartingSurplus(Database& db, double surplus, const QDate& month,
+                           const std::optional<QStringList>& payables) {
     const Database::SaveStarting saving(db);
     requireRight(db, Action::SetVatStartingSurplus);
     if (!std::isfinite(surplus) || settleSen(surplus) < 0)
@@ -405,6 +360,30 @@ void setVatStartingSurplus(Database& db, double surplus, const QDate& month) {
             QStringLiteral("Masa lebih bayar awal %1 tidak benar !").arg(vatPeriodText(month.year(), month.month())),
             QStringLiteral("Pesan"), RefusedBox{QStringLiteral("Masa Lebih Bayar Awal")});
     LockedSave work(db);
+    // The payables the shop kept by hand: detail accounts, neither VAT
+    // account nor cash or bank.
+    QStringList payableAccounts;
+    if (payables) {
+        const VatLedgerAccounts vat = vatLedgerAccounts(work.db());
+        for (const QString& typed : vatPayablesOfSetting(payables->join(QLatin1Char(',')))) {
+            const LinkedAccount a = accountOfBox(
+                "Perkiraan Utang PPN Manual", [&] { return requireDetailAccount(work.db(), typed, QStringLiteral("Utang PPN")); });
+            const QString code = a.perkiraan.trimmed().toUpper();
+            if (code == vat.keluaran || code == vat.masukan || vat.cash.contains(code))
+                throw ValidationError(
+                    QStringLiteral("Perkiraan %1 %2 bukan perkiraan utang PPN: PPN Keluaran, PPN Masukan dan "
+                                   "perkiraan kas/bank tidak dapat dipakai !")
+                        .arg(a.perkiraan, a.deskripsi),
+                    QStringLiteral("Pesan"), RefusedBox{QStringLiteral("Perkiraan Utang PPN Manual")});
+            payableAccounts << a.perkiraan.trimmed();
+        }
+    }
+    // The first month the program settles comes after every month the shop
+    // settled by hand (its payables as declared now) and not after one the
+    // program settled; refused, the transaction writes nothing.
+    if (payables) writeSetting(work.db(), QStringLiteral("ppnutanglain"), payableAccounts.join(QStringLiteral(", ")));
+    if (const QString refusal = firstVatMonthRefusal(work.db(), month); !refusal.isEmpty())
+        throw ValidationError(refusal, QStringLiteral("Pesan"), RefusedBox{QStringLiteral("Masa Lebih Bayar Awal")});
     // The months it moves: from the earlier of the start stated before and
     // the one stated now.
     const VatCarryStart before = vatCarryStart(work.db());
@@ -437,20 +416,25 @@ PostedJournal settleVatMonth(Database& db, int year, int month, const QString& t
 
     // Worked out before the lock; under it only checked unchanged, so that
     // other workstations' saves wait no longer than that.
+    // What the books hold of the month's past: filed outside the program,
+    // not declared, or set off already by another journal.
+    auto refusalOf = [&](Database& work, const VatSettlement& s) {
+        QString refusal = s.settleRefusal();
+        if (refusal.isEmpty() && !s.recorded) refusal = vatSettlementPastRefusal(work, s.month.from);
+        if (!refusal.isEmpty()) throw RuleError(refusal, QStringLiteral("Pesan"));
+    };
     const VatSettlement before = vatSettlementOf(db, year, month);
-    if (const QString refusal = before.settleRefusal(); !refusal.isEmpty())
-        throw RuleError(refusal, QStringLiteral("Pesan"));
+    refusalOf(db, before);
 
     LockedSave save(db);
     // Read under the lock: another workstation's settlement is seen here.
     const VatSettlement s = vatSettlementOf(save.db(), year, month);
-    const QString refusal = s.settleRefusal();
-    if (!refusal.isEmpty()) throw RuleError(refusal, QStringLiteral("Pesan"));
+    refusalOf(save.db(), s);
     requireUnchangedSince(before, s, period);
 
     const LinkedAccount payable = settlementPayable(save.db(), s, typedPayable);
     const std::vector<VatSettlementMove> moves = settlementMovesTo(save.db(), s, payable);
-    storeRecognisedHandSettlements(save.db(), s, handSettlementsToStore(save.db(), s));
+    keepHandPayments(save.db(), s);
     PostedJournal posted;
     QDate today = clock::today();
     if (!moves.empty()) {
@@ -491,6 +475,13 @@ PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRef
     const TaxPaymentRefs refs = checkedTaxPaymentRefs(typed);
 
     auto refuse = [&](const VatSettlement& s) {
+        // The program pays only what it settled.
+        if (s.month.filed.outside)
+            throw RuleError(s.settleRefusal(), QStringLiteral("Pesan"));
+        if (s.byHand())
+            throw RuleError(QStringLiteral("PPN masa %1 sudah disetor manual dengan jurnal %2 !")
+                                .arg(period, s.handJournals.join(QStringLiteral(", "))),
+                            QStringLiteral("Pesan"));
         if (!s.settled())
             throw RuleError(QStringLiteral("PPN masa %1 belum disetor: \"Setor PPN\" dulu !").arg(period),
                             QStringLiteral("Pesan"));
@@ -521,7 +512,7 @@ PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRef
     refuse(s);
     requireUnchangedSince(before, s, period);
     const LinkedAccount cash = vatPaymentAccount(save.db(), typedCash);
-    storeRecognisedHandSettlements(save.db(), s, handSettlementsToStore(save.db(), s));
+    keepHandPayments(save.db(), s);
     TaxPaymentJournal payment;
     payment.kind = journal_kind::VatPayment;
     payment.noRef = settleJournalRef(year, month);

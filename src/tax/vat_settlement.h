@@ -31,6 +31,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace bx {
@@ -171,7 +172,15 @@ VatSettlement vatSettlementOf(Database& db, int year, int month);
 // Aplikasi"; refused for a negative amount or one without its month; a
 // settled month it moves (the month itself or after) asks first
 // (ledger/vat_periods.h). Written in one transaction.
-void setVatStartingSurplus(Database& db, double surplus, const QDate& month);
+// Grown into the declaration of the VAT past: `month` is the first month the
+// program settles (every month before it filed outside the program, never
+// settled, set off or paid here), refused unless it comes after every month
+// hand journals set off and not after one "Setor PPN" recorded; `payables`
+// (where given) the VAT payable accounts the shop kept by hand ("Perkiraan
+// Utang PPN Manual": detail accounts, neither VAT account nor cash or bank),
+// none given: kept as they stand.
+void setVatStartingSurplus(Database& db, double surplus, const QDate& month,
+                           const std::optional<QStringList>& payables = std::nullopt);
 
 // "Setor PPN": books the month's settlement, or the difference when its
 // figures changed after it (a surplus alone that moved is recorded without a

@@ -1,6 +1,7 @@
-// A VAT month once filed: settled by "Setor PPN" or by hand journals before
-// the program settled the VAT, the surplus a shop carried in before its
-// first export, and every write that would move a settled month asking first.
+// A VAT month once filed: settled by "Setor PPN", or filed outside the
+// program before the first month it settles (the sample's clerk declared
+// November 2026: every month up to October was settled by hand journals),
+// and every write that would move a settled month asking first.
 #include "core/database.h"
 #include "core/login_state.h"
 #include "core/settings.h"
@@ -54,10 +55,10 @@ protected:
 // The sample settled each month up to October 2026 by hand on the tenth of
 // the next: October by "Kompensasi PPN masa 10/2026" (GL1126KT4475, PPN
 // Keluaran 8,558,881 set off against PPN Masukan) and "Setor PPN masa
-// 10/2026" (GL1126KT4476, 2,750,483 paid from the bank). Once exported,
-// October's output VAT is those two debits, 8,558,881 + 2,750,483 =
-// 11,309,364: the month reads as settled by them and neither "Setor PPN"
-// nor "Bayar PPN" books it again.
+// 10/2026" (GL1126KT4476, 2,750,483 paid from the bank). Before the first
+// month the program settles, October is filed outside the program: shown
+// with those journals (8,558,881 + 2,750,483 = 11,309,364, its output VAT
+// once exported), never set off nor paid by "Setor PPN" or "Bayar PPN".
 TEST_F(SampleFiledVatMonth, AMonthSettledByHandJournalsIsSettled) {
     const clock::FixedClock today(QDate(2026, 12, 16));
     exportMonth(2026, 10);
@@ -70,9 +71,10 @@ TEST_F(SampleFiledVatMonth, AMonthSettledByHandJournalsIsSettled) {
     EXPECT_EQ(formatStandard(october.bookedPayable), QStringLiteral("2,750,483.00"));
     EXPECT_FALSE(october.changedSinceSettled());
     EXPECT_EQ(october.toPay(), 0.0);
+    EXPECT_TRUE(october.month.filed.outside);
     const QString refused = QStringLiteral(
-        "PPN masa 10/2026 sudah disetor manual dengan jurnal GL1126KT4475, "
-        "GL1126KT4476 !");
+        "PPN masa 10/2026 dilaporkan di luar program: program menyetor PPN mulai masa 11/2026 "
+        "(\"Lebih Bayar Awal...\") !");
     EXPECT_EQ(refusalOf([&] { settleVatMonth(db(), 2026, 10); }), refused);
     EXPECT_EQ(refusalOf([&] {
                   payVatMonth(db(), 2026, 10, {QStringLiteral("123456789012345"), QStringLiteral("ABCD1234EFGH5678")});
@@ -103,67 +105,75 @@ TEST_F(SampleFiledVatMonth, AMonthSettledByHandJournalsIsSettled) {
     const QStringList asked = agreeingTo([&] { writeInSeptember(true); });
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(
-        asked[0].contains(QStringLiteral("- masa 09/2026 (disetor manual dengan jurnal GL1026KT4287): "
-                                         "PPN penjualan belum diekspor ")))
+        asked[0].contains(QStringLiteral("- masa 09/2026 (dilaporkan di luar program, disetor manual dengan jurnal "
+                                         "GL1026KT4287): PPN penjualan belum diekspor ")))
         << asked[0].toStdString();
     EXPECT_TRUE(asked[0].contains(QStringLiteral("; terbaca \"BELUM FINAL\" sampai "))) << asked[0].toStdString();
 }
 
-// Before its first export the program does not know the surplus the shop
-// carried: October carries nothing in and its payable reads 3,849,411
-// (11,309,364 - 7,459,953 credited). Stated once, September's surplus of
-// 1,098,928 is carried into October: payable 11,309,364 - 7,459,953 -
-// 1,098,928 = 2,750,483, what the hand journals paid; stating it asks
-// first, October being settled.
-TEST_F(SampleFiledVatMonth, TheStartingSurplusIsCarriedIntoItsMonth) {
+// The first month the program settles comes after every month the shop
+// settled by hand: the sample's October was set off and paid by hand in
+// November, so October is refused naming those journals and November (the
+// month proposed) is taken, with the surplus the shop carried into it. A
+// book that declared nothing computes from its first export carrying
+// nothing in: October's payable then reads 3,849,411 (11,309,364 - 7,459,953
+// credited), shown, never booked.
+TEST_F(SampleFiledVatMonth, TheFirstMonthTheProgramSettlesComesAfterTheLastHandSettlement) {
     const clock::FixedClock today(QDate(2026, 12, 16));
     exportMonth(2026, 10);
-    EXPECT_EQ(formatStandard(vatSettlementOf(db(), 2026, 10).payable), QStringLiteral("3,849,411.00"));
-    EXPECT_EQ(refusalOf([&] { setVatStartingSurplus(db(), 1098928, QDate(2026, 10, 1)); }),
-              QStringLiteral("Lebih bayar awal mengubah PPN masa 10/2026 yang sudah disetor (jurnal GL1126KT4475, "
-                             "GL1126KT4476): tidak disimpan."));
+    setVatStartingSurplus(db(), 0, QDate());
     EXPECT_EQ(settingValue(db(), QStringLiteral("ppnlbmasa")), QString());
-    EXPECT_EQ(agreeingTo([&] { setVatStartingSurplus(db(), 1098928, QDate(2026, 10, 15)); }).size(), 1);
-    EXPECT_EQ(settingValue(db(), QStringLiteral("ppnlbmasa")), QStringLiteral("2026-10-01"));
-
-    const VatSettlement october = vatSettlementOf(db(), 2026, 10);
-    EXPECT_EQ(formatStandard(october.month.carriedIn), QStringLiteral("1,098,928.00"));
-    EXPECT_EQ(formatStandard(october.payable), QStringLiteral("2,750,483.00"));
-    EXPECT_EQ(formatStandard(october.setOff), QStringLiteral("8,558,881.00"));
-    EXPECT_EQ(october.month.carriedOut, 0.0);
-    EXPECT_FALSE(october.changedSinceSettled());
-    // September, before the stated month, carries nothing on.
-    EXPECT_EQ(vatMonth(db(), 2026, 9).carriedIn, 0.0);
-    // Refusals: a negative surplus, a surplus without its month.
-    EXPECT_EQ(refusalOf([&] { setVatStartingSurplus(db(), -1, QDate(2026, 10, 1)); }),
+    EXPECT_EQ(formatStandard(vatSettlementOf(db(), 2026, 10).payable), QStringLiteral("3,849,411.00"));
+    EXPECT_EQ(proposedFirstVatMonth(db()), QDate(2026, 11, 1));
+    for (const QDate& early : {QDate(2026, 10, 1), QDate(2026, 3, 1)})
+        EXPECT_EQ(refusalOf([&] { setVatStartingSurplus(db(), 1098928, early); }),
+                  QStringLiteral("Masa 10/2026 sudah disetor manual dengan jurnal GL1126KT4475, GL1126KT4476: masa "
+                                 "pertama yang disetor program paling cepat 11/2026 !"));
+    EXPECT_EQ(settingValue(db(), QStringLiteral("ppnlbmasa")), QString());
+    EXPECT_TRUE(agreeingTo([&] { setVatStartingSurplus(db(), 500000, QDate(2026, 11, 15)); }).isEmpty());
+    EXPECT_EQ(settingValue(db(), QStringLiteral("ppnlbmasa")), QStringLiteral("2026-11-01"));
+    EXPECT_EQ(formatStandard(vatMonth(db(), 2026, 11).carriedIn), QStringLiteral("500,000.00"));
+    // October, before it, is filed outside the program and carries nothing on.
+    EXPECT_TRUE(vatMonthSettlement(db(), QDate(2026, 10, 1)).outside);
+    EXPECT_EQ(vatMonth(db(), 2026, 10).carriedIn, 0.0);
+    // Refusals: a negative surplus, a surplus without its month, too large,
+    // a month to come.
+    EXPECT_EQ(refusalOf([&] { setVatStartingSurplus(db(), -1, QDate(2026, 11, 1)); }),
               QStringLiteral("Lebih bayar awal tidak boleh negatif !"));
     EXPECT_EQ(refusalOf([&] { setVatStartingSurplus(db(), 5, QDate()); }),
               QStringLiteral("Masa lebih bayar awal harus diisi (bulan/tahun) !"));
-    EXPECT_EQ(refusalOf([&] { setVatStartingSurplus(db(), 1e15, QDate(2026, 10, 1)); }),
+    EXPECT_EQ(refusalOf([&] { setVatStartingSurplus(db(), 1e15, QDate(2026, 11, 1)); }),
               QStringLiteral("Lebih bayar awal 1,000,000,000,000,000.00 melebihi batas 999,999,999,999.99 !"));
     EXPECT_EQ(refusalOf([&] { setVatStartingSurplus(db(), 5, QDate(2027, 1, 1)); }),
               QStringLiteral("Masa lebih bayar awal 01/2027 tidak benar !"));
-    EXPECT_EQ(settingValue(db(), QStringLiteral("ppnlbawal")), QStringLiteral("1098928.00"));
+    EXPECT_EQ(settingValue(db(), QStringLiteral("ppnlbawal")), QStringLiteral("500000.00"));
+    // Once "Setor PPN" recorded November, no later month may be declared first.
+    agreeingTo([&] { setVatStartingSurplus(db(), 0, QDate(2026, 11, 1)); });
+    exportMonth(2026, 11);
+    const PostedJournal november = settleVatMonth(db(), 2026, 11);
+    EXPECT_EQ(refusalOf([&] { setVatStartingSurplus(db(), 0, QDate(2026, 12, 1)); }),
+              QStringLiteral("Masa 11/2026 sudah disetor program dengan jurnal %1: masa pertama yang disetor program "
+                             "paling lambat 11/2026 !")
+                  .arg(november.nomor));
 }
 
-// What a month carries in is what the month before carries out, whether it
-// is read from a stored settlement or worked out with the months before it
-// at once: 2026 exported month by month from a surplus of 2,500,000 stated
-// for January. The sample settled each month by hand; a month carries on
-// the surplus its input and carry leave over its output, and what it paid
-// above its payable: carried out = max(0, -due) + max(0, paid - max(0, due)),
-// due = output - credited - carried in; but a month settled by hand that
-// left a payable filed no surplus, and the next carries in nothing from it
-// (until "Setor PPN" books what changed in it). "Setor PPN" of November stores every hand
-// settlement it recognises before it (January to October, each with its
-// hand payments), and the chain reads the same from the stored records.
+// What a month carries in is what the month before carries out, as shown
+// for a book that declared nothing: 2026 exported month by month, the
+// months begin at January (the first export) carrying nothing in. A month
+// carries on the surplus its input and carry leave over its output, and
+// what it paid above its payable: carried out = max(0, -due) + max(0, paid
+// - max(0, due)), due = output - credited - carried in; but a month settled
+// by hand that left a payable filed no surplus, and the next carries in
+// nothing from it. Shown only: "Setor PPN" of November asks for the
+// declaration first, proposing November (the month after October's hand
+// set-off), and books on what was declared, storing nothing of the hand
+// months as filed.
 TEST_F(SampleFiledVatMonth, EachMonthCarriesInWhatTheMonthBeforeCarriesOut) {
     const clock::FixedClock today(QDate(2026, 12, 16));
     for (int m = 1; m <= 11; ++m) exportMonth(2026, m);
-    agreeingTo([&] { setVatStartingSurplus(db(), 2500000, QDate(2026, 1, 1)); });
-    auto chainHolds = [&](const char* when) {
-        double carried = 2500000;
-        for (int m = 1; m <= 12; ++m) {
+    setVatStartingSurplus(db(), 0, QDate());
+    auto chainHolds = [&](const char* when, int from, double carried) {
+        for (int m = from; m <= 12; ++m) {
             const VatMonth v = vatMonth(db(), 2026, m);
             EXPECT_EQ(formatStandard(v.carriedIn), formatStandard(carried)) << when << " month " << m;
             const double due = roundMoney(v.output - v.credited - carried);
@@ -175,28 +185,21 @@ TEST_F(SampleFiledVatMonth, EachMonthCarriesInWhatTheMonthBeforeCarriesOut) {
             carried = s.byHand() && s.bookedPayable > 0 ? 0.0 : v.carriedOut;
         }
     };
-    chainHolds("worked out");
-    // Every month up to October settled by hand, those with output above
-    // input paid from the bank (October 2,750,483 by GL1126KT4476).
-    QStringList paidMonths;
-    for (int m = 1; m <= 10; ++m) {
-        const VatSettlement s = vatSettlementOf(db(), 2026, m);
-        EXPECT_TRUE(s.byHand()) << m;
-        if (s.paid > 0) paidMonths << QString::number(m);
-    }
-    EXPECT_EQ(formatStandard(vatSettlementOf(db(), 2026, 10).paid), QStringLiteral("2,750,483.00"));
-    agreeingTo([&] { settleVatMonth(db(), 2026, 11); });
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE tahun = 2026 AND bulan <= 10 AND "
-                                         "jurnal_manual <> '' AND nomor_jurnal = ''"))
-                  .toInt(),
-              10);
-    QStringList kept;
-    db().eachRow(QStringLiteral("SELECT DISTINCT bulan FROM ppn_bayar WHERE tahun = 2026 AND bulan <= 10 AND "
-                                "kode_billing = '' AND perkiraan = '01.1104' ORDER BY bulan"),
-                 {}, [&](const QSqlQuery& q) { kept << q.value(0).toString(); });
-    EXPECT_EQ(kept, paidMonths);
+    chainHolds("worked out", 1, 0.0);
     for (int m = 1; m <= 10; ++m) EXPECT_TRUE(vatSettlementOf(db(), 2026, m).byHand()) << m;
-    chainHolds("November stored");
+    EXPECT_EQ(formatStandard(vatSettlementOf(db(), 2026, 10).paid), QStringLiteral("2,750,483.00"));
+    const QString asked = refusalOf([&] { settleVatMonth(db(), 2026, 11); });
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("PPN sebelum program menyetor belum dinyatakan: jurnal ")))
+        << asked.toStdString();
+    EXPECT_TRUE(asked.endsWith(QStringLiteral("(usul: masa 11/2026) !"))) << asked.toStdString();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor")).toInt(), 0);
+
+    agreeingTo([&] { setVatStartingSurplus(db(), 0, QDate(2026, 11, 1)); });
+    agreeingTo([&] { settleVatMonth(db(), 2026, 11); });
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE jurnal_manual <> ''")).toInt(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
+    for (int m = 1; m <= 10; ++m) EXPECT_TRUE(vatMonthSettlement(db(), QDate(2026, m, 1)).outside) << m;
+    chainHolds("November stored", 11, 0.0);
 }
 
 // November exported and settled by "Setor PPN": 9,152,429 set off, a surplus
@@ -264,132 +267,89 @@ TEST_F(SampleFiledVatMonth, ALateInvoiceTakesTheFirstMonthNotSettledOrAsksForThe
               QStringLiteral("Tidak ada PPN yang harus dibayar masa 11/2026."));
 }
 
-// A month settled by hand is held to every figure once the surplus carried
-// into it is known. The sample's October, its September surplus of 1,098,928
-// stated: output 11,309,364 - credited 7,459,953 - carried in 1,098,928 =
-// payable 2,750,483, what GL1126KT4476 paid by hand: unchanged.
-//
-// - PT1126KT0300's invoice (VAT 3,243,889) typed late for October: credited
-//   10,703,842, due 11,309,364 - 10,703,842 - 1,098,928 = -493,406: nothing
-//   payable, the 2,750,483 paid is overpaid, October carries 493,406 +
-//   2,750,483 = 3,243,889 into November.
-// - The starting surplus stated as 5,000,000: due 11,309,364 - 7,459,953 -
-//   5,000,000 = -1,150,589; October carries 1,150,589 + 2,750,483 =
-//   3,901,072.
-// Either way October reads "BERUBAH", "Setor PPN" books it (set-off up by
-// the 2,750,483 no longer payable, which moves back to PPN Masukan as
-// overpaid: the lines cancel, so it is recorded without a journal), and
-// November carries in what October now leaves over.
-TEST_F(SampleFiledVatMonth, AHandSettledMonthIsHeldToEveryFigureOnceItsCarryIsKnown) {
+// A supplier's invoice typed late for a month filed outside the program is
+// refused naming that month and the one to use, so that its credit lands
+// once: PT1126KT0300's invoice (VAT 3,243,889, dated 30/10/2026) typed for
+// October is refused, whether the clerk declared November the first month
+// the program settles or declared nothing (October then reads settled by
+// its hand journals); typed without a month it is credited in November,
+// the first month of its window the program settles. November, exported:
+// output 9,152,429, credited 10,723,835 + 3,243,889 = 13,967,724, carried
+// in 0 (declared): surplus 13,967,724 - 9,152,429 = 4,815,295. October's
+// credited stays 7,459,953.
+TEST_F(SampleFiledVatMonth, ALateInvoiceForAMonthFiledOutsideTheProgramIsCreditedOnce) {
+    const clock::FixedClock today(QDate(2026, 12, 16));
+    exportMonth(2026, 10);
+    exportMonth(2026, 11);
+    const TypedTaxInvoice october{QStringLiteral("04002600000077701"), QStringLiteral("30/10/2026"),
+                                  QStringLiteral("10/2026")};
     struct Case {
         const char* name;
-        std::function<void()> change;
-        const char* carriedOut;
+        bool declared;
+        const char* why;
     };
     const Case cases[] = {
-        {"a late invoice",
-         [&] {
-             setSupplierTaxInvoice(
-                 db(), QStringLiteral("PT1126KT0300"),
-                 {QStringLiteral("04002600000077701"), QStringLiteral("30/10/2026"), QStringLiteral("10/2026")});
-         },
-         "3,243,889.00"},
-        {"the starting surplus", [&] { setVatStartingSurplus(db(), 5000000, QDate(2026, 10, 1)); }, "3,901,072.00"},
+        {"declared", true, "dilaporkan di luar program (program menyetor mulai masa 11/2026)"},
+        {"declared nothing", false, "disetor manual dengan jurnal GL1126KT4475, GL1126KT4476"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const clock::FixedClock today(QDate(2026, 12, 16));
-        db().exec(QStringLiteral("DELETE FROM ppn_setor"));
-        db().exec(QStringLiteral("DELETE FROM ppn_bayar"));
-        db().exec(
-            QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = NULL, tgl_faktur_pajak = NULL, "
-                           "masa_kredit = NULL WHERE nomor = 'PT1126KT0300'"));
-        if (db().scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan")).toInt() == 0)
-            exportMonth(2026, 10);
-        agreeingTo([&] { setVatStartingSurplus(db(), 1098928, QDate(2026, 10, 1)); });
-        const VatSettlement before = vatSettlementOf(db(), 2026, 10);
-        ASSERT_TRUE(before.byHand());
-        EXPECT_TRUE(before.carryKnown);
-        EXPECT_FALSE(before.changedSinceSettled());
-        EXPECT_EQ(formatStandard(before.payable), QStringLiteral("2,750,483.00"));
-        EXPECT_EQ(formatStandard(before.paid), QStringLiteral("2,750,483.00"));
-        EXPECT_EQ(formatStandard(vatMonth(db(), 2026, 11).carriedIn), QStringLiteral("0.00"));
-
-        const QStringList asked = agreeingTo(c.change);
-        ASSERT_EQ(asked.size(), 1);
-        EXPECT_TRUE(
-            asked[0].contains(QStringLiteral("masa 10/2026 (disetor manual dengan jurnal GL1126KT4475, "
-                                             "GL1126KT4476)")))
-            << asked[0].toStdString();
-        EXPECT_TRUE(asked[0].contains(QStringLiteral("dibayar melebihi kurang bayar 0.00 menjadi 2,750,483.00")))
-            << asked[0].toStdString();
-        const VatSettlement changed = vatSettlementOf(db(), 2026, 10);
-        EXPECT_TRUE(changed.changedSinceSettled());
-        EXPECT_EQ(formatStandard(changed.payable), QStringLiteral("0.00"));
-        EXPECT_EQ(formatStandard(changed.overpaid), QStringLiteral("2,750,483.00"));
-        EXPECT_EQ(formatStandard(changed.month.carriedOut), QString::fromLatin1(c.carriedOut));
-        // As filed it paid 2,750,483 and carried nothing on: all of the
-        // surplus now is the difference.
-        EXPECT_EQ(formatStandard(changed.carriedOutDifference()), QString::fromLatin1(c.carriedOut));
-        EXPECT_TRUE(asked[0].contains(
-            QStringLiteral("dibayar melebihi kurang bayar 2,750,483.00, lebih bayar %1 belum dibukukan")
-                .arg(c.carriedOut)))
-            << asked[0].toStdString();
-        EXPECT_EQ(
-            refusalOf([&] {
-                payVatMonth(db(), 2026, 10, {QStringLiteral("123456789012345"), QStringLiteral("ABCD1234EFGH5678")});
-            }),
-            QStringLiteral("Angka PPN masa 10/2026 berubah sejak disetor: \"Setor PPN\" dulu untuk "
-                           "selisihnya !"));
-        EXPECT_TRUE(settleVatMonth(db(), 2026, 10).nomor.isEmpty());
-        // The hand settlement is stored as filed (surplus 0), the
-        // difference after it.
-        EXPECT_EQ(
-            queryLines(db(), QStringLiteral("SELECT kurang_bayar, lebih_bayar FROM ppn_setor WHERE "
-                                            "tahun = 2026 AND bulan = 10 ORDER BY ke")),
-            (std::vector<QString>{QStringLiteral("2750483.000000|0.000000"),
-                                  QStringLiteral("0.000000|%1.000000")
-                                      .arg(QString::fromLatin1(c.carriedOut).remove(QLatin1Char(',')).chopped(3))}));
-        const VatSettlement after = vatSettlementOf(db(), 2026, 10);
-        EXPECT_FALSE(after.changedSinceSettled());
-        EXPECT_EQ(after.handJournals, (QStringList{QStringLiteral("GL1126KT4475"), QStringLiteral("GL1126KT4476")}));
-        EXPECT_EQ(formatStandard(after.paid), QStringLiteral("2,750,483.00"));
-        EXPECT_EQ(formatStandard(vatMonth(db(), 2026, 11).carriedIn), QString::fromLatin1(c.carriedOut));
-        // The hand payment is kept with the month.
-        EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT nomor_jurnal, jumlah, perkiraan FROM ppn_bayar WHERE "
-                                                  "tahun = 2026 AND bulan = 10")),
-                  (std::vector<QString>{QStringLiteral("GL1126KT4476|2750483.000000|01.1104")}));
+        if (!c.declared) setVatStartingSurplus(db(), 0, QDate());
+        EXPECT_EQ(refusalOf([&] { setSupplierTaxInvoice(db(), QStringLiteral("PT1126KT0300"), october); }),
+                  QStringLiteral("Masa Kredit 10/2026 sudah %1: PPN Masukan faktur ini dikreditkan pada Masa 11/2026 !")
+                      .arg(QString::fromLatin1(c.why)));
+        EXPECT_EQ(storedSupplierTaxInvoice(db(), QStringLiteral("PT1126KT0300")).number, QString());
+        EXPECT_EQ(proposedCreditingMonth(db(), QDate(2026, 10, 30)), QDate(2026, 11, 1));
     }
+    agreeingTo([&] { setVatStartingSurplus(db(), 0, QDate(2026, 11, 1)); });
+    EXPECT_TRUE(agreeingTo([&] {
+                    setSupplierTaxInvoice(db(), QStringLiteral("PT1126KT0300"),
+                                          {october.number, october.date, QString()});
+                }).isEmpty());
+    EXPECT_EQ(storedSupplierTaxInvoice(db(), QStringLiteral("PT1126KT0300")).month, QStringLiteral("11/2026"));
+    const VatMonth november = vatMonth(db(), 2026, 11);
+    EXPECT_EQ(formatStandard(november.output), QStringLiteral("9,152,429.00"));
+    EXPECT_EQ(formatStandard(november.credited), QStringLiteral("13,967,724.00"));
+    EXPECT_EQ(formatStandard(november.carriedOut), QStringLiteral("4,815,295.00"));
+    EXPECT_EQ(formatStandard(vatMonth(db(), 2026, 10).credited), QStringLiteral("7,459,953.00"));
 }
 
-// Only a journal that sets PPN Keluaran off against PPN Masukan, or pays it
-// from cash or bank, settles the month before it by hand; a correction of
-// either VAT account against another account is a hand journal of its own
-// month. Each journal dated 17/12 on the sample with November exported:
-// November is settled by it or not, and a correction never counts as paid.
-// The VAT payable (02.1202 here) paid from the bank is paid on November
-// without settling it (nothing was set off or moved there); a PPh payment
-// from the bank is neither, even where the shop keeps that tax on the
-// account named as the VAT payable.
-TEST_F(SampleFiledVatMonth, OnlyASetOffOrAPaymentSettlesAMonthByHand) {
+// From the first month the program settles, no journal settles a month by
+// hand: a journal of the month after that pays PPN Keluaran or the VAT
+// payable from cash or bank is a payment of it; any other journal that
+// takes PPN Keluaran off after the month ended (a set-off, a move to an
+// account not declared, a correction) stops "Setor PPN", naming it, and a
+// correction of PPN Masukan alone is a hand journal of its own month. Each
+// journal dated 17/12 on the sample (declared from November) with November
+// exported. A PPh payment is none of these, even where the shop keeps that
+// tax on the account named as the VAT payable.
+TEST_F(SampleFiledVatMonth, AfterTheFirstMonthTheProgramSettlesAJournalIsAPaymentOrStopsTheSettlement) {
     const clock::FixedClock today(QDate(2026, 12, 17));
     exportMonth(2026, 11);
     writeSetting(db(), QStringLiteral("ppnutang"), QStringLiteral("02.1202"));
     struct Case {
         const char* name;
-        const char* debit;
-        const char* credit;
-        bool settles;
+        std::vector<std::tuple<const char*, const char*, const char*>> lines;  // account, debit, credit
         const char* paid;
+        bool stopsSettlement;
         const char* kind = nullptr;  // the journal's kind, when not the hand journal's own
     };
     const Case cases[] = {
-        {"PPN Keluaran corrected against sales", "02.1201", "04.1101", false, "0.00"},
-        {"PPN Masukan corrected against an expense", "06.1101", "01.1402", false, "0.00"},
-        {"a set-off", "02.1201", "01.1402", true, "0.00"},
-        {"a payment from the bank", "02.1201", "01.1104", true, "100,000.00"},
-        {"the VAT payable paid from the bank", "02.1202", "01.1104", false, "100,000.00"},
-        {"a PPh payment from the bank", "02.1202", "01.1104", false, "0.00", "pph"},
+        {"PPN Keluaran corrected against sales", {{"02.1201", "100,000.00", ""}, {"04.1101", "", "100,000.00"}},
+         "0.00", true},
+        {"PPN Masukan corrected against an expense", {{"06.1101", "100,000.00", ""}, {"01.1402", "", "100,000.00"}},
+         "0.00", false},
+        {"a set-off", {{"02.1201", "100,000.00", ""}, {"01.1402", "", "100,000.00"}}, "0.00", true},
+        {"a set-off that also debits PPN Masukan",
+         {{"02.1201", "100,000.00", ""}, {"01.1402", "5,000.00", ""}, {"01.1402", "", "105,000.00"}},
+         "0.00",
+         true},
+        {"a payment from the bank", {{"02.1201", "100,000.00", ""}, {"01.1104", "", "100,000.00"}}, "100,000.00",
+         false},
+        {"the VAT payable paid from the bank", {{"02.1202", "100,000.00", ""}, {"01.1104", "", "100,000.00"}},
+         "100,000.00", false},
+        {"a PPh payment from the bank", {{"02.1202", "100,000.00", ""}, {"01.1104", "", "100,000.00"}}, "0.00", false,
+         "pph"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -397,30 +357,26 @@ TEST_F(SampleFiledVatMonth, OnlyASetOffOrAPaymentSettlesAMonthByHand) {
         j.tanggal = QDate(2026, 12, 17);
         j.noRef = QStringLiteral("KOREKSI");
         j.keterangan = QString::fromLatin1(c.name);
-        j.lines.push_back({QString::fromLatin1(c.debit), QString(), QStringLiteral("100,000.00"), QString()});
-        j.lines.push_back({QString::fromLatin1(c.credit), QString(), QString(), QStringLiteral("100,000.00")});
+        for (const auto& [account, debit, credit] : c.lines)
+            j.lines.push_back({QString::fromLatin1(account), QString(), QString::fromLatin1(debit),
+                               QString::fromLatin1(credit)});
         const PostedJournal posted = saveManualJournal(db(), j);
         if (c.kind)
             db().exec(QStringLiteral("UPDATE hjurnal SET kode = ? WHERE nomor = ?"),
                       {QString::fromLatin1(c.kind), posted.nomor});
         const VatSettlement november = vatSettlementOf(db(), 2026, 11);
-        EXPECT_EQ(november.settled(), c.settles);
+        EXPECT_FALSE(november.settled());
+        EXPECT_FALSE(november.byHand());
         EXPECT_EQ(formatStandard(november.paid), QString::fromLatin1(c.paid));
-        EXPECT_FALSE(november.changedSinceSettled() && !c.settles);
-        const VatMonth december = vatMonth(db(), 2026, 12);
-        bool handLine = false;
-        for (const VatMonthLine& l : december.lines)
-            if (l.nomor == posted.nomor)
-                handLine = handLine || l.kind == VatMonthKind::OutputJournal || l.kind == VatMonthKind::InputJournal;
-        // A line on PPN Keluaran or PPN Masukan that settles nothing is December's own.
-        const bool onVatAccount = QString::fromLatin1(c.debit).startsWith(QLatin1String("02.1201")) ||
-                                  QString::fromLatin1(c.credit) == QLatin1String("01.1402");
-        EXPECT_EQ(handLine, onVatAccount && !c.settles);
-        // Not settled: "Setor PPN" would book it.
-        if (!c.settles) EXPECT_EQ(november.settleRefusal(), QString());
+        const QString refusal = vatSettlementPastRefusal(db(), QDate(2026, 11, 1));
+        EXPECT_EQ(refusal.contains(posted.nomor), c.stopsSettlement) << refusal.toStdString();
+        EXPECT_EQ(refusal.isEmpty(), !c.stopsSettlement) << refusal.toStdString();
+        if (c.stopsSettlement)
+            EXPECT_EQ(refusalOf([&] { settleVatMonth(db(), 2026, 11); }), refusal);
         db().exec(QStringLiteral("DELETE FROM djurnal WHERE nomor = ?"), {posted.nomor});
         db().exec(QStringLiteral("DELETE FROM hjurnal WHERE nomor = ?"), {posted.nomor});
     }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor")).toInt(), 0);
 }
 
 // The months worked out at once read each month's figures as the month's

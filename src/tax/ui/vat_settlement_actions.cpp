@@ -126,13 +126,16 @@ void pay(reports::ReportParamScreen& screen) {
     if (ntpn) ntpn->clear();
 }
 
-// "Lebih Bayar Awal...": the surplus of the last VAT return filed before the
-// months the program computes, and its month, asked in a small window.
+// "Lebih Bayar Awal...": the shop's VAT past, declared once in a small
+// window: the first month the program settles (every month before it filed
+// outside the program), the surplus of the last VAT return filed before it,
+// and the VAT payable accounts kept by hand.
 void startingSurplus(reports::ReportParamScreen& screen) {
     Database& db = screen.database();
     const QString amountBox = QStringLiteral("Lebih Bayar Awal");
     const QString monthBox = QStringLiteral("Masa Lebih Bayar Awal");
-    QString amount, month, inBooks;
+    const QString payablesBox = QStringLiteral("Perkiraan Utang PPN Manual");
+    QString amount, month, inBooks, payables, proposal;
     if (!guarded([&] {
             const double stored = settingValue(db, QStringLiteral("ppnlbawal")).toDouble();
             const QDate start = fromIsoDate(settingValue(db, QStringLiteral("ppnlbmasa")).trimmed());
@@ -147,20 +150,29 @@ void startingSurplus(reports::ReportParamScreen& screen) {
             if (start.isValid()) {
                 amount = formatStandard(stored);
                 month = showCreditingMonth(start);
+            } else if (const QDate proposed = proposedFirstVatMonth(db); proposed.isValid()) {
+                proposal = QStringLiteral("\nUsul masa pertama: %1 (sesudah setoran manual terakhir, atau ekspor "
+                                          "Coretax pertama).")
+                               .arg(showCreditingMonth(proposed));
             }
+            payables = settingValue(db, QStringLiteral("ppnutanglain"));
         }))
         return;
     TaxNumberDialog dialog(
         "lebihbayarawal", QStringLiteral("Lebih Bayar Awal"),
-        QStringLiteral("Lebih bayar SPT Masa PPN terakhir yang dilaporkan sebelum masa pertama program,\n"
-                       "dan masa pertama yang dihitung program (bulan/tahun). Kosongkan keduanya untuk menghapus.\n") +
-            inBooks,
+        QStringLiteral("Masa pertama yang disetor program (bulan/tahun): masa sebelumnya dilaporkan di luar program,\n"
+                       "tidak disetor, dikompensasikan atau dibayar di sini. Lebih bayar SPT Masa PPN terakhir yang\n"
+                       "dilaporkan sebelum masa itu, dan perkiraan utang PPN yang dipakai di jurnal manual (pisahkan\n"
+                       "dengan koma). Kosongkan lebih bayar dan masa untuk menghapus.\n") +
+            inBooks + proposal,
         {{"txtlebihbayar", amountBox, amount, QStringLiteral("0.00"), 20, QStringLiteral("999,999,999,999.99")},
-         {"txtmasa", monthBox, month, QStringLiteral("mm/yyyy"), 7, QStringLiteral("12/2026")}},
+         {"txtmasa", monthBox, month, QStringLiteral("mm/yyyy"), 7, QStringLiteral("12/2026")},
+         {"txtutangmanual", payablesBox, payables, QStringLiteral("02.1203"), 60, QStringLiteral("02.1203, 02.1204")}},
         [&](const QStringList& typed) {
             const QString amountText = typed.value(0).trimmed(), monthText = typed.value(1).trimmed();
+            const QStringList payableAccounts = vatPayablesOfSetting(typed.value(2));
             if (amountText.isEmpty() && monthText.isEmpty()) {
-                setVatStartingSurplus(db, 0, QDate());
+                setVatStartingSurplus(db, 0, QDate(), payableAccounts);
                 return;
             }
             if (readsTwoWays(amountText))
@@ -173,7 +185,7 @@ void startingSurplus(reports::ReportParamScreen& screen) {
             if (!start.isValid())
                 throw ValidationError(QStringLiteral("Masa lebih bayar awal harus diisi bulan/tahun (mis. 10/2026) !"),
                                       QStringLiteral("Pesan"), RefusedBox{monthBox});
-            setVatStartingSurplus(db, *value, start);
+            setVatStartingSurplus(db, *value, start, payableAccounts);
         },
         &screen);
     dialog.exec();
