@@ -21,7 +21,8 @@
 //   tenth of the month after, as a shop did before the program settled its
 //   VAT: PPN Keluaran set off against PPN Masukan, the rest paid from Kas
 //   (the figures the program gives for the month), nothing recorded by
-//   "Setor PPN"; its first "Setor PPN" stores them.
+//   "Setor PPN"; the clerk then declared December 2026 the first month the
+//   program settles, carrying in what November left over.
 //
 // The cases, on both books, with today fixed at 11 January 2027 and the user
 // "AD" logged in:
@@ -53,6 +54,7 @@
 #include "core/database.h"
 #include "core/login_state.h"
 #include "core/migrations.h"
+#include "core/settings.h"
 #include "core/unit_of_work.h"
 #include "ledger/journal.h"
 #include "platform/clock.h"
@@ -93,7 +95,7 @@ struct Sizes {
 Sizes sizes() { return bench::tinyOr(Sizes{5000, 300, 8, 3, 300, 40, 500}, Sizes{20, 4, 1, 1, 10, 4, 20}); }
 
 // The book's layout; a book built by another layout is built again.
-constexpr int kBookVersion = 4;
+constexpr int kBookVersion = 5;
 const QDate kFirstMonth(2024, 1, 1);
 constexpr int kMonths = 36;
 const QDate kToday(2027, 1, 11);
@@ -372,6 +374,12 @@ void settleMonthsByHand(Database& db) {
             work.commit();
         }
     }
+    // The past declared: December 2026 is the first month the program
+    // settles, with the surplus November carried on.
+    const QDate first = kFirstMonth.addMonths(kMonths - 1);
+    const VatSettlement last = vatSettlementOf(db, first.addMonths(-1).year(), first.addMonths(-1).month());
+    writeSetting(db, QStringLiteral("ppnlbmasa"), first.toString(Qt::ISODate));
+    writeSetting(db, QStringLiteral("ppnlbawal"), QString::number(last.month.carriedOut, 'f', 2));
     clock::clearFixed();
     std::fprintf(stderr, "settled by hand month by month in %.1f s\n", double(timer.elapsed()) / 1000.0);
 }

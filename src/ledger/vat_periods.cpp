@@ -167,7 +167,10 @@ VatMonthSettlement vatMonthSettlement(Database& db, const QDate& day) {
                    if (!journal.isEmpty()) s.journals << journal;
                });
     s.firstProgramMonth = vatPastDeclaration(db).firstMonth;
-    s.outside = !s.recorded && s.firstProgramMonth.isValid() && s.month < s.firstProgramMonth;
+    // Filed outside the program: a month before the first it settles, once
+    // ended (a month still running was filed nowhere).
+    s.outside = !s.recorded && s.firstProgramMonth.isValid() && s.month < s.firstProgramMonth &&
+                s.month.addMonths(1) <= clock::today();
     for (const auto& [month, hand] : vatHandSettlements(db, s.month, s.month)) {
         if (month != s.month) continue;
         s.handJournals += hand.journals;

@@ -192,7 +192,8 @@ void takeInputLedger(const VatAccountMonth& books, const InputVatSums& sums, Vat
 // holds of it.
 void takeStartingSurplus(Database& db, VatMonth& v) {
     const VatCarryStart start = vatCarryStart(db);
-    if (!start.stated || start.month != v.from) return;
+    // Nothing declared carried in: nothing that must stand there.
+    if (!start.stated || start.month != v.from || start.surplusSen == 0) return;
     v.startingMonth = true;
     v.startingSurplus = vatRupiah(start.surplusSen);
     v.startingHeld = vatSurplusInBooks(db, v.from).held;

@@ -81,6 +81,13 @@ QString vatMonthStatus(const VatSettlement& s) {
     if (!s.paymentList.empty())
         payments =
             QStringLiteral("; dibayar %1 (%2)").arg(formatStandard(s.paid), s.paymentRefs.join(QStringLiteral("; ")));
+    // Filed outside the program: shown as the shop filed it, never booked here.
+    if (v.filed.outside) {
+        QString text = QStringLiteral("Dilaporkan di luar program (program menyetor mulai masa %1)")
+                           .arg(vatMonthText(v.filed.firstProgramMonth));
+        if (!manual.isEmpty()) text += QStringLiteral("; disetor %1").arg(manual);
+        return text + payments;
+    }
     if (s.settled() && s.changedSinceSettled())
         return QStringLiteral(
                    "BERUBAH sejak disetor (%1): selisih PPN Keluaran %2, dikompensasikan %3, kurang bayar %4, "
