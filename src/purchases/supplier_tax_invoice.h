@@ -89,6 +89,12 @@ QDate proposedCreditingMonth(Database& db, const QDate& invoiceDate);
 // was kept), else the purchase's own.
 QString creditingMonthSql(const QString& alias);
 
+// The clerk has written the crediting month of the purchase `nomor` (a
+// save, a correction, "Faktur Pajak Pemasok"): it leaves the list of months
+// to confirm that migration 0072 made (`masa_kredit_periksa`). Inside the
+// write's transaction.
+void creditingMonthConfirmed(Database& db, const QString& nomor);
+
 // Refuses (ValidationError naming the box "No. Faktur Pajak") the number
 // `number` (its digits) on a document of the supplier `kodePemasok` when a
 // purchase or purchase return of another supplier carries it, naming that
