@@ -334,6 +334,8 @@ void migrate(Database& db, int upTo) {
         }
         reached = m.number;
     }
+    // Written last: the scripts read the version the database was opened at
+    // from it (0072 tells a book that ran the first text of 0057 so).
     if (reached != current) {
         db.exec(QStringLiteral("DELETE FROM schema_version"));
         db.exec(QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"), {reached});

@@ -2,7 +2,11 @@
 // Schema migrations: numbered SQL scripts under data/migrations, built into the
 // program. Opening a database applies every script newer than the number the
 // database records, all in one transaction: a migration that fails leaves the
-// database exactly as it was. A shipped script is never edited.
+// database exactly as it was. Until every script of an opening has run,
+// `schema_version` holds the version the database was opened at: a script
+// may read it to tell what an earlier program did to the books (0072 does).
+// A shipped script is never edited (tests/core/shipped_migrations_test.cpp
+// holds each one's checksum): what must change is a new migration.
 #include "core/unit_of_work.h"
 
 #include <QString>

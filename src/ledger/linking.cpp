@@ -89,14 +89,11 @@ std::optional<LinkedAccount> detailAccountOf(Database& db, const QString& perkir
 
 QSet<QString> cashAndBankAccounts(Database& db) {
     QSet<QString> out;
-    // The accounts named as cash or bank, then the detail accounts of their
-    // sub-groups.
+    // The accounts the shop named as cash or bank, and no other: a chart's
+    // sub-group may hold stock or receivables beside them.
     db.eachRow(QStringLiteral("SELECT c.perkiraan FROM coa c WHERE c.tingkat = 'D' AND ("
                               "c.perkiraan IN (SELECT perkiraan FROM penghubung WHERE kode = 'kas') "
-                              "OR c.perkiraan IN (SELECT perkiraan FROM bank) "
-                              "OR c.grup3 IN (SELECT s.grup3 FROM coa s WHERE s.tingkat = 'D' AND "
-                              "coalesce(s.grup3, '') <> '' AND (s.perkiraan IN (SELECT perkiraan FROM penghubung "
-                              "WHERE kode = 'kas') OR s.perkiraan IN (SELECT perkiraan FROM bank))))"),
+                              "OR c.perkiraan IN (SELECT perkiraan FROM bank))"),
                {}, [&](const QSqlQuery& q) { out.insert(q.value(0).toString().trimmed().toUpper()); });
     return out;
 }

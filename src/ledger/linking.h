@@ -91,10 +91,13 @@ std::optional<LinkedAccount> detailAccountOf(Database& db, const QString& perkir
 // missing account and a heading alike.
 LinkedAccount linkedDetailOrRefuse(Database& db, const QString& kode, const QString& name);
 
-// The accounts money is paid from: the cash account (linking role "kas"),
-// every own bank's account (`bank.perkiraan`), and the other detail accounts
-// of their sub-groups (the chart's "KAS DAN BANK": petty cash, a till's
-// cash). Upper case as the chart keeps them.
+// The accounts money is paid from, as the shop marked them: the cash
+// account (linking role "kas", the cash book of the Kas-Bank screen) and
+// every own bank's account ("Daftar Bank", `bank.perkiraan`, the bank books
+// of that screen; petty cash or a till's cash the shop pays from is marked
+// there, as a book of its own), detail accounts only. The same two the
+// Kas-Bank screen books to (cashbank/voucher.cpp), never an account that
+// merely shares their sub-group. Upper case as the chart keeps them.
 QSet<QString> cashAndBankAccounts(Database& db);
 // The detail account `perkiraan` as a cash or bank account to pay from;
 // ValidationError ("Pesan") naming what it is for (`what`) when it is

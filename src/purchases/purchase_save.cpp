@@ -431,6 +431,7 @@ SavedPurchase writePurchase(Database& db, const CheckedPurchase& c) {
             c.ppn, c.totals, c.jumlahBayar, c.uangMuka, c.sisa, tipe, textOrNull(noRef),
             textOrNull(fromOrder ? doc.noOrder.trimmed() : QString()), textOrNull(caraBayar), c.taxInvoice.nomor,
             c.taxInvoice.tanggal, c.taxInvoice.masaKredit});
+    creditingMonthConfirmed(db, saved.nomor);
 
     // The lines, their stock-card rows and the items: each item's quantity,
     // purchase figures and moving-average cost move line by line in memory

@@ -162,6 +162,10 @@ void requireCreditingMonthOpen(Database& db, const StoredTaxInvoice& invoice, co
         refuseIn(kCreditingMonthBox, refusal);
 }
 
+void creditingMonthConfirmed(Database& db, const QString& nomor) {
+    db.run(QStringLiteral("DELETE FROM masa_kredit_periksa WHERE nomor = ?"), {nomor.trimmed()});
+}
+
 void requireTaxInvoiceOfOneSupplier(Database& db, const QString& number, const QString& kodePemasok,
                                     const QString& document) {
     if (number.isEmpty()) return;
@@ -285,6 +289,7 @@ StoredTaxInvoice setSupplierTaxInvoice(Database& db, const QString& nomor, const
         work.run(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = ?, tgl_faktur_pajak = ?, masa_kredit = ? "
                                 "WHERE nomor = ?"),
                  {invoice.nomor, invoice.tanggal, invoice.masaKredit, stored});
+        creditingMonthConfirmed(work, stored);
         // The returns made from it that carried its former number, or none,
         // follow it.
         const QString before = h[3].toString().trimmed();

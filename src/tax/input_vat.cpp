@@ -338,6 +338,46 @@ void fillInputVat(const VatAccountMonth& books, const InputVatParts& parts, Inpu
 
 }  // namespace
 
+std::vector<InputVatLine> creditingMonthsToConfirm(Database& db, const QDate& fromDay, const QDate& toDay) {
+    const QString from = isoDate(QDate(fromDay.year(), fromDay.month(), 1));
+    const QString next = isoDate(QDate(toDay.year(), toDay.month(), 1).addMonths(1));
+    std::vector<InputVatLine> out;
+    db.eachRow(
+        QStringLiteral("SELECT h.nomor, h.tanggal, h.pemasok, h.total, h.ppn, s.npwp, h.no_faktur_pajak, "
+                       "h.tgl_faktur_pajak, h.masa_kredit, k.masa_lama, k.masa_faktur, k.dipindah "
+                       "FROM masa_kredit_periksa k JOIN hpembelian h ON h.nomor = k.nomor "
+                       "LEFT JOIN pemasok s ON s.kode = h.kode_pemasok "
+                       "WHERE (k.masa_lama >= ? AND k.masa_lama < ?) OR (k.masa_faktur >= ? AND k.masa_faktur < ?) "
+                       "ORDER BY h.tanggal, h.nomor"),
+        {from, next, from, next}, [&](const QSqlQuery& q) {
+            InputVatLine l;
+            l.kind = InputVatKind::MonthToConfirm;
+            l.nomor = q.value(0).toString();
+            l.tanggal = fromIsoDate(q.value(1).toString().left(10));
+            l.dpp = q.value(3).toDouble();
+            l.ppn = q.value(4).toDouble();
+            l.npwp = partyTaxNumber(q.value(5).toString());
+            l.noFaktur = q.value(6).toString().trimmed();
+            l.tglFaktur = fromIsoDate(q.value(7).toString().trimmed().left(10));
+            l.masaKredit = fromIsoDate(q.value(8).toString().left(10));
+            const QString before = showCreditingMonth(fromIsoDate(q.value(9).toString().left(10)));
+            const QString invoice = showCreditingMonth(fromIsoDate(q.value(10).toString().left(10)));
+            const QString now = showCreditingMonth(l.masaKredit);
+            const QString check = QStringLiteral("periksa dan simpan Masa Kredit-nya (F2 di Daftar Trans. Pembelian)");
+            l.pemasok = q.value(11).toInt() == 1
+                            ? QStringLiteral(
+                                  "%1: Masa Kredit dikembalikan pembaruan program dari Masa %2 ke Masa %3 "
+                                  "Faktur Pajak-nya, kini Masa %4; %5")
+                                  .arg(q.value(2).toString(), before, invoice, now, check)
+                            : QStringLiteral(
+                                  "%1: dikreditkan pada Masa %2, Faktur Pajak Masa %3 (mungkin dipindah "
+                                  "pembaruan program; masa yang sudah disetor tidak diubah); %4")
+                                  .arg(q.value(2).toString(), now, invoice, check);
+            out.push_back(std::move(l));
+        });
+    return out;
+}
+
 InputVat inputVat(Database& db, int year, int month) {
     InputVat r;
     r.from = QDate(year, month, 1);
@@ -352,6 +392,7 @@ InputVat inputVat(Database& db, int year, int month) {
         if (sortInputVatDocument(l, r, parts)) checkInputVatBooked(books, l, parts);
     addInputVatAccountLines(books, parts);
     fillInputVat(books, parts, r);
+    for (InputVatLine& l : creditingMonthsToConfirm(db, r.from, r.to)) r.lines.push_back(std::move(l));
     return r;
 }
 

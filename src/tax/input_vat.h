@@ -45,7 +45,9 @@
 //   (ledger/vat_account, as "Rekonsiliasi PPN Keluaran"); a correction
 //   against any other account stays a hand journal;
 // - what is left is the unexplained difference (a journal of a purchase of
-//   another month dated in this one).
+//   another month dated in this one);
+// - last, apart from every sum, the purchases of the month whose crediting
+//   month the clerk is asked to confirm (creditingMonthsToConfirm).
 // Reads only. docs/ppn-masukan.md.
 #include <QDate>
 #include <QMap>
@@ -70,6 +72,8 @@ enum class InputVatKind {
                             // (taken off the uncredited VAT)
     ReturnBeforeCrediting,  // a return made before the month its purchase is credited in (taken
                             // off that purchase's credit here)
+    MonthToConfirm,         // a purchase whose crediting month migration 0072 listed for the clerk
+                            // (not summed)
 };
 
 struct InputVatLine {
@@ -142,6 +146,14 @@ qint64 creditedInputVatSen(const std::vector<InputVatLine>& docs);
 // The input VAT not creditable yet of the documents `docs`: NoNumber less
 // ReturnUncredited, in whole sen.
 qint64 uncreditedInputVatSen(const std::vector<InputVatLine>& docs);
+
+// The purchases whose crediting month migration 0072 listed for the clerk to
+// confirm (the first text of migration 0057 may have moved it off its
+// invoice's month), those whose month found or invoice's month is one of
+// `from`..`to` (any days of the first and last), by date and number, as
+// MonthToConfirm lines: `masaKredit` the month they are credited in now,
+// `pemasok` saying what happened and what to do.
+std::vector<InputVatLine> creditingMonthsToConfirm(Database& db, const QDate& from, const QDate& to);
 
 // The input VAT of `month` (1-12) of `year`. RuleError when the link role
 // "pb" names no account.

@@ -49,6 +49,8 @@ QString inputVatSection(InputVatKind kind) {
                 "dikreditkan)");
         case InputVatKind::ReturnBeforeCrediting:
             return QStringLiteral("10. Retur sebelum Masa Kredit pembeliannya (dikurangkan)");
+        case InputVatKind::MonthToConfirm:
+            return QStringLiteral("11. Masa Kredit yang perlu diperiksa (pembaruan program; tidak dijumlahkan)");
     }
     return {};
 }
