@@ -8,10 +8,10 @@
 -- the payable account and credit cash.
 --
 -- PR1226SR0002, 15 Dec, PT Indo Sukses Makmur takes back a second leaking box
--- of cooking oil of PT1226SR0002 (198,000.00 + VAT 19,800.00 = 217,800.00),
--- nothing refunded and no payable cut: the credit PN1226SR0003 of
--- -217,800.00 stays open beside the supplier's open payables, for a payment
--- to set off (journal GL1226SR0012).
+-- of cooking oil of PT1226SR0002 (198,000.00 + its VAT share 21,780.00, the
+-- purchase's 11 % = 219,780.00), nothing refunded and no payable cut: the
+-- credit PN1226SR0003 of -219,780.00 stays open beside the supplier's open
+-- payables, for a payment to set off (journal GL1226SR0012).
 
 INSERT INTO bhutang (nomor, tanggal, kode_pemasok, pemasok, jumlah, cara_bayar, kode_bank, no_bg, keterangan) VALUES
     ('PY1226SR0002', '2026-12-15', 'S002', 'CV Sentosa Plastik', 2500000, 'Kas', NULL, NULL,
@@ -38,7 +38,7 @@ INSERT INTO dkasbank (nomor, tanggal, perkiraan, deskripsi, debet, kredit) VALUE
 INSERT INTO hrbeli (nomor, tanggal, no_trans, keterangan, kode_pemasok, pemasok, cara_bayar, total, biaya_kirim, ppn,
                     totals) VALUES
     ('PR1226SR0002', '2026-12-15', 'PT1226SR0002', 'Pengembalian barang bocor', 'S001', 'PT Indo Sukses Makmur',
-     'Kas', 198000, 0, 19800, 217800);
+     'Kas', 198000, 0, 21780, 219780);
 INSERT INTO drbeli (nomor, kode, nama, jumlah, satuan, harga, total) VALUES
     ('PR1226SR0002', 'MYK-001', 'Minyak Goreng Bimoli 2 L', 1, 'DUS', 198000, 198000);
 UPDATE dpembelian SET jml_kembali = jml_kembali + 1, sisa = sisa - 1 WHERE nomor = 'PT1226SR0002' AND kode = 'MYK-001';
@@ -46,17 +46,17 @@ UPDATE dpembelian SET jml_kembali = jml_kembali + 1, sisa = sisa - 1 WHERE nomor
 INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, kredit, debet, sisa,
                     jatuh_tempo, Status) VALUES
     ('PN1226SR0003', '2026-12-15', 'S001', 'PT Indo Sukses Makmur', 'PR1226SR0002', 'Pengembalian barang bocor',
-     -217800, 0, -217800, NULL, 'b');
+     -219780, 0, -219780, NULL, 'b');
 
 INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode) VALUES
-    ('GL1226SR0012', '2026-12-15', 'PR1226SR0002', 'Pengembalian barang bocor', 217800, 'pb');
+    ('GL1226SR0012', '2026-12-15', 'PR1226SR0002', 'Pengembalian barang bocor', 219780, 'pb');
 INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, valid) VALUES
-    ('GL1226SR0012', '2026-12-15', '02.1101', 'Hutang Dagang', 217800, 0, 'Belum'),
+    ('GL1226SR0012', '2026-12-15', '02.1101', 'Hutang Dagang', 219780, 0, 'Belum'),
     ('GL1226SR0012', '2026-12-15', '01.1301', 'Persediaan Barang Dagang', 0, 198000, 'Belum'),
-    ('GL1226SR0012', '2026-12-15', '01.1402', 'PPN Masukan', 0, 19800, 'Belum');
-UPDATE coa SET debet1 = debet1 + 217800, saldo1 = saldo1 - 217800 WHERE perkiraan = '02.1101';
+    ('GL1226SR0012', '2026-12-15', '01.1402', 'PPN Masukan', 0, 21780, 'Belum');
+UPDATE coa SET debet1 = debet1 + 219780, saldo1 = saldo1 - 219780 WHERE perkiraan = '02.1101';
 UPDATE coa SET kredit1 = kredit1 + 198000, saldo1 = saldo1 - 198000 WHERE perkiraan = '01.1301';
-UPDATE coa SET kredit1 = kredit1 + 19800, saldo1 = saldo1 - 19800 WHERE perkiraan = '01.1402';
+UPDATE coa SET kredit1 = kredit1 + 21780, saldo1 = saldo1 - 21780 WHERE perkiraan = '01.1402';
 
 -- 6 PCS out on the stock card; the cost worked out again from the return's value.
 INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, total)

@@ -5,6 +5,8 @@
 #include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
+#include "core/return_vat.h"
+#include "core/settings.h"
 #include "core/document_checks.h"
 #include "core/save_runner.h"
 #include "core/user_checks.h"
@@ -81,7 +83,10 @@ void checkHead(Database& db, const PurchaseReturnDocument& doc) {
         refuseEmptyBox(QStringLiteral("Pemasok"));
     if (doc.keterangan.trimmed().isEmpty()) refuseEmptyBox(QStringLiteral("Keterangan"));
     if (doc.lines.empty()) refuseNoLines();
-    if (shownSubtotal && moneyIsZero(*shownSubtotal)) refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
+    if (shownSubtotal && moneyIsZero(*shownSubtotal)) {
+        if (const std::optional<double> vat = amountOf(doc.ppn)) refuseVatWithoutGoods(0, *vat);
+        refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
+    }
     if (doc.wholePurchase && doc.noPembelian.trimmed().isEmpty())
         refuseEmptyBox(QStringLiteral("Pilih transaksi pembeliannya"));
 }
@@ -126,8 +131,9 @@ double restInSmallUnits(const ReturnTracking& t, const QString& nunit, double ko
 // before the lock and again inside the transaction under the lock, where the
 // rests are read anew: two workstations returning one line cannot together
 // return more than was bought.
-void checkAgainstPurchase(Database& db, const PurchaseReturnDocument& doc, std::vector<ReturnCheckedLine>& lines,
-                          double biayaKirim, double ppn, bool inside) {
+PurchaseReturnBasis checkAgainstPurchase(Database& db, const PurchaseReturnDocument& doc,
+                                         std::vector<ReturnCheckedLine>& lines, double biayaKirim, double ppn,
+                                         bool inside) {
     const QString noPembelian = doc.noPembelian.trimmed();
     std::optional<PurchaseReturnBasis> basis;
     try {
@@ -182,6 +188,22 @@ void checkAgainstPurchase(Database& db, const PurchaseReturnDocument& doc, std::
             refuse(text);
         }
     }
+    return *basis;
+}
+
+// The lines that return something: a nota retur rounds the VAT of each.
+int returningLines(const std::vector<ReturnCheckedLine>& lines) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [](const ReturnCheckedLine& l) { return !isZeroQuantity(l.jumlah); }));
+}
+
+// The VAT against the share of the goods returned (core/return_vat.h): asked
+// when it stands off it, as the clerk typed it.
+void checkVatShare(Database& db, const PurchaseReturnDocument& doc, const CheckedReturn& c,
+                   const std::optional<PurchaseReturnBasis>& basis) {
+    checkReturnVat(purchaseReturnVatRule(db, basis), c.subtotal, returningLines(c.lines), c.ppn,
+                   QStringLiteral("beli|%1|%2").arg(doc.kodePemasok.trimmed(),
+                                                    basis ? basis->nomor : QStringLiteral("-")));
 }
 
 // The supplier's tax invoice of the return: as typed, or the purchase's
@@ -251,7 +273,8 @@ CheckedReturn checkedPurchaseReturn(Database& db, const PurchaseReturnDocument& 
         c.subtotal += l.total;
         c.lines.push_back(l);
     }
-    if (namesPurchase(doc)) checkAgainstPurchase(db, doc, c.lines, c.biayaKirim, c.ppn, false);
+    std::optional<PurchaseReturnBasis> basis;
+    if (namesPurchase(doc)) basis = checkAgainstPurchase(db, doc, c.lines, c.biayaKirim, c.ppn, false);
 
     // The totals worked out of the lines: the journal's debits (refund and
     // rest) then equal its credits (goods, freight, VAT).
@@ -259,7 +282,10 @@ CheckedReturn checkedPurchaseReturn(Database& db, const PurchaseReturnDocument& 
     c.totals = cleanMoney(c.subtotal + c.biayaKirim + c.ppn);
     c.sisa = cleanMoney(c.totals - c.jumlahBayar);
     if (c.sisa == 0 && c.jumlahBayar != 0) c.jumlahBayar = c.totals;
-    if (moneyIsZero(c.subtotal)) refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
+    if (moneyIsZero(c.subtotal)) {
+        refuseVatWithoutGoods(c.subtotal, c.ppn);
+        refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
+    }
     checkAmount(c.subtotal, QStringLiteral("Total"));
     checkAmount(c.totals, QStringLiteral("Total Seluruhnya"));
     if (c.sisa < 0) refuse(QStringLiteral("Sisa tidak boleh negatif !"), QStringLiteral("PESAN"));
@@ -328,6 +354,8 @@ CheckedReturn checkedPurchaseReturn(Database& db, const PurchaseReturnDocument& 
     }
     if (c.biayaKirim != 0) accounts.linkedOrRefuse(QStringLiteral("bkb"), QStringLiteral("Biaya Kirim Pembelian"));
     if (c.ppn != 0) accounts.linkedOrRefuse(QStringLiteral("pb"), QStringLiteral("PPN Pembelian"));
+    // Last: a question comes after every refusal.
+    checkVatShare(db, doc, c, basis);
     return c;
 }
 
@@ -412,7 +440,8 @@ SavedPurchaseReturn writePurchaseReturn(Database& db, CheckedReturn& c) {
 
     markPartyUsed(db, DocumentParty::Supplier, doc.kodePemasok);
     // The purchase lines' rests as they stand now.
-    if (namesPurchase(doc)) checkAgainstPurchase(db, doc, c.lines, c.biayaKirim, c.ppn, true);
+    // The VAT's share against what earlier returns left now.
+    if (namesPurchase(doc)) checkVatShare(db, doc, c, checkAgainstPurchase(db, doc, c.lines, c.biayaKirim, c.ppn, true));
 
     JournalWriter journal(
         db, documentJournal(doc.tanggal, saved.nomor, doc.keterangan, c.totals, journal_kind::Purchase, c.userId),
@@ -697,16 +726,20 @@ QString unnamedReturnVatNote() {
 
 ReturnCharges proposeReturnCharges(const PurchaseReturnBasis& basis, double returnedValue) {
     ReturnCharges r;
-    if (basis.goodsTotal <= 0 || returnedValue <= 0) return r;
-    const double part = std::min(1.0, returnedValue / basis.goodsTotal);
-    const auto share = [part](double charge, double taken) {
-        const double left = roundMoney(charge - taken);
-        if (left <= 0) return 0.0;
-        return std::min(left, roundMoney(charge * part));
-    };
-    r.biayaKirim = share(basis.biayaKirim, basis.freightReturned);
-    r.ppn = share(basis.ppn, basis.vatReturned);
+    r.biayaKirim = returnChargeShare(basis.biayaKirim, basis.biayaKirim - basis.freightReturned, basis.goodsTotal,
+                                     returnedValue);
+    r.ppn = returnVatShare(purchaseReturnVatRule(QString(), basis), returnedValue);
     return r;
+}
+
+ReturnVatRule purchaseReturnVatRule(const QString& vatRate, const std::optional<PurchaseReturnBasis>& basis) {
+    if (!basis) return ratedReturnVatRule(vatRate);
+    return documentReturnVatRule(QStringLiteral("pembelian ") + basis->nomor, basis->goodsTotal, basis->ppn,
+                                 basis->ppn - basis->vatReturned);
+}
+
+ReturnVatRule purchaseReturnVatRule(Database& db, const std::optional<PurchaseReturnBasis>& basis) {
+    return purchaseReturnVatRule(basis ? QString() : settingValue(db, QStringLiteral("p6")), basis);
 }
 
 double costAfterReturn(double hpp, double stockAfter, double base, double total) {

@@ -18,6 +18,7 @@
 //   SavedPurchaseReturn saved = savePurchaseReturn(db, doc);
 #include "cashbank/banks.h"
 #include "cashbank/bg_step.h"
+#include "core/return_vat.h"
 #include "sales/sales_list.h"
 
 #include <QDate>
@@ -161,6 +162,14 @@ QString unnamedReturnVatNote();
 // total, never above what remains of it after earlier returns of the purchase
 // (ReturnCharges: the sales return's, sales/sales_list.h).
 ReturnCharges proposeReturnCharges(const PurchaseReturnBasis& basis, double returnedValue);
+
+// What the VAT of a return is held to (core/return_vat.h): the share of the
+// purchase it names (`basis`), or, naming none, its goods at the purchase
+// VAT rate `vatRate` (setting "p6", as stored; the second form reads it).
+// The save asks when the VAT typed stands off it beyond a nota retur's
+// rounding; the frame shows the share beside such a VAT.
+ReturnVatRule purchaseReturnVatRule(const QString& vatRate, const std::optional<PurchaseReturnBasis>& basis);
+ReturnVatRule purchaseReturnVatRule(Database& db, const std::optional<PurchaseReturnBasis>& basis);
 
 // What one purchase line records of its returns (`dpembelian`): bought
 // `jumlah` in `satuan`, returned so far `jmlKembali` in `satuan2`, still

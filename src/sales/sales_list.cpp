@@ -113,11 +113,14 @@ std::optional<SaleReturnPick> saleReturnPick(Database& db, const QString& nomor)
 
 ReturnCharges proposedReturnCharges(const SaleReturnPick& pick, double value) {
     ReturnCharges c;
-    if (pick.saleTotal <= 0 || value <= 0) return c;
-    const double share = std::min(1.0, value / pick.saleTotal);
-    c.biayaKirim = std::min(pick.biayaKirimLeft, roundMoney(pick.saleBiayaKirim * share));
-    c.ppn = std::min(pick.ppnLeft, roundMoney(pick.salePpn * share));
+    c.biayaKirim = returnChargeShare(pick.saleBiayaKirim, pick.biayaKirimLeft, pick.saleTotal, value);
+    c.ppn = returnVatShare(returnVatRuleOf(pick), value);
     return c;
+}
+
+ReturnVatRule returnVatRuleOf(const SaleReturnPick& pick) {
+    return documentReturnVatRule(QStringLiteral("penjualan ") + pick.nomor, pick.saleTotal, pick.salePpn,
+                                 pick.ppnLeft);
 }
 
 std::optional<SaleAdjustmentPick> saleAdjustmentPick(Database& db, const QString& nomor) {

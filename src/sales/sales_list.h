@@ -4,6 +4,7 @@
 // (a past sale to return, a past sale to adjust), and its two prints of a
 // stored sale on the invoice layout: "Cetak Ulang" and the delivery note
 // "Srt Jalan" (the sale's goods without any price, discount or total).
+#include "core/return_vat.h"
 #include "platform/report_data.h"
 #include "platform/report_layout.h"
 #include "sales/sale_invoice.h"
@@ -100,6 +101,9 @@ struct ReturnCharges {
     double ppn = 0;
 };
 ReturnCharges proposedReturnCharges(const SaleReturnPick& pick, double value);
+// What the VAT of a return of the picked sale is held to: the sale's share
+// (core/return_vat.h).
+ReturnVatRule returnVatRuleOf(const SaleReturnPick& pick);
 
 struct SaleAdjustmentPick {
     QString nomor;

@@ -6,6 +6,8 @@
 #include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
+#include "core/return_vat.h"
+#include "core/settings.h"
 #include "core/document_checks.h"
 #include "core/save_runner.h"
 #include "core/user_checks.h"
@@ -108,7 +110,10 @@ CheckedReturn checkedSalesReturn(Database& db, const SalesReturnDocument& doc, b
         ++at;
         checkGivenLine(line.jumlah, line.harga, line.total, at);
     }
-    if (moneyIsZero(c.total)) refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
+    if (moneyIsZero(c.total)) {
+        refuseVatWithoutGoods(c.total, doc.ppn);
+        refuseZeroTotal(doc.lines, QStringLiteral("Harga Satuan"));
+    }
 
     // 3. Freight, VAT, the totals and the refund: a refund is at most the
     //    total, so a total over the limit is told as the total's fault.
@@ -126,10 +131,13 @@ CheckedReturn checkedSalesReturn(Database& db, const SalesReturnDocument& doc, b
         refuse(QStringLiteral("Pelanggan dengan kode %1 tidak ditemukan !").arg(doc.kodePelanggan.trimmed()));
 
     // 4. The returned sale: freight and VAT never above what earlier
-    //    returns of it left.
+    //    returns of it left. Its VAT is held to the share of its goods:
+    //    the sale's, or, naming none, the goods at the sales VAT rate.
+    ReturnVatRule vatRule;
     if (doc.namedSale) {
-        const QVariantList sale = db.firstRow(
-            QStringLiteral("SELECT nomor, kode_pelanggan FROM hpenjualan WHERE nomor = ?"), {doc.noTrans.trimmed()});
+        const QVariantList sale =
+            db.firstRow(QStringLiteral("SELECT nomor, kode_pelanggan, total, ppn FROM hpenjualan WHERE nomor = ?"),
+                        {doc.noTrans.trimmed()});
         if (sale.isEmpty())
             refuse(QStringLiteral("Transaksi penjualan %1 tidak ditemukan !").arg(doc.noTrans.trimmed()));
         // Goods come back from the customer they were sold to.
@@ -144,6 +152,10 @@ CheckedReturn checkedSalesReturn(Database& db, const SalesReturnDocument& doc, b
         };
         atMost(doc.biayaKirim, left.biayaKirim, QStringLiteral("Biaya kirim"));
         atMost(doc.ppn, left.ppn, QStringLiteral("PPN"));
+        vatRule = documentReturnVatRule(QStringLiteral("penjualan ") + sale[0].toString(), sale[2].toDouble(),
+                                        sale[3].toDouble(), left.ppn);
+    } else {
+        vatRule = ratedReturnVatRule(settingValue(db, QStringLiteral("p8")));
     }
 
     // 5. Every line: an item on file, one of its two units; for a named
@@ -261,6 +273,11 @@ CheckedReturn checkedSalesReturn(Database& db, const SalesReturnDocument& doc, b
     requireRight(db, Action::SaveSalesReturn, c.userId);
 
     c.caraBayar = returnCaraBayar(doc.refund, doc.tjumlah);
+
+    // 10. Last, after every refusal: a VAT off the goods' share is asked.
+    checkReturnVat(vatRule, roundMoney(c.total), static_cast<int>(doc.lines.size()), doc.ppn,
+                   QStringLiteral("jual|%1|%2").arg(doc.kodePelanggan.trimmed(),
+                                                    doc.namedSale ? doc.noTrans.trimmed() : QStringLiteral("-")));
     return c;
 }
 

@@ -35,18 +35,19 @@ protected:
 }  // namespace
 
 // 2 boxes of tea at 24,000 and 3 pieces of coffee at 1,000 returned from a
-// purchase: lines 51,000, freight 2,000, VAT 5,100, total 58,100.
+// purchase of 252,000 with VAT 27,720 (11 %): lines 51,000, its freight
+// 2,000, VAT 51,000 x 11 % = 5,610, total 58,610.
 TEST_F(PurchaseReturnPrints, AWholePurchaseReturn) {
     const QString purchase = savePurchase(db(), purchaseOf({purchaseLine("B02", "Teh Celup", 10, "DUS", 24000),
                                                             purchaseLine("K12", "Kopi Sachet", 12, "PCS", 1000)},
-                                                           2000, 5100, 0))
+                                                           2000, 27720, 0))
                                  .nomor;
     std::vector<qint64> ids;
     db().eachRow(QStringLiteral("SELECT id FROM dpembelian WHERE nomor = ? ORDER BY id"), {purchase},
                  [&ids](const QSqlQuery& q) { ids.push_back(q.value(0).toLongLong()); });
     PurchaseReturnDocument doc = returnOf({returnLine("B02", "Teh Celup", 2, "DUS", 24000, ids[0]),
                                            returnLine("K12", "Kopi Sachet", 3, "PCS", 1000, ids[1])},
-                                          58100, QStringLiteral("t"), 2000, 5100);
+                                          58610, QStringLiteral("t"), 2000, 5610);
     doc.wholePurchase = true;
     doc.noPembelian = purchase;
     doc.keterangan = QStringLiteral("Pengembalian barang");
@@ -57,7 +58,7 @@ TEST_F(PurchaseReturnPrints, AWholePurchaseReturn) {
     EXPECT_EQ(print.caption, QStringLiteral("Slip Retur Pembelian"));
     EXPECT_EQ(caption(print, "Label6"), purchase);
     EXPECT_EQ(caption(print, "Label17"), QStringLiteral("51,000.00"));
-    EXPECT_EQ(caption(print, "Label14"), QStringLiteral("58,100.00"));
+    EXPECT_EQ(caption(print, "Label14"), QStringLiteral("58,610.00"));
     expectGolden(print, QStringLiteral("rbelireport.txt"));
 }
 

@@ -46,9 +46,11 @@ TEST(SamplePurchaseReturn, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
                       QStringLiteral("DUS"), formatStandard(198000), formatStandard(198000), id}};
         doc.subtotal = formatStandard(198000);
         doc.biayaKirim = formatStandard(0);
-        doc.ppn = formatStandard(19800);
-        doc.totals = formatStandard(217800);
-        doc.jumlahBayar = formatStandard(17800);
+        // The purchase's VAT share of the box: 108,900 x 198,000 / 990,000
+        // = 21,780 (198,000 x 11 %); total 219,780, 19,780 refunded.
+        doc.ppn = formatStandard(21780);
+        doc.totals = formatStandard(219780);
+        doc.jumlahBayar = formatStandard(19780);
         doc.sisa = formatStandard(200000);
         doc.hutang = QStringLiteral("PN1226SR0002");
         doc.caraBayar = QStringLiteral("Kas");
@@ -95,7 +97,7 @@ TEST(SamplePurchaseReturn, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
     // is its last card row: 240 + 30 - 6.
     Database& db = bySample.db();
     EXPECT_EQ(queryRows(db, "SELECT sum(debet), sum(kredit) FROM djurnal WHERE nomor = 'GL1226SR0006'")[0],
-              (QStringList{"217800.000000", "217800.000000"}));
+              (QStringList{"219780.000000", "219780.000000"}));
     EXPECT_EQ(queryRows(db, "SELECT jumlah_akhir + jumlah_etalase FROM barang WHERE kode = 'MYK-001'")[0],
               queryRows(db, "SELECT sisa FROM keluar_masuk2 WHERE inv_code = 'MYK-001' ORDER BY id DESC LIMIT 1")[0]);
     EXPECT_EQ(queryRows(db, "SELECT sisa FROM keluar_masuk2 WHERE no_ref = 'PR1226SR0001'")[0], (QStringList{"264.000000"}));

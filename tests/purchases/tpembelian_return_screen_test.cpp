@@ -91,7 +91,10 @@ TEST_F(TPembelianReturn, AWholePurchaseReturnedPartRefundedAndTheRestCut) {
                                  .nomor;
     const qint64 tea =
         db().scalar(QStringLiteral("SELECT min(id) FROM dpembelian WHERE nomor = ?"), {purchase}).toLongLong();
-    PurchaseReturnDocument earlier = returnOf({returnLine("B02", "Teh Celup", 1, "DUS", 24000, tea)}, 24000);
+    // An earlier return of one box with its VAT share: 5,100 x 24,000 /
+    // 252,000 = 485.71.
+    PurchaseReturnDocument earlier =
+        returnOf({returnLine("B02", "Teh Celup", 1, "DUS", 24000, tea)}, 24485.71, QStringLiteral("t"), 0, 485.71);
     earlier.wholePurchase = true;
     earlier.noPembelian = purchase;
     savePurchaseReturn(db(), earlier);

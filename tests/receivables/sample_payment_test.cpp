@@ -41,30 +41,30 @@ TEST_F(SamplePayment, TheSamplePaymentAgreesAndTheCreditIsSetOff) {
     const QString saldo = QStringLiteral("SELECT saldo1 FROM coa WHERE perkiraan = '02.1101'");
     const double restsBefore = value(rests), saldoBefore = value(saldo);
 
-    // The credit of -217,800.00 against the oil's payable of 898,900.00:
-    // 898,900.00 - 217,800.00 = 681,100.00 paid by bank, both settled.
+    // The credit of -219,780.00 against the oil's payable of 898,900.00:
+    // 898,900.00 - 219,780.00 = 679,120.00 paid by bank, both settled.
     PaymentDocument d;
     d.tanggal = QDate(2026, 12, 16);
     d.kode = QStringLiteral("S001");
     d.nama = QStringLiteral("PT Indo Sukses Makmur");
     d.keterangan = QStringLiteral("Bayar ke PT Indo Sukses Makmur");
     d.means = SettlementMeans::Cash;
-    d.lines = {{QStringLiteral("PR1226SR0002"), QStringLiteral("Pengembalian barang bocor"), -217800, -217800,
+    d.lines = {{QStringLiteral("PR1226SR0002"), QStringLiteral("Pengembalian barang bocor"), -219780, -219780,
                 QStringLiteral("PN1226SR0003")},
                {QStringLiteral("PT1226SR0002"), QStringLiteral("Minyak goreng"), 898900, 898900,
                 QStringLiteral("PN1226SR0002")}};
     const SavedPayment saved = savePayment(db(), d);
     EXPECT_EQ(saved.nomor, QStringLiteral("PY1226SR0003"));
     EXPECT_EQ(saved.voucher, QStringLiteral("KK1226SR0003"));
-    EXPECT_DOUBLE_EQ(saved.total, 681100);
+    EXPECT_DOUBLE_EQ(saved.total, 679120);
     for (const char* nomor : {"PN1226SR0003", "PN1226SR0002"})
         EXPECT_EQ(
             db().scalar(QStringLiteral("SELECT Status FROM hutang WHERE nomor = ?"), {QLatin1String(nomor)}).toString(),
             QStringLiteral("l"))
             << nomor;
     // The payable account and the open rests both fell by the payment.
-    EXPECT_NEAR(restsBefore - value(rests), 681100, 0.005);
-    EXPECT_NEAR(saldoBefore - value(saldo), 681100, 0.005);
+    EXPECT_NEAR(restsBefore - value(rests), 679120, 0.005);
+    EXPECT_NEAR(saldoBefore - value(saldo), 679120, 0.005);
     EXPECT_TRUE(saveLockFree(db()));
     expectDocumentNumbersSound(db());
     expectBooksAreTheirLines(db());

@@ -46,15 +46,15 @@ TEST_F(SalesReturnPrintTest, ReturnPrintoutShowsTheReturnItsSaleAndTheCustomer) 
     SalesReturnDocument d = namedReturn(sold);
     d.lines = {returnLine(QStringLiteral("B01"), 4, QStringLiteral("PCS"), 1800, d.lines[0].saleLineId)};
     d.biayaKirim = 2500;
-    d.ppn = 0;
-    d.tjumlah = 9700;  // 4 x 1,800.00 + 2,500.00
+    d.ppn = 792;        // the sale's 11 %: 7,200.00 x 11 % = 792.00
+    d.tjumlah = 10492;  // 4 x 1,800.00 + 2,500.00 + 792.00
     const QString nomor = saveSalesReturn(db(), d).nomor;
 
     SalesReturnPrint p = salesReturnPrint(db(), nomor);
     EXPECT_EQ(p.caption, QStringLiteral("Slip Retur Penjualan"));
     EXPECT_EQ(p.layout.item(QStringLiteral("Label6")).caption, sold);
     EXPECT_EQ(p.layout.item(QStringLiteral("Label17")).caption, QStringLiteral("7,200.00"));
-    EXPECT_EQ(p.layout.item(QStringLiteral("Label14")).caption, QStringLiteral("9,700.00"));
+    EXPECT_EQ(p.layout.item(QStringLiteral("Label14")).caption, QStringLiteral("10,492.00"));
     expectGolden(p.layout, p.rows, QStringLiteral("rjualreport.txt"));
 
     // Without prices: the unit prices and line totals go, the footer stays.

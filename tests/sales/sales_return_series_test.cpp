@@ -5,6 +5,7 @@
 #include "ledger/journal.h"
 #include "platform/format.h"
 #include "sales_return_save_fixture.h"
+#include "support/agreements.h"
 #include "support/checked.h"
 #include "tax/ppn_export.h"
 
@@ -80,6 +81,19 @@ TEST_F(SalesReturnSave, InvariantsHoldAfterARandomSeriesOfSalesAndReturns) {
             }
             if (pick(2) == 0) r.lines.pop_back();
             if (r.lines.empty()) continue;
+            // Freight and VAT follow the goods returned, as the frame proposes
+            // them; now and then the clerk keeps all that is left of them and
+            // agrees to the question the save then asks about the VAT.
+            if (pick(4) != 0) {
+                double goods = 0;
+                for (const SalesReturnLine& l : r.lines) goods += l.total;
+                const ReturnCharges charges = proposedReturnCharges(valueOf(offered), roundMoney(goods));
+                r.biayaKirim = charges.biayaKirim;
+                r.ppn = charges.ppn;
+            } else {
+                r.biayaKirim = valueOf(offered).biayaKirimLeft;
+                r.ppn = valueOf(offered).ppnLeft;
+            }
         } else {
             r = freeReturn({returnLine(QStringLiteral("B02"), 1 + pick(5), QStringLiteral("BKS"), 6000),
                             returnLine(QStringLiteral("B01"), 1 + pick(2), QStringLiteral("DUS"), 24000)});
@@ -125,7 +139,7 @@ TEST_F(SalesReturnSave, InvariantsHoldAfterARandomSeriesOfSalesAndReturns) {
                 break;
         }
         try {
-            saveSalesReturn(db(), r);
+            whenAgreed([&] { return saveSalesReturn(db(), r); }, QStringLiteral("ppn-retur|"));
             ++returned;
             if (std::any_of(r.lines.begin(), r.lines.end(),
                             [&inSmall](const SalesReturnLine& l) { return inSmall.count(l.saleLineId) > 0; }))

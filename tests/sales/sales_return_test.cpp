@@ -3,6 +3,7 @@
 #include "ledger/journal.h"
 #include "platform/format.h"
 #include "sales_return_save_fixture.h"
+#include "support/agreements.h"
 #include "tax/ppn_export.h"
 
 #include <algorithm>
@@ -183,7 +184,9 @@ TEST_F(SalesReturnSave, NamedSaleReturnedTwiceOffersOnlyWhatIsLeft) {
     EXPECT_DOUBLE_EQ(first->totals, 282000 + 5000 + 10000);
 
     // First return: 2 DUS of the first line and 1 PCS of the third, the
-    // freight and VAT of the sale, refunded in cash.
+    // freight and VAT of the sale, refunded in cash. The whole VAT is more
+    // than the goods' share (10,000.00 x 50,000.00 / 282,000.00 = 1,773.05):
+    // saved once the clerk agreed to the question naming both.
     SalesReturnDocument r1 = namedReturn(sale1);
     r1.lines = {returnLine(QStringLiteral("B01"), 2, QStringLiteral("DUS"), 24000, sold[0].id),
                 returnLine(QStringLiteral("B01"), 1, QStringLiteral("PCS"), 2000, sold[2].id)};
@@ -191,7 +194,11 @@ TEST_F(SalesReturnSave, NamedSaleReturnedTwiceOffersOnlyWhatIsLeft) {
     EXPECT_DOUBLE_EQ(r1.tjumlah, 48000 + 2000 + 5000 + 10000);
     const double stockBefore = itemValue(QStringLiteral("B01"), QStringLiteral("jumlah_akhir")) +
                                itemValue(QStringLiteral("B01"), QStringLiteral("jumlah_etalase"));
-    const SavedSalesReturn saved1 = saveSalesReturn(db(), r1);
+    SavedSalesReturn saved1;
+    const QStringList asked = agreeingTo([&] { saved1 = saveSalesReturn(db(), r1); });
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("10,000.00")) && asked[0].contains(QStringLiteral("1,773.05")))
+        << asked[0].toStdString();
     EXPECT_EQ(returnHeader(saved1.nomor)[0].toString(), sale1);
 
     // One card row per row in row order, the stock running on: 2 DUS x 12 =

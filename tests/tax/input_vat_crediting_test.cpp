@@ -587,20 +587,20 @@ namespace {
 // The sample's December 2026: PT1226SR0001, 0002 and 0003 credited in their
 // own month, VAT 145,420 + 108,900 + 154,440 = 408,760; taken off, the two
 // returns of PT1226SR0002, PR1226SR0001 (carrying its invoice) and
-// PR1226SR0002 (kept without one), 19,800 each: 408,760 - 39,600 =
-// 369,160. "PPN Masukan" and "Ringkasan PPN Bulanan" give the same, and
+// PR1226SR0002 (kept without one), each the share of its box, 198,000 x
+// 11 % = 21,780: 408,760 - 43,560 = 365,200. "PPN Masukan" and "Ringkasan PPN Bulanan" give the same, and
 // both explain the ledger.
 TEST(InputVatSample, DecemberTakesBothReturnsOffAndBothScreensAgree) {
     TestDb sample;
     runEverySampleScript(sample.db());
     const VatMonth v = vatMonth(sample.db(), 2026, 12);
-    EXPECT_EQ(formatStandard(v.credited), QStringLiteral("369,160.00"));
-    EXPECT_EQ(formatStandard(inputVat(sample.db(), 2026, 12).credited()), QStringLiteral("369,160.00"));
+    EXPECT_EQ(formatStandard(v.credited), QStringLiteral("365,200.00"));
+    EXPECT_EQ(formatStandard(inputVat(sample.db(), 2026, 12).credited()), QStringLiteral("365,200.00"));
     QStringList credited;
     for (const VatMonthLine& l : v.lines)
         if (l.kind == VatMonthKind::Credited) credited << QStringLiteral("%1 %2").arg(l.nomor, formatStandard(l.ppn));
     EXPECT_EQ(credited, (QStringList{"PT1226SR0001 145,420.00", "PT1226SR0002 108,900.00", "PT1226SR0003 154,440.00",
-                                     "PR1226SR0001 -19,800.00", "PR1226SR0002 -19,800.00"}));
+                                     "PR1226SR0001 -21,780.00", "PR1226SR0002 -21,780.00"}));
     EXPECT_TRUE(moneyIsZero(v.inputUnexplained)) << v.inputUnexplained;
     EXPECT_TRUE(moneyIsZero(inputVat(sample.db(), 2026, 12).unexplained));
 }

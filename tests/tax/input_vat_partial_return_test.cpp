@@ -16,6 +16,7 @@
 #include "tax/vat_month.h"
 
 #include "core/save_lock.h"
+#include "support/agreements.h"
 #include "support/checked.h"
 #include "support/lock_checks.h"
 
@@ -223,7 +224,9 @@ TEST_F(PartialReturn, ANamedPurchaseMustBeTheSuppliersOwn) {
 // naming what was left: the 40 PCS, or, returning VAT, the 4,400 of VAT
 // (checked first under the lock; before it the first return may land
 // between the two reads, and the 40 PCS are named), and the line's returned
-// quantity and rest add up to what was bought.
+// quantity and rest add up to what was bought. A round returning without
+// VAT (its share is 60 x 1,000 x 11 % = 6,600) saves once the clerk agreed
+// to the question about it.
 TEST_F(PartialReturn, TwoWorkstationsReturningOneLineCannotReturnMoreThanWasBought) {
     const LockWait wait;
     const struct {
@@ -246,7 +249,7 @@ TEST_F(PartialReturn, TwoWorkstationsReturningOneLineCannotReturnMoreThanWasBoug
         auto workstation = [&] {
             auto second = m_db.openSecond();
             try {
-                savePurchaseReturn(*second, doc);
+                whenAgreed([&] { return savePurchaseReturn(*second, doc); }, QStringLiteral("ppn-retur|"));
                 ++landed;
             } catch (const AppError& e) {
                 ++refused;

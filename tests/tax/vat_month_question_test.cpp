@@ -141,8 +141,8 @@ public:
         return doc;
     }
     // The first November sale with VAT exported, and a return of one unit of
-    // its first line dated `day` taking back `ppn` of its VAT.
-    SalesReturnDocument returnOfNovemberSale(const QDate& day, double ppn) {
+    // its first line dated `day` taking back that unit's share of its VAT.
+    SalesReturnDocument returnOfNovemberSale(const QDate& day) {
         const QString sale =
             db().scalar(QStringLiteral("SELECT h.nomor FROM hpenjualan h WHERE h.tanggal >= '2026-11-01' AND "
                                        "h.tanggal < '2026-12-01' AND h.ppn >= 1000 AND EXISTS (SELECT 1 FROM "
@@ -170,8 +170,8 @@ public:
         l.total = l.harga;
         l.saleLineId = pick->lines[0].saleLineId;
         d.lines = {l};
-        d.ppn = ppn;
-        d.tjumlah = l.total + ppn;
+        d.ppn = proposedReturnCharges(*pick, l.total).ppn;
+        d.tjumlah = l.total + d.ppn;
         return d;
     }
     // A list from Coretax of one row: the sale's faktur `number` in `status`.
@@ -251,7 +251,7 @@ const WriterCase kWriters[] = {
      "SELECT count(*) FROM hpenjualan"},
     {"SalesReturn",
      {},
-     [](SettledMonthQuestion& t) { saveSalesReturn(t.book(), t.returnOfNovemberSale(QDate(2026, 11, 28), 100)); },
+     [](SettledMonthQuestion& t) { saveSalesReturn(t.book(), t.returnOfNovemberSale(QDate(2026, 11, 28))); },
      "11/2026",
      "PPN Keluaran",
      "SELECT count(*) FROM hrjual"},
@@ -495,7 +495,7 @@ TEST_P(RacingSettlement, ASettlementOnAnotherWorkstationBeforeTheLockIsSeenUnder
 const RacingWrite kRacingWrites[] = {
     {"Sale", [](SettledMonthQuestion& t) { saveSale(t.book(), SettledMonthQuestion::saleOn(QDate(2026, 11, 20))); }},
     {"SalesReturn",
-     [](SettledMonthQuestion& t) { saveSalesReturn(t.book(), t.returnOfNovemberSale(QDate(2026, 11, 28), 100)); }},
+     [](SettledMonthQuestion& t) { saveSalesReturn(t.book(), t.returnOfNovemberSale(QDate(2026, 11, 28))); }},
     {"ListCancellation",
      [](SettledMonthQuestion& t) {
          const QString sale = t.firstExportedNovemberSale();

@@ -1,5 +1,6 @@
 #include "platform/ui/frame_blocks.h"
 
+#include "platform/format.h"
 #include "platform/ui/date_box.h"
 
 #include "platform/ui/enter_as_tab.h"
@@ -351,6 +352,19 @@ void showRate(QLineEdit* rate, QLabel* percent, const QString& text) {
     const bool shown = text != QLatin1String("0");
     rate->setVisible(shown);
     if (percent) percent->setVisible(shown);
+}
+
+QLabel* rateFigureLabel(QWidget* parent, const char* name) {
+    QLabel* figure = label(parent, name, QString());
+    figure->setStyleSheet(QStringLiteral("color: #b00000;"));
+    figure->setVisible(false);
+    return figure;
+}
+
+void showRateFigure(QLabel* figure, std::optional<double> byRate) {
+    if (!figure) return;
+    figure->setText(byRate ? QStringLiteral("Tarif: %1").arg(formatStandard(*byRate)) : QString());
+    figure->setVisible(byRate.has_value());
 }
 
 }  // namespace bx

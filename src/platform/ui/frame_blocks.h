@@ -18,6 +18,7 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QAbstractItemView;
@@ -226,5 +227,12 @@ TotalsBlock totalsGroup(QWidget* parent, const char* name, const QString& captio
                         int rateWidth = 50);
 // Shows `rate` in a rate box; a rate of "0" hides the box and its "%".
 void showRate(QLineEdit* rate, QLabel* percent, const QString& text);
+
+// The rate's figure beside an amount the clerk typed that stands off it (a
+// sale's freight or VAT the goods moved away from its rate, a return's VAT
+// off the share of its goods): "Tarif: 3,740.00" in red, hidden while there
+// is none. The save asks before it keeps the typed amount.
+QLabel* rateFigureLabel(QWidget* parent, const char* name);
+void showRateFigure(QLabel* figure, std::optional<double> byRate);
 
 }  // namespace bx

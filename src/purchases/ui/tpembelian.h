@@ -326,6 +326,7 @@ private:
     QLineEdit* m_payableNo;      // txthutangR
     QPushButton* m_stockCheck2;  // Cekjumlah2
     QLabel* m_returnVatNote;     // LabelPPNRetur: a return naming no purchase
+    QLabel* m_returnVatFigure = nullptr;  // LabelTarifPPN1: the goods' share beside a VAT off it
     // The `dpembelian` line of each return row taken from the purchase
     // (return grid line key -> id), the purchase named and its pick.
     std::map<quint64, qint64> m_returnLines;

@@ -6,6 +6,7 @@
 // checks of the return and of an adjustment.
 #include "core/ui/screen_registry.h"
 #include "masterdata/posting_items.h"
+#include "platform/agreement.h"
 #include "platform/format.h"
 #include "platform/messages.h"
 #include "platform/report_pages.h"
@@ -94,7 +95,17 @@ void TPembelian::saveReturn() {
     if (!f.grid->commitPending()) return;
     PurchaseReturnDocument doc = returnDocument();
     bool asks = false;
-    if (!guarded([&] { asks = purchaseReturnAsks(m_db, doc); }, tpb::keysToTaxInvoice(f))) return;
+    // What the clerk agreed to while the checks before the rest's question
+    // ran (a VAT off the goods' share) holds for the save that follows: each
+    // question is asked once.
+    QStringList agreements;
+    if (!guarded(
+            [&] {
+                asks = purchaseReturnAsks(m_db, doc);
+                agreements = agreedKeys();
+            },
+            tpb::keysToTaxInvoice(f)))
+        return;
     // "Ya" holds for this save of this rest only: a save refused after it
     // asks again, about the rest it then has.
     if (asks) {
@@ -102,7 +113,12 @@ void TPembelian::saveReturn() {
         doc.hutang = QStringLiteral("t");
     }
     SavedPurchaseReturn saved;
-    if (!guarded([&] { saved = savePurchaseReturn(m_db, doc); }, tpb::keysToTaxInvoice(f))) return;
+    bool done = false;
+    {
+        const AgreementScope agreedBefore(agreements);
+        done = guarded([&] { saved = savePurchaseReturn(m_db, doc); }, tpb::keysToTaxInvoice(f));
+    }
+    if (!done) return;
     tpb::showSaved(f, saved.nomor);
 }
 
@@ -246,8 +262,24 @@ void TPembelian::followReturnCharges() {
 }
 
 void TPembelian::showReturnVatNote() {
-    const bool unnamed = isBlank(m_wholeNo->text()) && !moneyIsZero(tpb::amountOf(m_f[2].vat));
-    m_returnVatNote->setText(unnamed ? unnamedReturnVatNote() : QString());
+    const PurchaseFrameState& f = m_f[2];
+    const double vat = tpb::amountOf(f.vat);
+    const bool unnamed = isBlank(m_wholeNo->text());
+    m_returnVatNote->setText(unnamed && !moneyIsZero(vat) ? unnamedReturnVatNote() : QString());
+    // The share of the goods beside a VAT the save would ask about: of the
+    // purchase named (once taken), or of the goods at the rate.
+    std::optional<double> share;
+    if (unnamed || (m_returnBasis && sameText(m_returnBasis->nomor, m_wholeNo->text().trimmed()))) {
+        int lines = 0;
+        double goods = 0;
+        for (const PurchaseEntryLine& l : linesOf(f)) {
+            if (l.jumlah != 0) ++lines;
+            goods += l.total;
+        }
+        share = returnVatOffShare(purchaseReturnVatRule(m_settings.vatRate, unnamed ? std::nullopt : m_returnBasis),
+                                  roundMoney(goods), lines, vat);
+    }
+    showRateFigure(m_returnVatFigure, share);
 }
 
 std::optional<double> TPembelian::returnLinePrice(int line) const {
@@ -383,6 +415,8 @@ void TPembelian::buildReturnFrame() {
                                              {QStringLiteral("Sisa"), "txtsisaR", &f.rest}}});
     QGroupBox* totalsFrame = totals.group;
     totals.grid->addWidget(m_cutPayable, 3, 3);
+    m_returnVatFigure = rateFigureLabel(f.body, "LabelTarifPPN1");
+    totals.grid->addWidget(m_returnVatFigure, 3, 1);
     bottom->addLayout(actions);
     bottom->addStretch(1);
     bottom->addWidget(tpb::taxInvoiceGroup(f, "Frame32", "txtnofaktur1", "txttglfaktur1"));

@@ -12,6 +12,7 @@
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
 #include "platform/clock.h"
+#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/line_refusal.h"
@@ -152,6 +153,8 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
                                                 {QString(), "txtbiayaR", &m_biaya, false, nullptr, &m_freightCaption},
                                                 {QString(), "txtppnR", &m_ppn, false, nullptr, &m_vatCaption},
                                                 {QStringLiteral("Total Seluruhnya"), "totalsR", &m_totals}}});
+    m_ppnFigure = rateFigureLabel(this, "LabelTarifPPNR");
+    totals.grid->addWidget(m_ppnFigure, 2, 2);
     bottom->addLayout(totals.grid);
 
     auto* pay = new QGroupBox(QStringLiteral("Pembayaran"), this);
@@ -197,6 +200,7 @@ SalesReturnFrame::SalesReturnFrame(Database& db, QComboBox* cashWay, QWidget* pa
     guarded([&] {
         m_freightCaption->setText(settingValue(m_db, QStringLiteral("p3")));
         m_vatCaption->setText(settingValue(m_db, QStringLiteral("p7")));
+        m_vatRate = settingValue(m_db, QStringLiteral("p8"));
     });
 
     setTabOrder(m_pickCustomer, m_ket);
@@ -319,6 +323,17 @@ void SalesReturnFrame::htotalr() {
     const double rest = roundMoney(totals - number(m_jumlah));
     m_sisa->setText(formatStandard(rest));
     m_potong->setEnabled(!moneyIsZero(rest));
+    // The share of the goods beside a VAT the save would ask about: of the
+    // sale picked, or of the goods at the rate.
+    int lines = 0;
+    for (int line = 1; line <= m_grid->lastLine(); ++line)
+        if (cellNumber(line, ColJumlah) != 0) ++lines;
+    const bool named = m_check1->isChecked() && !m_text5->text().trimmed().isEmpty();
+    std::optional<double> share;
+    if (!named || (m_pick && sameText(m_pick->nomor, m_text5->text().trimmed())))
+        share = returnVatOffShare(named ? returnVatRuleOf(*m_pick) : ratedReturnVatRule(m_vatRate), total, lines,
+                                  number(m_ppn));
+    showRateFigure(m_ppnFigure, share);
 }
 
 void SalesReturnFrame::proposeCharges() {
@@ -739,14 +754,29 @@ void SalesReturnFrame::onSimpan() {
         }))
         return;
     // "Ya" holds for this save of this rest only: a save refused after it
-    // asks again, about the rest it then has.
+    // asks again, about the rest it then has. Every refusal of the save, and
+    // its question about a VAT off the goods' share, come before it: what
+    // the clerk agreed to there holds for the save, each question once.
     SalesReturnDocument doc = document();
+    QStringList agreements;
     if (!moneyIsZero(number(m_sisa)) && doc.rest == ReturnRest::Undecided) {
+        SalesReturnDocument answered = doc;
+        answered.rest = ReturnRest::Negative;
+        if (!guarded([&] {
+                checkSalesReturn(m_db, answered);
+                agreements = agreedKeys();
+            }))
+            return;
         if (!askDestructive(return_message::RestQuestion, returnPesan())) return;
         doc.rest = ReturnRest::Negative;
     }
     SavedSalesReturn saved;
-    if (!guarded([&] { saved = saveSalesReturn(m_db, doc); })) return;
+    bool done = false;
+    {
+        const AgreementScope agreedBefore(agreements);
+        done = guarded([&] { saved = saveSalesReturn(m_db, doc); });
+    }
+    if (!done) return;
     m_nomor->setText(saved.nomor);
     m_grid->markSaved();
     m_nomorBp->setText(saved.receiptNomor);

@@ -117,6 +117,8 @@ private:
     QLineEdit* m_biaya;  // txtbiayaR
     QLabel* m_vatCaption;
     QLineEdit* m_ppn;        // txtppnR
+    QLabel* m_ppnFigure = nullptr;  // LabelTarifPPNR: the goods' share beside a VAT off it
+    QString m_vatRate;       // the sales VAT rate "p8", as stored
     QLineEdit* m_totals;     // totalsR
     QLineEdit* m_jumlah;     // tjumlahR
     QLineEdit* m_sisa;       // txtsisaR

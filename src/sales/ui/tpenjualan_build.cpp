@@ -298,12 +298,8 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
                                             RatePlace::AfterAmount, 40);
     for (QLineEdit* e : {m_biaya, m_ppn}) e->setProperty("bxOwnEnter", true);
     // The rate's figure beside a typed charge the goods moved away from it.
-    m_biayaByRate = label(m_saleBody, "Label54", QString());
-    m_ppnByRate = label(m_saleBody, "Label55", QString());
-    for (QLabel* l : {m_biayaByRate, m_ppnByRate}) {
-        l->setStyleSheet(QStringLiteral("color: #b00000;"));
-        l->setVisible(false);
-    }
+    m_biayaByRate = rateFigureLabel(m_saleBody, "Label54");
+    m_ppnByRate = rateFigureLabel(m_saleBody, "Label55");
     sums.grid->addWidget(m_biayaByRate, 1, 4);
     sums.grid->addWidget(m_ppnByRate, 2, 4);
     bottom->addLayout(sums.grid);

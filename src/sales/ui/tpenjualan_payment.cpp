@@ -98,10 +98,7 @@ void Tpenjualan::showTotals() {
     // figure beside it (the save asks before it keeps the typed one).
     const auto showByRate = [this](QLabel* l, double charge, std::optional<double> typedOn,
                                    std::optional<double> percent) {
-        if (!l) return;
-        const std::optional<double> byRate = chargeOffRate(charge, typedOn, m_totals.total, percent);
-        l->setText(byRate ? QStringLiteral("Tarif: %1").arg(formatStandard(*byRate)) : QString());
-        l->setVisible(byRate.has_value());
+        showRateFigure(l, chargeOffRate(charge, typedOn, m_totals.total, percent));
     };
     showByRate(m_biayaByRate, m_totals.biaya, m_totals.biayaTypedOn, m_freightPercent);
     showByRate(m_ppnByRate, m_totals.ppn, m_totals.ppnTypedOn, m_vatPercent);
