@@ -79,8 +79,14 @@ qint64 VatHandSettlement::paidSen() const {
     return total;
 }
 
-std::vector<std::pair<QDate, VatHandSettlement>> vatHandSettlements(Database& db, const QDate& firstDay,
-                                                                    const QDate& lastDay) {
+namespace {
+
+// The hand settlements of `firstDay`..`lastDay` with the program settling
+// from `firstProgramMonth` (invalid: from no month but those "Setor PPN"
+// recorded).
+std::vector<std::pair<QDate, VatHandSettlement>> handSettlementsFrom(Database& db, const QDate& firstDay,
+                                                                     const QDate& lastDay,
+                                                                     const QDate& firstProgramMonth) {
     std::vector<std::pair<QDate, VatHandSettlement>> out;
     const QDate first = firstDayOf(firstDay), last = firstDayOf(lastDay);
     // A hand settlement of a month lies in the month after it.
@@ -122,7 +128,6 @@ std::vector<std::pair<QDate, VatHandSettlement>> vatHandSettlements(Database& db
     // "Setor PPN" recorded) is never settled by hand: a journal paying its
     // PPN Keluaran or payable from cash or bank, and nothing else, is a
     // payment of it; any other journal is no settlement of it.
-    const QDate firstProgramMonth = vatPastDeclaration(db).firstMonth;
     QMap<QDate, VatHandSettlement> byMonth;
     for (const HandCandidate& c : candidates) {
         const auto shape = shapes.constFind(c.nomor);
@@ -147,6 +152,13 @@ std::vector<std::pair<QDate, VatHandSettlement>> vatHandSettlements(Database& db
     for (auto it = byMonth.cbegin(); it != byMonth.cend(); ++it)
         if (!it.value().journals.isEmpty() || !it.value().payments.empty()) out.emplace_back(it.key(), it.value());
     return out;
+}
+
+}  // namespace
+
+std::vector<std::pair<QDate, VatHandSettlement>> vatHandSettlements(Database& db, const QDate& firstDay,
+                                                                    const QDate& lastDay) {
+    return handSettlementsFrom(db, firstDay, lastDay, vatPastDeclaration(db).firstMonth);
 }
 
 VatMonthSettlement vatMonthSettlement(Database& db, const QDate& day) {
@@ -263,7 +275,8 @@ QMap<QString, QDate> storedHandJournals(Database& db) {
 // with those journals; invalid for none.
 std::pair<QDate, QStringList> lastHandSetOff(Database& db) {
     std::pair<QDate, QStringList> last;
-    for (auto& [month, hand] : vatHandSettlements(db, QDate(1900, 1, 1), clock::today()))
+    // Whatever was declared before: the declaration being checked replaces it.
+    for (auto& [month, hand] : handSettlementsFrom(db, QDate(1900, 1, 1), clock::today(), QDate()))
         if (!hand.journals.isEmpty() && (!last.first.isValid() || month > last.first)) last = {month, hand.journals};
     const QMap<QString, QDate> stored = storedHandJournals(db);
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {

@@ -6,12 +6,15 @@
 #include "core/login_state.h"
 #include "core/settings.h"
 #include "core/unit_of_work.h"
+#include "ledger/account_entry.h"
+#include "ledger/accounts.h"
 #include "ledger/journal_entry.h"
 #include "ledger/vat_periods.h"
 #include "platform/agreement.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "purchases/supplier_tax_invoice.h"
+#include "sales/sale_save.h"
 #include "support/agreements.h"
 #include "support/refusals.h"
 #include "support/test_db.h"
@@ -48,9 +51,145 @@ protected:
         QTemporaryDir dir;
         writeCoretaxExport(db(), out, dir.filePath(QStringLiteral("faktur_pajak.xml")));
     }
+    // A late sale of 28/11/2026: 100 PCS of GLA-001 at 201,600, VAT
+    // 2,217,600 (20,160,000 x 11 %), November exported with it. November:
+    // output 9,152,429 + 2,217,600 = 11,370,029, credited 10,723,835,
+    // carried in 0: payable 646,194, set off 10,723,835.
+    void novemberMadePayable() {
+        SaleDocument d;
+        d.tanggal = QDate(2026, 11, 28);
+        d.kodePelanggan = QStringLiteral("P001");
+        d.namaPelanggan = QStringLiteral("Toko Sumber Rejeki");
+        d.keterangan = QStringLiteral("Penjualan");
+        d.noRef = QStringLiteral("-");
+        SaleLine l;
+        l.kode = QStringLiteral("GLA-001");
+        l.nama = QStringLiteral("Gula Pasir Gulaku 1 kg");
+        l.jumlah = 100;
+        l.satuan = QStringLiteral("PCS");
+        l.harga = l.hargaasli = 201600;
+        l.total = 20160000;
+        d.lines = {l};
+        d.total = 20160000;
+        d.ppn = 2217600;
+        d.totals = d.tjumlah = 22377600;
+        d.payment = SalePayment::Cash;
+        whenAgreed([&] { return saveSale(db(), d); });
+        exportMonth(2026, 11);
+        ASSERT_EQ(formatStandard(vatSettlementOf(db(), 2026, 11).payable), QStringLiteral("646,194.00"));
+    }
+    QString journal(const QDate& day, const std::vector<std::tuple<QString, QString, QString>>& lines) {
+        ManualJournal j;
+        j.tanggal = day;
+        j.noRef = QStringLiteral("PPN-1126");
+        j.keterangan = QStringLiteral("PPN masa 11/2026");
+        for (const auto& [account, debit, credit] : lines) j.lines.push_back({account, QString(), debit, credit});
+        return whenAgreed([&] { return saveManualJournal(db(), j); }).nomor;
+    }
+    int settlementJournals() {
+        return db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE kode IN ('ppn', 'ppnbyr')")).toInt();
+    }
 };
 
 }  // namespace
+
+// The shop set November off by hand through its own "Hutang PPN" (02.1203,
+// added to the chart) on 10/12 and paid it: D 02.1201 11,370,029 / K 01.1402
+// 10,723,835 / K 02.1203 646,194, then D 02.1203 / K 01.1104 646,194.
+// "Setor PPN" refuses naming the set-off (it took November's output off PPN
+// Keluaran already), "Bayar PPN" has nothing settled to pay; November as the
+// first month is refused once 02.1203 is declared a payable; December
+// declared, November is filed outside the program, its 646,194 paid by hand
+// shown, and nothing is set off or paid a second time.
+TEST_F(SampleFiledVatMonth, AMonthSetOffThroughTheShopsOwnPayableIsNeverSetOffAgain) {
+    const clock::FixedClock today(QDate(2026, 12, 17));
+    novemberMadePayable();
+    AccountEntry a;
+    a.group = findAccountGroup(QStringLiteral("HUTANG"));
+    a.level = AccountLevel::Detail;
+    a.number = QStringLiteral("1203");
+    a.deskripsi = QStringLiteral("Hutang PPN");
+    a.parent = QStringLiteral("HUTANG LANCAR");
+    a.subParent = QStringLiteral("HUTANG PAJAK");
+    ASSERT_EQ(saveNewAccount(db(), a), QStringLiteral("02.1203"));
+    const QString setOff = journal(QDate(2026, 12, 10), {{"02.1201", "11,370,029.00", ""},
+                                                         {"01.1402", "", "10,723,835.00"},
+                                                         {"02.1203", "", "646,194.00"}});
+    const QString paid = journal(QDate(2026, 12, 10), {{"02.1203", "646,194.00", ""}, {"01.1104", "", "646,194.00"}});
+
+    for (const QString& payable : {QString(), QStringLiteral("02.1203")}) {
+        SCOPED_TRACE(payable.toStdString());
+        EXPECT_TRUE(refusalOf([&] { settleVatMonth(db(), 2026, 11, payable); })
+                        .startsWith(QStringLiteral("PPN Keluaran sudah didebet dengan jurnal %1 setelah masa 11/2026 "
+                                                   "berakhir: \"Setor PPN\" tidak mengkompensasikannya lagi.")
+                                        .arg(setOff)));
+    }
+    EXPECT_EQ(refusalOf([&] { payVatMonth(db(), 2026, 11, {QStringLiteral("123456789012345"),
+                                                           QStringLiteral("ABCD1234EFGH5678")}); }),
+              QStringLiteral("PPN masa 11/2026 belum disetor: \"Setor PPN\" dulu !"));
+    EXPECT_EQ(settlementJournals(), 0);
+
+    EXPECT_EQ(refusalOf([&] { setVatStartingSurplus(db(), 0, QDate(2026, 11, 1), QStringList{"02.1203"}); }),
+              QStringLiteral("Masa 11/2026 sudah disetor manual dengan jurnal %1: masa pertama yang disetor program "
+                             "paling cepat 12/2026 !")
+                  .arg(setOff));
+    agreeingTo([&] { setVatStartingSurplus(db(), 0, QDate(2026, 12, 1), QStringList{"02.1203"}); });
+    const VatSettlement november = vatSettlementOf(db(), 2026, 11);
+    EXPECT_TRUE(november.month.filed.outside);
+    EXPECT_EQ(november.handJournals, QStringList{setOff});
+    EXPECT_EQ(formatStandard(november.paid), QStringLiteral("646,194.00"));
+    EXPECT_EQ(november.paymentList.size(), 1u);
+    EXPECT_EQ(november.payments, QStringList{paid});
+    for (const QString& refused :
+         {refusalOf([&] { settleVatMonth(db(), 2026, 11); }),
+          refusalOf([&] {
+              payVatMonth(db(), 2026, 11, {QStringLiteral("123456789012345"), QStringLiteral("ABCD1234EFGH5678")});
+          })})
+        EXPECT_EQ(refused, QStringLiteral("PPN masa 11/2026 dilaporkan di luar program: program menyetor PPN mulai "
+                                          "masa 12/2026 (\"Lebih Bayar Awal...\") !"));
+    EXPECT_EQ(settlementJournals(), 0);
+    // PPN Keluaran debited by hand once: 11,370,029.
+    EXPECT_EQ(formatStandard(db().scalar(QStringLiteral("SELECT sum(debet) FROM djurnal WHERE perkiraan = '02.1201' "
+                                                        "AND tanggal >= '2026-12-01'"))
+                                 .toDouble()),
+              QStringLiteral("11,370,029.00"));
+}
+
+// November settled by "Setor PPN" on 17/12 (D 02.1201 11,370,029 / K
+// 01.1402 10,723,835 / K 02.1201 646,194); a part payment journalled by
+// hand afterwards, dated 15/12 (D 02.1201 / K 01.1104 300,000), is a payment
+// of November: November stays settled by the program and unchanged, paid
+// 300,000, 346,194 left, which "Bayar PPN" pays; no second set-off.
+TEST_F(SampleFiledVatMonth, AHandPaymentOfAMonthTheProgramSettledStaysAPayment) {
+    const clock::FixedClock today(QDate(2026, 12, 17));
+    novemberMadePayable();
+    const PostedJournal setor = settleVatMonth(db(), 2026, 11);
+    const QString hand =
+        journal(QDate(2026, 12, 15), {{"02.1201", "300,000.00", ""}, {"01.1104", "", "300,000.00"}});
+    const VatSettlement november = vatSettlementOf(db(), 2026, 11);
+    EXPECT_TRUE(november.recorded);
+    EXPECT_FALSE(november.byHand());
+    EXPECT_TRUE(november.handJournals.isEmpty());
+    EXPECT_FALSE(november.changedSinceSettled());
+    EXPECT_EQ(november.payments, QStringList{hand});
+    EXPECT_EQ(formatStandard(november.paid), QStringLiteral("300,000.00"));
+    EXPECT_EQ(formatStandard(november.toPay()), QStringLiteral("346,194.00"));
+    EXPECT_EQ(refusalOf([&] { settleVatMonth(db(), 2026, 11); }),
+              QStringLiteral("PPN masa 11/2026 sudah disetor dengan jurnal %1 !").arg(setor.nomor));
+    const PostedJournal paid =
+        payVatMonth(db(), 2026, 11, {QStringLiteral("123456789012345"), QStringLiteral("ABCD1234EFGH5678")});
+    EXPECT_EQ(formatStandard(db().scalar(QStringLiteral("SELECT sum(kredit) FROM djurnal WHERE nomor = ?"),
+                                         {paid.nomor})
+                                 .toDouble()),
+              QStringLiteral("346,194.00"));
+    const VatSettlement after = vatSettlementOf(db(), 2026, 11);
+    EXPECT_FALSE(after.changedSinceSettled());
+    EXPECT_EQ(after.toPay(), 0.0);
+    EXPECT_EQ(formatStandard(after.paid), QStringLiteral("646,194.00"));
+    EXPECT_EQ(settlementJournals(), 2);  // the set-off and "Bayar PPN"
+    // December carries in nothing from November (payable, paid whole).
+    EXPECT_EQ(vatMonth(db(), 2026, 12).carriedIn, 0.0);
+}
 
 // The sample settled each month up to October 2026 by hand on the tenth of
 // the next: October by "Kompensasi PPN masa 10/2026" (GL1126KT4475, PPN
