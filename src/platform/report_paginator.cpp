@@ -515,10 +515,18 @@ private:
         double rowTop = -1;             // the band's row placed last on this page
         bool pageHasRows = m_bodyUsed;  // something of the body already on it
         const RowBlock* entered = nullptr;
-        for (const Item* it : items) {
+        const auto heightOf = [&](const Item& it) {
+            return wraps(it) ? double(wrapText(textOf(it, scope), it.w, it.font).size()) * it.h : double(it.h);
+        };
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Item* it = items[i];
             const double top = it->y + g.shiftAt(it->y);
-            const double height =
-                wraps(*it) ? double(wrapText(textOf(*it, scope), it->w, it->font).size()) * it->h : it->h;
+            // A row is as tall as its tallest item (a text wrapped over lines
+            // beside a caption of one).
+            double height = heightOf(*it);
+            if (top > rowTop + kEpsilon)
+                for (size_t k = i + 1; k < items.size() && items[k]->y < it->y + kEpsilon; ++k)
+                    height = std::max(height, heightOf(*items[k]));
             if (const RowBlock* block = blockAt(band, it->y); block && block != entered) {
                 entered = block;
                 const double blockTop = block->top + g.shiftAt(block->top);
