@@ -126,6 +126,35 @@ void Layout::setVisible(const QString& itemName, bool visible) {
     it->visible = visible;
 }
 
+void Layout::leaveOut(const QString& blockName) {
+    constexpr double kEpsilon = 0.001;
+    for (Band* band : bands())
+        for (RowBlock& block : band->blocks) {
+            if (block.name.compare(blockName, Qt::CaseInsensitive) != 0) continue;
+            if (block.leftOut) return;
+            const double bottom = block.top + block.height;
+            for (Item& it : band->items) {
+                if (it.y >= bottom - kEpsilon)
+                    it.y -= block.height;
+                else if (it.y >= block.top - kEpsilon)
+                    it.visible = false;
+            }
+            for (RowBlock& other : band->blocks)
+                if (&other != &block && other.top >= bottom - kEpsilon) other.top -= block.height;
+            band->height -= block.height;
+            block.leftOut = true;
+            return;
+        }
+    throw ReportError(QStringLiteral("Blok %1 tidak ada pada layout %2.").arg(blockName, name));
+}
+
+bool Layout::hasBlock(const QString& blockName) const {
+    for (const Band* band : bands())
+        for (const RowBlock& block : band->blocks)
+            if (block.name.compare(blockName, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 namespace {
 
 void checkChart(const QString& layout, const QString& item, const ChartData& data) {
@@ -195,6 +224,8 @@ Band& LayoutBuilder::current() {
 }
 
 LayoutBuilder& LayoutBuilder::select(BandKind kind, int level) {
+    if (m_block)
+        throw ReportError(QStringLiteral("Layout %1: blok %2 belum ditutup.").arg(m_layout.name, m_block->name));
     m_kind = kind;
     m_level = level;
     m_hasRow = false;
@@ -399,7 +430,29 @@ LayoutBuilder& LayoutBuilder::align(Align a) {
     return *this;
 }
 
+LayoutBuilder& LayoutBuilder::beginBlock(const QString& name) {
+    if (m_block)
+        throw ReportError(QStringLiteral("Layout %1: blok %2 belum ditutup.").arg(m_layout.name, m_block->name));
+    m_blockBand = &current();
+    m_block = RowBlock{name, m_blockBand->height};
+    m_hasRow = false;  // the block's first item starts a row of its own
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::endBlock() {
+    if (!m_block || m_blockBand != &current())
+        throw ReportError(QStringLiteral("Layout %1: akhir blok tanpa awalnya.").arg(m_layout.name));
+    m_block->height = m_blockBand->height - m_block->top;
+    m_blockBand->blocks.push_back(*m_block);
+    m_block.reset();
+    m_blockBand = nullptr;
+    m_hasRow = false;
+    return *this;
+}
+
 Layout LayoutBuilder::build() const {
+    if (m_block)
+        throw ReportError(QStringLiteral("Layout %1: blok %2 belum ditutup.").arg(m_layout.name, m_block->name));
     QSet<QString> names;
     for (const Band* band : m_layout.bands()) {
         for (const Item& it : band->items) {
@@ -416,6 +469,14 @@ Layout LayoutBuilder::build() const {
                                       .arg(m_layout.name, it.name));
         }
     }
+    QSet<QString> blocks;
+    for (const Band* band : m_layout.bands())
+        for (const RowBlock& block : band->blocks) {
+            if (blocks.contains(block.name.toLower()))
+                throw ReportError(
+                    QStringLiteral("Layout %1: nama blok %2 dipakai dua kali.").arg(m_layout.name, block.name));
+            blocks.insert(block.name.toLower());
+        }
     for (const Group& g : m_layout.groups)
         if (g.keys.isEmpty())
             throw ReportError(QStringLiteral("Layout %1: grup tanpa kolom pengelompokan.").arg(m_layout.name));

@@ -40,11 +40,11 @@ enum class Align : std::uint8_t { Left, Center, Right };
 
 // How a field or sum prints its value. Null values print as an empty text.
 enum class Format {
-    Text,      // as stored
-    Standard,  // "1,234,567.89"
-    Whole,     // "1,234,568"
-    Date,      // ISO date text or date value shown "dd/MM/yyyy"
-    Bracketed, // "1,234,567.89", a negative amount in parentheses: "(1,234.50)"
+    Text,       // as stored
+    Standard,   // "1,234,567.89"
+    Whole,      // "1,234,568"
+    Date,       // ISO date text or date value shown "dd/MM/yyyy"
+    Bracketed,  // "1,234,567.89", a negative amount in parentheses: "(1,234.50)"
 };
 
 struct Font {
@@ -101,6 +101,18 @@ struct Item {
 
 enum class BandKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
 
+// Rows of a band that print on one page (LayoutBuilder::beginBlock): a band
+// going on over pages moves such a block whole to the next page rather than
+// cut it (a block taller than a page is still cut between its rows). A run
+// may leave a block out (Layout::leaveOut): it then takes no room at all.
+// `top` and `height` in mm from the top of the band.
+struct RowBlock {
+    QString name;
+    double top = 0;
+    double height = 0;
+    bool leftOut = false;
+};
+
 struct Band {
     Band() = default;
     explicit Band(BandKind k, int lvl = 0) : kind(k), level(lvl) {}
@@ -109,6 +121,7 @@ struct Band {
     double height = 0;
     bool visible = true;
     std::vector<Item> items;
+    std::vector<RowBlock> blocks;
 };
 
 // One grouping level: a parent row per distinct combination of `keys`.
@@ -216,6 +229,11 @@ public:
     void setChart(const QString& itemName, ChartData data);
     // The opening value of running column `column`.
     void setOpening(const QString& column, double opening);
+    // Leaves out block `blockName` (RowBlock): its items are hidden and what
+    // lies below it in its band moves up by its height. An unknown name is a
+    // ReportError; leaving it out again changes nothing.
+    void leaveOut(const QString& blockName);
+    bool hasBlock(const QString& blockName) const;
     const Item& item(const QString& itemName) const;
     bool hasItem(const QString& itemName) const;
 
@@ -289,6 +307,12 @@ public:
     // The text goes on over further lines when it is wider than the item.
     LayoutBuilder& wrap();
 
+    // The rows added from here to endBlock(), in the current band, are a
+    // block named `name` (RowBlock): printed on one page, or left out by a
+    // run. Blocks do not nest; a block left open is a ReportError at build().
+    LayoutBuilder& beginBlock(const QString& name);
+    LayoutBuilder& endBlock();
+
     // Hands the builder to a shared piece (the reports' common frame, say).
     template <typename Piece>
     LayoutBuilder& apply(Piece&& piece) {
@@ -314,6 +338,8 @@ private:
     BandKind m_kind = BandKind::Detail;
     int m_level = 0;
     bool m_hasRow = false;
+    std::optional<RowBlock> m_block;  // the block begun and not ended yet
+    Band* m_blockBand = nullptr;
     double m_rowTop = 0;
     double m_rowHeight = 5;
     int m_autoName = 0;

@@ -496,7 +496,16 @@ private:
         m_y += band.height + g.total;
     }
 
-    // The rows of a band too tall for the page, each on the page it fits.
+    // The block of `band` (RowBlock) holding an item whose top is at `y`, if any.
+    static const RowBlock* blockAt(const Band& band, double y) {
+        for (const RowBlock& block : band.blocks)
+            if (!block.leftOut && y >= block.top - kEpsilon && y < block.top + block.height - kEpsilon) return &block;
+        return nullptr;
+    }
+
+    // The rows of a band too tall for the page, each on the page it fits; a
+    // block of rows (RowBlock) that does not fit in what is left of the page
+    // starts the next one whole.
     void placeAcrossPages(const Band& band, const Scope& scope, const Growth& g) {
         std::vector<const Item*> items;
         for (const Item& it : band.items)
@@ -505,10 +514,30 @@ private:
         double origin = m_y;            // where the band's top is, on the page under way
         double rowTop = -1;             // the band's row placed last on this page
         bool pageHasRows = m_bodyUsed;  // something of the body already on it
-        for (const Item* it : items) {
+        const RowBlock* entered = nullptr;
+        const auto heightOf = [&](const Item& it) {
+            return wraps(it) ? double(wrapText(textOf(it, scope), it.w, it.font).size()) * it.h : double(it.h);
+        };
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Item* it = items[i];
             const double top = it->y + g.shiftAt(it->y);
-            const double height =
-                wraps(*it) ? double(wrapText(textOf(*it, scope), it->w, it->font).size()) * it->h : it->h;
+            // A row is as tall as its tallest item (a text wrapped over lines
+            // beside a caption of one).
+            double height = heightOf(*it);
+            if (top > rowTop + kEpsilon)
+                for (size_t k = i + 1; k < items.size() && items[k]->y < it->y + kEpsilon; ++k)
+                    height = std::max(height, heightOf(*items[k]));
+            if (const RowBlock* block = blockAt(band, it->y); block && block != entered) {
+                entered = block;
+                const double blockTop = block->top + g.shiftAt(block->top);
+                const double blockBottom = block->top + block->height + g.shiftAt(block->top + block->height);
+                if (origin + blockBottom > m_bodyBottom + kEpsilon && (pageHasRows || rowTop >= 0)) {
+                    breakPage(scope);
+                    origin = m_y - blockTop;
+                    pageHasRows = false;
+                    rowTop = -1;
+                }
+            }
             if (top > rowTop + kEpsilon && origin + top + height > m_bodyBottom + kEpsilon &&
                 (pageHasRows || rowTop >= 0)) {
                 breakPage(scope);

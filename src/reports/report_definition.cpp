@@ -192,6 +192,8 @@ void setRunCaptions(report::Layout& layout, const ReportRun& run, const QString&
     const auto& rb = run.definition->balance;
     if (rb && !rb->onlyWith.isEmpty() && !rb->hideItem.isEmpty())
         layout.setVisible(rb->hideItem, run.args.value(rb->onlyWith).toBool());
+    for (const ReportDefinition::ShownBlock& b : run.definition->shownBlocks)
+        if (!run.value(b.source).toBool()) layout.leaveOut(b.block);
     if (run.definition->carried) layout.carried = run.definition->carried;
     const auto& chart = run.definition->chart;
     if (chart && !chart->printItem.isEmpty()) layout.setChart(chart->printItem, chartData(run));

@@ -155,6 +155,13 @@ struct ReportDefinition {
     // period labels are set whenever the layout has them).
     std::function<report::Layout()> layout;
     std::vector<Caption> captions;
+    // Blocks of the layout (report::RowBlock) a run prints only when the
+    // argument or figure `source` is true; otherwise left out, taking no room.
+    struct ShownBlock {
+        QString block;
+        QString source;
+    };
+    std::vector<ShownBlock> shownBlocks;
     // Amount columns whose sums carry from page to page ("Jumlah dipindahkan",
     // "Pindahan"), when the layout does not declare them itself.
     std::optional<report::CarriedTotals> carried;
@@ -205,8 +212,8 @@ void checkArgs(const ReportDefinition& def, const ReportArgs& args);
 ReportRun runReport(Database& db, const ReportDefinition& def, const ReportArgs& args);
 
 // The layout with every caption of the run set (company, period, captions,
-// the running balance's column shown or hidden), the carried totals and the
-// printed chart's data.
+// the running balance's column shown or hidden, the blocks the run leaves
+// out), the carried totals and the printed chart's data.
 report::Layout reportLayoutFor(Database& db, const ReportRun& run);
 // The same with the company name given (no database needed).
 report::Layout reportLayoutFor(const ReportRun& run, const QString& company);

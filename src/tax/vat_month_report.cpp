@@ -36,13 +36,14 @@ const VatSummaryLine kVatMonthSummary[] = {
     {"jurnal_keluaran", "   Jurnal tanpa penjualan", false},
     {"penyelesaian_keluaran", "   Penyelesaian PPN masa sebelumnya", false},
     {"selisih_keluaran", "   Selisih tidak terjelaskan", false},
-    {"bb_masukan", "PPN Masukan menurut buku besar", true, false, true},
-    {"masukan_dokumen", "   PPN Masukan dikreditkan dan belum dapat dikreditkan", false},
-    {"dibukukan_lain", "   Dikreditkan masa ini, dibukukan bulan lain", false},
-    {"dikreditkan_lain", "   Dibukukan bulan ini, dikreditkan masa lain", false},
-    {"jurnal_masukan", "   Jurnal tanpa pembelian", false},
-    {"penyelesaian_masukan", "   Penyelesaian PPN masa sebelumnya", false},
-    {"selisih_masukan", "   Selisih tidak terjelaskan", false},
+    // Beside PPN Keluaran's lines, so that the summary takes one page less.
+    {"bb_masukan", "PPN Masukan menurut buku besar", true, false, false, true},
+    {"masukan_dokumen", "   PPN Masukan dikreditkan dan belum dapat dikreditkan", false, false, false, true},
+    {"dibukukan_lain", "   Dikreditkan masa ini, dibukukan bulan lain", false, false, false, true},
+    {"dikreditkan_lain", "   Dibukukan bulan ini, dikreditkan masa lain", false, false, false, true},
+    {"jurnal_masukan", "   Jurnal tanpa pembelian", false, false, false, true},
+    {"penyelesaian_masukan", "   Penyelesaian PPN masa sebelumnya", false, false, false, true},
+    {"selisih_masukan", "   Selisih tidak terjelaskan", false, false, false, true},
 };
 
 QString vatMonthSection(VatMonthKind kind) {
@@ -128,30 +129,26 @@ QString vatMonthStatus(const VatSettlement& s) {
 }
 
 // The amendment ("pembetulan SPT Masa PPN") of a month changed after it was
-// filed: as filed, now, the difference, what was paid on the filed return
-// and the result. Empty for a month not settled.
+// filed: as filed, now, the difference, what was paid on the return being
+// amended and the result. None (kVatAmendmentShown false: the block is left
+// out of the print and the sheet) for a month never filed or not moved.
 void vatAmendmentFiguresTo(const VatSettlement& s, QVariantMap& figures) {
     const VatAmendment a = vatAmendmentOf(s);
+    figures[kVatAmendmentShown] = a.shown();
     const VatAmendmentFigures d = a.difference();
     const std::tuple<const char*, double VatAmendmentFigures::*> rows[] = {
         {"keluaran", &VatAmendmentFigures::output},
         {"dikreditkan", &VatAmendmentFigures::credited},
         {"kompensasi", &VatAmendmentFigures::carriedIn},
         {"hasil", &VatAmendmentFigures::result}};
-    // Shown for a settled month only; its result now only once every sale
-    // of it is exported (before, it is not what the month gives).
     for (const auto& [name, field] : rows) {
         const QString key = QStringLiteral("pb_%1_").arg(QString::fromLatin1(name));
-        const bool shown = s.settled();
-        const bool known = shown && (s.month.exportedWhole() || field != &VatAmendmentFigures::result);
-        figures[key + QStringLiteral("lapor")] = shown ? formatStandard(a.filed.*field) : QString();
-        figures[key + QStringLiteral("kini")] = known ? formatStandard(a.now.*field) : QString();
-        figures[key + QStringLiteral("selisih")] = known ? formatStandard(d.*field) : QString();
+        figures[key + QStringLiteral("lapor")] = a.shown() ? formatStandard(a.filed.*field) : QString();
+        figures[key + QStringLiteral("kini")] = a.shown() ? formatStandard(a.now.*field) : QString();
+        figures[key + QStringLiteral("selisih")] = a.shown() ? formatStandard(d.*field) : QString();
     }
     QString text;
-    if (!s.settled())
-        text = QStringLiteral("Belum disetor: tidak ada SPT yang dibetulkan");
-    else if (a.booked) {
+    if (a.booked) {
         const QString with = a.bookedWith.isEmpty() ? QString() : QStringLiteral(" dengan jurnal %1").arg(a.bookedWith);
         text = a.payable > 0
                    ? QStringLiteral(
@@ -162,14 +159,12 @@ void vatAmendmentFiguresTo(const VatSettlement& s, QVariantMap& figures) {
                          "Pembetulan dibukukan%1: dibayar %2 atas SPT yang dibetulkan; lebih "
                          "bayar %3 dikompensasikan ke masa %4")
                          .arg(with, formatStandard(a.paid), formatStandard(a.surplus), vatMonthText(a.carriedInto));
-    } else if (!a.amended)
-        text = QStringLiteral("Tidak berubah sejak disetor");
-    else if (a.toPay > 0)
+    } else if (a.amended && a.toPay > 0)
         text = QStringLiteral(
                    "Pembetulan: dibayar %1 atas SPT yang dibetulkan; kurang bayar %2 harus disetor "
                    "(Setor PPN, lalu Bayar PPN)")
                    .arg(formatStandard(a.paid), formatStandard(a.toPay));
-    else
+    else if (a.amended)
         text = QStringLiteral(
                    "Pembetulan: dibayar %1 atas SPT yang dibetulkan; lebih bayar %2 dikompensasikan ke "
                    "masa %3 (Setor PPN membukukannya)")

@@ -2,6 +2,7 @@
 
 #include "platform/format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bx::reportdefs {
@@ -129,6 +130,9 @@ VatListingCols vatListing(reports::LayoutBuilder& b, const QString& partyHeading
     return c;
 }
 
+const QString kVatAmendmentBlock = QStringLiteral("BlokPembetulan");
+const QString kVatAmendmentShown = QStringLiteral("pembetulan_ada");
+
 const VatAmendmentRow kVatAmendmentRows[4] = {{"keluaran", "PPN Keluaran"},
                                               {"dikreditkan", "PPN Masukan yang dapat dikreditkan"},
                                               {"kompensasi", "Lebih bayar masa sebelumnya dikompensasikan"},
@@ -151,17 +155,42 @@ void vatSummaryFooter(reports::LayoutBuilder& b, const VatListingCols& c, std::s
     using reports::Col;
     b.reportFooter().row(3).line().row().text(QStringLiteral("Ringkasan"), {0, 60}).bold();
     const Col summaryCaption{0, (noIdentityDpp ? c.dpp.x - 14 : c.ppn.x - 2)};
-    for (const VatSummaryLine& line : summary) {
+    // A line's caption and amount in the columns given.
+    const auto summaryLine = [&](const VatSummaryLine& line, Col caption, Col amount) {
         const QString figure = QString::fromLatin1(line.figure);
-        if (line.ruleAbove) b.row(1).line(c.ppn);
-        if (line.gapAbove) b.row(2);
-        b.row()
-            .text(QString::fromUtf8(line.caption), summaryCaption)
-            .label(QStringLiteral("Label_") + figure, QString(), {c.ppn.x, c.ppn.w, Align::Right});
+        b.text(QString::fromUtf8(line.caption), caption).label(QStringLiteral("Label_") + figure, QString(), amount);
         if (line.bold) b.bold();
-        if (noIdentityDpp && figure == QLatin1String("tanpa_identitas"))
-            b.text(QStringLiteral("DPP"), {c.dpp.x - 12, 12})
-                .label(QStringLiteral("LabelTanpaDpp"), QString(), {c.dpp.x, c.dpp.w, Align::Right});
+    };
+    // Two halves for a part with lines beside it: the left one's amounts end
+    // short of the middle, the right one's are the PPN column.
+    const double width = c.ppn.x + c.ppn.w;
+    const Col leftAmount = report::amountColEndingAt(width / 2 - 2);
+    const Col leftCaption{0, leftAmount.x - 2};
+    const Col rightCaption{width / 2 + 2, c.ppn.x - 2 - (width / 2 + 2)};
+    for (size_t part = 0; part < summary.size();) {
+        size_t end = part + 1;
+        while (end < summary.size() && !summary[end].gapAbove) ++end;
+        std::vector<const VatSummaryLine*> left, right;
+        for (size_t i = part; i < end; ++i) (summary[i].beside ? right : left).push_back(&summary[i]);
+        if (summary[part].gapAbove) b.row(2);
+        if (!right.empty()) {
+            for (size_t r = 0; r < std::max(left.size(), right.size()); ++r) {
+                b.row();
+                if (r < left.size()) summaryLine(*left[r], leftCaption, leftAmount);
+                if (r < right.size()) summaryLine(*right[r], rightCaption, {c.ppn.x, c.ppn.w, Align::Right});
+            }
+            part = end;
+            continue;
+        }
+        for (; part < end; ++part) {
+            const VatSummaryLine& line = summary[part];
+            if (line.ruleAbove) b.row(1).line(c.ppn);
+            b.row();
+            summaryLine(line, summaryCaption, {c.ppn.x, c.ppn.w, Align::Right});
+            if (noIdentityDpp && QLatin1String(line.figure) == QLatin1String("tanpa_identitas"))
+                b.text(QStringLiteral("DPP"), {c.dpp.x - 12, 12})
+                    .label(QStringLiteral("LabelTanpaDpp"), QString(), {c.dpp.x, c.dpp.w, Align::Right});
+        }
     }
     if (amendment) {
         // Three amounts side by side: as filed, now, the difference.
@@ -169,6 +198,9 @@ void vatSummaryFooter(reports::LayoutBuilder& b, const VatListingCols& c, std::s
                              {c.dpp.x, c.dpp.w, Align::Right},
                              {c.ppn.x, c.ppn.w, Align::Right}};
         const Col caption{0, cols[0].x - 2};
+        // One block with its heads, printed on one page, left out of a month
+        // with nothing to amend.
+        b.beginBlock(kVatAmendmentBlock);
         b.row(2).row().text(QStringLiteral("Pembetulan SPT Masa PPN"), caption).bold();
         b.text(QStringLiteral("Dilaporkan"), cols[0]).text(QStringLiteral("Sekarang"), cols[1]);
         b.text(QStringLiteral("Selisih"), cols[2]);
@@ -179,6 +211,7 @@ void vatSummaryFooter(reports::LayoutBuilder& b, const VatListingCols& c, std::s
                         cols[i]);
         }
         b.row().label(QStringLiteral("LabelPembetulan"), QString(), {0, c.ppn.x + c.ppn.w}).wrap();
+        b.endBlock();
     }
     if (gapBeforeCheck) b.row(2);
     if (status)
@@ -214,12 +247,13 @@ reports::ReportDefinition vatReportDefinition(const VatReportSpec& spec) {
                 d.captions.push_back(
                     {QStringLiteral("Label_") + vatAmendmentFigure(row, column), vatAmendmentFigure(row, column)});
         d.captions.push_back({QStringLiteral("LabelPembetulan"), QStringLiteral("pembetulan")});
+        d.shownBlocks.push_back({kVatAmendmentBlock, kVatAmendmentShown});
     }
     d.sheetFile = QString::fromLatin1(spec.sheetFile);
     d.sheet = [&spec](const reports::ReportRun& run, bool autoFormat) {
         SheetExport s =
             vatSheetHead(run, QString::fromUtf8(spec.sheetTitle), autoFormat, spec.summary, spec.noIdentityDpp);
-        if (spec.amendment) {
+        if (spec.amendment && run.figures.value(kVatAmendmentShown).toBool()) {
             for (const VatAmendmentRow& row : kVatAmendmentRows)
                 for (int i = 0; i < 3; ++i)
                     s.notes.push_back(

@@ -35,13 +35,16 @@ QString vatMasa(const VatMonthArgs& m);
 
 // A line of a VAT report's summary: the run's figure under its caption, bold
 // or not, with a rule drawn above its amount (a sum of the lines above) or
-// a blank row above it (a new part of the summary).
+// a blank row above it (a new part of the summary). The lines `beside` a part
+// (from a line with a gap above to the next) print in the right half of the
+// page beside its other lines, which then take the left half (no rules).
 struct VatSummaryLine {
     const char* figure;
     const char* caption;
     bool bold = false;
     bool ruleAbove = false;
     bool gapAbove = false;
+    bool beside = false;
 };
 
 // The captions a VAT report's run fills: LabelMasa, LabelPerkiraan,
@@ -103,12 +106,17 @@ void vatSummaryFooter(reports::LayoutBuilder& b, const VatListingCols& c, std::s
 // The amendment block of a month's VAT ("Pembetulan SPT Masa PPN"): a row
 // per figure (`name`, its caption) with its amount as filed, now and the
 // difference, from the figures "pb_<name>_lapor", "_kini" and "_selisih";
-// then the figure "pembetulan", the amendment's result in words.
+// then the figure "pembetulan", the amendment's result in words. Its heads
+// and rows are one block of the print (kVatAmendmentBlock, printed on one
+// page), printed and put in the sheet's head only when the run's figure
+// kVatAmendmentShown is true.
 struct VatAmendmentRow {
     const char* name;
     const char* caption;
 };
 extern const VatAmendmentRow kVatAmendmentRows[4];
+extern const QString kVatAmendmentBlock;
+extern const QString kVatAmendmentShown;
 
 // What sets one month's VAT report apart from the others: its id, title,
 // menu and right (empty: the menu's), the heading of its party column, its
@@ -127,7 +135,7 @@ struct VatReportSpec {
     // and in the sheet's head.
     bool status = false;
     // The amendment block (kVatAmendmentRows) above "Status", in the print
-    // and the sheet's head.
+    // and the sheet's head, where the run's figure kVatAmendmentShown says so.
     bool amendment = false;
     // Boxes the report's screen asks besides "Bulan" and "Tahun".
     std::vector<reports::ReportParam> (*moreParams)() = nullptr;

@@ -128,24 +128,36 @@ VatAmendmentFigures VatAmendment::difference() const {
             settleRupiah(settleSen(now.result) - settleSen(filed.result))};
 }
 
+namespace {
+
+// A settlement's figures as filed. One "Setor PPN" recorded: its output,
+// input credited and carry, and their result. A hand settlement (stored or
+// not) is known by what its journals did: its output, what it set off
+// against input and carry together (the carry as recorded), and the payable
+// it left; the input it credited is not known apart from the carry, so its
+// record's input (the month's when it was stored) is not what was filed.
+VatAmendmentFigures filedFigures(double output, double credited, double carriedIn, double setOff, double payable,
+                                 bool byHand) {
+    if (byHand)
+        return {output, settleRupiah(settleSen(setOff) - settleSen(carriedIn)), carriedIn,
+                settleRupiah(settleSen(payable))};
+    return {output, credited, carriedIn, settleRupiah(settleSen(output) - settleSen(credited) - settleSen(carriedIn))};
+}
+
+}  // namespace
+
 VatAmendment vatAmendmentOf(const VatSettlement& s) {
     VatAmendment a;
     a.amended = s.settled() && s.changedSinceSettled();
-    auto result = [](double output, double credited, double carriedIn) {
-        return settleRupiah(settleSen(output) - settleSen(credited) - settleSen(carriedIn));
-    };
-    // As filed: what the last settlement recorded. A hand settlement not
-    // stored says its output and what it set off against input and carry
-    // together (the carry taken as it is now) and paid.
-    if (s.figuresRecorded()) {
-        a.filed = {s.bookedOutput, s.bookedCredited, s.bookedCarriedIn,
-                   result(s.bookedOutput, s.bookedCredited, s.bookedCarriedIn)};
-    } else {
-        a.filed = {s.bookedOutput, settleRupiah(settleSen(s.bookedSetOff) - settleSen(s.month.carriedIn)),
-                   s.month.carriedIn, s.bookedPayable};
-    }
-    a.now = {s.month.output, s.month.credited, s.month.carriedIn,
-             result(s.month.output, s.month.credited, s.month.carriedIn)};
+    // As filed: what the last settlement recorded; a hand settlement not
+    // stored, with the carry taken as it is now.
+    a.filed = s.figuresRecorded()
+                  ? filedFigures(s.bookedOutput, s.bookedCredited, s.bookedCarriedIn, s.bookedSetOff, s.bookedPayable,
+                                 s.bookedByHand)
+                  : filedFigures(s.bookedOutput, 0, s.month.carriedIn, s.bookedSetOff, s.bookedPayable, true);
+    a.now = filedFigures(s.month.output, s.month.credited, s.month.carriedIn, 0, 0, false);
+    // Not booked yet: the last settlement is the return being amended, and
+    // every payment so far was made while it stood.
     a.paid = s.paid;
     a.toPay = settleRupiah(std::max<qint64>(0, settleSen(s.payable) - settleSen(s.paid)));
     a.payable = a.toPay;
@@ -156,8 +168,10 @@ VatAmendment vatAmendmentOf(const VatSettlement& s) {
         // been paid then, and what of it is paid since.
         a.booked = true;
         a.bookedWith = s.lastJournal;
-        a.filed = {s.previousOutput, s.previousCredited, s.previousCarriedIn,
-                   result(s.previousOutput, s.previousCredited, s.previousCarriedIn)};
+        a.filed = filedFigures(s.previousOutput, s.previousCredited, s.previousCarriedIn, s.previousSetOff,
+                               s.previousPayable, s.previousByHand);
+        // Paid on the return it amends: what had been paid when it was
+        // booked; what was paid after it pays the amendment.
         a.paid = s.bookedPaid;
         a.payable = settleRupiah(std::max<qint64>(0, settleSen(s.bookedPayable) - settleSen(s.bookedPaid)));
         a.toPay = s.toPay();
@@ -196,9 +210,8 @@ VatSettlement vatSettlementOf(Database& db, int year, int month) {
     }
     int rows = 0;
     db.eachRow(QStringLiteral("SELECT keluaran, dikompensasikan, kurang_bayar, perkiraan_utang, dikreditkan, "
-                              "kompensasi, lebih_bayar, kelebihan, dibayar, nomor_jurnal FROM ppn_setor WHERE "
-                              "tahun = ? AND "
-                              "bulan = ? ORDER BY ke"),
+                              "kompensasi, lebih_bayar, kelebihan, dibayar, nomor_jurnal, jurnal_manual FROM ppn_setor "
+                              "WHERE tahun = ? AND bulan = ? ORDER BY ke"),
                {year, month}, [&](const QSqlQuery& q) {
                    if (rows++ > 0) {
                        // The one read before is the settlement before this.
@@ -206,7 +219,11 @@ VatSettlement vatSettlementOf(Database& db, int year, int month) {
                        s.previousOutput = s.bookedOutput;
                        s.previousCredited = s.bookedCredited;
                        s.previousCarriedIn = s.bookedCarriedIn;
+                       s.previousSetOff = s.bookedSetOff;
+                       s.previousPayable = s.bookedPayable;
+                       s.previousByHand = s.bookedByHand;
                    }
+                   s.bookedByHand = !q.value(10).toString().trimmed().isEmpty();
                    s.lastJournal = q.value(9).toString();
                    s.bookedOutput = q.value(0).toDouble();
                    s.bookedSetOff = q.value(1).toDouble();

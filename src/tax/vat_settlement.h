@@ -74,11 +74,14 @@ struct VatSettlement {
     bool handStored = false;   // the hand settlement is stored
     double bookedOutput = 0, bookedSetOff = 0, bookedPayable = 0, bookedOverpaid = 0;
     double bookedCredited = 0, bookedCarriedIn = 0, bookedCarriedOut = 0;
-    double bookedPaid = 0;  // what had been paid when it was booked last
+    double bookedPaid = 0;      // what had been paid when it was booked last
+    bool bookedByHand = false;  // the last record is a hand settlement stored
     // The settlement before the last one recorded, where there is one (the
     // amendment booked last is shown against it).
     bool hasPrevious = false;
     double previousOutput = 0, previousCredited = 0, previousCarriedIn = 0;
+    double previousSetOff = 0, previousPayable = 0;
+    bool previousByHand = false;
     QString lastJournal;  // the journal the last settlement booked ("" for none)
     // Whether the surplus carried in is known for the month (the starting
     // surplus stated, or an earlier month settled): a month settled by hand
@@ -116,11 +119,16 @@ struct VatSettlement {
 };
 
 // A month changed after it was filed, as the accountant files the amendment
-// ("pembetulan" of SPT Masa PPN): the figures as filed (as settled last),
-// the figures now, the difference, what was paid on the filed return, and
-// the amendment's result: a payable to pay, or a surplus carried into the
-// next month. One place works it out; the summary, "Setor PPN" and "Bayar
-// PPN" read it.
+// ("pembetulan" of SPT Masa PPN): the figures as filed (as settled last; a
+// hand settlement: its output, what it set off against input and carry
+// together, and its payable), the figures now, the difference, what was paid
+// on the return being amended, and the amendment's result: a payable to
+// pay, or a surplus carried into the next month. What was paid on a return
+// is what was paid while it stood: every payment until the settlement that
+// amends it was booked (that settlement's `ppn_setor.dibayar`), every
+// payment so far while the amendment is not booked; a payment made after
+// the amendment was booked pays the amendment, not the return it amends.
+// One place works it out; the summary and its sheet read it.
 struct VatAmendmentFigures {
     double output = 0, credited = 0, carriedIn = 0;
     double result = 0;  // output - credited - carriedIn: above zero payable, below a surplus
@@ -140,6 +148,10 @@ struct VatAmendment {
     double surplus = 0;  // the month's "lebih bayar" after the amendment, carried on
     QDate carriedInto;   // the month it is carried into
     VatAmendmentFigures difference() const;
+    // Whether there is an amendment to show: a month filed and moved since,
+    // or one whose amendment is booked. A month never filed or not moved
+    // shows none.
+    bool shown() const { return amended || booked; }
 };
 VatAmendment vatAmendmentOf(const VatSettlement& s);
 

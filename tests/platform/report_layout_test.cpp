@@ -265,6 +265,88 @@ TEST(ReportPages, AFooterLongerThanAPageGoesOnOverTheNextPage) {
     }
 }
 
+// A block of rows (the amendment of "Ringkasan PPN Bulanan" with its heads)
+// in a footer longer than a page prints on one page. 40 mm of paper with
+// 5 mm margins: 30 mm of body, six rows of 5 mm. The footer (R1 to R10, R5
+// to R8 a block) starts the second page; R1 to R4 fill four of its rows,
+// the block's four rows do not fit in the two left and start the third page
+// whole with R9 and R10 after them (cut between rows, R5 and R6 would have
+// stayed on the second). Left out by a run, the block takes no room: R9 and
+// R10 follow R4 on the second page, and the report has two pages.
+TEST(ReportPages, ABlockOfRowsPrintsOnOnePageOrIsLeftOut) {
+    LayoutBuilder b("blok");
+    b.paper(Paper::custom(100, 40)).margins({5, 5, 5, 5}).detail().row().field("n", {0, 20}).reportFooter();
+    for (int r = 1; r <= 10; ++r) {
+        if (r == 5) b.beginBlock(QStringLiteral("Blok"));
+        b.row().text(QStringLiteral("R%1").arg(r), {0, 20});
+        if (r == 8) b.endBlock();
+    }
+    const Layout l = b.build();
+    ASSERT_TRUE(l.hasBlock(QStringLiteral("blok")));
+    const PageModel pages = paginate(l, rowsOf({"n"}, {{"1"}}));
+    ASSERT_EQ(pages.pageCount(), 3);
+    EXPECT_EQ(texts(pages.pages[1]), QStringList({"R1", "R2", "R3", "R4"}));
+    EXPECT_EQ(texts(pages.pages[2]), QStringList({"R5", "R6", "R7", "R8", "R9", "R10"}));
+    EXPECT_DOUBLE_EQ(pages.pages[2].items.front().y, 5);
+    for (const Page& page : pages.pages)
+        for (const PageItem& it : page.items) EXPECT_LE(it.y + it.h, 35.001) << it.text.toStdString();
+
+    // Laid out dry, each page is made again as the whole run made it.
+    PageStream stream(l, rowsOf({"n"}, {{"1"}}));
+    ASSERT_TRUE(stream.layOutDry());
+    stream.layOutTo(3);
+    ASSERT_TRUE(stream.done());
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(texts(stream.pageShowing(p, QStringLiteral("3"))), texts(pages.pages[size_t(p)]));
+
+    Layout without = l;
+    without.leaveOut(QStringLiteral("Blok"));
+    without.leaveOut(QStringLiteral("Blok"));                                             // once is enough
+    without.setCaption(without.reportFooter.items[5].name, QStringLiteral("R6 hidden"));  // its items are still there
+    const PageModel shorter = paginate(without, rowsOf({"n"}, {{"1"}}));
+    ASSERT_EQ(shorter.pageCount(), 2);
+    EXPECT_EQ(texts(shorter.pages[1]), QStringList({"R1", "R2", "R3", "R4", "R9", "R10"}));
+    EXPECT_DOUBLE_EQ(shorter.pages[1].items.back().y, 5 + 5 * 5);
+    EXPECT_DOUBLE_EQ(without.reportFooter.height, 30);
+}
+
+// A block that fits where it stands prints there; a block left open, two of
+// one name, its end without a beginning and an unknown block left out are
+// design faults, each refused.
+TEST(ReportPages, ABlockThatFitsStaysAndABadBlockIsRefused) {
+    LayoutBuilder b("muat");
+    b.paper(Paper::custom(100, 40)).margins({5, 5, 5, 5}).reportFooter();
+    b.row()
+        .text(QStringLiteral("A"), {0, 20})
+        .beginBlock(QStringLiteral("B"))
+        .row()
+        .text(QStringLiteral("B1"), {0, 20});
+    b.row().text(QStringLiteral("B2"), {0, 20}).endBlock();
+    const Layout l = b.build();
+    const PageModel pages = paginate(l, rowsOf({"n"}, {{"1"}}));
+    ASSERT_EQ(pages.pageCount(), 1);
+    EXPECT_EQ(texts(pages.pages[0]), QStringList({"A", "B1", "B2"}));
+
+    LayoutBuilder open("terbuka");
+    open.reportFooter().beginBlock(QStringLiteral("X")).row().text(QStringLiteral("X"), {0, 20});
+    EXPECT_THROW(open.build(), ReportError);
+    EXPECT_THROW(open.beginBlock(QStringLiteral("Y")), ReportError);
+    EXPECT_THROW(open.pageHeader(), ReportError);
+    LayoutBuilder twice("dua");
+    twice.reportFooter()
+        .beginBlock(QStringLiteral("X"))
+        .row()
+        .endBlock()
+        .beginBlock(QStringLiteral("x"))
+        .row()
+        .endBlock();
+    EXPECT_THROW(twice.build(), ReportError);
+    LayoutBuilder endOnly("akhir");
+    EXPECT_THROW(endOnly.reportFooter().endBlock(), ReportError);
+    Layout copy = l;
+    EXPECT_THROW(copy.leaveOut(QStringLiteral("Tidak Ada")), ReportError);
+}
+
 TEST(ReportPages, NewPagePerGroupAndLandscapePaper) {
     Layout l = LayoutBuilder("perhal")
                    .paper(Paper::a4())

@@ -8,6 +8,7 @@
 #include "reports/report_registry.h"
 #include "support/test_db.h"
 #include "tax/ppn_tax_numbers.h"
+#include "tax/vat_report_parts.h"
 
 #include <gtest/gtest.h>
 #include <QRegularExpression>
@@ -87,6 +88,8 @@ TEST_F(VatPrints, TheStatusTheCheckAndTheAmendmentPrintWhole) {
                         "pembetulan SPT Masa PPN")},
     };
     for (const auto& [figure, text] : texts) run.figures[QLatin1String(figure)] = text;
+    // A month with an amendment to show (November itself, never filed, has none).
+    run.figures[reportdefs::kVatAmendmentShown] = true;
     const report::Layout layout = reports::reportLayoutFor(run, QStringLiteral("PT Sample"));
     const report::PageModel pages = report::paginate(layout, run.rows.copy());
     QStringList printed;
