@@ -9,15 +9,12 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 
-
 using namespace bx;
 using namespace bx::test;
 
 namespace {
 
-void runUpToPurchases(Database& db) {
-    runSampleScriptsBefore(db, QStringLiteral("08_purchreturn.sql"));
-}
+void runUpToPurchases(Database& db) { runSampleScriptsBefore(db, QStringLiteral("08_purchreturn.sql")); }
 
 }  // namespace
 
@@ -101,7 +98,8 @@ TEST(SamplePurchaseReturn, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
               (QStringList{"219780.000000", "219780.000000"}));
     EXPECT_EQ(queryRows(db, "SELECT jumlah_akhir + jumlah_etalase FROM barang WHERE kode = 'MYK-001'")[0],
               queryRows(db, "SELECT sisa FROM keluar_masuk2 WHERE inv_code = 'MYK-001' ORDER BY id DESC LIMIT 1")[0]);
-    EXPECT_EQ(queryRows(db, "SELECT sisa FROM keluar_masuk2 WHERE no_ref = 'PR1226SR0001'")[0], (QStringList{"264.000000"}));
+    EXPECT_EQ(queryRows(db, "SELECT sisa FROM keluar_masuk2 WHERE no_ref = 'PR1226SR0001'")[0],
+              (QStringList{"264.000000"}));
 }
 
 // The shop's own case on the sample: one bottle of oil (34,000) of

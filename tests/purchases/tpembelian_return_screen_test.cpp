@@ -419,7 +419,8 @@ TEST_F(TPembelianReturn, AVatOffItsGoodsShareIsShownAndAskedOnceBeforeTheRest) {
     messages.answerNext(Answer::No);
     click("cmdsimpan1");
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_TRUE(vatQuestion(elementAt(messages.questions(), 0))) << elementAt(messages.questions(), 0).text.toStdString();
+    EXPECT_TRUE(vatQuestion(elementAt(messages.questions(), 0)))
+        << elementAt(messages.questions(), 0).text.toStdString();
     EXPECT_EQ(rowCount(db(), "hrbeli"), 1);
 
     messages.answerNext(Answer::Yes);

@@ -390,7 +390,8 @@ TEST_F(ReturnScreen, AVatAboveItsRateIsShownAndAskedOnceBeforeTheRest) {
     messages.answerNext(Answer::No);
     child<QPushButton>(s, "cmdsimpanR")->click();
     ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_TRUE(vatQuestion(elementAt(messages.questions(), 0))) << elementAt(messages.questions(), 0).text.toStdString();
+    EXPECT_TRUE(vatQuestion(elementAt(messages.questions(), 0)))
+        << elementAt(messages.questions(), 0).text.toStdString();
     EXPECT_EQ(rowCount(db(), QStringLiteral("hrjual")), 0);
 
     messages.answerNext(Answer::Yes);
