@@ -74,11 +74,13 @@ void checkReturnVat(const ReturnVatRule& rule, double goods, int lines, double v
                       .arg(formatStandard(vat), rule.document, formatStandard(*share), formatStandard(rule.documentVat),
                            formatStandard(goods), formatStandard(rule.documentGoods));
         if (!moneyEquals(byPart, *share))
-            figures += QStringLiteral(", paling banyak sisa PPN yang belum diretur %1").arg(formatStandard(rule.vatLeft));
+            figures +=
+                QStringLiteral(", paling banyak sisa PPN yang belum diretur %1").arg(formatStandard(rule.vatLeft));
         figures += QStringLiteral(").");
     } else {
-        figures = QStringLiteral("PPN retur %1 melebihi PPN menurut tarif %2% dari nilai barang yang diretur (%3), "
-                                 "yaitu %4.")
+        figures = QStringLiteral(
+                      "PPN retur %1 melebihi PPN menurut tarif %2% dari nilai barang yang diretur (%3), "
+                      "yaitu %4.")
                       .arg(formatStandard(vat), rule.rateText.isEmpty() ? QStringLiteral("0") : rule.rateText,
                            formatStandard(goods), formatStandard(*share));
     }

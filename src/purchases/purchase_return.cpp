@@ -5,10 +5,10 @@
 #include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
-#include "core/return_vat.h"
-#include "core/settings.h"
 #include "core/document_checks.h"
+#include "core/return_vat.h"
 #include "core/save_runner.h"
+#include "core/settings.h"
 #include "core/user_checks.h"
 #include "ledger/journal.h"
 #include "ledger/linking.h"
@@ -201,9 +201,9 @@ int returningLines(const std::vector<ReturnCheckedLine>& lines) {
 // when it stands off it, as the clerk typed it.
 void checkVatShare(Database& db, const PurchaseReturnDocument& doc, const CheckedReturn& c,
                    const std::optional<PurchaseReturnBasis>& basis) {
-    checkReturnVat(purchaseReturnVatRule(db, basis), c.subtotal, returningLines(c.lines), c.ppn,
-                   QStringLiteral("beli|%1|%2").arg(doc.kodePemasok.trimmed(),
-                                                    basis ? basis->nomor : QStringLiteral("-")));
+    checkReturnVat(
+        purchaseReturnVatRule(db, basis), c.subtotal, returningLines(c.lines), c.ppn,
+        QStringLiteral("beli|%1|%2").arg(doc.kodePemasok.trimmed(), basis ? basis->nomor : QStringLiteral("-")));
 }
 
 // The supplier's tax invoice of the return: as typed, or the purchase's
@@ -441,7 +441,8 @@ SavedPurchaseReturn writePurchaseReturn(Database& db, CheckedReturn& c) {
     markPartyUsed(db, DocumentParty::Supplier, doc.kodePemasok);
     // The purchase lines' rests as they stand now.
     // The VAT's share against what earlier returns left now.
-    if (namesPurchase(doc)) checkVatShare(db, doc, c, checkAgainstPurchase(db, doc, c.lines, c.biayaKirim, c.ppn, true));
+    if (namesPurchase(doc))
+        checkVatShare(db, doc, c, checkAgainstPurchase(db, doc, c.lines, c.biayaKirim, c.ppn, true));
 
     JournalWriter journal(
         db, documentJournal(doc.tanggal, saved.nomor, doc.keterangan, c.totals, journal_kind::Purchase, c.userId),
@@ -726,8 +727,8 @@ QString unnamedReturnVatNote() {
 
 ReturnCharges proposeReturnCharges(const PurchaseReturnBasis& basis, double returnedValue) {
     ReturnCharges r;
-    r.biayaKirim = returnChargeShare(basis.biayaKirim, basis.biayaKirim - basis.freightReturned, basis.goodsTotal,
-                                     returnedValue);
+    r.biayaKirim =
+        returnChargeShare(basis.biayaKirim, basis.biayaKirim - basis.freightReturned, basis.goodsTotal, returnedValue);
     r.ppn = returnVatShare(purchaseReturnVatRule(QString(), basis), returnedValue);
     return r;
 }

@@ -12,7 +12,9 @@
 // warehouse with a stock-card row per line and the item's new average cost.
 // A return naming its purchase (taken from it whole or in part, or typed and
 // named) carries its link and tax invoice, so its VAT comes off that
-// purchase's VAT where it stands (credited or not yet).
+// purchase's VAT where it stands (credited or not yet). Its VAT is held to
+// the share of its goods (core/return_vat.h, purchaseReturnVatRule): off it
+// beyond a nota retur's rounding the save asks once (AgreementNeeded).
 //
 //   if (purchaseReturnAsks(db, doc)) { if (!askDestructive(...)) return; doc.hutang = "t"; }
 //   SavedPurchaseReturn saved = savePurchaseReturn(db, doc);

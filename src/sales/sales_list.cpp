@@ -119,8 +119,7 @@ ReturnCharges proposedReturnCharges(const SaleReturnPick& pick, double value) {
 }
 
 ReturnVatRule returnVatRuleOf(const SaleReturnPick& pick) {
-    return documentReturnVatRule(QStringLiteral("penjualan ") + pick.nomor, pick.saleTotal, pick.salePpn,
-                                 pick.ppnLeft);
+    return documentReturnVatRule(QStringLiteral("penjualan ") + pick.nomor, pick.saleTotal, pick.salePpn, pick.ppnLeft);
 }
 
 std::optional<SaleAdjustmentPick> saleAdjustmentPick(Database& db, const QString& nomor) {

@@ -85,8 +85,8 @@ struct SaleReturnPick {
     // Freight and VAT proposed for the lines offered (proposedReturnCharges).
     double biayaKirim = 0;
     double ppn = 0;
-    double total = 0;                   // sum of the lines offered
-    double totals = 0;                  // total + freight + VAT
+    double total = 0;                       // sum of the lines offered
+    double totals = 0;                      // total + freight + VAT
     std::vector<SaleReturnPickLine> lines;  // lines with something left to return
 };
 

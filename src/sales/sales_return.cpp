@@ -6,10 +6,10 @@
 #include "core/action_rights.h"
 #include "core/database.h"
 #include "core/doc_number.h"
-#include "core/return_vat.h"
-#include "core/settings.h"
 #include "core/document_checks.h"
+#include "core/return_vat.h"
 #include "core/save_runner.h"
+#include "core/settings.h"
 #include "core/user_checks.h"
 #include "ledger/journal.h"
 #include "ledger/posting.h"
@@ -276,8 +276,8 @@ CheckedReturn checkedSalesReturn(Database& db, const SalesReturnDocument& doc, b
 
     // 10. Last, after every refusal: a VAT off the goods' share is asked.
     checkReturnVat(vatRule, roundMoney(c.total), static_cast<int>(doc.lines.size()), doc.ppn,
-                   QStringLiteral("jual|%1|%2").arg(doc.kodePelanggan.trimmed(),
-                                                    doc.namedSale ? doc.noTrans.trimmed() : QStringLiteral("-")));
+                   QStringLiteral("jual|%1|%2")
+                       .arg(doc.kodePelanggan.trimmed(), doc.namedSale ? doc.noTrans.trimmed() : QStringLiteral("-")));
     return c;
 }
 

@@ -17,9 +17,11 @@
 //     "RY" of the amount cut) or is kept as a negative receivable "RN";
 //   - the cost journal "hpp" at each item's average cost as it stands now.
 // The grand total is always lines + freight + VAT, whatever the screen last
-// showed. A refusal or failure throws (ValidationError / RuleError) with the
-// message the screen shows; the database, the counters and the lock are then
-// exactly as before.
+// showed. The VAT is held to the share of the goods (core/return_vat.h): off
+// it beyond a nota retur's rounding the save asks once (AgreementNeeded). A
+// refusal or failure throws (ValidationError / RuleError) with the message
+// the screen shows; the database, the counters and the lock are then exactly
+// as before.
 #include "cashbank/banks.h"
 #include "cashbank/bg_step.h"
 

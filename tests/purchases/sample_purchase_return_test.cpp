@@ -2,21 +2,19 @@
 // exactly what the return save writes for the same return, and the books
 // still agree afterwards.
 #include "purchases/purchase_return.h"
+#include "support/agreements.h"
 #include "support/test_db.h"
 
 #include "core/login_state.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 
-
 using namespace bx;
 using namespace bx::test;
 
 namespace {
 
-void runUpToPurchases(Database& db) {
-    runSampleScriptsBefore(db, QStringLiteral("08_purchreturn.sql"));
-}
+void runUpToPurchases(Database& db) { runSampleScriptsBefore(db, QStringLiteral("08_purchreturn.sql")); }
 
 }  // namespace
 
@@ -100,5 +98,59 @@ TEST(SamplePurchaseReturn, TheSampleTextIsWhatTheSaveWritesAndTheBooksAgree) {
               (QStringList{"219780.000000", "219780.000000"}));
     EXPECT_EQ(queryRows(db, "SELECT jumlah_akhir + jumlah_etalase FROM barang WHERE kode = 'MYK-001'")[0],
               queryRows(db, "SELECT sisa FROM keluar_masuk2 WHERE inv_code = 'MYK-001' ORDER BY id DESC LIMIT 1")[0]);
-    EXPECT_EQ(queryRows(db, "SELECT sisa FROM keluar_masuk2 WHERE no_ref = 'PR1226SR0001'")[0], (QStringList{"264.000000"}));
+    EXPECT_EQ(queryRows(db, "SELECT sisa FROM keluar_masuk2 WHERE no_ref = 'PR1226SR0001'")[0],
+              (QStringList{"264.000000"}));
+}
+
+// The shop's own case on the sample: one bottle of oil (34,000) of
+// PT1126KT0312 (goods 14,101,700, VAT 1,551,187 = 11 %) sent back with the
+// purchase's whole VAT is asked about, naming its share 1,551,187 x 34,000 /
+// 14,101,700 = 3,740 (34,000 x 11 %), and nothing is written; at 3,740 it
+// saves unasked and the purchase keeps 1,547,447 of VAT for its other goods.
+TEST(SamplePurchaseReturn, OneBottleWithThePurchasesWholeVatIsAskedAbout) {
+    MessageRecorder messages;
+    TestDb sample;
+    runEverySampleScript(sample.db());
+    Database& db = sample.db();
+    resetLoginState();
+    loginState().userId = QStringLiteral("SR");
+    clock::FixedClock day(QDate(2026, 12, 16));
+    const qint64 line =
+        db.scalar(QStringLiteral("SELECT id FROM dpembelian WHERE nomor = 'PT1126KT0312' AND kode = 'MYK-001'"))
+            .toLongLong();
+    ASSERT_GT(line, 0);
+    const auto bottle = [&](double vat) {
+        PurchaseReturnDocument doc;
+        doc.tanggal = QDate(2026, 12, 16);
+        doc.kodePemasok = QStringLiteral("S003");
+        doc.namaPemasok = QStringLiteral("PT Sumber Pangan Nusantara");
+        doc.keterangan = QStringLiteral("Botol bocor");
+        doc.noPembelian = QStringLiteral("PT1126KT0312");
+        doc.lines = {{QStringLiteral("MYK-001"), QStringLiteral("Minyak Goreng Bimoli 2 L"), QStringLiteral("1"),
+                      QStringLiteral("PCS"), formatStandard(34000), formatStandard(34000), line}};
+        doc.subtotal = formatStandard(34000);
+        doc.biayaKirim = formatStandard(0);
+        doc.ppn = formatStandard(vat);
+        doc.totals = formatStandard(34000 + vat);
+        doc.jumlahBayar = doc.totals;
+        doc.sisa = formatStandard(0);
+        doc.caraBayar = QStringLiteral("Kas");
+        doc.refund = ReturnRefund::Kas;
+        return doc;
+    };
+    const std::vector<QString> before = databaseContents(db);
+    try {
+        savePurchaseReturn(db, bottle(1551187));
+        ADD_FAILURE() << "saved unasked";
+    } catch (const AgreementNeeded& e) {
+        EXPECT_TRUE(e.question().contains(QStringLiteral("1,551,187.00")) &&
+                    e.question().contains(QStringLiteral("3,740.00")))
+            << e.question().toStdString();
+    }
+    EXPECT_EQ(databaseContents(db), before);
+    EXPECT_TRUE(agreeingTo([&] { savePurchaseReturn(db, bottle(3740)); }).isEmpty());
+    const std::optional<PurchaseReturnBasis> basis = readPurchaseReturnBasis(db, QStringLiteral("PT1126KT0312"));
+    ASSERT_TRUE(basis);
+    EXPECT_DOUBLE_EQ(basis->ppn - basis->vatReturned, 1547447);
+    resetLoginState();
 }

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -358,6 +359,81 @@ TEST_F(TPembelianReturn, TheStockCheckAddsUpAnItemsLines) {
     click("Cekjumlah2");
     EXPECT_EQ(messages.lastText(), QStringLiteral("Jumlah stok mencukupi, Anda bisa melanjutkan penyimpanan !"));
     EXPECT_FALSE(child<QPushButton>("Cekjumlah2")->isVisible());
+}
+
+// A return naming its purchase typed by keys: 10 boxes of tea at 34,000 =
+// 340,000 bought with VAT 37,400 (11 %). One box back: the frame proposes
+// its share, 37,400 x 34,000 / 340,000 = 3,740, shows no figure beside it,
+// and the return refunded whole (37,740) saves unasked. A second box with
+// VAT 10,000 typed: the frame shows "Tarif: 3,740.00" beside it (the share
+// of what is left, 33,660, is still 3,740) and, nothing refunded, the save
+// asks about the VAT, naming both figures, before the rest: "Tidak" writes
+// nothing; "Ya" and "Ya" save, each asked once.
+TEST_F(TPembelianReturn, AVatOffItsGoodsShareIsShownAndAskedOnceBeforeTheRest) {
+    const QString purchase =
+        savePurchase(db(), purchaseOf({purchaseLine("B02", "Teh Celup", 10, "DUS", 34000)}, 0, 37400, 0)).nomor;
+    QApplication::setActiveWindow(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    // The supplier in use, as one picked by its code is.
+    db().exec(QStringLiteral("UPDATE pemasok SET Status = 'b', status2 = 'a' WHERE kode = 'S01'"));
+    QLabel* figure = child<QLabel>("LabelTarifPPN1");
+    const auto typeOneBox = [&] {
+        type("txtkode1", QStringLiteral("S01"));
+        EXPECT_EQ(text("txtnama1"), QStringLiteral("PT Sumber Makmur")) << messages.lastText().toStdString();
+        type("txtket1", QStringLiteral("Barang rusak"));
+        // The purchase's number typed and left by Tab names it.
+        QLineEdit* named = child("Text51");
+        named->setFocus();
+        QTest::keyClicks(named, purchase);
+        QTest::keyClick(named, Qt::Key_Tab);
+        ASSERT_FALSE(named->hasFocus()) << messages.lastText().toStdString();
+        type("tkode1", QStringLiteral("B02"));
+        type("txtjumlah1", QStringLiteral("1"));
+        type("Text11", QStringLiteral("DUS"));
+        QTest::keyClick(child("beli1"), Qt::Key_Return);
+        ASSERT_EQ(text("txttotal1"), QStringLiteral("34,000.00"));
+        EXPECT_EQ(text("txtppn1"), QStringLiteral("3,740.00"));
+        EXPECT_TRUE(figure->isHidden());
+    };
+    typeOneBox();
+    type("tjumlahR", QStringLiteral("37740"));
+    ASSERT_EQ(text("txtsisaR"), QStringLiteral("0.00"));
+    click("cmdsimpan1");
+    EXPECT_TRUE(messages.questions().empty());
+    ASSERT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(rowOf(db(), QStringLiteral("SELECT no_trans, ppn FROM hrbeli")), (QVariantList{purchase, 3740.0}));
+
+    click("cmdbaru1");
+    typeOneBox();
+    type("txtppn1", QStringLiteral("10000"));
+    EXPECT_FALSE(figure->isHidden());
+    EXPECT_EQ(figure->text(), QStringLiteral("Tarif: 3,740.00"));
+    ASSERT_EQ(text("txtsisaR"), QStringLiteral("44,000.00"));
+    const auto vatQuestion = [&](const Message& m) {
+        return m.text.startsWith(QStringLiteral("PPN retur 10,000.00 tidak sama dengan PPN pembelian %1 untuk barang "
+                                                "yang diretur, yaitu 3,740.00")
+                                     .arg(purchase)) &&
+               m.text.endsWith(QStringLiteral("Simpan dengan PPN 10,000.00 ?"));
+    };
+    messages.clear();
+    messages.answerNext(Answer::No);
+    click("cmdsimpan1");
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_TRUE(vatQuestion(elementAt(messages.questions(), 0)))
+        << elementAt(messages.questions(), 0).text.toStdString();
+    EXPECT_EQ(rowCount(db(), "hrbeli"), 1);
+
+    messages.answerNext(Answer::Yes);
+    messages.answerNext(Answer::Yes);
+    click("cmdsimpan1");
+    ASSERT_EQ(messages.questions().size(), 3u);
+    EXPECT_TRUE(vatQuestion(elementAt(messages.questions(), 1)));
+    EXPECT_TRUE(elementAt(messages.questions(), 2).text.startsWith(purchaseReturnQuestion()));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(rowOf(db(), QStringLiteral("SELECT ppn, totals FROM hrbeli WHERE nomor = ?"), {text("txtnomor1")}),
+              (QVariantList{10000.0, 44000.0}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT sisa FROM hutang WHERE no_ref = ?"), {text("txtnomor1")}).toDouble(),
+              -44000.0);
 }
 
 }  // namespace

@@ -15,15 +15,28 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
+#include <utility>
 
 using namespace bx;
 using namespace bx::test;
 
 namespace {
+
+// A recorder that lets `meanwhile` happen while its first question is open
+// (another workstation at work), then answers as scripted.
+struct MeanwhileRecorder : MessageRecorder {
+    std::function<void()> meanwhile;
+    Answer ask(const Message& message, AskButtons buttons) override {
+        if (meanwhile) std::exchange(meanwhile, {})();
+        return MessageRecorder::ask(message, buttons);
+    }
+};
 
 class ReturnScreen : public SalesReturnTest {
 protected:
@@ -221,12 +234,16 @@ TEST_F(ReturnScreen, PickedSaleOffersItsLinesAndTheRestIsAskedAbout) {
     EXPECT_EQ(asked[0], return_message::RestQuestion);
     EXPECT_TRUE(databaseContents(db()) == unsaved) << "Enter saved the return";
     // "Ya" holds for its save only: a save refused after it (an item gone
-    // meanwhile) leaves the next save to ask again.
+    // while the question was open) leaves the next save to ask again.
     db().exec(QStringLiteral("CREATE TEMPORARY TABLE barang_b01 AS SELECT * FROM barang WHERE kode = 'B01'"));
-    db().exec(QStringLiteral("DELETE FROM barang WHERE kode = 'B01'"));
-    messages.answerNext(Answer::Yes);
-    child<QPushButton>(s, "cmdsimpanR")->click();
-    ASSERT_EQ(rowCount(db(), QStringLiteral("hrjual")), 0) << messages.lastText().toStdString();
+    {
+        MeanwhileRecorder gone;
+        gone.meanwhile = [&] { db().exec(QStringLiteral("DELETE FROM barang WHERE kode = 'B01'")); };
+        gone.answerNext(Answer::Yes);
+        child<QPushButton>(s, "cmdsimpanR")->click();
+        ASSERT_EQ(gone.questions().size(), 1u);
+        ASSERT_EQ(rowCount(db(), QStringLiteral("hrjual")), 0) << gone.lastText().toStdString();
+    }
     db().exec(QStringLiteral("INSERT INTO barang SELECT * FROM barang_b01"));
     const size_t askedBefore = messages.questions().size();
     messages.answerNext(Answer::Yes);
@@ -337,6 +354,75 @@ TEST_F(ReturnScreen, ThePrintsOfTheListNeedAChosenSale) {
     EXPECT_FALSE(child<QPushButton>(list, "Command4")->isVisible());
     list->offerDeliveryNote();
     EXPECT_TRUE(child<QPushButton>(list, "Command4")->isVisible());
+}
+
+// A free return typed by keys: 2 DUS of B01, 48,000.00, held to 48,000.00 x
+// 11 % = 5,280.00 of VAT. With 6,000.00 typed the frame shows "Tarif:
+// 5,280.00" beside it and the save asks, naming both, before the question
+// about the rest (nothing refunded): "Tidak" to the VAT writes nothing and
+// asks nothing more; "Ya" to it and "Tidak" to the rest write nothing
+// either; "Ya" to both saves, each asked once. A new return at 5,281.00,
+// within Rp 1 of the rate's figure, shows none and saves unasked.
+TEST_F(ReturnScreen, AVatAboveItsRateIsShownAndAskedOnceBeforeTheRest) {
+    Tpenjualan* s = openReturnFrame();
+    const auto typeTwoDus = [&] {
+        type(s, "txtkodeR", QStringLiteral("C001"));
+        EXPECT_EQ(text(s, "txtnamaR"), QStringLiteral("Toko Makmur"));
+        type(s, "tkodeR", QStringLiteral("B01"));
+        type(s, "txtjumlahR", QStringLiteral("2"));
+        type(s, "Text1R", QStringLiteral("DUS"));
+        enter(s, "jualR");
+        ASSERT_EQ(text(s, "txttotalR"), QStringLiteral("48,000.00"));
+    };
+    typeTwoDus();
+    QLabel* figure = child<QLabel>(s, "LabelTarifPPNR");
+    EXPECT_TRUE(figure->isHidden());
+    type(s, "txtppnR", QStringLiteral("6000"));
+    EXPECT_FALSE(figure->isHidden());
+    EXPECT_EQ(figure->text(), QStringLiteral("Tarif: 5,280.00"));
+    ASSERT_EQ(text(s, "txtsisaR"), QStringLiteral("54,000.00"));
+
+    const auto vatQuestion = [](const Message& m) {
+        return m.text.contains(QStringLiteral("PPN retur 6,000.00 melebihi PPN menurut tarif 11% dari nilai barang "
+                                              "yang diretur (48,000.00), yaitu 5,280.00.")) &&
+               m.text.endsWith(QStringLiteral("Simpan dengan PPN 6,000.00 ?"));
+    };
+    messages.answerNext(Answer::No);
+    child<QPushButton>(s, "cmdsimpanR")->click();
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_TRUE(vatQuestion(elementAt(messages.questions(), 0)))
+        << elementAt(messages.questions(), 0).text.toStdString();
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hrjual")), 0);
+
+    messages.answerNext(Answer::Yes);
+    messages.answerNext(Answer::No);
+    child<QPushButton>(s, "cmdsimpanR")->click();
+    ASSERT_EQ(messages.questions().size(), 3u);
+    EXPECT_TRUE(vatQuestion(elementAt(messages.questions(), 1)));
+    EXPECT_EQ(elementAt(messages.questions(), 2).text, return_message::RestQuestion);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hrjual")), 0);
+
+    messages.answerNext(Answer::Yes);
+    messages.answerNext(Answer::Yes);
+    child<QPushButton>(s, "cmdsimpanR")->click();
+    ASSERT_EQ(messages.questions().size(), 5u);
+    EXPECT_TRUE(vatQuestion(elementAt(messages.questions(), 3)));
+    EXPECT_EQ(elementAt(messages.questions(), 4).text, return_message::RestQuestion);
+    EXPECT_EQ(messages.lastText(), return_message::Saved);
+    EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT ppn FROM hrjual")), 6000);
+    EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT sisa FROM piutang WHERE no_ref = 'SR0324A10001'")), -54000);
+
+    child<QPushButton>(s, "cmdbaruR")->click();
+    typeTwoDus();
+    type(s, "txtppnR", QStringLiteral("5281"));
+    EXPECT_TRUE(figure->isHidden());
+    type(s, "tjumlahR", QStringLiteral("53281"));
+    ASSERT_EQ(text(s, "txtsisaR"), QStringLiteral("0.00"));
+    messages.clear();
+    child<QPushButton>(s, "cmdsimpanR")->click();
+    EXPECT_TRUE(messages.questions().empty());
+    EXPECT_EQ(messages.lastText(), return_message::Saved);
+    EXPECT_DOUBLE_EQ(sumOf(QStringLiteral("SELECT ppn FROM hrjual WHERE nomor = 'SR0324A10002'")), 5281);
 }
 
 }  // namespace

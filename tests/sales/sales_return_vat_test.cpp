@@ -36,7 +36,8 @@ protected:
     SalesReturnDocument returnOfGoods(double dus, double bks, double vat, bool named) {
         std::vector<SalesReturnLine> lines{
             returnLine(QStringLiteral("B01"), dus, QStringLiteral("DUS"), 24000, named ? ids[0] : 0)};
-        if (bks > 0) lines.push_back(returnLine(QStringLiteral("B02"), bks, QStringLiteral("BKS"), 6000, named ? ids[1] : 0));
+        if (bks > 0)
+            lines.push_back(returnLine(QStringLiteral("B02"), bks, QStringLiteral("BKS"), 6000, named ? ids[1] : 0));
         SalesReturnDocument d = named ? namedReturn(sold) : freeReturn({});
         d.lines = lines;
         d.biayaKirim = 0;

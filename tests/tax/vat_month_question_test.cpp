@@ -438,6 +438,45 @@ TEST_F(SettledMonthQuestion, ADecemberReturnOfANovemberCreditedPurchaseAsksNothi
     EXPECT_EQ(worked, 0);
 }
 
+// A return whose VAT stands off its goods' share (Rp 100 above it), dated in
+// settled November: both questions are asked, each once, the share's first
+// (before the save lock) and the month's after it (under the lock). "Ya" to
+// the share and "Tidak" to the month writes nothing; "Ya" to both saves.
+TEST_F(SettledMonthQuestion, AReturnOffItsShareIntoASettledMonthAsksBothQuestions) {
+    settleVatMonth(db(), 2026, 11);
+    SalesReturnDocument d = returnOfNovemberSale(QDate(2026, 11, 28));
+    const QString share = formatStandard(d.ppn);
+    d.ppn += 100;
+    d.tjumlah += 100;
+    const std::vector<QString> before = databaseContents(db());
+    const double returns = number(QStringLiteral("SELECT count(*) FROM hrjual"));
+    QStringList keys;
+    for (int asked = 0; asked < 2; ++asked) {
+        const AgreementScope agreed(keys);
+        try {
+            saveSalesReturn(db(), d);
+            ADD_FAILURE() << "written unasked";
+            break;
+        } catch (const AgreementNeeded& e) {
+            if (asked == 0) {
+                EXPECT_TRUE(e.question().contains(share) && e.question().contains(formatStandard(d.ppn)))
+                    << e.question().toStdString();
+                keys << e.key();  // "Ya" to the share
+            } else {
+                EXPECT_TRUE(e.question().contains(QStringLiteral("- masa 11/2026 ("))) << e.question().toStdString();
+            }
+        }
+        EXPECT_EQ(databaseContents(db()), before);
+        EXPECT_TRUE(saveLockFree(db()));
+    }
+    const QStringList asked = agreeingTo([&] { saveSalesReturn(db(), d); });
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[0].contains(share)) << asked[0].toStdString();
+    EXPECT_TRUE(asked[1].contains(QStringLiteral("- masa 11/2026 ("))) << asked[1].toStdString();
+    EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM hrjual")), returns + 1);
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
 // A late sale into settled November says what November will read: its VAT
 // of 4,400 waits to be exported ("BELUM FINAL"), then the month reads
 // "BERUBAH sejak disetor" with output VAT up by 4,400, all of it set off

@@ -316,16 +316,16 @@ private:
     QLineEdit* m_validity;  // Text60
 
     // Return frame.
-    QCheckBox* m_wholeReturn;    // Check1
-    QPushButton* m_wholePick;    // Command21
-    QLabel* m_wholeLabel;        // Label44
-    QLineEdit* m_wholeNo;        // Text51
-    QLineEdit* m_wholeCount;     // Text8
-    QPushButton* m_cutPayable;   // cmdhutangR
-    QPushButton* m_cutAsk;       // Command6
-    QLineEdit* m_payableNo;      // txthutangR
-    QPushButton* m_stockCheck2;  // Cekjumlah2
-    QLabel* m_returnVatNote;     // LabelPPNRetur: a return naming no purchase
+    QCheckBox* m_wholeReturn;             // Check1
+    QPushButton* m_wholePick;             // Command21
+    QLabel* m_wholeLabel;                 // Label44
+    QLineEdit* m_wholeNo;                 // Text51
+    QLineEdit* m_wholeCount;              // Text8
+    QPushButton* m_cutPayable;            // cmdhutangR
+    QPushButton* m_cutAsk;                // Command6
+    QLineEdit* m_payableNo;               // txthutangR
+    QPushButton* m_stockCheck2;           // Cekjumlah2
+    QLabel* m_returnVatNote;              // LabelPPNRetur: a return naming no purchase
     QLabel* m_returnVatFigure = nullptr;  // LabelTarifPPN1: the goods' share beside a VAT off it
     // The `dpembelian` line of each return row taken from the purchase
     // (return grid line key -> id), the purchase named and its pick.

@@ -116,15 +116,15 @@ private:
     QLabel* m_freightCaption;
     QLineEdit* m_biaya;  // txtbiayaR
     QLabel* m_vatCaption;
-    QLineEdit* m_ppn;        // txtppnR
+    QLineEdit* m_ppn;               // txtppnR
     QLabel* m_ppnFigure = nullptr;  // LabelTarifPPNR: the goods' share beside a VAT off it
-    QString m_vatRate;       // the sales VAT rate "p8", as stored
-    QLineEdit* m_totals;     // totalsR
-    QLineEdit* m_jumlah;     // tjumlahR
-    QLineEdit* m_sisa;       // txtsisaR
-    QPushButton* m_potong;   // cmdpiutangR
-    QPushButton* m_potong2;  // Command6
-    QLineEdit* m_piutang;    // txtpiutangR
+    QString m_vatRate;              // the sales VAT rate "p8", as stored
+    QLineEdit* m_totals;            // totalsR
+    QLineEdit* m_jumlah;            // tjumlahR
+    QLineEdit* m_sisa;              // txtsisaR
+    QPushButton* m_potong;          // cmdpiutangR
+    QPushButton* m_potong2;         // Command6
+    QLineEdit* m_piutang;           // txtpiutangR
     QLineEdit* m_pNoref;
     QLineEdit* m_pSisa;
     QLineEdit* m_tglPiut;      // TglPiut
