@@ -4,6 +4,7 @@
 // and the amendment's result; none for a month never filed or not moved;
 // printed whole on one page under its own heads.
 #include "core/login_state.h"
+#include "core/settings.h"
 #include "platform/report_pages.h"
 #include "purchases/supplier_tax_invoice.h"
 #include "reportdefs/report_families.h"
@@ -275,18 +276,19 @@ TEST_F(SampleAmendmentBlock, NovemberNeverFiledPrintsNoBlockOnFourPages) {
             << cut.toStdString();
 }
 
-// The sample's October, settled by hand (GL1126KT4475 set 8,558,881 off,
-// GL1126KT4476 paid 2,750,483), its September surplus of 1,098,928 stated,
-// then PT1126KT0300's invoice (VAT 3,243,889) typed late for it. As filed
-// by hand: output 11,309,364; set off 8,558,881 against input and carry
-// together, so input 8,558,881 - 1,098,928 = 7,459,953; payable
-// 11,309,364 - 8,558,881 = 2,750,483. Now: input 7,459,953 + 3,243,889 =
-// 10,703,842; result 11,309,364 - 10,703,842 - 1,098,928 = -493,406, a
-// difference of -3,243,889. Booked by "Setor PPN" (the hand settlement
-// stored, then the difference), the block shows the same as filed: the
-// hand settlement's own figures, not the input the month had when it was
-// stored.
-TEST_F(SampleAmendmentBlock, AHandSettlementIsShownAsItWasFiledBeforeAndAfterTheAmendmentIsBooked) {
+// A book an earlier version kept: the sample's October, settled by hand
+// (GL1126KT4475 set 8,558,881 off, GL1126KT4476 paid 2,750,483), its
+// September surplus of 1,098,928 stated for October, PT1126KT0300's
+// invoice (VAT 3,243,889) typed late for it, and "Setor PPN" having stored
+// the hand settlement with the input the month had then and booked the
+// difference (no journal: the lines cancel). As filed by hand: output
+// 11,309,364; set off 8,558,881 against input and carry together, so input
+// 8,558,881 - 1,098,928 = 7,459,953; payable 11,309,364 - 8,558,881 =
+// 2,750,483. Now: input 7,459,953 + 3,243,889 = 10,703,842; result
+// 11,309,364 - 10,703,842 - 1,098,928 = -493,406, a difference of
+// -3,243,889. The block shows the hand settlement's own figures as filed,
+// not the input the month had when it was stored.
+TEST_F(SampleAmendmentBlock, AStoredHandSettlementIsShownAsItWasFiledOnceItsAmendmentIsBooked) {
     const clock::FixedClock today(QDate(2026, 12, 16));
     std::vector<PpnListEntry> list;
     for (const PpnListRow& row : listPpnSales(db(), QDate(2026, 10, 1), QDate(2026, 10, 31)))
@@ -296,18 +298,25 @@ TEST_F(SampleAmendmentBlock, AHandSettlementIsShownAsItWasFiledBeforeAndAfterThe
     ASSERT_TRUE(out.mismatches.empty());
     QTemporaryDir dir;
     writeCoretaxExport(db(), out, dir.filePath(QStringLiteral("faktur_pajak.xml")));
-    agreeingTo([&] { setVatStartingSurplus(db(), 1098928, QDate(2026, 10, 1)); });
-    agreeingTo([&] {
-        setSupplierTaxInvoice(
-            db(), QStringLiteral("PT1126KT0300"),
-            {QStringLiteral("04002600000077701"), QStringLiteral("30/10/2026"), QStringLiteral("10/2026")});
-    });
+    // What the earlier version wrote.
+    writeSetting(db(), QStringLiteral("ppnlbmasa"), QStringLiteral("2026-10-01"));
+    writeSetting(db(), QStringLiteral("ppnlbawal"), QStringLiteral("1098928.00"));
+    db().exec(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = '04002600000077701', tgl_faktur_pajak = "
+                             "'2026-10-30', masa_kredit = '2026-10-01' WHERE nomor = 'PT1126KT0300'"));
+    db().exec(QStringLiteral(
+        "INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, dikreditkan, kompensasi, "
+        "dikompensasikan, kurang_bayar, lebih_bayar, perkiraan_utang, dibayar, kelebihan, jurnal_manual) VALUES "
+        "(2026, 10, 1, '', '2026-12-16', 11309364, 10703842, 1098928, 8558881, 2750483, 0, '02.1201', 2750483, 0, "
+        "'GL1126KT4475,GL1126KT4476'), "
+        "(2026, 10, 2, '', '2026-12-16', 11309364, 10703842, 1098928, 11309364, 0, 3243889, '02.1201', 2750483, "
+        "2750483, '')"));
+    db().exec(QStringLiteral("INSERT INTO ppn_bayar (tahun, bulan, ke, nomor_jurnal, tanggal, jumlah, kode_billing, "
+                             "ntpn, perkiraan) VALUES (2026, 10, 1, 'GL1126KT4476', '2026-11-10', 2750483, '', '', "
+                             "'01.1104')"));
     const QStringList expected = {QStringLiteral("11,309,364.00 | 11,309,364.00 | 0.00"),
                                   QStringLiteral("7,459,953.00 | 10,703,842.00 | 3,243,889.00"),
                                   QStringLiteral("1,098,928.00 | 1,098,928.00 | 0.00"),
                                   QStringLiteral("2,750,483.00 | -493,406.00 | -3,243,889.00")};
-    EXPECT_EQ(blockOf(runMonth(db(), registry, 2026, 10)).rows, expected);
-    EXPECT_TRUE(settleVatMonth(db(), 2026, 10).nomor.isEmpty());
     const BlockFigures booked = blockOf(runMonth(db(), registry, 2026, 10));
     EXPECT_EQ(booked.rows, expected);
     EXPECT_EQ(booked.result, QStringLiteral("Pembetulan dibukukan: dibayar 2,750,483.00 atas SPT yang dibetulkan; "
