@@ -517,15 +517,23 @@ void SettledVatMonthsCheck::requireAgreed() {
     if (m_watched.empty()) return;
     const VatMonthFiguresReader& read = figuresReader();
     QStringList lines, named, journals, keyed;
+    bool programMonths = false, outsideMonths = false;
     for (const Watched& w : m_watched) {
         const QString period = vatMonthText(w.month);
         const QString settledBy = vatSettledByText(w.settlement);
         QString line;
         if (read && w.before && w.before->known) {
-            const VatMonthFigures after = read(m_db, w.month);
-            if (after.known && after.sameFigures(*w.before)) continue;
+            VatMonthFigures before = *w.before, after = read(m_db, w.month);
+            // A month filed outside the program is held to what the shop
+            // filed (output, input credited, sales not exported); what the
+            // program works out of its carry and payments is not filed, and
+            // a payment of it journalled by hand moves nothing filed.
+            if (w.settlement.outside)
+                for (VatMonthFigures* f : {&before, &after})
+                    f->carriedIn = f->carriedOut = f->setOff = f->payable = f->overpaid = 0;
+            if (after.known && after.sameFigures(before)) continue;
             if (after.known) {
-                const QStringList moved = movedFigures(*w.before, after);
+                const QStringList moved = movedFigures(before, after);
                 line = QStringLiteral("- masa %1 (%2): %3").arg(period, settledBy, moved.join(QStringLiteral(", ")));
                 if (w.carriedFrom.isValid()) line += QStringLiteral(" karena masa %1").arg(vatMonthText(w.carriedFrom));
                 line += QStringLiteral("; %1").arg(after.reads);
@@ -543,17 +551,22 @@ void SettledVatMonthsCheck::requireAgreed() {
         lines << line;
         named << period;
         journals += w.settlement.named();
+        (w.settlement.outside ? outsideMonths : programMonths) = true;
     }
     if (lines.isEmpty()) return;
     // The answer holds for the figures asked about: a second run that would
     // move them otherwise (another workstation wrote meanwhile) asks again.
     const QString key = QStringLiteral("ppn-masa|%1|%2").arg(m_what, keyed.join(QLatin1Char('|')));
     if (agreed(key)) return;
-    const QString question =
-        QStringLiteral(
-            "%1 mengubah PPN masa yang sudah disetor:\n%2\n\nSelisihnya dibukukan dengan \"Setor PPN\" dan "
-            "dilaporkan dengan pembetulan SPT Masa PPN.\nTetap simpan ?")
-            .arg(m_what, lines.join(QLatin1Char('\n')));
+    QStringList after;
+    if (programMonths)
+        after << QStringLiteral("Selisihnya dibukukan dengan \"Setor PPN\" dan dilaporkan dengan pembetulan SPT Masa "
+                                "PPN.");
+    if (outsideMonths)
+        after << QStringLiteral("Masa yang dilaporkan di luar program dibetulkan di luar program (pembetulan SPT Masa "
+                                "PPN); program tidak membukukannya.");
+    const QString question = QStringLiteral("%1 mengubah PPN masa yang sudah disetor:\n%2\n\n%3\nTetap simpan ?")
+                                 .arg(m_what, lines.join(QLatin1Char('\n')), after.join(QLatin1Char('\n')));
     const QString refusal = QStringLiteral("%1 mengubah PPN masa %2 yang sudah disetor (jurnal %3): tidak disimpan.")
                                 .arg(m_what, named.join(QStringLiteral(", ")), journalsText(journals));
     throw AgreementNeeded(key, question, refusal);
