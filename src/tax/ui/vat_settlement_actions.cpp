@@ -147,8 +147,8 @@ void startingSurplus(reports::ReportParamScreen& screen) {
                 month = showCreditingMonth(start);
             } else if (const QDate proposed = proposedFirstVatMonth(db); proposed.isValid()) {
                 proposal = QStringLiteral(
-                               "\nUsul masa pertama: %1 (sesudah setoran manual terakhir, atau ekspor "
-                               "Coretax pertama).")
+                               "Usul masa pertama: %1 (sesudah setoran manual terakhir, atau ekspor "
+                               "Coretax pertama).\n")
                                .arg(showCreditingMonth(proposed));
                 shown = proposed;
             }
@@ -163,15 +163,16 @@ void startingSurplus(reports::ReportParamScreen& screen) {
             payables = settingValue(db, QStringLiteral("ppnutanglain"));
         }))
         return;
-    // One line for each box, in the order of the boxes.
+    // One line for each box, in the order of the boxes; the month proposed;
+    // the ledger's balance.
     TaxNumberDialog dialog(
         "lebihbayarawal", QStringLiteral("Lebih Bayar Awal"),
         QStringLiteral("Lebih Bayar Awal: lebih bayar SPT Masa PPN terakhir yang dilaporkan sebelum masa pertama.\n"
                        "Masa Lebih Bayar Awal (bulan/tahun): masa pertama yang disetor program. Masa sebelumnya\n"
                        "dilaporkan di luar program: tidak disetor, dikompensasikan atau dibayar di sini.\n"
                        "Perkiraan Utang PPN Manual: perkiraan utang PPN yang dipakai di jurnal manual, dipisahkan "
-                       "koma.\nKosongkan lebih bayar dan masa untuk menghapus.\n\n") +
-            inBooks + proposal,
+                       "koma.\nKosongkan lebih bayar dan masa untuk menghapus.\n") +
+            proposal + QLatin1Char('\n') + inBooks,
         {{"txtlebihbayar", amountBox, amount, QStringLiteral("0.00"), 20, QStringLiteral("999,999,999,999.99")},
          {"txtmasa", monthBox, month, QStringLiteral("mm/yyyy"), 7, QStringLiteral("12/2026")},
          {"txtutangmanual", payablesBox, payables, QStringLiteral("mis. 02.1203, 02.1204 (kosong: tidak ada)"), 60,
