@@ -139,35 +139,44 @@ void startingSurplus(reports::ReportParamScreen& screen) {
     if (!guarded([&] {
             const double stored = settingValue(db, QStringLiteral("ppnlbawal")).toDouble();
             const QDate start = fromIsoDate(settingValue(db, QStringLiteral("ppnlbmasa")).trimmed());
-            // Where the surplus must stand, and what the ledger holds there.
-            const VatSurplusInBooks books = vatSurplusInBooks(db, start.isValid() ? start : clock::today());
-            inBooks =
-                QStringLiteral(
-                    "Lebih bayar itu harus ada di saldo %1 %2 pada awal masa itu (lewat \"Saldo Awal\" "
-                    "atau jurnal).\nSaldo %1 pada awal masa %3 di buku besar, setelah kompensasi masa sebelumnya: %4.")
-                    .arg(books.masukan, books.masukanNama, showCreditingMonth(start.isValid() ? start : clock::today()),
-                         formatStandard(books.held));
+            // The month the surplus is looked for in the ledger: the one
+            // declared, else the one proposed, else the month running.
+            QDate shown = start;
             if (start.isValid()) {
                 amount = formatStandard(stored);
                 month = showCreditingMonth(start);
             } else if (const QDate proposed = proposedFirstVatMonth(db); proposed.isValid()) {
-                proposal = QStringLiteral("\nUsul masa pertama: %1 (sesudah setoran manual terakhir, atau ekspor "
-                                          "Coretax pertama).")
+                proposal = QStringLiteral(
+                               "Usul masa pertama: %1 (sesudah setoran manual terakhir, atau ekspor "
+                               "Coretax pertama).\n")
                                .arg(showCreditingMonth(proposed));
+                shown = proposed;
             }
+            if (!shown.isValid()) shown = clock::today();
+            // Where the surplus must stand, and what the ledger holds there.
+            const VatSurplusInBooks books = vatSurplusInBooks(db, shown);
+            inBooks = QStringLiteral(
+                          "Lebih bayar itu harus ada di saldo %1 %2 pada awal masa pertama (lewat \"Saldo Awal\" "
+                          "atau jurnal).\nSaldo %1 pada awal masa %3 di buku besar, setelah kompensasi masa "
+                          "sebelumnya: %4.")
+                          .arg(books.masukan, books.masukanNama, showCreditingMonth(shown), formatStandard(books.held));
             payables = settingValue(db, QStringLiteral("ppnutanglain"));
         }))
         return;
+    // One line for each box, in the order of the boxes; the month proposed;
+    // the ledger's balance.
     TaxNumberDialog dialog(
         "lebihbayarawal", QStringLiteral("Lebih Bayar Awal"),
-        QStringLiteral("Masa pertama yang disetor program (bulan/tahun): masa sebelumnya dilaporkan di luar program,\n"
-                       "tidak disetor, dikompensasikan atau dibayar di sini. Lebih bayar SPT Masa PPN terakhir yang\n"
-                       "dilaporkan sebelum masa itu, dan perkiraan utang PPN yang dipakai di jurnal manual (pisahkan\n"
-                       "dengan koma). Kosongkan lebih bayar dan masa untuk menghapus.\n") +
-            inBooks + proposal,
+        QStringLiteral("Lebih Bayar Awal: lebih bayar SPT Masa PPN terakhir yang dilaporkan sebelum masa pertama.\n"
+                       "Masa Lebih Bayar Awal (bulan/tahun): masa pertama yang disetor program. Masa sebelumnya\n"
+                       "dilaporkan di luar program: tidak disetor, dikompensasikan atau dibayar di sini.\n"
+                       "Perkiraan Utang PPN Manual: perkiraan utang PPN yang dipakai di jurnal manual, dipisahkan "
+                       "koma.\nKosongkan lebih bayar dan masa untuk menghapus.\n") +
+            proposal + QLatin1Char('\n') + inBooks,
         {{"txtlebihbayar", amountBox, amount, QStringLiteral("0.00"), 20, QStringLiteral("999,999,999,999.99")},
          {"txtmasa", monthBox, month, QStringLiteral("mm/yyyy"), 7, QStringLiteral("12/2026")},
-         {"txtutangmanual", payablesBox, payables, QStringLiteral("02.1203"), 60, QStringLiteral("02.1203, 02.1204")}},
+         {"txtutangmanual", payablesBox, payables, QStringLiteral("mis. 02.1203, 02.1204 (kosong: tidak ada)"), 60,
+          QStringLiteral("02.1203, 02.1204")}},
         [&](const QStringList& typed) {
             const QString amountText = typed.value(0).trimmed(), monthText = typed.value(1).trimmed();
             const QStringList payableAccounts = vatPayablesOfSetting(typed.value(2));
