@@ -140,7 +140,8 @@ std::vector<std::pair<QDate, VatHandSettlement>> handSettlementsFrom(Database& d
         VatHandSettlement& h = byMonth[month];
         // Filed outside the program: a set-off, a move to the payable, or
         // PPN Keluaran paid straight from cash or bank.
-        const bool setsOff = shape->setOffSen > 0 || shape->movedSen > 0 || (shape->outputSen > 0 && shape->paidSen > 0);
+        const bool setsOff =
+            shape->setOffSen > 0 || shape->movedSen > 0 || (shape->outputSen > 0 && shape->paidSen > 0);
         if (setsOff && !programMonth && !stored.contains(month)) {
             h.journals << c.nomor;
             h.outputSen += shape->outputSen;
@@ -196,10 +197,10 @@ VatMonthSettlement vatMonthSettlement(Database& db, const QDate& day) {
 QString vatSettledByText(const VatMonthSettlement& s) {
     const QString journals = s.named().join(QStringLiteral(", "));
     if (s.outside)
-        return journals.isEmpty() ? QStringLiteral("dilaporkan di luar program, sebelum masa %1")
-                                        .arg(vatMonthText(s.firstProgramMonth))
-                                  : QStringLiteral("dilaporkan di luar program, disetor manual dengan jurnal %1")
-                                        .arg(journals);
+        return journals.isEmpty()
+                   ? QStringLiteral("dilaporkan di luar program, sebelum masa %1")
+                         .arg(vatMonthText(s.firstProgramMonth))
+                   : QStringLiteral("dilaporkan di luar program, disetor manual dengan jurnal %1").arg(journals);
     return (s.byHand() ? QStringLiteral("disetor manual dengan jurnal %1") : QStringLiteral("disetor dengan jurnal %1"))
         .arg(journals.isEmpty() ? QStringLiteral("-") : journals);
 }
@@ -209,8 +210,7 @@ VatPastDeclaration vatPastDeclaration(Database& db) {
     const QDate stated = fromIsoDate(settingValue(db, QStringLiteral("ppnlbmasa")).trimmed());
     if (!stated.isValid()) return d;
     d.firstMonth = firstDayOf(stated);
-    d.surplusSen =
-        std::max<qint64>(0, std::llround(settingValue(db, QStringLiteral("ppnlbawal")).toDouble() * 100.0));
+    d.surplusSen = std::max<qint64>(0, std::llround(settingValue(db, QStringLiteral("ppnlbawal")).toDouble() * 100.0));
     d.payables = vatPayablesOfSetting(settingValue(db, QStringLiteral("ppnutanglain")));
     return d;
 }
@@ -317,8 +317,9 @@ QString firstVatMonthRefusal(Database& db, const QDate& day) {
     const QDate month = firstDayOf(day);
     const auto [handMonth, journals] = lastHandSetOff(db);
     if (handMonth.isValid() && month <= handMonth)
-        return QStringLiteral("Masa %1 sudah disetor manual dengan jurnal %2: masa pertama yang disetor program "
-                              "paling cepat %3 !")
+        return QStringLiteral(
+                   "Masa %1 sudah disetor manual dengan jurnal %2: masa pertama yang disetor program "
+                   "paling cepat %3 !")
             .arg(vatMonthText(handMonth), journals.join(QStringLiteral(", ")), vatMonthText(handMonth.addMonths(1)));
     const QVariantList first =
         db.firstRow(QStringLiteral("SELECT tahun, bulan, nomor_jurnal FROM ppn_setor WHERE "
@@ -326,8 +327,9 @@ QString firstVatMonthRefusal(Database& db, const QDate& day) {
     if (!first.isEmpty()) {
         const QDate recorded(first[0].toInt(), first[1].toInt(), 1);
         if (recorded < month)
-            return QStringLiteral("Masa %1 sudah disetor program%2: masa pertama yang disetor program paling "
-                                  "lambat %1 !")
+            return QStringLiteral(
+                       "Masa %1 sudah disetor program%2: masa pertama yang disetor program paling "
+                       "lambat %1 !")
                 .arg(vatMonthText(recorded), first[2].toString().isEmpty()
                                                  ? QString()
                                                  : QStringLiteral(" dengan jurnal %1").arg(first[2].toString()));
@@ -340,8 +342,9 @@ QString vatSettlementPastRefusal(Database& db, const QDate& day) {
     const QString period = vatMonthText(month);
     const VatMonthSettlement s = vatMonthSettlement(db, month);
     if (s.outside)
-        return QStringLiteral("PPN masa %1 dilaporkan di luar program: program menyetor PPN mulai masa %2 "
-                              "(\"Lebih Bayar Awal...\") !")
+        return QStringLiteral(
+                   "PPN masa %1 dilaporkan di luar program: program menyetor PPN mulai masa %2 "
+                   "(\"Lebih Bayar Awal...\") !")
             .arg(period, vatMonthText(s.firstProgramMonth));
     if (s.recorded) return {};
     const VatLedgerAccounts accounts = vatLedgerAccounts(db);
@@ -352,11 +355,12 @@ QString vatSettlementPastRefusal(Database& db, const QDate& day) {
             const QDate proposed = proposedFirstVatMonth(db);
             QString named = past.mid(0, 5).join(QStringLiteral(", "));
             if (past.size() > 5) named += QStringLiteral(", ...");
-            return QStringLiteral("PPN sebelum program menyetor belum dinyatakan: jurnal %1 mencatat PPN di luar "
-                                  "dokumen. Isi dulu \"Lebih Bayar Awal...\": masa pertama yang disetor program, lebih "
-                                  "bayar yang dibawa masuk ke masa itu dan perkiraan utang PPN yang dipakai%2 !")
-                .arg(named, proposed.isValid() ? QStringLiteral(" (usul: masa %1)").arg(vatMonthText(proposed))
-                                               : QString());
+            return QStringLiteral(
+                       "PPN sebelum program menyetor belum dinyatakan: jurnal %1 mencatat PPN di luar "
+                       "dokumen. Isi dulu \"Lebih Bayar Awal...\": masa pertama yang disetor program, lebih "
+                       "bayar yang dibawa masuk ke masa itu dan perkiraan utang PPN yang dipakai%2 !")
+                .arg(named,
+                     proposed.isValid() ? QStringLiteral(" (usul: masa %1)").arg(vatMonthText(proposed)) : QString());
         }
     }
     // What the month leaves on PPN Keluaran is set off once: a journal that
@@ -374,9 +378,10 @@ QString vatSettlementPastRefusal(Database& db, const QDate& day) {
         moved << n;
     }
     if (moved.isEmpty()) return {};
-    return QStringLiteral("PPN Keluaran sudah didebet dengan jurnal %1 setelah masa %2 berakhir: \"Setor PPN\" tidak "
-                          "mengkompensasikannya lagi. Jika jurnal itu menyetor masa %2, nyatakan di \"Lebih Bayar "
-                          "Awal...\" bahwa program menyetor mulai masa %3 !")
+    return QStringLiteral(
+               "PPN Keluaran sudah didebet dengan jurnal %1 setelah masa %2 berakhir: \"Setor PPN\" tidak "
+               "mengkompensasikannya lagi. Jika jurnal itu menyetor masa %2, nyatakan di \"Lebih Bayar "
+               "Awal...\" bahwa program menyetor mulai masa %3 !")
         .arg(moved.join(QStringLiteral(", ")), period, vatMonthText(next));
 }
 
@@ -387,16 +392,16 @@ QString creditingMonthOutsideRefusal(Database& db, const QDate& day, const QDate
     if (!s.outside && !s.byHand()) return {};
     const QDate first = invoiceDate.isValid() ? firstDayOf(invoiceDate) : month;
     const QDate open = firstUnsettledVatMonth(db, std::max(first, month), first.addMonths(3));
-    const QString why = s.outside ? QStringLiteral("dilaporkan di luar program (program menyetor mulai masa %1)")
-                                        .arg(vatMonthText(s.firstProgramMonth))
-                                  : QStringLiteral("disetor manual dengan jurnal %1")
-                                        .arg(s.handJournals.join(QStringLiteral(", ")));
-    return open.isValid()
-               ? QStringLiteral("Masa Kredit %1 sudah %2: PPN Masukan faktur ini dikreditkan pada Masa %3 !")
-                     .arg(vatMonthText(month), why, vatMonthText(open))
-               : QStringLiteral("Masa Kredit %1 sudah %2, dan tidak ada masa lain dalam jangka pengkreditannya yang "
+    const QString why =
+        s.outside ? QStringLiteral("dilaporkan di luar program (program menyetor mulai masa %1)")
+                        .arg(vatMonthText(s.firstProgramMonth))
+                  : QStringLiteral("disetor manual dengan jurnal %1").arg(s.handJournals.join(QStringLiteral(", ")));
+    return open.isValid() ? QStringLiteral("Masa Kredit %1 sudah %2: PPN Masukan faktur ini dikreditkan pada Masa %3 !")
+                                .arg(vatMonthText(month), why, vatMonthText(open))
+                          : QStringLiteral(
+                                "Masa Kredit %1 sudah %2, dan tidak ada masa lain dalam jangka pengkreditannya yang "
                                 "belum disetor !")
-                     .arg(vatMonthText(month), why);
+                                .arg(vatMonthText(month), why);
 }
 
 QDate firstUnsettledVatMonth(Database& db, const QDate& from, const QDate& last) {
@@ -560,11 +565,13 @@ void SettledVatMonthsCheck::requireAgreed() {
     if (agreed(key)) return;
     QStringList after;
     if (programMonths)
-        after << QStringLiteral("Selisihnya dibukukan dengan \"Setor PPN\" dan dilaporkan dengan pembetulan SPT Masa "
-                                "PPN.");
+        after << QStringLiteral(
+            "Selisihnya dibukukan dengan \"Setor PPN\" dan dilaporkan dengan pembetulan SPT Masa "
+            "PPN.");
     if (outsideMonths)
-        after << QStringLiteral("Masa yang dilaporkan di luar program dibetulkan di luar program (pembetulan SPT Masa "
-                                "PPN); program tidak membukukannya.");
+        after << QStringLiteral(
+            "Masa yang dilaporkan di luar program dibetulkan di luar program (pembetulan SPT Masa "
+            "PPN); program tidak membukukannya.");
     const QString question = QStringLiteral("%1 mengubah PPN masa yang sudah disetor:\n%2\n\n%3\nTetap simpan ?")
                                  .arg(m_what, lines.join(QLatin1Char('\n')), after.join(QLatin1Char('\n')));
     const QString refusal = QStringLiteral("%1 mengubah PPN masa %2 yang sudah disetor (jurnal %3): tidak disimpan.")

@@ -107,8 +107,9 @@ QString VatSettlement::settleRefusal() const {
             .arg(formatStandard(month.notExported));
     // A month filed outside the program is the shop's: its amendment too.
     if (month.filed.outside)
-        return QStringLiteral("PPN masa %1 dilaporkan di luar program: program menyetor PPN mulai masa %2 "
-                              "(\"Lebih Bayar Awal...\") !")
+        return QStringLiteral(
+                   "PPN masa %1 dilaporkan di luar program: program menyetor PPN mulai masa %2 "
+                   "(\"Lebih Bayar Awal...\") !")
             .arg(period, vatMonthText(month.filed.firstProgramMonth));
     if (byHand())
         return QStringLiteral("PPN masa %1 sudah disetor manual dengan jurnal %2 !")
@@ -383,8 +384,9 @@ void setVatStartingSurplus(Database& db, double surplus, const QDate& month,
     if (payables) {
         const VatLedgerAccounts vat = vatLedgerAccounts(work.db());
         for (const QString& typed : vatPayablesOfSetting(payables->join(QLatin1Char(',')))) {
-            const LinkedAccount a = accountOfBox(
-                "Perkiraan Utang PPN Manual", [&] { return requireDetailAccount(work.db(), typed, QStringLiteral("Utang PPN")); });
+            const LinkedAccount a = accountOfBox("Perkiraan Utang PPN Manual", [&] {
+                return requireDetailAccount(work.db(), typed, QStringLiteral("Utang PPN Manual"));
+            });
             const QString code = a.perkiraan.trimmed().toUpper();
             if (code == vat.keluaran || code == vat.masukan || vat.cash.contains(code))
                 throw ValidationError(
@@ -392,6 +394,17 @@ void setVatStartingSurplus(Database& db, double surplus, const QDate& month,
                                    "perkiraan kas/bank tidak dapat dipakai !")
                         .arg(a.perkiraan, a.deskripsi),
                     QStringLiteral("Pesan"), RefusedBox{QStringLiteral("Perkiraan Utang PPN Manual")});
+            // A VAT payable is a liability: an account of the group HUTANG.
+            if (work.db()
+                    .scalar(QStringLiteral("SELECT grup FROM coa WHERE perkiraan = ?"), {a.perkiraan})
+                    .toString()
+                    .trimmed()
+                    .compare(QLatin1String("HUTANG"), Qt::CaseInsensitive) != 0)
+                throw ValidationError(QStringLiteral("Perkiraan %1 %2 bukan perkiraan hutang: utang PPN dicatat pada "
+                                                     "perkiraan kelompok HUTANG !")
+                                          .arg(a.perkiraan, a.deskripsi),
+                                      QStringLiteral("Pesan"),
+                                      RefusedBox{QStringLiteral("Perkiraan Utang PPN Manual")});
             payableAccounts << a.perkiraan.trimmed();
         }
     }
@@ -493,8 +506,7 @@ PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRef
 
     auto refuse = [&](const VatSettlement& s) {
         // The program pays only what it settled.
-        if (s.month.filed.outside)
-            throw RuleError(s.settleRefusal(), QStringLiteral("Pesan"));
+        if (s.month.filed.outside) throw RuleError(s.settleRefusal(), QStringLiteral("Pesan"));
         if (s.byHand())
             throw RuleError(QStringLiteral("PPN masa %1 sudah disetor manual dengan jurnal %2 !")
                                 .arg(period, s.handJournals.join(QStringLiteral(", "))),

@@ -189,7 +189,8 @@ VatSettlement vatSettlementOf(Database& db, int year, int month);
 // settled, set off or paid here), refused unless it comes after every month
 // hand journals set off and not after one "Setor PPN" recorded; `payables`
 // (where given) the VAT payable accounts the shop kept by hand ("Perkiraan
-// Utang PPN Manual": detail accounts, neither VAT account nor cash or bank),
+// Utang PPN Manual": detail accounts of the group HUTANG, neither VAT account
+// nor cash or bank),
 // none given: kept as they stand.
 void setVatStartingSurplus(Database& db, double surplus, const QDate& month,
                            const std::optional<QStringList>& payables = std::nullopt);

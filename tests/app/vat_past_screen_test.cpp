@@ -110,86 +110,89 @@ TEST_F(VatPastKeys, AMonthSetOffByHandAndAnAccountThatIsNoVatPayableAreRefusedNa
     ASSERT_NE(screen, nullptr);
     const QString before = declared();
     EXPECT_EQ(before, QStringLiteral("2026-11-01|0.00|"));
-    whileWindowShows([] { alt('l'); },
-                     [&](TaxNumberDialog& dialog) {
-                         QLineEdit* amount = dialog.box(0);
-                         QLineEdit* month = dialog.box(1);
-                         QLineEdit* payables = dialog.box(2);
-                         EXPECT_EQ(amount->objectName(), QStringLiteral("txtlebihbayar"));
-                         EXPECT_EQ(month->objectName(), QStringLiteral("txtmasa"));
-                         EXPECT_EQ(payables->objectName(), QStringLiteral("txtutangmanual"));
-                         EXPECT_EQ(QApplication::focusWidget(), amount);
-                         EXPECT_EQ(amount->text(), QStringLiteral("0.00"));
-                         EXPECT_EQ(month->text(), QStringLiteral("11/2026"));
-                         EXPECT_EQ(payables->text(), QString());
+    whileWindowShows(
+        [] { alt('l'); },
+        [&](TaxNumberDialog& dialog) {
+            QLineEdit* amount = dialog.box(0);
+            QLineEdit* month = dialog.box(1);
+            QLineEdit* payables = dialog.box(2);
+            EXPECT_EQ(amount->objectName(), QStringLiteral("txtlebihbayar"));
+            EXPECT_EQ(month->objectName(), QStringLiteral("txtmasa"));
+            EXPECT_EQ(payables->objectName(), QStringLiteral("txtutangmanual"));
+            EXPECT_EQ(QApplication::focusWidget(), amount);
+            EXPECT_EQ(amount->text(), QStringLiteral("0.00"));
+            EXPECT_EQ(month->text(), QStringLiteral("11/2026"));
+            EXPECT_EQ(payables->text(), QString());
 
-                         const QString october = QStringLiteral(
-                             "Masa 10/2026 sudah disetor manual dengan jurnal GL1126KT4475, GL1126KT4476: masa "
-                             "pertama yang disetor program paling cepat 11/2026 !");
-                         for (const bool enterOnSimpan : {false, true}) {
-                             SCOPED_TRACE(enterOnSimpan ? "Enter on Simpan" : "Enter in the box");
-                             messages.clear();
-                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                             ASSERT_EQ(QApplication::focusWidget(), month);
-                             retype(month, QStringLiteral("10/2026"));
-                             if (enterOnSimpan) {
-                                 QTest::keyClick(month, Qt::Key_Tab);  // onto "Perkiraan Utang PPN Manual"
-                                 simpan(dialog, false);
-                             } else {
-                                 QTest::keyClick(month, Qt::Key_Return);
-                             }
-                             ASSERT_EQ(messages.messages().size(), 1u);
-                             EXPECT_EQ(messages.lastText(), october);
-                             EXPECT_TRUE(dialog.isVisible());
-                             EXPECT_EQ(QApplication::focusWidget(), month);
-                             EXPECT_EQ(month->selectedText(), QStringLiteral("10/2026"));
-                             EXPECT_EQ(declared(), before);
-                             // Back to the first box for the next round.
-                             QTest::keyClick(month, Qt::Key_Backtab);
-                         }
+            const QString october = QStringLiteral(
+                "Masa 10/2026 sudah disetor manual dengan jurnal GL1126KT4475, GL1126KT4476: masa "
+                "pertama yang disetor program paling cepat 11/2026 !");
+            for (const bool enterOnSimpan : {false, true}) {
+                SCOPED_TRACE(enterOnSimpan ? "Enter on Simpan" : "Enter in the box");
+                messages.clear();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                ASSERT_EQ(QApplication::focusWidget(), month);
+                retype(month, QStringLiteral("10/2026"));
+                if (enterOnSimpan) {
+                    QTest::keyClick(month, Qt::Key_Tab);  // onto "Perkiraan Utang PPN Manual"
+                    simpan(dialog, false);
+                } else {
+                    QTest::keyClick(month, Qt::Key_Return);
+                }
+                ASSERT_EQ(messages.messages().size(), 1u);
+                EXPECT_EQ(messages.lastText(), october);
+                EXPECT_TRUE(dialog.isVisible());
+                EXPECT_EQ(QApplication::focusWidget(), month);
+                EXPECT_EQ(month->selectedText(), QStringLiteral("10/2026"));
+                EXPECT_EQ(declared(), before);
+                // Back to the first box for the next round.
+                QTest::keyClick(month, Qt::Key_Backtab);
+            }
 
-                         // The first month right, the payable typed wrong.
-                         QTest::keyClick(amount, Qt::Key_Tab);
-                         retype(month, QStringLiteral("11/2026"));
-                         QTest::keyClick(month, Qt::Key_Tab);
-                         ASSERT_EQ(QApplication::focusWidget(), payables);
-                         struct Case {
-                             const char* typed;
-                             QString refusal;
-                         };
-                         // The sample's chart (data/sample/02_ledger.sql): no 02.1203;
-                         // 02.1200 "HUTANG PAJAK" a heading; 02.1201 PPN Keluaran,
-                         // 01.1402 PPN Masukan, 01.1101 Kas (link role kas) and
-                         // 01.1104 Bank BCA are no VAT payable.
-                         const QString notPayable = QStringLiteral(
-                             "Perkiraan %1 bukan perkiraan utang PPN: PPN Keluaran, PPN Masukan dan perkiraan "
-                             "kas/bank tidak dapat dipakai !");
-                         const Case cases[] = {
-                             {"02.1203", QStringLiteral("Perkiraan Utang PPN (02.1203) tidak ditemukan !")},
-                             {"02.1200", QStringLiteral("Perkiraan Utang PPN (02.1200) bukan perkiraan detail !")},
-                             {"02.1201", notPayable.arg(QStringLiteral("02.1201 PPN Keluaran"))},
-                             {"02.1101, 01.1402", notPayable.arg(QStringLiteral("01.1402 PPN Masukan"))},
-                             {"01.1101", notPayable.arg(QStringLiteral("01.1101 Kas"))},
-                             {"01.1104", notPayable.arg(QStringLiteral("01.1104 Bank BCA"))},
-                         };
-                         bool byMouse = true;
-                         for (const Case& c : cases) {
-                             SCOPED_TRACE(c.typed);
-                             messages.clear();
-                             retype(payables, QString::fromLatin1(c.typed));
-                             simpan(dialog, byMouse);
-                             byMouse = !byMouse;
-                             ASSERT_EQ(messages.messages().size(), 1u);
-                             EXPECT_EQ(messages.lastText(), c.refusal);
-                             EXPECT_TRUE(messages.questions().empty());
-                             EXPECT_TRUE(dialog.isVisible());
-                             EXPECT_EQ(QApplication::focusWidget(), payables);
-                             EXPECT_EQ(declared(), before);
-                         }
-                         // Leaving with what was typed: asked, "Ya" leaves.
-                         messages.answerNext(Answer::Yes);
-                         QTest::keyClick(payables, Qt::Key_Escape);
-                     });
+            // The first month right, the payable typed wrong.
+            QTest::keyClick(amount, Qt::Key_Tab);
+            retype(month, QStringLiteral("11/2026"));
+            QTest::keyClick(month, Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), payables);
+            struct Case {
+                const char* typed;
+                QString refusal;
+            };
+            // The sample's chart (data/sample/02_ledger.sql): no 02.1203;
+            // 02.1200 "HUTANG PAJAK" a heading; 02.1201 PPN Keluaran,
+            // 01.1402 PPN Masukan, 01.1101 Kas (link role kas) and
+            // 01.1104 Bank BCA are no VAT payable.
+            const QString notPayable = QStringLiteral(
+                "Perkiraan %1 bukan perkiraan utang PPN: PPN Keluaran, PPN Masukan dan perkiraan "
+                "kas/bank tidak dapat dipakai !");
+            const Case cases[] = {
+                {"02.1203", QStringLiteral("Perkiraan Utang PPN Manual (02.1203) tidak ditemukan !")},
+                {"02.1200", QStringLiteral("Perkiraan Utang PPN Manual (02.1200) bukan perkiraan detail !")},
+                {"04.1101", QStringLiteral("Perkiraan 04.1101 Penjualan bukan perkiraan hutang: utang PPN "
+                                           "dicatat pada perkiraan kelompok HUTANG !")},
+                {"02.1201", notPayable.arg(QStringLiteral("02.1201 PPN Keluaran"))},
+                {"02.1101, 01.1402", notPayable.arg(QStringLiteral("01.1402 PPN Masukan"))},
+                {"01.1101", notPayable.arg(QStringLiteral("01.1101 Kas"))},
+                {"01.1104", notPayable.arg(QStringLiteral("01.1104 Bank BCA"))},
+            };
+            bool byMouse = true;
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.typed);
+                messages.clear();
+                retype(payables, QString::fromLatin1(c.typed));
+                simpan(dialog, byMouse);
+                byMouse = !byMouse;
+                ASSERT_EQ(messages.messages().size(), 1u);
+                EXPECT_EQ(messages.lastText(), c.refusal);
+                EXPECT_TRUE(messages.questions().empty());
+                EXPECT_TRUE(dialog.isVisible());
+                EXPECT_EQ(QApplication::focusWidget(), payables);
+                EXPECT_EQ(declared(), before);
+            }
+            // Leaving with what was typed: asked, "Ya" leaves.
+            messages.answerNext(Answer::Yes);
+            QTest::keyClick(payables, Qt::Key_Escape);
+        });
     EXPECT_EQ(declared(), before);
 }
 

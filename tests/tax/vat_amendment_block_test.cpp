@@ -301,8 +301,9 @@ TEST_F(SampleAmendmentBlock, AStoredHandSettlementIsShownAsItWasFiledOnceItsAmen
     // What the earlier version wrote.
     writeSetting(db(), QStringLiteral("ppnlbmasa"), QStringLiteral("2026-10-01"));
     writeSetting(db(), QStringLiteral("ppnlbawal"), QStringLiteral("1098928.00"));
-    db().exec(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = '04002600000077701', tgl_faktur_pajak = "
-                             "'2026-10-30', masa_kredit = '2026-10-01' WHERE nomor = 'PT1126KT0300'"));
+    db().exec(
+        QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = '04002600000077701', tgl_faktur_pajak = "
+                       "'2026-10-30', masa_kredit = '2026-10-01' WHERE nomor = 'PT1126KT0300'"));
     db().exec(QStringLiteral(
         "INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, dikreditkan, kompensasi, "
         "dikompensasikan, kurang_bayar, lebih_bayar, perkiraan_utang, dibayar, kelebihan, jurnal_manual) VALUES "
@@ -310,9 +311,10 @@ TEST_F(SampleAmendmentBlock, AStoredHandSettlementIsShownAsItWasFiledOnceItsAmen
         "'GL1126KT4475,GL1126KT4476'), "
         "(2026, 10, 2, '', '2026-12-16', 11309364, 10703842, 1098928, 11309364, 0, 3243889, '02.1201', 2750483, "
         "2750483, '')"));
-    db().exec(QStringLiteral("INSERT INTO ppn_bayar (tahun, bulan, ke, nomor_jurnal, tanggal, jumlah, kode_billing, "
-                             "ntpn, perkiraan) VALUES (2026, 10, 1, 'GL1126KT4476', '2026-11-10', 2750483, '', '', "
-                             "'01.1104')"));
+    db().exec(
+        QStringLiteral("INSERT INTO ppn_bayar (tahun, bulan, ke, nomor_jurnal, tanggal, jumlah, kode_billing, "
+                       "ntpn, perkiraan) VALUES (2026, 10, 1, 'GL1126KT4476', '2026-11-10', 2750483, '', '', "
+                       "'01.1104')"));
     const QStringList expected = {QStringLiteral("11,309,364.00 | 11,309,364.00 | 0.00"),
                                   QStringLiteral("7,459,953.00 | 10,703,842.00 | 3,243,889.00"),
                                   QStringLiteral("1,098,928.00 | 1,098,928.00 | 0.00"),

@@ -76,9 +76,9 @@ TEST_F(VatDeclaredPastTest, AMonthKeptByHandIsFiledOutsideTheProgramOnceDeclared
     struct Case {
         const char* name;
         std::vector<HandJournal> journals;
-        QStringList payables;     // declared as the shop's own VAT payables
-        int aprilHandJournals;    // the journals April reads set off by, once declared
-        const char* aprilPaid;    // what April's hand journals paid from cash
+        QStringList payables;   // declared as the shop's own VAT payables
+        int aprilHandJournals;  // the journals April reads set off by, once declared
+        const char* aprilPaid;  // what April's hand journals paid from cash
     };
     const Case cases[] = {
         {"through PPN Keluaran", {kMarchSetOff, kAprilSetOffAndPaid}, {}, 1, "2,200.00"},
@@ -102,8 +102,8 @@ TEST_F(VatDeclaredPastTest, AMonthKeptByHandIsFiledOutsideTheProgramOnceDeclared
         // Not declared: asked for, May proposed.
         EXPECT_EQ(proposedFirstVatMonth(db()), QDate(2026, 5, 1));
         const QString asked = refusalOf([&] { settleVatMonth(db(), 2026, 5); });
-        EXPECT_TRUE(asked.startsWith(QStringLiteral("PPN sebelum program menyetor belum dinyatakan: jurnal %1")
-                                         .arg(posted[0])))
+        EXPECT_TRUE(
+            asked.startsWith(QStringLiteral("PPN sebelum program menyetor belum dinyatakan: jurnal %1").arg(posted[0])))
             << asked.toStdString();
         EXPECT_TRUE(asked.endsWith(QStringLiteral("(usul: masa 05/2026) !"))) << asked.toStdString();
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor")).toInt(), 0);
@@ -140,11 +140,11 @@ TEST_F(VatDeclaredPastTest, AMonthKeptByHandIsFiledOutsideTheProgramOnceDeclared
         EXPECT_EQ(may.month.carriedIn, 0.0);
         EXPECT_EQ(formatStandard(may.payable), QStringLiteral("3,300.00"));
         const PostedJournal settled = settleVatMonth(db(), 2026, 5);
-        EXPECT_EQ(linesOf(settled.nomor), (QStringList{QStringLiteral("02.1201 3,300.00 0.00"),
-                                                       QStringLiteral("02.1201 0.00 3,300.00")}));
+        EXPECT_EQ(linesOf(settled.nomor),
+                  (QStringList{QStringLiteral("02.1201 3,300.00 0.00"), QStringLiteral("02.1201 0.00 3,300.00")}));
         const PostedJournal paid = payVatMonth(db(), 2026, 5, kVatPaymentRefs);
-        EXPECT_EQ(linesOf(paid.nomor), (QStringList{QStringLiteral("02.1201 3,300.00 0.00"),
-                                                    QStringLiteral("01.1101 0.00 3,300.00")}));
+        EXPECT_EQ(linesOf(paid.nomor),
+                  (QStringList{QStringLiteral("02.1201 3,300.00 0.00"), QStringLiteral("01.1101 0.00 3,300.00")}));
         // Nothing of the hand months was stored as filed by the program.
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE bulan < 5")).toInt(), 0);
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar WHERE bulan < 5")).toInt(), 0);
@@ -169,14 +169,30 @@ TEST_F(VatDeclaredPastTest, FromTheFirstMonthAPaymentStaysAPaymentAndNothingIsSe
         const char* bayar;     // what "Bayar PPN" then pays
     };
     const Case cases[] = {
-        {"a part payment before Setor PPN", {QDate(2026, 5, 12), {{"02.1201", 1000, 0}, {"01.1101", 0, 1000}}}, false,
-         false, "1,000.00", "1,200.00"},
-        {"a part payment after Setor PPN", {QDate(2026, 5, 12), {{"02.1201", 1000, 0}, {"01.1101", 0, 1000}}}, true,
-         false, "1,000.00", "1,200.00"},
-        {"a correction in April itself", {QDate(2026, 4, 20), {{"02.1201", 500, 0}, {"04.1101", 0, 500}}}, false,
-         false, "0.00", "2,200.00"},
-        {"a correction after April ended", {QDate(2026, 5, 12), {{"02.1201", 500, 0}, {"04.1101", 0, 500}}}, false,
-         true, "0.00", ""},
+        {"a part payment before Setor PPN",
+         {QDate(2026, 5, 12), {{"02.1201", 1000, 0}, {"01.1101", 0, 1000}}},
+         false,
+         false,
+         "1,000.00",
+         "1,200.00"},
+        {"a part payment after Setor PPN",
+         {QDate(2026, 5, 12), {{"02.1201", 1000, 0}, {"01.1101", 0, 1000}}},
+         true,
+         false,
+         "1,000.00",
+         "1,200.00"},
+        {"a correction in April itself",
+         {QDate(2026, 4, 20), {{"02.1201", 500, 0}, {"04.1101", 0, 500}}},
+         false,
+         false,
+         "0.00",
+         "2,200.00"},
+        {"a correction after April ended",
+         {QDate(2026, 5, 12), {{"02.1201", 500, 0}, {"04.1101", 0, 500}}},
+         false,
+         true,
+         "0.00",
+         ""},
         {"a set-off that also debits PPN Masukan",
          {QDate(2026, 5, 12), {{"02.1201", 5500, 0}, {"01.1402", 100, 0}, {"01.1402", 0, 3400}, {"01.1101", 0, 2200}}},
          false,
@@ -209,9 +225,9 @@ TEST_F(VatDeclaredPastTest, FromTheFirstMonthAPaymentStaysAPaymentAndNothingIsSe
             continue;
         }
         if (!c.afterSetor) setor = settleVatMonth(db(), 2026, 4);
-        EXPECT_EQ(linesOf(setor.nomor), (QStringList{QStringLiteral("02.1201 5,500.00 0.00"),
-                                                     QStringLiteral("01.1402 0.00 3,300.00"),
-                                                     QStringLiteral("02.1201 0.00 2,200.00")}));
+        EXPECT_EQ(linesOf(setor.nomor),
+                  (QStringList{QStringLiteral("02.1201 5,500.00 0.00"), QStringLiteral("01.1402 0.00 3,300.00"),
+                               QStringLiteral("02.1201 0.00 2,200.00")}));
         const VatSettlement april = vatSettlementOf(db(), 2026, 4);
         EXPECT_TRUE(april.recorded);
         EXPECT_FALSE(april.byHand());
@@ -232,17 +248,23 @@ TEST_F(VatDeclaredPastTest, FromTheFirstMonthAPaymentStaysAPaymentAndNothingIsSe
 }
 
 // The payable accounts declared are checked: a detail account of the chart,
-// neither VAT account nor cash.
-TEST_F(VatDeclaredPastTest, TheDeclaredPayablesAreDetailAccountsNeitherVatNorCash) {
+// a liability (group HUTANG), neither VAT account nor cash.
+TEST_F(VatDeclaredPastTest, TheDeclaredPayablesAreLiabilitiesNeitherVatNorCash) {
     const clock::FixedClock june(QDate(2026, 6, 5));
     const struct {
         const char* account;
         const char* refusal;
     } cases[] = {
-        {"02.1201", "Perkiraan 02.1201 PPN Keluaran bukan perkiraan utang PPN: PPN Keluaran, PPN Masukan dan "
-                    "perkiraan kas/bank tidak dapat dipakai !"},
-        {"01.1101", "Perkiraan 01.1101 Kas bukan perkiraan utang PPN: PPN Keluaran, PPN Masukan dan perkiraan "
-                    "kas/bank tidak dapat dipakai !"},
+        {"02.1201",
+         "Perkiraan 02.1201 PPN Keluaran bukan perkiraan utang PPN: PPN Keluaran, PPN Masukan dan "
+         "perkiraan kas/bank tidak dapat dipakai !"},
+        {"01.1101",
+         "Perkiraan 01.1101 Kas bukan perkiraan utang PPN: PPN Keluaran, PPN Masukan dan perkiraan "
+         "kas/bank tidak dapat dipakai !"},
+        {"04.1101",
+         "Perkiraan 04.1101 Penjualan bukan perkiraan hutang: utang PPN dicatat pada perkiraan kelompok "
+         "HUTANG !"},
+        {"09.9999", "Perkiraan Utang PPN Manual (09.9999) tidak ditemukan !"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.account);
@@ -251,8 +273,6 @@ TEST_F(VatDeclaredPastTest, TheDeclaredPayablesAreDetailAccountsNeitherVatNorCas
                   }),
                   QString::fromLatin1(c.refusal));
     }
-    EXPECT_NE(refusalOf([&] { setVatStartingSurplus(db(), 0, QDate(2026, 3, 1), QStringList{"09.9999"}); }),
-              QStringLiteral("(not refused)"));
     EXPECT_EQ(settingValue(db(), QStringLiteral("ppnlbmasa")), QString());
     agreeingTo([&] { setVatStartingSurplus(db(), 0, QDate(2026, 3, 1), QStringList{" 02.1203 ", "02.1203"}); });
     EXPECT_EQ(settingValue(db(), QStringLiteral("ppnutanglain")), QStringLiteral("02.1203"));

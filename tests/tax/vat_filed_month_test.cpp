@@ -112,9 +112,9 @@ TEST_F(SampleFiledVatMonth, AMonthSetOffThroughTheShopsOwnPayableIsNeverSetOffAg
     a.parent = QStringLiteral("HUTANG LANCAR");
     a.subParent = QStringLiteral("HUTANG PAJAK");
     ASSERT_EQ(saveNewAccount(db(), a), QStringLiteral("02.1203"));
-    const QString setOff = journal(QDate(2026, 12, 10), {{"02.1201", "11,370,029.00", ""},
-                                                         {"01.1402", "", "10,723,835.00"},
-                                                         {"02.1203", "", "646,194.00"}});
+    const QString setOff =
+        journal(QDate(2026, 12, 10),
+                {{"02.1201", "11,370,029.00", ""}, {"01.1402", "", "10,723,835.00"}, {"02.1203", "", "646,194.00"}});
     const QString paid = journal(QDate(2026, 12, 10), {{"02.1203", "646,194.00", ""}, {"01.1104", "", "646,194.00"}});
 
     for (const QString& payable : {QString(), QStringLiteral("02.1203")}) {
@@ -124,8 +124,9 @@ TEST_F(SampleFiledVatMonth, AMonthSetOffThroughTheShopsOwnPayableIsNeverSetOffAg
                                                    "berakhir: \"Setor PPN\" tidak mengkompensasikannya lagi.")
                                         .arg(setOff)));
     }
-    EXPECT_EQ(refusalOf([&] { payVatMonth(db(), 2026, 11, {QStringLiteral("123456789012345"),
-                                                           QStringLiteral("ABCD1234EFGH5678")}); }),
+    EXPECT_EQ(refusalOf([&] {
+                  payVatMonth(db(), 2026, 11, {QStringLiteral("123456789012345"), QStringLiteral("ABCD1234EFGH5678")});
+              }),
               QStringLiteral("PPN masa 11/2026 belum disetor: \"Setor PPN\" dulu !"));
     EXPECT_EQ(settlementJournals(), 0);
 
@@ -141,8 +142,7 @@ TEST_F(SampleFiledVatMonth, AMonthSetOffThroughTheShopsOwnPayableIsNeverSetOffAg
     EXPECT_EQ(november.paymentList.size(), 1u);
     EXPECT_EQ(november.payments, QStringList{paid});
     for (const QString& refused :
-         {refusalOf([&] { settleVatMonth(db(), 2026, 11); }),
-          refusalOf([&] {
+         {refusalOf([&] { settleVatMonth(db(), 2026, 11); }), refusalOf([&] {
               payVatMonth(db(), 2026, 11, {QStringLiteral("123456789012345"), QStringLiteral("ABCD1234EFGH5678")});
           })})
         EXPECT_EQ(refused, QStringLiteral("PPN masa 11/2026 dilaporkan di luar program: program menyetor PPN mulai "
@@ -164,8 +164,7 @@ TEST_F(SampleFiledVatMonth, AHandPaymentOfAMonthTheProgramSettledStaysAPayment) 
     const clock::FixedClock today(QDate(2026, 12, 17));
     novemberMadePayable();
     const PostedJournal setor = settleVatMonth(db(), 2026, 11);
-    const QString hand =
-        journal(QDate(2026, 12, 15), {{"02.1201", "300,000.00", ""}, {"01.1104", "", "300,000.00"}});
+    const QString hand = journal(QDate(2026, 12, 15), {{"02.1201", "300,000.00", ""}, {"01.1104", "", "300,000.00"}});
     const VatSettlement november = vatSettlementOf(db(), 2026, 11);
     EXPECT_TRUE(november.recorded);
     EXPECT_FALSE(november.byHand());
@@ -178,10 +177,10 @@ TEST_F(SampleFiledVatMonth, AHandPaymentOfAMonthTheProgramSettledStaysAPayment) 
               QStringLiteral("PPN masa 11/2026 sudah disetor dengan jurnal %1 !").arg(setor.nomor));
     const PostedJournal paid =
         payVatMonth(db(), 2026, 11, {QStringLiteral("123456789012345"), QStringLiteral("ABCD1234EFGH5678")});
-    EXPECT_EQ(formatStandard(db().scalar(QStringLiteral("SELECT sum(kredit) FROM djurnal WHERE nomor = ?"),
-                                         {paid.nomor})
-                                 .toDouble()),
-              QStringLiteral("346,194.00"));
+    EXPECT_EQ(
+        formatStandard(
+            db().scalar(QStringLiteral("SELECT sum(kredit) FROM djurnal WHERE nomor = ?"), {paid.nomor}).toDouble()),
+        QStringLiteral("346,194.00"));
     const VatSettlement after = vatSettlementOf(db(), 2026, 11);
     EXPECT_FALSE(after.changedSinceSettled());
     EXPECT_EQ(after.toPay(), 0.0);
@@ -441,10 +440,10 @@ TEST_F(SampleFiledVatMonth, ALateInvoiceForAMonthFiledOutsideTheProgramIsCredite
         EXPECT_EQ(proposedCreditingMonth(db(), QDate(2026, 10, 30)), QDate(2026, 11, 1));
     }
     agreeingTo([&] { setVatStartingSurplus(db(), 0, QDate(2026, 11, 1)); });
-    EXPECT_TRUE(agreeingTo([&] {
-                    setSupplierTaxInvoice(db(), QStringLiteral("PT1126KT0300"),
-                                          {october.number, october.date, QString()});
-                }).isEmpty());
+    EXPECT_TRUE(
+        agreeingTo([&] {
+            setSupplierTaxInvoice(db(), QStringLiteral("PT1126KT0300"), {october.number, october.date, QString()});
+        }).isEmpty());
     EXPECT_EQ(storedSupplierTaxInvoice(db(), QStringLiteral("PT1126KT0300")).month, QStringLiteral("11/2026"));
     const VatMonth november = vatMonth(db(), 2026, 11);
     EXPECT_EQ(formatStandard(november.output), QStringLiteral("9,152,429.00"));
@@ -474,20 +473,31 @@ TEST_F(SampleFiledVatMonth, AfterTheFirstMonthTheProgramSettlesAJournalIsAPaymen
         const char* kind = nullptr;  // the journal's kind, when not the hand journal's own
     };
     const Case cases[] = {
-        {"PPN Keluaran corrected against sales", {{"02.1201", "100,000.00", ""}, {"04.1101", "", "100,000.00"}},
-         "0.00", true},
-        {"PPN Masukan corrected against an expense", {{"06.1101", "100,000.00", ""}, {"01.1402", "", "100,000.00"}},
-         "0.00", false},
+        {"PPN Keluaran corrected against sales",
+         {{"02.1201", "100,000.00", ""}, {"04.1101", "", "100,000.00"}},
+         "0.00",
+         true},
+        {"PPN Masukan corrected against an expense",
+         {{"06.1101", "100,000.00", ""}, {"01.1402", "", "100,000.00"}},
+         "0.00",
+         false},
         {"a set-off", {{"02.1201", "100,000.00", ""}, {"01.1402", "", "100,000.00"}}, "0.00", true},
         {"a set-off that also debits PPN Masukan",
          {{"02.1201", "100,000.00", ""}, {"01.1402", "5,000.00", ""}, {"01.1402", "", "105,000.00"}},
          "0.00",
          true},
-        {"a payment from the bank", {{"02.1201", "100,000.00", ""}, {"01.1104", "", "100,000.00"}}, "100,000.00",
+        {"a payment from the bank",
+         {{"02.1201", "100,000.00", ""}, {"01.1104", "", "100,000.00"}},
+         "100,000.00",
          false},
-        {"the VAT payable paid from the bank", {{"02.1202", "100,000.00", ""}, {"01.1104", "", "100,000.00"}},
-         "100,000.00", false},
-        {"a PPh payment from the bank", {{"02.1202", "100,000.00", ""}, {"01.1104", "", "100,000.00"}}, "0.00", false,
+        {"the VAT payable paid from the bank",
+         {{"02.1202", "100,000.00", ""}, {"01.1104", "", "100,000.00"}},
+         "100,000.00",
+         false},
+        {"a PPh payment from the bank",
+         {{"02.1202", "100,000.00", ""}, {"01.1104", "", "100,000.00"}},
+         "0.00",
+         false,
          "pph"},
     };
     for (const Case& c : cases) {
@@ -497,8 +507,8 @@ TEST_F(SampleFiledVatMonth, AfterTheFirstMonthTheProgramSettlesAJournalIsAPaymen
         j.noRef = QStringLiteral("KOREKSI");
         j.keterangan = QString::fromLatin1(c.name);
         for (const auto& [account, debit, credit] : c.lines)
-            j.lines.push_back({QString::fromLatin1(account), QString(), QString::fromLatin1(debit),
-                               QString::fromLatin1(credit)});
+            j.lines.push_back(
+                {QString::fromLatin1(account), QString(), QString::fromLatin1(debit), QString::fromLatin1(credit)});
         const PostedJournal posted = saveManualJournal(db(), j);
         if (c.kind)
             db().exec(QStringLiteral("UPDATE hjurnal SET kode = ? WHERE nomor = ?"),
@@ -510,8 +520,7 @@ TEST_F(SampleFiledVatMonth, AfterTheFirstMonthTheProgramSettlesAJournalIsAPaymen
         const QString refusal = vatSettlementPastRefusal(db(), QDate(2026, 11, 1));
         EXPECT_EQ(refusal.contains(posted.nomor), c.stopsSettlement) << refusal.toStdString();
         EXPECT_EQ(refusal.isEmpty(), !c.stopsSettlement) << refusal.toStdString();
-        if (c.stopsSettlement)
-            EXPECT_EQ(refusalOf([&] { settleVatMonth(db(), 2026, 11); }), refusal);
+        if (c.stopsSettlement) EXPECT_EQ(refusalOf([&] { settleVatMonth(db(), 2026, 11); }), refusal);
         db().exec(QStringLiteral("DELETE FROM djurnal WHERE nomor = ?"), {posted.nomor});
         db().exec(QStringLiteral("DELETE FROM hjurnal WHERE nomor = ?"), {posted.nomor});
     }
