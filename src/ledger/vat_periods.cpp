@@ -228,20 +228,20 @@ bool recordedBefore(Database& db, const QDate& month) {
 }
 
 // The journals no document made and not the program's own (nor a PPh
-// payment's) dated `from` (invalid: any day) up to before `next`: with a
-// debit on PPN Keluaran (`outputDebits`), else with any line on PPN
-// Keluaran, PPN Masukan or a VAT payable. By date.
+// payment's) dated `from` (invalid: any day) up to before `next` that debit
+// PPN Keluaran, or (`payablesToo`) a VAT payable: what takes output VAT off
+// PPN Keluaran (a set-off, a move to a payable, a payment, a correction)
+// or pays a payable. By date. Read through the index of debits by account
+// and day: a book's sales credit PPN Keluaran, so its debits are few.
 QStringList handVatJournals(Database& db, const VatLedgerAccounts& accounts, const QDate& from, const QDate& next,
-                            bool outputDebits) {
+                            bool payablesToo) {
     QStringList touched{accounts.keluaran};
-    if (!outputDebits) {
-        touched << accounts.masukan;
+    if (payablesToo)
         for (const QString& a : accounts.payables) touched << a;
-    }
     touched.removeAll(QString());
     QStringList out;
     if (touched.isEmpty()) return out;
-    const QString debits = outputDebits ? QStringLiteral("AND d.debet > 0 ") : QString();
+    const QString debits = QStringLiteral("AND d.debet > 0 ");
     inListBatches(touched, [&](const QString& marks, QVariantList values) {
         values << (from.isValid() ? isoDate(from) : QStringLiteral("0001-01-01")) << isoDate(next)
                << journal_kind::VatSettlement << journal_kind::VatPayment << journal_kind::FinalIncomeTax;
@@ -301,7 +301,7 @@ QDate proposedFirstVatMonth(Database& db) {
     // set-off of the month before, whatever account it went to).
     QDate last = lastHandSetOff(db).first;
     if (last.isValid()) last = last.addMonths(1);
-    const QStringList debits = handVatJournals(db, vatLedgerAccounts(db, false), {}, clock::today().addDays(1), true);
+    const QStringList debits = handVatJournals(db, vatLedgerAccounts(db, false), {}, clock::today().addDays(1), false);
     if (!debits.isEmpty()) {
         const QDate day =
             fromIsoDate(db.scalar(QStringLiteral("SELECT tanggal FROM hjurnal WHERE nomor = ?"), {debits.last()})
@@ -350,7 +350,7 @@ QString vatSettlementPastRefusal(Database& db, const QDate& day) {
     const VatLedgerAccounts accounts = vatLedgerAccounts(db);
     const QDate next = month.addMonths(1);
     if (!vatPastDeclaration(db).declared() && !recordedBefore(db, month)) {
-        const QStringList past = handVatJournals(db, accounts, {}, next, false);
+        const QStringList past = handVatJournals(db, accounts, {}, next, true);
         if (!past.isEmpty()) {
             const QDate proposed = proposedFirstVatMonth(db);
             QString named = past.mid(0, 5).join(QStringLiteral(", "));
@@ -366,7 +366,7 @@ QString vatSettlementPastRefusal(Database& db, const QDate& day) {
     // What the month leaves on PPN Keluaran is set off once: a journal that
     // already took it off after the month ended (other than a payment from
     // cash or bank) stops the settlement, whatever account it went to.
-    const QStringList after = handVatJournals(db, accounts, next, clock::today().addDays(1), true);
+    const QStringList after = handVatJournals(db, accounts, next, clock::today().addDays(1), false);
     if (after.isEmpty()) return {};
     const QHash<QString, VatJournalShape> shapes = vatJournalShapes(db, accounts, after);
     const QMap<QString, QDate> stored = storedHandJournals(db);

@@ -119,9 +119,10 @@ QString firstVatMonthRefusal(Database& db, const QDate& day);
 // hold (empty: it may):
 // - a month before the declared first month is filed outside the program;
 // - a book that declared nothing and has no month recorded by "Setor PPN"
-//   before it, whose journals on the VAT accounts (no document's, not the
-//   program's) stand before the month ends, is asked for the declaration,
-//   the month after its last hand set-off proposed;
+//   before it, where a journal no document made (nor the program) debits
+//   PPN Keluaran or a VAT payable before the month ends (the VAT kept by
+//   hand), is asked for the declaration, the month after its last hand
+//   set-off proposed;
 // - a month not recorded yet whose output VAT a journal other than a
 //   payment already took off PPN Keluaran after the month ended (a set-off
 //   or a move to another account by hand), naming those journals.
