@@ -157,9 +157,20 @@ std::vector<std::pair<QDate, VatHandSettlement>> handSettlementsFrom(Database& d
 
 }  // namespace
 
+namespace {
+
+// The first month the program settles, as declared (invalid: none): one
+// setting, read wherever a month's settlement is.
+QDate declaredFirstVatMonth(Database& db) {
+    const QDate stated = fromIsoDate(settingValue(db, QStringLiteral("ppnlbmasa")).trimmed());
+    return stated.isValid() ? firstDayOf(stated) : QDate();
+}
+
+}  // namespace
+
 std::vector<std::pair<QDate, VatHandSettlement>> vatHandSettlements(Database& db, const QDate& firstDay,
                                                                     const QDate& lastDay) {
-    return handSettlementsFrom(db, firstDay, lastDay, vatPastDeclaration(db).firstMonth);
+    return handSettlementsFrom(db, firstDay, lastDay, declaredFirstVatMonth(db));
 }
 
 VatMonthSettlement vatMonthSettlement(Database& db, const QDate& day) {
@@ -179,12 +190,12 @@ VatMonthSettlement vatMonthSettlement(Database& db, const QDate& day) {
                    const QString journal = q.value(0).toString();
                    if (!journal.isEmpty()) s.journals << journal;
                });
-    s.firstProgramMonth = vatPastDeclaration(db).firstMonth;
+    s.firstProgramMonth = declaredFirstVatMonth(db);
     // Filed outside the program: a month before the first it settles, once
     // ended (a month still running was filed nowhere).
     s.outside = !s.recorded && s.firstProgramMonth.isValid() && s.month < s.firstProgramMonth &&
                 s.month.addMonths(1) <= clock::today();
-    for (const auto& [month, hand] : vatHandSettlements(db, s.month, s.month)) {
+    for (const auto& [month, hand] : handSettlementsFrom(db, s.month, s.month, s.firstProgramMonth)) {
         if (month != s.month) continue;
         s.handJournals += hand.journals;
         s.handOutputSen = hand.outputSen;
@@ -207,9 +218,8 @@ QString vatSettledByText(const VatMonthSettlement& s) {
 
 VatPastDeclaration vatPastDeclaration(Database& db) {
     VatPastDeclaration d;
-    const QDate stated = fromIsoDate(settingValue(db, QStringLiteral("ppnlbmasa")).trimmed());
-    if (!stated.isValid()) return d;
-    d.firstMonth = firstDayOf(stated);
+    d.firstMonth = declaredFirstVatMonth(db);
+    if (!d.firstMonth.isValid()) return d;
     d.surplusSen = std::max<qint64>(0, std::llround(settingValue(db, QStringLiteral("ppnlbawal")).toDouble() * 100.0));
     d.payables = vatPayablesOfSetting(settingValue(db, QStringLiteral("ppnutanglain")));
     return d;
