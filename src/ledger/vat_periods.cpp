@@ -347,15 +347,23 @@ QString firstVatMonthRefusal(Database& db, const QDate& day) {
     return {};
 }
 
-QString vatSettlementPastRefusal(Database& db, const QDate& day) {
-    const QDate month = firstDayOf(day);
-    const QString period = vatMonthText(month);
-    const VatMonthSettlement s = vatMonthSettlement(db, month);
+QString vatFiledOutsideRefusal(const VatMonthSettlement& s) {
+    const QString period = vatMonthText(s.month);
     if (s.outside)
         return QStringLiteral(
                    "PPN masa %1 dilaporkan di luar program: program menyetor PPN mulai masa %2 "
                    "(\"Lebih Bayar Awal...\") !")
             .arg(period, vatMonthText(s.firstProgramMonth));
+    if (s.byHand())
+        return QStringLiteral("PPN masa %1 sudah disetor manual dengan jurnal %2 !")
+            .arg(period, s.handJournals.join(QStringLiteral(", ")));
+    return {};
+}
+
+QString vatSettlementPastRefusal(Database& db, const VatMonthSettlement& s) {
+    const QDate month = s.month;
+    const QString period = vatMonthText(month);
+    if (s.outside) return vatFiledOutsideRefusal(s);
     if (s.recorded) return {};
     const VatLedgerAccounts accounts = vatLedgerAccounts(db);
     const QDate next = month.addMonths(1);

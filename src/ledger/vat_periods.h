@@ -2,16 +2,15 @@
 // The VAT months ("masa PPN") as filed: a month once settled is filed with the
 // tax office, and nothing moves its figures without a word.
 //
-// A month is settled when "Setor PPN" recorded it (`ppn_setor`), or, before
-// the program settled the VAT, when hand journals of the month after it set
-// PPN Keluaran off against PPN Masukan, moved it to the VAT payable or paid
-// it from cash or bank, by their shape (ledger/vat_account.h,
-// vatJournalShape), before any "Setor PPN" of it. One fact, whoever booked
-// it. A correction of either VAT account against any other account is a
-// hand journal of its own month, never a settlement or a payment. Once the
-// program recognised a hand settlement (at a "Setor PPN" or "Bayar PPN"), it
-// stores it in `ppn_setor` (`jurnal_manual`) with its payments in
-// `ppn_bayar`, and reads it from there.
+// A month is settled when "Setor PPN" recorded it (`ppn_setor`), or when it
+// was filed outside the program (below). Where the shop declared nothing,
+// hand journals of the month after it that set PPN Keluaran off against PPN
+// Masukan, moved it to the VAT payable or paid it from cash or bank, by
+// their shape (ledger/vat_account.h, vatJournalShape), show it settled by
+// hand; shown, never booked on. A correction of either VAT account against
+// any other account is a hand journal of its own month, never a settlement
+// or a payment. Hand settlements an earlier version stored in `ppn_setor`
+// (`jurnal_manual`) are read from there; none is stored any more.
 //
 // Every write that may move a month's VAT (a document with VAT dated or
 // credited in it, an export mark, a cancellation, the starting surplus)
@@ -63,10 +62,11 @@ struct VatHandSettlement {
 };
 
 // The hand settlements of the months `first`..`last` (first days) not
-// stored yet, read at once from the journals of the months after them, by
-// the month settled; a month without any is left out. A set-off journalled
-// after "Setor PPN" first recorded the month is no hand settlement of it; a
-// payment still is, unless `ppn_bayar` holds it.
+// stored, read at once from the journals of the months after them, by the
+// month settled; a month without any is left out. A month the program
+// settles (from the declared first month on, or one "Setor PPN" recorded)
+// has no hand set-off: only its payments (PPN Keluaran or a payable paid
+// from cash or bank, nothing else), unless `ppn_bayar` holds them.
 std::vector<std::pair<QDate, VatHandSettlement>> vatHandSettlements(Database& db, const QDate& first,
                                                                     const QDate& last);
 
@@ -115,8 +115,14 @@ QStringList vatPayablesOfSetting(const QString& setting);
 // their shape, or stored so), or it is after a month "Setor PPN" recorded.
 QString firstVatMonthRefusal(Database& db, const QDate& day);
 
-// Why the program may not settle the month of `day` from what the books
-// hold (empty: it may):
+// Why the program neither settles nor pays a month filed outside it (empty:
+// it may): before the declared first month, or, in a book that declared
+// nothing, settled by hand journals. The one text "Setor PPN", "Bayar PPN"
+// and the checks of the past give.
+QString vatFiledOutsideRefusal(const VatMonthSettlement& s);
+
+// Why the program may not settle the month `s` reads (vatMonthSettlement)
+// from what the books hold (empty: it may):
 // - a month before the declared first month is filed outside the program;
 // - a book that declared nothing and has no month recorded by "Setor PPN"
 //   before it, where a journal no document made (nor the program) debits
@@ -126,7 +132,7 @@ QString firstVatMonthRefusal(Database& db, const QDate& day);
 // - a month not recorded yet whose output VAT a journal other than a
 //   payment already took off PPN Keluaran after the month ended (a set-off
 //   or a move to another account by hand), naming those journals.
-QString vatSettlementPastRefusal(Database& db, const QDate& day);
+QString vatSettlementPastRefusal(Database& db, const VatMonthSettlement& s);
 
 // The first month the program may settle, as proposed to a book that has
 // not declared it: the month after the last one its hand journals set off

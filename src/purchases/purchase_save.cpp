@@ -69,6 +69,14 @@ struct CheckedPurchase {
     StoredTaxInvoice taxInvoice;      // the supplier's tax invoice, or NULL both
 };
 
+// A crediting month typed into a month filed outside the program is refused
+// (a correction that keeps its stored month is not).
+void requireCreditingMonthOpenFor(Database& db, const PurchaseDocument& doc, const StoredTaxInvoice& invoice) {
+    requireCreditingMonthOpen(
+        db, invoice,
+        db.scalar(QStringLiteral("SELECT masa_kredit FROM hpembelian WHERE nomor = ?"), {doc.nomor.trimmed()}));
+}
+
 CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
     CheckedPurchase c;
     c.doc = &doc;
@@ -138,10 +146,7 @@ CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
                 month = showCreditingMonth(proposed);
         c.taxInvoice =
             checkSupplierTaxInvoice(typed.number, typed.date, c.ppn, QStringLiteral("pembelian"), month, own);
-        if (!adjustment)
-            requireCreditingMonthOpen(
-                db, c.taxInvoice,
-                db.scalar(QStringLiteral("SELECT masa_kredit FROM hpembelian WHERE nomor = ?"), {doc.nomor.trimmed()}));
+        if (!adjustment) requireCreditingMonthOpenFor(db, doc, c.taxInvoice);
         requireTaxInvoiceOfOneSupplier(db, c.taxInvoice.nomor.toString(), doc.kodePemasok,
                                        QStringLiteral("pembelian ini"));
     }
@@ -515,6 +520,9 @@ SavedPurchase savePurchase(Database& db, const PurchaseDocument& doc) {
         if (!checked.taxInvoice.masaKredit.isNull())
             vatDays.push_back(fromIsoDate(checked.taxInvoice.masaKredit.toString()));
         SettledVatMonthsCheck vat(work, vatDays, QStringLiteral("Pembelian %1").arg(doc.nomor));
+        // Again under the lock: another workstation may have declared the
+        // month filed outside the program since the checks.
+        if (doc.kind != PurchaseKind::Adjustment) requireCreditingMonthOpenFor(work, doc, checked.taxInvoice);
         // The supplier's name as its record holds it now, not the screen's.
         PurchaseDocument stored = *checked.doc;
         stored.namaPemasok = partyNameOf(work, DocumentParty::Supplier, stored.kodePemasok);

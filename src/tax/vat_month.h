@@ -162,7 +162,7 @@ struct VatSurplusInBooks {
 VatSurplusInBooks vatSurplusInBooks(Database& db, const QDate& day);
 
 // A month's figures as the months carry them (whole sen), worked out from
-// grouped sums; what "Setor PPN" stores for a month settled by hand.
+// grouped sums.
 struct VatCarriedMonth {
     QDate month;
     qint64 output = 0, credited = 0, carriedIn = 0, payable = 0, paid = 0, overpaid = 0, carriedOut = 0;

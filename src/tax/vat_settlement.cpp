@@ -106,14 +106,7 @@ QString VatSettlement::settleRefusal() const {
             .arg(month.notExportedCount)
             .arg(formatStandard(month.notExported));
     // A month filed outside the program is the shop's: its amendment too.
-    if (month.filed.outside)
-        return QStringLiteral(
-                   "PPN masa %1 dilaporkan di luar program: program menyetor PPN mulai masa %2 "
-                   "(\"Lebih Bayar Awal...\") !")
-            .arg(period, vatMonthText(month.filed.firstProgramMonth));
-    if (byHand())
-        return QStringLiteral("PPN masa %1 sudah disetor manual dengan jurnal %2 !")
-            .arg(period, handJournals.join(QStringLiteral(", ")));
+    if (const QString outside = vatFiledOutsideRefusal(month.filed); !outside.isEmpty()) return outside;
     if (settled() && !changedSinceSettled())
         return QStringLiteral("PPN masa %1 sudah disetor dengan jurnal %2 !")
             .arg(period, allJournals().join(QStringLiteral(", ")));
@@ -450,7 +443,7 @@ PostedJournal settleVatMonth(Database& db, int year, int month, const QString& t
     // not declared, or set off already by another journal.
     auto refusalOf = [&](Database& work, const VatSettlement& s) {
         QString refusal = s.settleRefusal();
-        if (refusal.isEmpty() && !s.recorded) refusal = vatSettlementPastRefusal(work, s.month.from);
+        if (refusal.isEmpty() && !s.recorded) refusal = vatSettlementPastRefusal(work, s.month.filed);
         if (!refusal.isEmpty()) throw RuleError(refusal, QStringLiteral("Pesan"));
     };
     const VatSettlement before = vatSettlementOf(db, year, month);
@@ -506,11 +499,8 @@ PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRef
 
     auto refuse = [&](const VatSettlement& s) {
         // The program pays only what it settled.
-        if (s.month.filed.outside) throw RuleError(s.settleRefusal(), QStringLiteral("Pesan"));
-        if (s.byHand())
-            throw RuleError(QStringLiteral("PPN masa %1 sudah disetor manual dengan jurnal %2 !")
-                                .arg(period, s.handJournals.join(QStringLiteral(", "))),
-                            QStringLiteral("Pesan"));
+        if (const QString outside = vatFiledOutsideRefusal(s.month.filed); !outside.isEmpty())
+            throw RuleError(outside, QStringLiteral("Pesan"));
         if (!s.settled())
             throw RuleError(QStringLiteral("PPN masa %1 belum disetor: \"Setor PPN\" dulu !").arg(period),
                             QStringLiteral("Pesan"));
@@ -520,10 +510,6 @@ PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRef
                     .arg(period),
                 QStringLiteral("Pesan"));
         if (settleSen(s.toPay()) <= 0) {
-            if (s.byHand())
-                throw RuleError(QStringLiteral("PPN masa %1 sudah disetor manual dengan jurnal %2 !")
-                                    .arg(period, s.handJournals.join(QStringLiteral(", "))),
-                                QStringLiteral("Pesan"));
             if (!s.payments.isEmpty())
                 throw RuleError(QStringLiteral("PPN masa %1 sudah dibayar dengan jurnal %2 !")
                                     .arg(period, s.payments.join(QStringLiteral(", "))),

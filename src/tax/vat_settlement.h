@@ -199,19 +199,20 @@ void setVatStartingSurplus(Database& db, double surplus, const QDate& month,
 // figures changed after it (a surplus alone that moved is recorded without a
 // journal: the ledger holds it on PPN Masukan), under the save lock; the
 // figures are worked out before the lock and checked unchanged under it.
-// A month settled by hand journals is refused naming them unless its
-// figures changed since. `payableAccount` empty:
-// the setting (or PPN Keluaran). Refusals: a month not ended, not exported
-// whole (how many sales and their VAT), nothing to book, settled already
-// without change. Two workstations book once.
+// `payableAccount` empty: the setting (or PPN Keluaran). Refusals: a month
+// not ended, not exported whole (how many sales and their VAT), filed
+// outside the program or settled by hand (vatFiledOutsideRefusal), its past
+// not declared or its output already taken off PPN Keluaran by another
+// journal (vatSettlementPastRefusal, again under the lock), nothing to book,
+// settled already without change. Two workstations book once.
 PostedJournal settleVatMonth(Database& db, int year, int month, const QString& payableAccount = {});
 
 // "Bayar PPN": pays what the month's settlements left payable and is not paid
 // yet, from `cashAccount` (empty: the setting, or link role "kas"; a cash or
 // bank account only, ledger/linking.h), with the billing code and NTPN,
-// under the save lock. Refused: not settled, a difference not booked yet,
-// settled and paid by hand journals (naming them), nothing to pay (naming
-// the payments).
+// under the save lock. Refused: filed outside the program or settled by
+// hand (vatFiledOutsideRefusal), not settled, a difference not booked yet,
+// nothing to pay (naming the payments).
 PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRefs& refs,
                           const QString& cashAccount = {});
 

@@ -517,7 +517,7 @@ TEST_F(SampleFiledVatMonth, AfterTheFirstMonthTheProgramSettlesAJournalIsAPaymen
         EXPECT_FALSE(november.settled());
         EXPECT_FALSE(november.byHand());
         EXPECT_EQ(formatStandard(november.paid), QString::fromLatin1(c.paid));
-        const QString refusal = vatSettlementPastRefusal(db(), QDate(2026, 11, 1));
+        const QString refusal = vatSettlementPastRefusal(db(), vatMonthSettlement(db(), QDate(2026, 11, 1)));
         EXPECT_EQ(refusal.contains(posted.nomor), c.stopsSettlement) << refusal.toStdString();
         EXPECT_EQ(refusal.isEmpty(), !c.stopsSettlement) << refusal.toStdString();
         if (c.stopsSettlement) EXPECT_EQ(refusalOf([&] { settleVatMonth(db(), 2026, 11); }), refusal);

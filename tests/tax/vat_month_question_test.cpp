@@ -26,6 +26,7 @@
 #include "sales/sale_save.h"
 #include "sales/sales_return.h"
 #include "support/agreements.h"
+#include "support/refusals.h"
 #include "support/test_db.h"
 #include "tax/coretax_input_match.h"
 #include "tax/ppn_export.h"
@@ -567,6 +568,59 @@ TEST_F(SettledMonthQuestion, ASaleBeforeTheSettlementsLockMakesTheSettlementStop
     setBeforeSaveLockHook({});
     EXPECT_TRUE(saved);
     EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM ppn_setor")), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A supplier's invoice typed for a month filed outside the program is refused
+// by the purchase's save, naming the month to use, with nothing written: the
+// sample's October (before November, the first month the program settles),
+// and, when another workstation declares December the first month between
+// this save's checks and its lock, November, seen under the lock.
+TEST_F(SettledMonthQuestion, AnInvoiceTypedIntoAMonthFiledOutsideIsRefusedByThePurchasesSaveUnderItsLock) {
+    struct Case {
+        const char* name;
+        const char* invoiceDate;
+        const char* month;
+        bool declaredMeanwhile;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"October", "20/10/2026", "10/2026", false,
+         "Masa Kredit 10/2026 sudah dilaporkan di luar program (program menyetor mulai masa 11/2026): PPN Masukan "
+         "faktur ini dikreditkan pada Masa 11/2026 !"},
+        {"November, declared meanwhile", "20/11/2026", "11/2026", true,
+         "Masa Kredit 11/2026 sudah dilaporkan di luar program (program menyetor mulai masa 12/2026): PPN Masukan "
+         "faktur ini dikreditkan pada Masa 12/2026 !"},
+    };
+    std::unique_ptr<Database> other = m_db.openSecond();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool declared = false;
+        setBeforeSaveLockHook([&](Database& d) {
+            if (&d != &db() || declared || !c.declaredMeanwhile) return;
+            declared = true;
+            whenAgreed([&] { setVatStartingSurplus(*other, 0, QDate(2026, 12, 1)); });
+        });
+        PurchaseDocument p = purchaseOf(QDate(2026, 12, 5), 100000, 11000);
+        p.noFakturPajak = QStringLiteral("04002600000099901");
+        p.tglFakturPajak = QString::fromLatin1(c.invoiceDate);
+        p.masaKredit = QString::fromLatin1(c.month);
+        const std::vector<QString> before = databaseContents(db());
+        const double purchases = number(QStringLiteral("SELECT count(*) FROM hpembelian"));
+        const double journals = number(QStringLiteral("SELECT count(*) FROM hjurnal"));
+        EXPECT_EQ(refusalOf([&] { savePurchase(db(), p); }), QString::fromLatin1(c.refusal));
+        setBeforeSaveLockHook({});
+        EXPECT_EQ(declared, c.declaredMeanwhile);
+        // Nothing of the purchase written (the other workstation wrote its
+        // declaration).
+        if (!c.declaredMeanwhile) EXPECT_EQ(databaseContents(db()), before);
+        EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM hpembelian")), purchases);
+        EXPECT_EQ(number(QStringLiteral("SELECT count(*) FROM hjurnal")), journals);
+        EXPECT_TRUE(saveLockFree(db()));
+    }
 }
 
 }  // namespace
