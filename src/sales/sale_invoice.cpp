@@ -7,9 +7,12 @@
 #include "masterdata/party_contact.h"
 #include "platform/format.h"
 #include "platform/report_blocks.h"
+#include "sales/sale_export_mark.h"
 #include "sales/sale_lines.h"
 #include "sales/sale_preview.h"
 #include "sales/sales_print_style.h"
+
+#include <cmath>
 
 namespace bx {
 
@@ -185,7 +188,14 @@ SaleInvoicePrint saleInvoicePrint(Database& db, const QString& nomor, const Sale
     fill(out.layout, db, h, out.rows.size(), due.isValid() ? report::dateCaption(due) : QString(),
          report::amountCaption(h[HPpn]), options);
     if (const QString number = report::captionOf(h[HNoFakturPajak]); !number.isEmpty()) {
-        out.layout.setCaption(QStringLiteral("txtNoFakturPajak"), number);
+        // A faktur sent again after a cancellation carries only what was
+        // kept: its own VAT is shown beside its number.
+        QString shown = number;
+        for (const FakturSent& f : faktursSent(db, {h[HNomor].toString()}).value(h[HNomor].toString().toUpper()))
+            if (f.number == number && f.bookedPpnSen != std::llround(h[HPpn].toDouble() * 100.0))
+                shown =
+                    QStringLiteral("%1 (PPN faktur %2)").arg(number, formatStandard(double(f.bookedPpnSen) / 100.0));
+        out.layout.setCaption(QStringLiteral("txtNoFakturPajak"), shown);
         out.layout.setVisible(QStringLiteral("lblNoFakturPajak"), true);
         out.layout.setVisible(QStringLiteral("txtNoFakturPajak"), true);
     }

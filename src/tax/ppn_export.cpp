@@ -164,7 +164,12 @@ std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& f
     nomors.reserve(qsizetype(rows.size()));
     for (const PpnListRow& r : rows) nomors << r.nomor;
     const QHash<QString, SaleFaktur> states = saleFakturStates(db, nomors);
-    for (PpnListRow& r : rows) r.fakturState = fakturStateText(states.value(r.nomor.toUpper()));
+    for (PpnListRow& r : rows) {
+        const SaleFaktur f = states.value(r.nomor.toUpper());
+        r.fakturState = fakturStateText(f);
+        // After a cancellation the faktur carries what was kept: its VAT is shown.
+        if (f.afterCancellation) r.ppn = double(f.carriedPpnSen) / 100.0;
+    }
     if (notExported) {
         // A sale that needs no faktur any more is not offered.
         std::erase_if(

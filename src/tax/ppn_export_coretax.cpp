@@ -153,6 +153,8 @@ CoretaxInvoice invoiceOf(const PpnSale& s, const QString& sellerIdtku, const QHa
         g.opt = kind.jenis;
         g.code = kind.kode;
         g.name = line.nama;
+        g.item = line.kode;
+        g.satuan = line.satuan;
         g.unit = coretaxUnitCode(units, line.satuan);
         g.qty = line.jumlah;
         if (!scaled || i + 1 < s.lines.size())

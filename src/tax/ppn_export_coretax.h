@@ -58,6 +58,8 @@ struct CoretaxGoodService {
     QString opt;   // "A" goods, "B" services
     QString code;  // six digits
     QString name;
+    QString item{};    // the item's code in the books
+    QString satuan{};  // the unit it was sold in
     QString unit;      // UM.xxxx
     qint64 price = 0;  // sen: the line's own price before its discounts
     double qty = 0;

@@ -312,8 +312,11 @@ void setStage(Database& db, const QString& kode, CoretaxExportStage stage) {
     work.commit();
 }
 
+// The record of an export in progress goes; what it recorded of the fakturs
+// it did not mark goes with it.
 void dropRecord(Database& db, const QString& kode) {
     UnitOfWork work(db);
+    dropUnmarkedFakturs(db, kode);
     db.run(QStringLiteral("DELETE FROM ekspor_coretax_berjalan WHERE kode = ?"), {kode});
     work.commit();
 }
@@ -615,9 +618,11 @@ struct ExportRun {
         cannotWrite(name, why);
     }
 
-    // 1. The export in progress, with the run writing it, before anything is on disk.
+    // 1. The export in progress, with the run writing it, and what each of
+    // its fakturs carries, before anything is on disk.
     void record(const QString& path) {
         UnitOfWork work(db);
+        recordFakturs(db, set.kode, out.invoices);
         db.run(QStringLiteral("INSERT INTO ekspor_coretax_berjalan (kode, waktu, file, jumlah_file, jumlah_faktur, "
                               "user_id, komputer, proses, jalan, tahap, disisihkan, nomor, ekspor_terakhir) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "

@@ -12,20 +12,29 @@
 // - cancelled in Coretax: to be sent again, for what its buyer kept;
 // - no faktur needed: cancelled and every good came back.
 //
-// After a cancellation, the faktur issued again covers what was kept: the
-// sale less every return saved by then (recorded with its mark,
-// `ekspor_coretax_retur`). Such returns, and every return of a sale that is
-// cancelled and not sent again, are not taken off output VAT: there is no
-// faktur they return against, or the faktur already left them out.
+// After a cancellation, the faktur issued again covers what was kept: each
+// line's quantity less the quantities every return saved by then took back
+// (recorded with its mark, `ekspor_coretax_retur`), at the sale's prices,
+// whatever price a return credited. Such returns, and every return of a sale
+// that is cancelled and not sent again, are not taken off output VAT: there
+// is no faktur they return against, or the faktur already left them out.
+//
+// Each faktur an export sent is a record of what it carried
+// (`faktur_coretax`, `faktur_coretax_barang`): Coretax's lists are compared
+// with the faktur they name, never with the sale as first booked.
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <vector>
+
+#include "sales/sale_export_mark.h"
 
 namespace bx {
 
 class Database;
 struct PpnSale;
+struct CoretaxInvoice;
 
 enum class FakturState {
     NotSent,
@@ -43,6 +52,13 @@ struct SaleFaktur {
     QSet<QString> netted;            // the returns (upper case) not taken off output VAT
     qint64 nettedPpnSen = 0;         // their VAT
     qint64 nettedTotalSen = 0;       // their goods at the sale's prices
+    // What the faktur that carries the sale holds in the books' terms (its
+    // base and VAT, in sen): the sale's own until a cancellation; after one,
+    // the faktur sent since as its record holds it, or while none is sent,
+    // what one issued now would carry (the goods kept; nothing when every
+    // good came back).
+    qint64 carriedDppSen = 0;
+    qint64 carriedPpnSen = 0;
 
     bool live() const { return state == FakturState::Sent || state == FakturState::Replaced; }
     bool offered() const { return state == FakturState::NotSent || state == FakturState::Cancelled; }
@@ -53,15 +69,24 @@ struct SaleFaktur {
 // at a time.
 QHash<QString, SaleFaktur> saleFakturStates(Database& db, const QStringList& nomors);
 
-// Whether every good of the sale `nomor` came back: its returns reach the
-// goods sold (its lines at the sale's prices; a sale without lines, its base).
+// Whether every good of the sale `nomor` came back: its returns took back
+// every line's quantity (a sale without lines: their value reaches its base).
 bool saleReturnedWhole(Database& db, const QString& nomor);
 
 // The sales `sales` (by their numbers in upper case) as a faktur issued now
-// covers them: a sale whose faktur was cancelled once loses what every
-// return of it took back, line by line by the value returned of each item
-// (a line returned whole goes), its base and VAT by the returns'.
+// covers them: a sale whose faktur was cancelled once keeps of each line the
+// quantity its returns did not take back (of each item, the sale's first
+// lines first; a line returned whole goes), at the sale's prices; its base in
+// proportion, and its VAT less what each return's goods carried at the
+// sale's prices (a return at those prices: its own VAT).
 void takeReturnsOffCancelledSales(Database& db, QHash<QString, PpnSale>& sales);
+
+// What each of `invoices` (an export's, `ekspor` its kode) carried, recorded
+// as written: inside the transaction that records the export in progress.
+void recordFakturs(Database& db, const QString& ekspor, const std::vector<CoretaxInvoice>& invoices);
+// The records of the export `ekspor` of sales it did not mark: an export
+// taken back leaves nothing of them; one marked keeps every record.
+void dropUnmarkedFakturs(Database& db, const QString& ekspor);
 
 // The returns each export's faktur took off its sale, recorded when the
 // export marks the sales `nomors` (ekspor_coretax_retur): every return of a

@@ -86,24 +86,26 @@ void readOutputVatSales(Database& db, const QString& from, const QString& next, 
     for (Sale& s : sales) {
         PpnReconLine& l = s.line;
         const SaleFaktur f = states.value(l.nomor.toUpper());
-        // What its returns took back while its faktur stood cancelled: no faktur carries it.
-        if (f.state == FakturState::NotNeeded || f.nettedPpnSen != 0) {
+        // What no faktur carries after a cancellation: what its returns took
+        // back by then (and a restocking deduction they kept), the whole sale
+        // where every good came back.
+        const qint64 backSen = f.afterCancellation ? sen(l.ppn) - f.carriedPpnSen : 0;
+        if (f.state == FakturState::NotNeeded || backSen != 0) {
             PpnReconLine back = l;
             // Short enough for the column; the number cancelled stands in its own.
             back.keterangan = (f.state == FakturState::NotNeeded ? QStringLiteral("Diretur seluruhnya: %1")
                                                                  : QStringLiteral("Diretur sebelum faktur baru: %1"))
                                   .arg(l.keterangan);
-            const qint64 backSen = f.state == FakturState::NotNeeded ? sen(l.ppn) : f.nettedPpnSen;
             back.ppn = rupiahOf(backSen);
-            back.dpp = f.state == FakturState::NotNeeded ? l.dpp : rupiahOf(f.nettedTotalSen);
+            back.dpp = rupiahOf(sen(l.dpp) - f.carriedDppSen);
             if (f.state == FakturState::NotNeeded) {
                 back.noFaktur = f.number;
                 back.tglFaktur = l.tanggal;
             }
             parts.addWithoutFaktur(back);
             if (f.state == FakturState::NotNeeded) continue;
-            l.ppn = rupiahOf(sen(l.ppn) - backSen);
-            l.dpp = rupiahOf(sen(l.dpp) - f.nettedTotalSen);
+            l.ppn = rupiahOf(f.carriedPpnSen);
+            l.dpp = rupiahOf(f.carriedDppSen);
         }
         if (f.live()) {
             l.kind = PpnReconKind::Exported;
@@ -305,10 +307,9 @@ QMap<QDate, qint64> outputVatSenByMonth(Database& db, const QDate& from, const Q
         const SaleFaktur f = states.value(l.sale.toUpper());
         if (!l.retur.isEmpty()) {
             if (!f.netted.contains(l.retur.toUpper())) out[l.month] -= l.ppn;
-        } else if (f.live()) {
-            out[l.month] += l.ppn - f.nettedPpnSen;
-        } else if (!l.identified && f.state != FakturState::NotNeeded) {
-            out[l.month] += l.ppn - f.nettedPpnSen;
+        } else if (f.live() || (!l.identified && f.state != FakturState::NotNeeded)) {
+            // What the faktur that carries it holds (after a cancellation, the goods kept).
+            out[l.month] += f.carriedPpnSen;
         }
     }
     return out;

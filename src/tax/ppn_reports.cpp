@@ -7,6 +7,7 @@
 #include "reports/report_query.h"
 #include "tax/ppn_export.h"
 #include "tax/ppn_export_coretax.h"
+#include "tax/ppn_faktur_state.h"
 
 #include <QHash>
 
@@ -29,6 +30,7 @@ const QString kNoSale = QStringLiteral("retur tanpa penjualan");
 const QString kSaleMissing = QStringLiteral("penjualan tidak ditemukan");
 const QString kNoInvoiceNumber = QStringLiteral("belum ada No. Faktur Pajak");
 const QString kNoBuyerId = QStringLiteral("pelanggan tanpa NPWP maupun NIK");
+const QString kReplacementUnknown = QStringLiteral("faktur penjualannya diganti, nomor penggantinya belum diketahui");
 
 // The returns with VAT (a VAT of less than half a sen is none) of the range,
 // each with its sale when it names one, and its customer's numbers.
@@ -79,6 +81,12 @@ report::RowSet returnRows(Database& db, const ReportArgs& args) {
     }
     const reports::BoundSql bound = reports::bindNamed(QString::fromLatin1(kReturnsSql), args);
     const report::RowSet found = reports::queryRows(db, bound.sql, bound.values);
+    // Each sale's faktur as it stands: what a return is entered against.
+    QStringList sales;
+    for (int r = 0; r < found.size(); ++r)
+        if (const QString sale = textOf(found.value(r, QStringLiteral("jual"))); !sale.isEmpty()) sales << sale;
+    sales.removeDuplicates();
+    const QHash<QString, SaleFaktur> states = saleFakturStates(db, sales);
     report::RowSet rows(kColumns);
     for (int r = 0; r < found.size(); ++r) {
         const auto value = [&](const char* column) { return found.value(r, QString::fromLatin1(column)); };
@@ -96,8 +104,30 @@ report::RowSet returnRows(Database& db, const ReportArgs& args) {
             notes << kSaleMissing;
         } else {
             base = coretaxShareOfBase(base, saleLines.value(sale.toUpper()), ppnCents(value("total_jual").toDouble()));
-            invoiceNumber = textOf(value("no_faktur_pajak")).trimmed();
-            if (invoiceNumber.isEmpty()) notes << kNoInvoiceNumber;
+            const SaleFaktur f = states.value(sale.toUpper());
+            if (f.netted.contains(textOf(value("nomor")).toUpper())) {
+                // The books do not take it off output VAT: nothing to enter.
+                const QString vat = formatStandard(value("ppn").toDouble());
+                const QString why =
+                    f.live() ? QStringLiteral("faktur pengganti %1 sudah tanpa barang ini")
+                                   .arg(f.number.isEmpty() ? QStringLiteral("(nomornya belum diketahui)") : f.number)
+                    : f.state == FakturState::NotNeeded
+                        ? QStringLiteral("faktur %1 dibatalkan, barangnya diretur seluruhnya").arg(f.number)
+                        : QStringLiteral("faktur %1 dibatalkan, faktur yang dikirim lagi tanpa barang ini")
+                              .arg(f.number);
+                notes << QStringLiteral("tidak dientri di Coretax (PPN %1): %2").arg(vat, why);
+                rows.addRow(QVariantList{value("nomor"), value("tanggal"), noTrans, value("tgl_jual"), QString(),
+                                         value("kode_pelanggan"), value("pelanggan"),
+                                         buyerId(textOf(value("npwp")), textOf(value("nik"))), 0.0, 0.0, 0.0,
+                                         notes.join(QStringLiteral("; "))});
+                continue;
+            }
+            // Entered against the faktur that stands.
+            if (f.live() && f.state != FakturState::Replaced) invoiceNumber = f.number;
+            if (f.state == FakturState::Replaced)
+                notes << kReplacementUnknown;
+            else if (invoiceNumber.isEmpty())
+                notes << kNoInvoiceNumber;
         }
         const QString buyer = buyerId(textOf(value("npwp")), textOf(value("nik")));
         if (buyer.isEmpty()) notes << kNoBuyerId;

@@ -8,9 +8,13 @@
 //   sale's date, the sale's tax invoice number, the buyer (code, name, NPWP
 //   or NIK) and the amounts returned: the price (Harga Jual / DPP) worked
 //   out as the sale's export worked out its base, 11/12 of it (DPP Nilai
-//   Lain) and the VAT as the return booked it. A return without a sale, a
-//   sale without its tax invoice number and a buyer without NPWP or NIK are
-//   named on the return's row. Nothing is written.
+//   Lain) and the VAT as the return booked it. The number is that of the
+//   sale's faktur that stands (after a cancellation, the one sent again).
+//   A return the books do not take off output VAT is listed with nothing to
+//   enter and says why ("tidak dientri di Coretax"): the faktur sent again
+//   already left its goods out, or the faktur was cancelled. A return
+//   without a sale, a sale without its tax invoice number and a buyer
+//   without NPWP or NIK are named on the return's row. Nothing is written.
 #include "reports/report_registry.h"
 
 #include <QDate>

@@ -110,6 +110,11 @@ struct TaxListBooks {
     QHash<QString, TaxListCustomer> customers;  // by textKey(kode)
     QHash<QString, QString> ownerOf;            // number -> the sale carrying it now
     QHash<QString, VoidTaxNumber> voided;       // numbers Coretax cancelled, as recorded
+    // The fakturs of each sale that stand, with what each carried, and what
+    // a faktur issued now would carry (after a cancellation, the goods
+    // kept), by the sale's number in upper case.
+    QHash<QString, std::vector<FakturSent>> sent;
+    QHash<QString, SaleFaktur> states;
 };
 
 // ---- Step 1: the columns, and each row on its own ---------------------------------
@@ -244,6 +249,40 @@ void requireCompanyList(Database& db, const TaxListLayout& layout, const TaxList
                                      .arg(found.join(QStringLiteral(", ")), *own));
 }
 
+// A list is read whole or not at all: one that names a number both standing
+// and cancelled or replaced, or both cancelled and replaced (two downloads
+// pasted together), is refused whole, each such number named with its rows.
+QString taxListRowWord(const TaxListRow& r) {
+    return r.cancels    ? QStringLiteral("dibatalkan")
+           : r.replaced ? QStringLiteral("diganti")
+                        : QStringLiteral("berlaku");
+}
+
+void requireSelfConsistentList(const TaxListLayout& layout, const TaxListRows& rows) {
+    std::map<QString, std::vector<const TaxListRow*>> byNumber;
+    for (const auto* part : {&rows.standing, &rows.cancelling, &rows.replaced})
+        for (const TaxListRow& r : *part) byNumber[r.number].push_back(&r);
+    QStringList found;
+    for (auto& [number, named] : byNumber) {
+        QSet<QString> words;
+        for (const TaxListRow* r : named) words.insert(taxListRowWord(*r));
+        if (words.size() < 2) continue;
+        std::sort(named.begin(), named.end(), [](const TaxListRow* a, const TaxListRow* b) { return a->row < b->row; });
+        QStringList where;
+        for (const TaxListRow* r : named)
+            where << QStringLiteral("%1 (Sheet %2 baris %3, \"%4\")")
+                         .arg(taxListRowWord(*r), layout.sheet->name)
+                         .arg(r->row)
+                         .arg(r->status);
+        found << QStringLiteral("- nomor %1: %2").arg(number, where.join(QStringLiteral(", ")));
+    }
+    if (found.isEmpty()) return;
+    throw ValidationError(QStringLiteral("Daftar Faktur Pajak Keluaran tidak diambil: daftar ini bertentangan dengan "
+                                         "dirinya sendiri (mungkin dua unduhan digabung):\n%1\nUnduh lagi daftarnya "
+                                         "dari Coretax. Tidak ada yang disimpan.")
+                              .arg(found.join(QLatin1Char('\n'))));
+}
+
 // ---- Step 3: the books, read under the rows' locks ------------------------------------
 
 TaxListBooks readTaxListBooks(Database& db, const TaxListRows& rows) {
@@ -281,7 +320,31 @@ TaxListBooks readTaxListBooks(Database& db, const TaxListRows& rows) {
             params, [&](const QSqlQuery& q) { books.ownerOf.insert(q.value(0).toString(), q.value(1).toString()); });
     });
     books.voided = voidTaxNumbers(db, numbers);
+    QStringList sales;
+    for (const TaxListSale& sale : books.sales) sales << sale.nomor;
+    books.sent = faktursSent(db, sales);
+    books.states = saleFakturStates(db, sales);
     return books;
+}
+
+// A list that calls a number cancelled which Coretax replaced as recorded, or
+// replaced which it cancelled, contradicts what was read before (Coretax
+// does neither to a faktur once void): refused whole, named.
+void requireListAgreesWithRecords(const TaxListLayout& layout, const TaxListRows& rows, const TaxListBooks& books) {
+    QStringList found;
+    for (const auto* part : {&rows.cancelling, &rows.replaced})
+        for (const TaxListRow& r : *part) {
+            const auto v = books.voided.constFind(r.number);
+            if (v == books.voided.constEnd() || v->replaced == r.replaced) continue;
+            found << QStringLiteral("- Sheet %1 baris %2: nomor %3 \"%4\", sedangkan tercatat %5")
+                         .arg(layout.sheet->name)
+                         .arg(r.row)
+                         .arg(r.number, r.status, voidTaxNumberHappened(*v));
+        }
+    if (found.isEmpty()) return;
+    throw ValidationError(QStringLiteral("Daftar Faktur Pajak Keluaran tidak diambil: daftar ini bertentangan dengan "
+                                         "yang sudah tercatat:\n%1\nTidak ada yang disimpan.")
+                              .arg(found.join(QLatin1Char('\n'))));
 }
 
 // ---- Step 4: each row against its sale --------------------------------------------------
@@ -338,18 +401,58 @@ std::vector<qint64> taxListVatReadings(const TaxListCell& cell) {
     return out;
 }
 
-// Why the list's VAT is not the sale's, or an empty text.
-QString taxListVatProblem(const TaxListLayout& layout, const TaxListRow& r, const TaxListSale& sale) {
+// The VAT (sen) of the faktur a row names: the faktur sent under its number;
+// a number no faktur of the sale carries yet, any faktur of it sent (its
+// number not known, or typed another) or the one the program would send now
+// (the sale's, or after a cancellation the goods kept). `sale` when the row
+// names the sale as booked.
+struct FakturNamed {
+    std::vector<qint64> vats;
+    qint64 shown = 0;  // the one named in a refusal
+    bool sale = true;
+};
+
+FakturNamed fakturNamed(const TaxListRow& r, const TaxListSale& sale, const TaxListBooks& books) {
+    const QString key = sale.nomor.toUpper();
+    const std::vector<FakturSent> sent = books.sent.value(key);
+    const qint64 booked = std::llround(sale.ppn * 100.0);
+    FakturNamed named;
+    for (const FakturSent& f : sent)
+        if (f.number == r.number) {
+            named.vats = {f.ppnSen, f.bookedPpnSen};
+            named.shown = f.ppnSen;
+            named.sale = f.ppnSen == booked;
+            return named;
+        }
+    for (const FakturSent& f : sent) named.vats.insert(named.vats.end(), {f.ppnSen, f.bookedPpnSen});
+    const auto state = books.states.constFind(key);
+    const qint64 now = state == books.states.constEnd() ? booked : state->carriedPpnSen;
+    named.vats.push_back(now);
+    // Named as what the sale's faktur carries now.
+    const auto live = std::find_if(sent.rbegin(), sent.rend(), [](const FakturSent& f) { return f.number.isEmpty(); });
+    named.shown = live != sent.rend() ? live->ppnSen : sent.empty() ? now : sent.back().ppnSen;
+    named.sale = named.shown == booked;
+    return named;
+}
+
+// Why the list's VAT is not that of the faktur the row names, or an empty text.
+QString taxListVatProblem(const TaxListLayout& layout, const TaxListRow& r, const TaxListSale& sale,
+                          const TaxListBooks& books) {
     if (!layout.has(TaxListVat) || r.vat.text.isEmpty()) return {};
     const std::vector<qint64> readings = taxListVatReadings(r.vat);
-    const qint64 booked = std::llround(sale.ppn * 100.0);
-    if (std::any_of(readings.begin(), readings.end(), [&](qint64 v) { return std::abs(v - booked) < kTaxListVatGap; }))
+    const FakturNamed named = fakturNamed(r, sale, books);
+    if (std::any_of(readings.begin(), readings.end(), [&](qint64 v) {
+            return std::any_of(named.vats.begin(), named.vats.end(),
+                               [&](qint64 vat) { return std::abs(v - vat) < kTaxListVatGap; });
+        }))
         return {};
     if (readings.empty())
         return QStringLiteral("%1: \"%2\" bukan angka (faktur %3), tidak diambil")
             .arg(layout.cell(r.row, TaxListVat), r.vat.text, r.reference);
-    return QStringLiteral("%1: PPN %2, sedangkan PPN penjualan %3 %4; bukan faktur penjualan ini, tidak diambil")
-        .arg(layout.cell(r.row, TaxListVat), r.vat.text, sale.nomor, formatStandard(sale.ppn));
+    return QStringLiteral("%1: PPN %2, sedangkan PPN %3 %4 %5; bukan faktur penjualan ini, tidak diambil")
+        .arg(layout.cell(r.row, TaxListVat), r.vat.text,
+             named.sale ? QStringLiteral("penjualan") : QStringLiteral("faktur yang dikirim untuk penjualan"),
+             sale.nomor, formatStandard(double(named.shown) / 100.0));
 }
 
 // Why a row is not its sale's invoice, or an empty text. A cancelling row
@@ -367,7 +470,9 @@ QString taxListSaleProblem(const TaxListLayout& layout, const TaxListRow& r, con
                        : QStringLiteral("%1: penjualan %2 tanpa PPN, tidak ada Faktur Pajaknya")
                              .arg(layout.cell(r.row, TaxListReference), sale->nomor);
     if (QString p = taxListBuyerProblem(layout, r, *sale, books); !p.isEmpty()) return p;
-    if (QString p = taxListVatProblem(layout, r, *sale); !p.isEmpty()) return p;
+    // A number recorded void changes nothing whatever its figures (said below).
+    if (!(voiding && books.voided.contains(r.number)))
+        if (QString p = taxListVatProblem(layout, r, *sale, books); !p.isEmpty()) return p;
     if (!voiding)
         if (const auto v = books.voided.constFind(r.number); v != books.voided.constEnd())
             return QStringLiteral("%1: %2 (faktur %3)")
@@ -705,6 +810,7 @@ TaxNumbersRead readTaxList(Database& db, const std::vector<WorkbookSheet>& sheet
     TaxListNotes notTaken;
     const TaxListRows rows = readTaxListRows(layout, notTaken);
     requireCompanyList(db, layout, rows);
+    requireSelfConsistentList(layout, rows);
 
     // The list's writes run under the save lock (the settled months they
     // may move are read under it); a dry run only reads.
@@ -715,6 +821,7 @@ TaxNumbersRead readTaxList(Database& db, const std::vector<WorkbookSheet>& sheet
     else
         dryRun.emplace(db);
     const TaxListBooks books = readTaxListBooks(db, rows);
+    requireListAgreesWithRecords(layout, rows, books);
     const std::vector<TaxListRow> standing = taxListRowsOfSales(layout, rows.standing, books, notTaken);
     std::vector<TaxListRow> voiding = taxListRowsOfSales(layout, rows.cancelling, books, notTaken);
     for (TaxListRow& r : taxListRowsOfSales(layout, rows.replaced, books, notTaken)) voiding.push_back(std::move(r));

@@ -86,6 +86,7 @@ const ShippedMigration kShippedMigrations[] = {
     {70, "sale_export_mark_kept", "010865caa89ab80fd82b776083f577797566f1ddef4290222ddf8acf5bae1417"},
     {71, "export_mark_number_blank", "ec3ba34cbf60187159d3ccbb22f47ad1f7b6f842d447774b48bfec8fdd600a67"},
     {72, "crediting_month_review", "822f2fd0c915edc1958465efb78059d69d1762227050690c41043723f87684af"},
+    {73, "faktur_records", "a6f1173516f4323ea56178b5a72b7661987f15f9fa33af5a52405b1f5d48d092"},
 };
 
 QString shippedScriptName(int number, const QString& name) {

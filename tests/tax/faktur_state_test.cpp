@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "reports/report_query.h"
 #include "sales/sale_export_mark.h"
 #include "support/agreements.h"
 #include "support/checked.h"
@@ -23,9 +24,11 @@
 #include "tax/ppn_export_files.h"
 #include "tax/ppn_faktur_state.h"
 #include "tax/ppn_reconciliation.h"
+#include "tax/ppn_reports.h"
 #include "tax/ppn_tax_numbers.h"
 
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace bx;
 using namespace bx::test;
@@ -36,6 +39,7 @@ struct ListRow {
     const char* number;
     const char* status;
     const char* sale;
+    const char* ppn = nullptr;  // the list's "PPN" column, when it has one
 };
 
 class FakturState : public DbTest {
@@ -117,12 +121,14 @@ protected:
     static std::vector<WorkbookSheet> listOf(const std::vector<ListRow>& rows) {
         WorkbookSheet sheet;
         sheet.name = QStringLiteral("Daftar");
-        const char* head[3] = {"Nomor Faktur Pajak", "Status Faktur", "Referensi"};
-        for (int c = 0; c < 3; ++c) sheet.cells[1][c + 1] = QString(head[c]);
+        const char* head[4] = {"Nomor Faktur Pajak", "Status Faktur", "Referensi", "PPN"};
+        const bool vat = std::any_of(rows.begin(), rows.end(), [](const ListRow& r) { return r.ppn != nullptr; });
+        for (int c = 0; c < (vat ? 4 : 3); ++c) sheet.cells[1][c + 1] = QString(head[c]);
         for (size_t r = 0; r < rows.size(); ++r) {
             sheet.cells[int(r) + 2][1] = QString(rows[r].number);
             sheet.cells[int(r) + 2][2] = QString(rows[r].status);
             sheet.cells[int(r) + 2][3] = QString(rows[r].sale);
+            if (rows[r].ppn) sheet.cells[int(r) + 2][4] = QString(rows[r].ppn);
         }
         return {sheet};
     }
@@ -353,6 +359,56 @@ TEST_F(FakturState, ACancellationAndItsReissueInOneListLeaveNoDeadNumber) {
     EXPECT_EQ(stateOf("ST1126A0002"), "diekspor");
 }
 
+// A list naming ...0101 both approved and cancelled (two downloads pasted
+// together) is refused whole by name, in the question's dry run as in the
+// reading: nothing written, the sale keeps its number and mark and November
+// its 385. The real cancellation read afterwards lands (385 - 110 = 275).
+// A list calling cancelled a number Coretax replaced, as recorded, is
+// refused whole too.
+TEST_F(FakturState, AListThatContradictsItselfOrTheRecordsIsRefusedWhole) {
+    const auto pasted = listOf({{"04002600000000101", "APPROVED", "ST1126A0001"},
+                                {"04002600000000102", "APPROVED", "ST1126A0002"},
+                                {"04002600000000101", "CANCELED", "ST1126A0001"}});
+    const QString refusal = QStringLiteral(
+        "Daftar Faktur Pajak Keluaran tidak diambil: daftar ini bertentangan dengan dirinya sendiri (mungkin dua "
+        "unduhan digabung):\n- nomor 04002600000000101: berlaku (Sheet Daftar baris 2, \"APPROVED\"), dibatalkan "
+        "(Sheet Daftar baris 4, \"CANCELED\")\nUnduh lagi daftarnya dari Coretax. Tidak ada yang disimpan.");
+    for (bool dryRun : {true, false}) {
+        try {
+            if (dryRun)
+                coretaxListCancellations(db(), pasted);
+            else
+                storeCoretaxTaxNumbers(db(), pasted, {"ST1126A0001"});
+            ADD_FAILURE() << "a list contradicting itself was read";
+        } catch (const ValidationError& e) {
+            EXPECT_EQ(e.text(), refusal);
+        }
+    }
+    EXPECT_EQ(numberOf("ST1126A0001"), "04002600000000101");
+    EXPECT_EQ(marksOf("ST1126A0001"), std::vector<QString>{"E1|04002600000000101"});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM batal_coretax")).toInt(), 0);
+    EXPECT_EQ(outputSen(11), 38500);
+
+    const TaxNumbersRead real = read({{"04002600000000101", "CANCELED", "ST1126A0001"}});
+    ASSERT_EQ(real.cancelled.size(), 1u);
+    EXPECT_EQ(numberOf("ST1126A0001"), "");
+    EXPECT_EQ(stateOf("ST1126A0001"), "dibatalkan di Coretax");
+    EXPECT_EQ(outputSen(11), 27500);
+
+    clock::FixedClock at(QDateTime(QDate(2026, 12, 10), QTime(10, 15)));
+    read({{"04002600000000102", "Diganti", "ST1126A0002"}});
+    try {
+        storeCoretaxTaxNumbers(db(), listOf({{"04002600000000102", "Dibatalkan", "ST1126A0002"}}), {"ST1126A0002"});
+        ADD_FAILURE() << "a replaced number was read as cancelled";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(),
+                  "Daftar Faktur Pajak Keluaran tidak diambil: daftar ini bertentangan dengan yang sudah tercatat:\n"
+                  "- Sheet Daftar baris 2: nomor 04002600000000102 \"Dibatalkan\", sedangkan tercatat diganti di "
+                  "Coretax (dicatat 10/12/2026 10:15)\nTidak ada yang disimpan.");
+    }
+    EXPECT_EQ(stateOf("ST1126A0002"), "diganti");
+}
+
 // The export list shows each state in its own words.
 TEST_F(FakturState, TheExportListShowsEachState) {
     read({{"04002600000000101", "Dibatalkan", "ST1126A0001"}, {"04002600000000102", "Diganti", "ST1126A0002"}});
@@ -363,6 +419,205 @@ TEST_F(FakturState, TheExportListShowsEachState) {
                                   "ST1226A0001: belum diekspor"}));
     giveBack("SR1226A0001", "2026-12-16", "ST1126A0001", {{"B001", 300, 2}, {"B002", 100, 4}});
     EXPECT_EQ(firstOf(listPpnSales(db())).fakturState, "diretur seluruhnya");
+}
+
+}  // namespace
+
+namespace {
+
+// "Retur PPN Keluaran" of December, a row each: the return, the faktur it is
+// entered against, the amounts to enter and the notes.
+QStringList decemberReturns(Database& db) {
+    const reports::ReportRun run =
+        reports::runReport(db, reportdefs::outputVatReturnsReport(),
+                           reportdefs::outputVatReturnsArgs(QDate(2026, 12, 1), QDate(2026, 12, 31)));
+    QStringList out;
+    for (int r = 0; r < run.rows.size(); ++r) {
+        QStringList cells{run.rows.value(r, QStringLiteral("nomor")).toString(),
+                          run.rows.value(r, QStringLiteral("no_faktur_pajak")).toString()};
+        for (const char* column : {"dpp", "dpp_lain", "ppn"})
+            cells << formatStandard(run.rows.value(r, QString::fromLatin1(column)).toDouble());
+        cells << run.rows.value(r, QStringLiteral("keterangan")).toString();
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+class SaleLife : public FakturState {
+public:
+    using FakturState::giveBack;
+    using FakturState::read;
+    void exportAgain(const char* nomor) {
+        const CoretaxExport out = buildCoretaxExport(db(), {{QString(nomor), true, std::nullopt}});
+        ASSERT_EQ(out.invoices.size(), 1u);
+        ASSERT_TRUE(out.mismatches.empty());
+        clock::FixedClock at(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+        writeCoretaxExport(db(), out, dir.filePath(QStringLiteral("lagi-%1.xml").arg(++exports)));
+    }
+    QTemporaryDir dir;
+    int exports = 0;
+};
+
+// One step of a sale's life and what follows it.
+struct LifeStep {
+    const char* what;
+    std::function<void(SaleLife&)> step;
+    const char* state;     // as the export list shows it
+    bool offered;          // among the sales still to be sent
+    const char* november;  // the reconciliation, as month() gives it
+    const char* december;
+    qint64 outputNovember;  // output VAT of the month, in sen
+    qint64 outputDecember;
+    qint64 coretaxHolds;  // the VAT of the faktur of the sale standing in Coretax, in sen
+    QStringList returns;  // December's "Retur PPN Keluaran"
+};
+
+const QString kSr2 = QStringLiteral("SR1226A0002");
+const QString kNotEntered = QStringLiteral("||0.00|0.00|0.00|tidak dientri di Coretax (PPN %1): %2");
+
+// ST1126A0002 (B003 10 x 200, DPP 2,000, VAT 220; sent as ...0102) through
+// what follows its first faktur, each step against hand sums. November's
+// ledger holds 110 + 220 + 55 = 385; each return's VAT is 11 % of its goods
+// and debited on its day in December.
+//
+//  2 three returned at 200 (600, VAT 66) before any cancellation: entered
+//    in Coretax against ...0102 (DPP Nilai Lain 11/12 x 600 = 550).
+//  3 ...0102 cancelled: the sale leaves November (385 - 220 = 165); a faktur
+//    sent now covers the 7 kept (1,400, VAT 220 - 66 = 154); the return is
+//    no longer taken off December and needs no entry.
+//  4 sent again: November 165 + 154 = 319; the 66 no faktur carries is set
+//    apart in both months.
+//  5 its number read back from Coretax with the re-issue's VAT 154.
+//  6 one more returned (200, VAT 22, DPP Nilai Lain 183.33): entered
+//    against ...0202 and taken off December.
+//  7 ...0202 cancelled: November 165 again, a faktur sent now would carry
+//    6 x 200 = 1,200 at VAT 220 - 66 - 22 = 132; without faktur 220 - 132 = 88.
+//  8 the last 6 returned at 180 (a restocking deduction: 1,080, VAT 118.80):
+//    every good came back whatever the price, no faktur is needed, November
+//    sets the sale's 220 apart and December its returns' 66 + 22 + 118.80 = 206.80.
+TEST_F(SaleLife, EachStepAgainstTheMonthsAndWhatCoretaxHolds) {
+    const QString sr2 = kSr2;
+    const std::vector<LifeStep> steps{
+        {"sent",
+         [](SaleLife&) {},
+         "diekspor",
+         false,
+         "385.00|0.00|0.00|0.00|0.00|cocok",
+         "0.00|0.00|0.00|0.00|0.00|cocok",
+         38500,
+         0,
+         22000,
+         {}},
+        {"returned in part before the cancellation",
+         [](SaleLife& t) {
+             t.giveBack("SR1226A0002", "2026-12-16", "ST1126A0002", {{"B003", 200, 3}});
+         },
+         "diekspor",
+         false,
+         "385.00|0.00|0.00|0.00|0.00|cocok",
+         "0.00|66.00|0.00|0.00|0.00|cocok",
+         38500,
+         -6600,
+         22000,
+         {sr2 + "|04002600000000102|600.00|550.00|66.00|"}},
+        {"cancelled",
+         [](SaleLife& t) {
+             t.read({{"04002600000000102", "Dibatalkan", "ST1126A0002", "220.00"}});
+         },
+         "dibatalkan di Coretax",
+         true,
+         "165.00|0.00|154.00|66.00|0.00|selisih",
+         "0.00|0.00|0.00|-66.00|0.00|cocok",
+         16500,
+         0,
+         0,
+         {sr2 + kNotEntered.arg("66.00",
+                                "faktur 04002600000000102 dibatalkan, faktur yang dikirim lagi tanpa barang "
+                                "ini")}},
+        {"issued again",
+         [](SaleLife& t) { t.exportAgain("ST1126A0002"); },
+         "diekspor",
+         false,
+         "319.00|0.00|0.00|66.00|0.00|cocok",
+         "0.00|0.00|0.00|-66.00|0.00|cocok",
+         31900,
+         0,
+         15400,
+         {sr2 + kNotEntered.arg("66.00", "faktur pengganti (nomornya belum diketahui) sudah tanpa barang ini")}},
+        {"its re-issue listed",
+         [](SaleLife& t) {
+             const TaxNumbersRead r = t.read({{"04002600000000102", "Dibatalkan", "ST1126A0002", "220.00"},
+                                              {"04002600000000202", "APPROVED", "ST1126A0002", "154.00"}});
+             EXPECT_EQ(r.stored, 1) << r.notTaken.join('\n').toStdString();
+         },
+         "diekspor",
+         false,
+         "319.00|0.00|0.00|66.00|0.00|cocok",
+         "0.00|0.00|0.00|-66.00|0.00|cocok",
+         31900,
+         0,
+         15400,
+         {sr2 + kNotEntered.arg("66.00", "faktur pengganti 04002600000000202 sudah tanpa barang ini")}},
+        {"returned in part after the re-issue",
+         [](SaleLife& t) {
+             t.giveBack("SR1226A0003", "2026-12-20", "ST1126A0002", {{"B003", 200, 1}});
+         },
+         "diekspor",
+         false,
+         "319.00|0.00|0.00|66.00|0.00|cocok",
+         "0.00|22.00|0.00|-66.00|0.00|cocok",
+         31900,
+         -2200,
+         15400,
+         {sr2 + kNotEntered.arg("66.00", "faktur pengganti 04002600000000202 sudah tanpa barang ini"),
+          "SR1226A0003|04002600000000202|200.00|183.33|22.00|"}},
+        {"cancelled again",
+         [](SaleLife& t) {
+             t.read({{"04002600000000202", "Dibatalkan", "ST1126A0002", "154.00"}});
+         },
+         "dibatalkan di Coretax",
+         true,
+         "165.00|0.00|132.00|88.00|0.00|selisih",
+         "0.00|0.00|0.00|-88.00|0.00|cocok",
+         16500,
+         0,
+         0,
+         {sr2 + kNotEntered.arg("66.00",
+                                "faktur 04002600000000202 dibatalkan, faktur yang dikirim lagi tanpa "
+                                "barang ini"),
+          "SR1226A0003" + kNotEntered.arg("22.00",
+                                          "faktur 04002600000000202 dibatalkan, faktur yang dikirim lagi "
+                                          "tanpa barang ini")}},
+        {"returned whole at a lower price",
+         [](SaleLife& t) {
+             t.giveBack("SR1226A0004", "2026-12-22", "ST1126A0002", {{"B003", 180, 6}});
+         },
+         "diretur seluruhnya",
+         false,
+         "165.00|0.00|0.00|220.00|0.00|cocok",
+         "0.00|0.00|0.00|-206.80|0.00|cocok",
+         16500,
+         0,
+         0,
+         {sr2 + kNotEntered.arg("66.00", "faktur 04002600000000202 dibatalkan, barangnya diretur seluruhnya"),
+          "SR1226A0003" + kNotEntered.arg("22.00", "faktur 04002600000000202 dibatalkan, barangnya diretur seluruhnya"),
+          "SR1226A0004" + kNotEntered.arg("118.80",
+                                          "faktur 04002600000000202 dibatalkan, barangnya diretur "
+                                          "seluruhnya")}},
+    };
+    for (const LifeStep& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.step(*this);
+        const SaleFaktur f = saleFakturStates(db(), {"ST1126A0002"}).value("ST1126A0002");
+        EXPECT_EQ(fakturStateText(f), s.state);
+        EXPECT_EQ(offered().contains("ST1126A0002"), s.offered);
+        EXPECT_EQ(month(11), s.november);
+        EXPECT_EQ(month(12), s.december);
+        EXPECT_EQ(outputSen(11), s.outputNovember);
+        EXPECT_EQ(outputSen(12), s.outputDecember);
+        EXPECT_EQ(f.live() ? f.carriedPpnSen : 0, s.coretaxHolds);
+        EXPECT_EQ(decemberReturns(db()), s.returns);
+    }
 }
 
 }  // namespace
