@@ -16,6 +16,7 @@
 #include "platform/format.h"
 #include "reports/report_query.h"
 #include "sales/sale_export_mark.h"
+#include "sales/sale_invoice.h"
 #include "support/agreements.h"
 #include "support/checked.h"
 #include "support/test_db.h"
@@ -470,6 +471,8 @@ struct LifeStep {
     qint64 outputDecember;
     qint64 coretaxHolds;  // the VAT of the faktur of the sale standing in Coretax, in sen
     QStringList returns;  // December's "Retur PPN Keluaran"
+    const char* gridVat;  // the export grid's "PPN"
+    const char* printed;  // "No. Faktur Pajak :" on the printed invoice (empty: not printed)
 };
 
 const QString kSr2 = QStringLiteral("SR1226A0002");
@@ -507,7 +510,9 @@ TEST_F(SaleLife, EachStepAgainstTheMonthsAndWhatCoretaxHolds) {
          38500,
          0,
          22000,
-         {}},
+         {},
+         "220.00",
+         "04002600000000102"},
         {"returned in part before the cancellation",
          [](SaleLife& t) {
              t.giveBack("SR1226A0002", "2026-12-16", "ST1126A0002", {{"B003", 200, 3}});
@@ -519,7 +524,9 @@ TEST_F(SaleLife, EachStepAgainstTheMonthsAndWhatCoretaxHolds) {
          38500,
          -6600,
          22000,
-         {sr2 + "|04002600000000102|600.00|550.00|66.00|"}},
+         {sr2 + "|04002600000000102|600.00|550.00|66.00|"},
+         "220.00",
+         "04002600000000102"},
         {"cancelled",
          [](SaleLife& t) {
              t.read({{"04002600000000102", "Dibatalkan", "ST1126A0002", "220.00"}});
@@ -533,7 +540,9 @@ TEST_F(SaleLife, EachStepAgainstTheMonthsAndWhatCoretaxHolds) {
          0,
          {sr2 + kNotEntered.arg("66.00",
                                 "faktur 04002600000000102 dibatalkan, faktur yang dikirim lagi tanpa barang "
-                                "ini")}},
+                                "ini")},
+         "154.00",
+         ""},
         {"issued again",
          [](SaleLife& t) { t.exportAgain("ST1126A0002"); },
          "diekspor",
@@ -543,7 +552,9 @@ TEST_F(SaleLife, EachStepAgainstTheMonthsAndWhatCoretaxHolds) {
          31900,
          0,
          15400,
-         {sr2 + kNotEntered.arg("66.00", "faktur pengganti (nomornya belum diketahui) sudah tanpa barang ini")}},
+         {sr2 + kNotEntered.arg("66.00", "faktur pengganti (nomornya belum diketahui) sudah tanpa barang ini")},
+         "154.00",
+         ""},
         {"its re-issue listed",
          [](SaleLife& t) {
              const TaxNumbersRead r = t.read({{"04002600000000102", "Dibatalkan", "ST1126A0002", "220.00"},
@@ -557,7 +568,9 @@ TEST_F(SaleLife, EachStepAgainstTheMonthsAndWhatCoretaxHolds) {
          31900,
          0,
          15400,
-         {sr2 + kNotEntered.arg("66.00", "faktur pengganti 04002600000000202 sudah tanpa barang ini")}},
+         {sr2 + kNotEntered.arg("66.00", "faktur pengganti 04002600000000202 sudah tanpa barang ini")},
+         "154.00",
+         "04002600000000202 (PPN faktur 154.00)"},
         {"returned in part after the re-issue",
          [](SaleLife& t) {
              t.giveBack("SR1226A0003", "2026-12-20", "ST1126A0002", {{"B003", 200, 1}});
@@ -570,7 +583,9 @@ TEST_F(SaleLife, EachStepAgainstTheMonthsAndWhatCoretaxHolds) {
          -2200,
          15400,
          {sr2 + kNotEntered.arg("66.00", "faktur pengganti 04002600000000202 sudah tanpa barang ini"),
-          "SR1226A0003|04002600000000202|200.00|183.33|22.00|"}},
+          "SR1226A0003|04002600000000202|200.00|183.33|22.00|"},
+         "154.00",
+         "04002600000000202 (PPN faktur 154.00)"},
         {"cancelled again",
          [](SaleLife& t) {
              t.read({{"04002600000000202", "Dibatalkan", "ST1126A0002", "154.00"}});
@@ -587,7 +602,9 @@ TEST_F(SaleLife, EachStepAgainstTheMonthsAndWhatCoretaxHolds) {
                                 "barang ini"),
           "SR1226A0003" + kNotEntered.arg("22.00",
                                           "faktur 04002600000000202 dibatalkan, faktur yang dikirim lagi "
-                                          "tanpa barang ini")}},
+                                          "tanpa barang ini")},
+         "132.00",
+         ""},
         {"returned whole at a lower price",
          [](SaleLife& t) {
              t.giveBack("SR1226A0004", "2026-12-22", "ST1126A0002", {{"B003", 180, 6}});
@@ -603,7 +620,9 @@ TEST_F(SaleLife, EachStepAgainstTheMonthsAndWhatCoretaxHolds) {
           "SR1226A0003" + kNotEntered.arg("22.00", "faktur 04002600000000202 dibatalkan, barangnya diretur seluruhnya"),
           "SR1226A0004" + kNotEntered.arg("118.80",
                                           "faktur 04002600000000202 dibatalkan, barangnya diretur "
-                                          "seluruhnya")}},
+                                          "seluruhnya")},
+         "0.00",
+         ""},
     };
     for (const LifeStep& s : steps) {
         SCOPED_TRACE(s.what);
@@ -617,6 +636,12 @@ TEST_F(SaleLife, EachStepAgainstTheMonthsAndWhatCoretaxHolds) {
         EXPECT_EQ(outputSen(12), s.outputDecember);
         EXPECT_EQ(f.live() ? f.carriedPpnSen : 0, s.coretaxHolds);
         EXPECT_EQ(decemberReturns(db()), s.returns);
+        for (const PpnListRow& r : listPpnSales(db(), QDate(2026, 11, 8), QDate(2026, 11, 8)))
+            EXPECT_EQ(formatStandard(r.ppn), s.gridVat);
+        const SaleInvoicePrint print = saleInvoicePrint(db(), "ST1126A0002", {});
+        EXPECT_EQ(
+            print.layout.item("txtNoFakturPajak").visible ? print.layout.item("txtNoFakturPajak").caption : QString(),
+            s.printed);
     }
 }
 

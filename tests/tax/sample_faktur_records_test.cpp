@@ -1,0 +1,268 @@
+// The sample's November fakturs after a cancellation, each faktur compared as
+// it was sent. CV Berkah Abadi (NPWP 0023456789617000) bought, at 11 % VAT:
+//
+//   ST1126KT1441  MIE-002 272 x 3,200 + SUS-001 115 x 12,900   2,353,900  VAT 258,929  ...1215
+//   ST1126KT1428  SUS-001 97 x 12,900 + TEH-002 43 x 6,400     1,526,500  VAT 167,915  ...1202
+//   ST1126KT1439  BRS-003 150 KG x 14,000 + MIE-002 32 x 3,200
+//                 + SUS-001 51 x 12,900                          2,860,300  VAT 314,633  ...1213
+//
+// Returns carry the sale's VAT in proportion to their goods:
+//   15 SUS-001 of ST1126KT1441 = 193,500, VAT 258,929 x 193,500 / 2,353,900 = 21,285; kept
+//   2,160,400, VAT 258,929 - 21,285 = 237,644 (Coretax: 12 % of 11/12 x 2,160,400 = 237,644);
+//   10 SUS-001 of ST1126KT1428 = 129,000, VAT 14,190; kept VAT 167,915 - 14,190 = 153,725;
+//   every good of ST1126KT1439 with the rice at 13,500: 2,025,000 + 102,400 + 657,900 = 2,785,300,
+//   VAT 314,633 x 2,785,300 / 2,860,300 = 306,383.
+#include "core/database.h"
+#include "core/login_state.h"
+#include "platform/clock.h"
+#include "platform/csv_import.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+#include "reports/report_query.h"
+#include "sales/sales_list.h"
+#include "sales/sales_return.h"
+#include "support/test_db.h"
+#include "tax/ppn_export.h"
+#include "tax/ppn_export_coretax.h"
+#include "tax/ppn_export_files.h"
+#include "tax/ppn_faktur_state.h"
+#include "tax/ppn_reconciliation.h"
+#include "tax/ppn_reports.h"
+#include "tax/ppn_tax_numbers.h"
+
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+const QString kBerkahAbadi = QStringLiteral("0023456789617000");
+
+struct SampleListRow {
+    QString number, status, sale, ppn;
+};
+
+class SampleFakturRecords : public DbTest {
+protected:
+    void SetUp() override {
+        runSampleSignedInAsAdmin(db());
+        // November sent whole by the program's export and its list read back.
+        const clock::FixedClock at(QDateTime(QDate(2026, 12, 5), QTime(10, 0)));
+        std::vector<PpnListEntry> november;
+        for (const PpnListRow& r : listPpnSales(db(), QDate(2026, 11, 1), QDate(2026, 11, 30)))
+            november.push_back({r.nomor, true, std::nullopt});
+        CoretaxExport out = buildCoretaxExport(db(), november);
+        leaveOutMismatches(out);
+        writeCoretaxExport(db(), out, dir.filePath(QStringLiteral("faktur_pajak_2026-11.xml")));
+        const QString shipped = qEnvironmentVariable("BX_SOURCE_DIR") +
+                                QStringLiteral("/data/sample/coretax/faktur_pajak_keluaran_2026-11.csv");
+        const std::vector<WorkbookSheet> list = readSheetFile(shipped);
+        QStringList agreed;
+        for (const CoretaxCancellation& c : coretaxListCancellations(db(), list)) agreed << c.nomor;
+        storeCoretaxTaxNumbers(db(), list, agreed);
+        ASSERT_EQ(numberOf("ST1126KT1441"), "04002600000001215");
+        novemberSent = outputSen(11);
+    }
+    void TearDown() override { resetLoginState(); }
+
+    static std::vector<WorkbookSheet> listOf(const std::vector<SampleListRow>& rows) {
+        WorkbookSheet sheet;
+        sheet.name = QStringLiteral("Daftar");
+        const QStringList head{"Nomor Faktur Pajak", "Status Faktur", "Referensi", "NPWP Pembeli", "PPN"};
+        for (int c = 0; c < head.size(); ++c) sheet.cells[1][c + 1] = head[c];
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const int at = int(r) + 2;
+            sheet.cells[at][1] = rows[r].number;
+            sheet.cells[at][2] = rows[r].status;
+            sheet.cells[at][3] = rows[r].sale;
+            sheet.cells[at][4] = kBerkahAbadi;
+            sheet.cells[at][5] = rows[r].ppn;
+        }
+        return {sheet};
+    }
+    TaxNumbersRead read(const std::vector<SampleListRow>& rows) {
+        const auto list = listOf(rows);
+        QStringList agreed;
+        for (const CoretaxCancellation& c : coretaxListCancellations(db(), list)) agreed << c.nomor;
+        return storeCoretaxTaxNumbers(db(), list, agreed);
+    }
+    QString numberOf(const char* nomor) {
+        return db()
+            .scalar(QStringLiteral("SELECT no_faktur_pajak FROM hpenjualan WHERE nomor = ?"), {QString(nomor)})
+            .toString();
+    }
+    QString stateOf(const char* nomor) {
+        return fakturStateText(saleFakturStates(db(), {QString(nomor)}).value(QString(nomor)));
+    }
+    qint64 outputSen(int month) {
+        return outputVatSenByMonth(db(), QDate(2026, month, 1), QDate(2026, month, 1)).value(QDate(2026, month, 1));
+    }
+    // A return on 16 December of `goods` (item, quantity, price; the sale's
+    // price when 0) of the sale, its VAT as the screen proposes it.
+    struct Goods {
+        const char* kode;
+        double jumlah;
+        double harga = 0;
+    };
+    SavedSalesReturn giveBack(const char* sale, const std::vector<Goods>& goods) {
+        const std::optional<SaleReturnPick> pick = saleReturnPick(db(), QString(sale));
+        EXPECT_TRUE(pick.has_value());
+        if (!pick) return {};
+        SalesReturnDocument d;
+        d.tanggal = QDate(2026, 12, 16);
+        d.kodePelanggan = pick->kodePelanggan;
+        d.namaPelanggan = pick->pelanggan;
+        d.keterangan = QStringLiteral("Pengembalian barang");
+        d.namedSale = true;
+        d.noTrans = pick->nomor;
+        double total = 0;
+        for (const Goods& g : goods) {
+            const auto line = std::find_if(pick->lines.begin(), pick->lines.end(),
+                                           [&](const SaleReturnPickLine& l) { return l.kode == g.kode; });
+            EXPECT_NE(line, pick->lines.end()) << g.kode;
+            if (line == pick->lines.end()) return {};
+            SalesReturnLine l;
+            l.kode = line->kode;
+            l.nama = line->nama;
+            l.jumlah = g.jumlah;
+            l.satuan = line->satuan;
+            l.harga = g.harga > 0 ? g.harga : line->harga;
+            l.total = l.harga * l.jumlah;
+            l.saleLineId = line->saleLineId;
+            total += l.total;
+            d.lines.push_back(l);
+        }
+        d.ppn = proposedReturnCharges(*pick, total).ppn;
+        d.tjumlah = total + d.ppn;
+        return saveSalesReturn(db(), d);
+    }
+    // December's "Retur PPN Keluaran" row of the return `nomor`: the faktur
+    // it is entered against, the VAT to enter and the notes.
+    QString returnRow(const QString& nomor) {
+        const reports::ReportRun run =
+            reports::runReport(db(), reportdefs::outputVatReturnsReport(),
+                               reportdefs::outputVatReturnsArgs(QDate(2026, 12, 1), QDate(2026, 12, 31)));
+        for (int r = 0; r < run.rows.size(); ++r)
+            if (run.rows.value(r, QStringLiteral("nomor")).toString() == nomor)
+                return QStringLiteral("%1|%2|%3")
+                    .arg(run.rows.value(r, QStringLiteral("no_faktur_pajak")).toString(),
+                         formatStandard(run.rows.value(r, QStringLiteral("ppn")).toDouble()),
+                         run.rows.value(r, QStringLiteral("keterangan")).toString());
+        return QStringLiteral("(tidak ada)");
+    }
+    QTemporaryDir dir;
+    qint64 novemberSent = 0;
+};
+
+struct Reissue {
+    const char* sale;
+    const char* cancelled;  // the number its first faktur had
+    const char* saleVat;    // as the list shows it
+    const char* kode;
+    double returned;
+    bool returnFirst;  // returned before the cancellation was read
+    bool typed;        // the new number typed by hand instead of read from a list
+    qint64 saleVatSen, returnVatSen, keptVatSen;
+    double keptQuantity;  // of the returned item, on the faktur sent again
+};
+
+class SampleReissue : public SampleFakturRecords, public ::testing::WithParamInterface<Reissue> {};
+
+// The faktur sent again carries what was kept; Coretax's list of it gives
+// the sale its number (or the number is typed), "Retur PPN Keluaran" lists
+// the return with nothing to enter, and a later list cancelling the new
+// number takes it off: November loses the whole sale until sent again.
+TEST_P(SampleReissue, TheReissueIsReadBackAndItsCancellationLands) {
+    const Reissue c = GetParam();
+    const clock::FixedClock today(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+    const QString sale = QString::fromLatin1(c.sale);
+    SavedSalesReturn back;
+    if (c.returnFirst) back = giveBack(c.sale, {{c.kode, c.returned}});
+    // Two downloads pasted together name the number standing and cancelled:
+    // refused whole, and the real cancellation lands after it.
+    try {
+        read({{c.cancelled, "APPROVED", sale, c.saleVat}, {c.cancelled, "CANCELED", sale, c.saleVat}});
+        ADD_FAILURE() << "a list contradicting itself was read";
+    } catch (const ValidationError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("bertentangan dengan dirinya sendiri"))) << e.text().toStdString();
+    }
+    EXPECT_EQ(numberOf(c.sale), c.cancelled);
+    ASSERT_EQ(read({{c.cancelled, "Dibatalkan", sale, c.saleVat}}).cancelled.size(), 1u);
+    EXPECT_EQ(stateOf(c.sale), "dibatalkan di Coretax");
+    if (!c.returnFirst) back = giveBack(c.sale, {{c.kode, c.returned}});
+    ASSERT_FALSE(back.nomor.isEmpty());
+    EXPECT_EQ(ppnCents(db().scalar(QStringLiteral("SELECT ppn FROM hrjual WHERE nomor = ?"), {back.nomor}).toDouble()),
+              c.returnVatSen);
+
+    CoretaxExport again = buildCoretaxExport(db(), {{sale, true, std::nullopt}});
+    ASSERT_EQ(again.invoices.size(), 1u);
+    EXPECT_EQ(again.invoices[0].bookedVat, c.keptVatSen);
+    EXPECT_TRUE(coretaxVatAgrees(again.invoices[0].vat(), c.keptVatSen));
+    for (const CoretaxGoodService& g : again.invoices[0].goods)
+        if (g.item == QLatin1String(c.kode)) EXPECT_EQ(g.qty, c.keptQuantity);
+    writeCoretaxExport(db(), again, dir.filePath(QStringLiteral("lagi.xml")));
+    EXPECT_EQ(outputSen(11), novemberSent - c.saleVatSen + c.keptVatSen);
+
+    const QString vat = formatStandard(double(c.keptVatSen) / 100.0);
+    if (c.typed) {
+        setSaleTaxNumber(db(), sale, QStringLiteral("04002600000001321"));
+    } else {
+        const TaxNumbersRead r =
+            read({{c.cancelled, "Dibatalkan", sale, c.saleVat}, {"04002600000001321", "APPROVED", sale, vat}});
+        EXPECT_EQ(r.stored, 1) << r.notTaken.join('\n').toStdString();
+    }
+    EXPECT_EQ(numberOf(c.sale), "04002600000001321");
+    EXPECT_EQ(stateOf(c.sale), "diekspor");
+    EXPECT_EQ(returnRow(back.nomor),
+              QStringLiteral("|0.00|tidak dientri di Coretax (PPN %1): faktur pengganti 04002600000001321 sudah "
+                             "tanpa barang ini")
+                  .arg(formatStandard(double(c.returnVatSen) / 100.0)));
+    bool covered = false;
+    for (const PpnReconLine& l : reconcileOutputVat(db(), 2026, 12).lines)
+        if (l.nomor == back.nomor)
+            covered = l.kind == PpnReconKind::WithoutFaktur && l.keterangan.startsWith("Retur dicakup faktur baru");
+    EXPECT_TRUE(covered);
+
+    // Coretax cancels the faktur sent again: its list is read against it.
+    const TaxNumbersRead cancelled = read({{"04002600000001321", "Dibatalkan", sale, vat}});
+    ASSERT_EQ(cancelled.cancelled.size(), 1u) << cancelled.notTaken.join('\n').toStdString();
+    EXPECT_EQ(numberOf(c.sale), "");
+    EXPECT_EQ(stateOf(c.sale), "dibatalkan di Coretax");
+    EXPECT_EQ(outputSen(11), novemberSent - c.saleVatSen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, SampleReissue,
+                         ::testing::Values(Reissue{"ST1126KT1441", "04002600000001215", "258929.00", "SUS-001", 15,
+                                                   false, false, 25892900, 2128500, 23764400, 100},
+                                           Reissue{"ST1126KT1428", "04002600000001202", "167915.00", "SUS-001", 10,
+                                                   true, true, 16791500, 1419000, 15372500, 87}),
+                         [](const auto& info) {
+                             return std::string(info.param.sale) + (info.param.typed ? "Typed" : "Listed");
+                         });
+
+// ST1126KT1439 cancelled, then every good returned with the rice credited at
+// 13,500 a kilo instead of 14,000: no faktur is needed, it is not offered,
+// a tick leaves it out of the file, November sets its 314,633 apart and the
+// return needs no entry.
+TEST_F(SampleFakturRecords, ACancelledSaleReturnedWholeAtALowerPriceNeedsNoFaktur) {
+    const clock::FixedClock today(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+    ASSERT_EQ(read({{"04002600000001213", "Dibatalkan", "ST1126KT1439", "314633.00"}}).cancelled.size(), 1u);
+    const SavedSalesReturn back = giveBack("ST1126KT1439", {{"BRS-003", 150, 13500}, {"MIE-002", 32}, {"SUS-001", 51}});
+    ASSERT_FALSE(back.nomor.isEmpty());
+    EXPECT_EQ(stateOf("ST1126KT1439"), "diretur seluruhnya");
+    bool offered = false;
+    for (const PpnListRow& r : listPpnSales(db(), std::nullopt, std::nullopt, true))
+        offered = offered || r.nomor == QLatin1String("ST1126KT1439");
+    EXPECT_FALSE(offered);
+    const CoretaxExport out = buildCoretaxExport(db(), {{QStringLiteral("ST1126KT1439"), true, std::nullopt}});
+    EXPECT_TRUE(out.invoices.empty());
+    EXPECT_EQ(out.notNeeded, QStringList{"ST1126KT1439"});
+    EXPECT_EQ(outputSen(11), novemberSent - 31463300);
+    EXPECT_EQ(returnRow(back.nomor),
+              "|0.00|tidak dientri di Coretax (PPN 306,383.00): faktur 04002600000001213 dibatalkan, barangnya "
+              "diretur seluruhnya");
+}
+
+}  // namespace
