@@ -4,6 +4,7 @@
 #include "platform/format.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -240,6 +241,11 @@ WorkbookSheet readCsv(const QString& path) {
 }
 
 std::vector<WorkbookSheet> readSheetFile(const QString& path, const WorkSteps& steps) {
+    // A file that is not there is named so, not with the system's English.
+    if (!QFileInfo(path).isFile())
+        throw StorageError(
+            QStringLiteral("File %1 tidak ditemukan: pilih lagi filenya.").arg(QDir::toNativeSeparators(path)),
+            QString());
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("xlsx")) return readXlsx(path, steps);
     if (suffix == QLatin1String("csv")) return {readCsv(path)};

@@ -55,4 +55,19 @@ TEST(CsvImport, AFileThatIsNoTextOrAnOpenQuoteIsRefusedByName) {
     }
 }
 
+// A list file that is gone (moved, or its name mistyped) is named as
+// missing in Indonesian, whichever kind it was, never with the system's
+// "No such file or directory".
+TEST(CsvImport, AMissingFileIsNamedAsMissing) {
+    for (const char* name : {"/tmp/tidak-ada/daftar.csv", "/tmp/tidak-ada/daftar.xlsx"}) {
+        try {
+            readSheetFile(QString::fromLatin1(name));
+            ADD_FAILURE() << name;
+        } catch (const StorageError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("File %1 tidak ditemukan: pilih lagi filenya.").arg(name));
+            EXPECT_FALSE(e.sqlError().contains("No such file"));
+        }
+    }
+}
+
 }  // namespace
