@@ -5,6 +5,7 @@
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
+#include "core/order_freight.h"
 #include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/user_checks.h"
@@ -387,9 +388,7 @@ std::optional<StoredPurchaseOrder> readPurchaseOrder(Database& db, const QString
     o.sisa2 = h[14].toDouble();
     o.sisa = h[15].toDouble();
     o.status = h[16].toString();
-    db.eachRow(QStringLiteral("SELECT biaya_kirim FROM hpembelian WHERE no_po = ? AND tipe = 'do'"), {o.noPo},
-               [&o](const QSqlQuery& q) { o.biayaKirimDitagih += q.value(0).toDouble(); });
-    o.biayaKirimDitagih = roundMoney(o.biayaKirimDitagih);
+    o.biayaKirimDitagih = orderFreightBilled(db, OrderSide::Purchase, o.noPo);
     db.eachRow(QStringLiteral("SELECT ID, kode_barang, nama_barang, jumlah_order, satuan1, jumlah_terima, satuan2, "
                               "sisa, satuan3, harga, total FROM dorbeli WHERE no_po = ? ORDER BY ID"),
                {o.noPo}, [&o](const QSqlQuery& q) {

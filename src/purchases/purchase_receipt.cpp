@@ -2,10 +2,10 @@
 
 #include "core/database.h"
 #include "core/doc_number.h"
+#include "core/order_freight.h"
 #include "ledger/journal.h"
 #include "ledger/linking.h"
 #include "ledger/posting.h"
-#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/values.h"
@@ -215,18 +215,12 @@ OrderPick readOrderForPurchase(Database& db, const QString& noPo) {
 
 double orderFreightFor(Database& db, const QString& noPo, const std::vector<OrderReceiptLine>& rows) {
     const QVariantList header =
-        db.firstRow(QStringLiteral("SELECT no_po, total, biaya_kirim FROM horbeli WHERE no_po = ?"), {noPo.trimmed()});
+        db.firstRow(QStringLiteral("SELECT no_po, total FROM horbeli WHERE no_po = ?"), {noPo.trimmed()});
     if (header.isEmpty()) return 0;
     const QString order = header[0].toString();
     const double goods = header[1].toDouble();
-    const double freight = header[2].toDouble();
-    const double taken =
-        db.scalar(
-              QStringLiteral("SELECT COALESCE(sum(biaya_kirim), 0) FROM hpembelian WHERE no_po = ? AND tipe = 'do'"),
-              {order})
-            .toDouble();
-    const double left = roundMoney(std::max(0.0, freight - taken));
-    if (moneyIsZero(left)) return 0;
+    const OrderFreight freight = readOrderFreight(db, OrderSide::Purchase, order);
+    if (moneyIsZero(freight.left())) return 0;
 
     // What the rows take off each line, in small units, and their value at
     // the order's price.
@@ -250,32 +244,7 @@ double orderFreightFor(Database& db, const QString& noPo, const std::vector<Orde
         const auto it = takenSmall.find(line.id);
         if (rest - (it == takenSmall.end() ? 0.0 : it->second) > 1e-9) completes = false;
     }
-    if (completes) return left;
-    if (goods <= 0) return 0;
-    return std::min(left, roundMoney(freight * value / goods));
-}
-
-// The order's freight is carried once over its purchases: more than what
-// earlier purchases left of it is taken only once the clerk agreed.
-static void checkReceiptFreight(Database& db, const OrderHeader& order, double biayaKirim) {
-    const double taken =
-        db.scalar(
-              QStringLiteral("SELECT COALESCE(sum(biaya_kirim), 0) FROM hpembelian WHERE no_po = ? AND tipe = 'do'"),
-              {order.noPo})
-            .toDouble();
-    const double left = roundMoney(std::max(0.0, order.biayaKirim - taken));
-    if (biayaKirim <= left || moneyEquals(biayaKirim, left)) return;
-    const QString key =
-        QStringLiteral("ongkir-order-beli|%1|%2|%3").arg(order.noPo, formatStandard(biayaKirim), formatStandard(left));
-    if (agreed(key)) return;
-    const QString figures = QStringLiteral(
-                                "Biaya kirim %1 melebihi sisa biaya kirim order %2 (%3):\n"
-                                "biaya kirim order %4, sudah ditagih pembelian sebelumnya %5.")
-                                .arg(formatStandard(biayaKirim), order.noPo, formatStandard(left),
-                                     formatStandard(order.biayaKirim), formatStandard(roundMoney(taken)));
-    throw AgreementNeeded(key,
-                          figures + QStringLiteral("\nTetap catat biaya kirim %1 ?").arg(formatStandard(biayaKirim)),
-                          figures + QStringLiteral("\nTidak disimpan."));
+    return orderFreightShare(freight, value, goods, completes);
 }
 
 // ---------------------------------------------------------------- the quantity check
@@ -403,8 +372,6 @@ void checkOrderReceipt(Database& db, const OrderReceipt& r) {
         refuse(noDownPaymentAccount());
     if ((plan.payable || plan.conversion > 0) && !supplierAccount(db, r.kodePemasok))
         refuse(noSupplierAccount(r.kodePemasok));
-    // After every refusal: the clerk is asked only about a purchase that would be saved.
-    checkReceiptFreight(db, order, r.biayaKirim);
 }
 
 QString postOrderCreditSide(Database& db, JournalWriter& journal, const OrderReceipt& r,

@@ -131,12 +131,13 @@ struct OrderReceipt {
     std::vector<OrderReceiptLine> lines;
 };
 
-// The part of the order's freight that a purchase receiving `rows` carries.
-// Earlier purchases from the order have taken some of the freight already;
-// of what is left, a receipt that leaves nothing on the order takes all, any
-// other receipt the freight's share of the goods it receives (valued at the
-// order's prices against the order's goods total), never more than is left.
-// Rows that are not on a line of the order count for nothing.
+// The part of the order's freight that a purchase receiving `rows` proposes
+// (the one rule of both sides, core/order_freight.h): of what earlier
+// purchases from the order left, a receipt that leaves nothing on the order
+// takes all, any other receipt the freight's share of the goods it receives
+// (valued at the order's prices against the order's goods total), never more
+// than is left (orderFreightShare). Rows that are not on a line of the order
+// count for nothing.
 double orderFreightFor(Database& db, const QString& noPo, const std::vector<OrderReceiptLine>& rows);
 
 // The refusals of a purchase "Dari Order" (ValidationError): an order that is
@@ -144,10 +145,9 @@ double orderFreightFor(Database& db, const QString& noPo, const std::vector<Orde
 // longer the one shown, a row without its order line or on a line of another
 // item, a row above its line's rest (rows on one line counted together), a
 // row whose quantity is below 0, and an advance ledger row missing while a
-// down payment is held. Run before the lock and again inside the save.
-// A freight above what earlier purchases left of the order's is taken only
-// once the clerk agreed (AgreementNeeded naming the order's freight, what
-// was taken and the freight typed): the order's freight is carried once.
+// down payment is held. Run before the lock and again inside the save, which
+// then asks about a freight above what earlier purchases left of the order's
+// (checkOrderFreight, core/order_freight.h), as a delivery's save does.
 void checkOrderReceipt(Database& db, const OrderReceipt& receipt);
 
 // What the purchase journal's credit side needs from the save.

@@ -6,6 +6,7 @@
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/document_checks.h"
+#include "core/order_freight.h"
 #include "core/save_runner.h"
 #include "core/user_checks.h"
 #include "ledger/journal.h"
@@ -291,7 +292,12 @@ OrderReceipt receiptOf(const CheckedPurchase& c, const QString& nomor) {
 
 CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc, bool withOrder) {
     CheckedPurchase c = checkedPurchase(db, doc);
-    if (withOrder && doc.kind == PurchaseKind::FromOrder) checkOrderReceipt(db, receiptOf(c, QString()));
+    if (withOrder && doc.kind == PurchaseKind::FromOrder) {
+        checkOrderReceipt(db, receiptOf(c, QString()));
+        // Every refusal came first: the clerk is asked only about a purchase
+        // that would be saved.
+        checkOrderFreight(db, OrderSide::Purchase, doc.noOrder, c.biayaKirim);
+    }
     return c;
 }
 
@@ -352,8 +358,12 @@ SavedPurchase writePurchase(Database& db, const CheckedPurchase& c) {
     reportFigures(saved, c);
     const bool fromOrder = doc.kind == PurchaseKind::FromOrder;
     // The order as it stands now, under the lock: still open, the same down
-    // payment, every row within its line's rest.
-    if (fromOrder) checkOrderReceipt(db, receiptOf(c, QString()));
+    // payment, every row within its line's rest; what another purchase of the
+    // order carried of its freight meanwhile asked again.
+    if (fromOrder) {
+        checkOrderReceipt(db, receiptOf(c, QString()));
+        checkOrderFreight(db, OrderSide::Purchase, doc.noOrder, c.biayaKirim);
+    }
 
     const DocumentNumber number =
         numberDocument(db, c.prefix, QStringLiteral("hpembelian"), QStringLiteral("nomor"), doc.nomor, c.userId);

@@ -4,7 +4,6 @@
 #include "core/database.h"
 #include "ledger/journal.h"
 #include "masterdata/warehouse_needs.h"
-#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/values.h"
@@ -204,35 +203,6 @@ double unusedAdvance(Database& db, const QString& noSo) {
     return std::max(0.0, roundMoney(received - used));
 }
 
-double OrderFreight::left() const { return std::max(0.0, roundMoney(order - billed)); }
-
-OrderFreight orderFreight(Database& db, const QString& noSo) {
-    OrderFreight f;
-    f.order = roundMoney(
-        db.scalar(QStringLiteral("SELECT biaya_kirim FROM horjual WHERE no_so = ?"), {noSo.trimmed()}).toDouble());
-    f.billed = chainFreightBilled(db, chainOf(db, noSo.trimmed()));
-    return f;
-}
-
-void checkDeliveryFreight(Database& db, const QString& noSo, double biayaKirim) {
-    const OrderFreight f = orderFreight(db, noSo);
-    const double left = f.left();
-    if (biayaKirim <= left || moneyEquals(biayaKirim, left)) return;
-    // The key holds what was agreed to: another figure, or a delivery saved
-    // meanwhile that leaves another rest, asks again.
-    const QString key =
-        QStringLiteral("ongkir-order|%1|%2|%3").arg(noSo.trimmed(), formatStandard(biayaKirim), formatStandard(left));
-    if (agreed(key)) return;
-    const QString figures = QStringLiteral(
-                                "Biaya kirim %1 melebihi sisa biaya kirim order %2 (%3):\n"
-                                "biaya kirim order %4, sudah ditagih pengiriman sebelumnya %5.")
-                                .arg(formatStandard(biayaKirim), noSo.trimmed(), formatStandard(left),
-                                     formatStandard(f.order), formatStandard(f.billed));
-    throw AgreementNeeded(key,
-                          figures + QStringLiteral("\nTetap tagih biaya kirim %1 ?").arg(formatStandard(biayaKirim)),
-                          figures + QStringLiteral("\nTidak disimpan."));
-}
-
 std::optional<OrderForDelivery> orderForDelivery(Database& db, const QString& noSo) {
     const QVariantList r = db.firstRow(QStringLiteral("SELECT no_so, kd_order, Status, kode_pelanggan, "
                                                       "nama_pelanggan, keterangan, biaya_kirim FROM horjual "
@@ -247,7 +217,7 @@ std::optional<OrderForDelivery> orderForDelivery(Database& db, const QString& no
     o.namaPelanggan = r[4].toString();
     o.keterangan = r[5].toString();
     // The freight earlier deliveries billed is not proposed again.
-    const OrderFreight freight = orderFreight(db, o.noSo);
+    const OrderFreight freight = readOrderFreight(db, OrderSide::Sales, o.noSo);
     o.biayaKirimOrder = freight.order;
     o.biayaKirimDitagih = freight.billed;
     o.biayaKirim = freight.left();

@@ -24,6 +24,8 @@
 // A the chain's unused advance: the down payments of every version of the
 // order (Σ `uang_muka2` over `kd_order`) less what earlier deliveries of the
 // chain applied (Σ `hpenjualan.uang_muka2` of their "do" invoices).
+#include "core/order_freight.h"
+
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -102,21 +104,9 @@ void checkSomethingToDeliver(const OrderForDelivery& order);
 // A: the unused advance of the chain the order version `noSo` belongs to.
 double unusedAdvance(Database& db, const QString& noSo);
 
-// The order's freight is billed once over its deliveries: the freight of the
-// order version `noSo`, what the chain's deliveries billed of it, and what is
-// left (never below 0), which a delivery proposes.
-struct OrderFreight {
-    double order = 0;
-    double billed = 0;
-    double left() const;
-};
-OrderFreight orderFreight(Database& db, const QString& noSo);
-
-// A delivery billing more freight than the order has left asks first
-// (AgreementNeeded, naming the order's freight, what was billed and the
-// freight typed; "Tidak" writes nothing). The sale's checks call it after
-// every refusal, before the lock and again under it.
-void checkDeliveryFreight(Database& db, const QString& noSo, double biayaKirim);
+// The order's freight over its deliveries (what is left proposed, more asked
+// about by the save) is the one rule of both sides: core/order_freight.h,
+// OrderSide::Sales.
 
 // The order-remainder check of one grid row (on Enter in its unit): the row's
 // own order line (`lineId`, or the order's first line of the item when the

@@ -333,7 +333,7 @@ CheckedSale checkedSale(Database& db, const SaleDocument& doc, const SaveSetting
 
     // Every refusal came first: the clerk is asked only about a sale that
     // would be saved.
-    if (c.delivery) checkDeliveryFreight(db, c.delivery->noSo, doc.biayaKirim);
+    if (c.delivery) checkOrderFreight(db, OrderSide::Sales, c.delivery->noSo, doc.biayaKirim);
     checkChargesAgainstRates(db, doc, c.total);
 
     c.prefix = doc.type == SaleType::Adjustment ? QStringLiteral("SA") : QStringLiteral("ST");
@@ -369,7 +369,7 @@ void recheck(Database& db, const SaleDocument& doc, CheckedSale& c, const SaveSe
     checkOverdue(db, doc, c, settings);
     checkSaleLines(db, doc, c, settings, true);
     // What another delivery of the order billed meanwhile, asked again.
-    if (c.delivery) checkDeliveryFreight(db, c.delivery->noSo, doc.biayaKirim);
+    if (c.delivery) checkOrderFreight(db, OrderSide::Sales, c.delivery->noSo, doc.biayaKirim);
 }
 
 // Everything the save writes, inside the caller's transaction.

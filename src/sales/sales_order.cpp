@@ -7,6 +7,7 @@
 #include "core/doc_number.h"
 #include "core/document_checks.h"
 #include "core/login_state.h"
+#include "core/order_freight.h"
 #include "core/rights.h"
 #include "core/save_runner.h"
 #include "core/user_checks.h"
@@ -446,7 +447,7 @@ std::optional<SalesOrderHeader> readSalesOrder(Database& db, const QString& noSo
         {noSo.trimmed()});
     if (r.isEmpty()) return std::nullopt;
     SalesOrderHeader h = headerOf(r);
-    h.biayaKirimDitagih = chainFreightBilled(db, h.kdOrder.trimmed().isEmpty() ? h.noSo : h.kdOrder);
+    h.biayaKirimDitagih = orderFreightBilled(db, OrderSide::Sales, h.noSo);
     return h;
 }
 
@@ -492,14 +493,6 @@ double chainDownPayment(Database& db, const QString& kdOrder) {
     db.eachRow(QStringLiteral("SELECT uang_muka2 FROM horjual WHERE kd_order = ?"), {kdOrder.trimmed()},
                [&sum](const QSqlQuery& q) { sum += q.value(0).toDouble(); });
     return sum;
-}
-
-double chainFreightBilled(Database& db, const QString& kdOrder) {
-    double sum = 0;
-    db.eachRow(QStringLiteral("SELECT biaya_kirim FROM hpenjualan WHERE tipe = 'do' AND no_so IN "
-                              "(SELECT no_so FROM horjual WHERE kd_order = ? OR no_so = ?)"),
-               {kdOrder.trimmed(), kdOrder.trimmed()}, [&sum](const QSqlQuery& q) { sum += q.value(0).toDouble(); });
-    return roundMoney(sum);
 }
 
 int addSalesOrdersListener(SalesOrdersListener listener) {

@@ -185,9 +185,6 @@ std::optional<SalesOrderHeader> readSalesOrder(Database& db, const QString& noSo
 std::vector<SalesOrderLineRow> readSalesOrderLines(Database& db, const QString& noSo);
 // The down payment received on the chain `kdOrder`: the sum of `uang_muka2`.
 double chainDownPayment(Database& db, const QString& kdOrder);
-// The freight the deliveries of the chain `kdOrder` billed: the sum of
-// `biaya_kirim` of its "do" sales (every version's).
-double chainFreightBilled(Database& db, const QString& kdOrder);
 // The versions of state `status` ("b", "s", "k") whose delivery date lies
 // from `from` to `to`, both included, by delivery date and number.
 std::vector<SalesOrderHeader> listSalesOrders(Database& db, const QString& status, const QDate& from, const QDate& to);

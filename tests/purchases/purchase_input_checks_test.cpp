@@ -180,6 +180,20 @@ TEST_F(PurchaseInputChecks, BadInputsAreRefusedBeforeTheLockAndWriteNothing) {
         {"from an order: a down payment of -1", Save::FromOrder,
          [](P& p, O&, Database&) { p.uangMuka = QStringLiteral("-1.00"); },
          QStringLiteral("Uang Muka tidak boleh negatif !")},
+        // The freight is refused for what it is before the question about
+        // the order's rest is asked (1,000,000,000,000.00 is above the
+        // 50,000.00 left too).
+        {"from an order: a negative freight", Save::FromOrder, [](P& p, O&, Database&) { fillTotals(p, -5000, 0, 0); },
+         QStringLiteral("Biaya Kirim tidak boleh negatif !")},
+        {"from an order: a freight of \"5.000,00\"", Save::FromOrder,
+         [](P& p, O&, Database&) { p.biayaKirim = QStringLiteral("5.000,00"); },
+         QStringLiteral("Nilai Biaya Kirim bukan angka !")},
+        {"from an order: a freight with three decimals", Save::FromOrder,
+         [](P& p, O&, Database&) { p.biayaKirim = QStringLiteral("25,000.001"); },
+         QStringLiteral("Biaya Kirim paling banyak dua angka di belakang titik !")},
+        {"from an order: a freight beyond the books", Save::FromOrder,
+         [](P& p, O&, Database&) { fillTotals(p, 1000000000000.0, 0, 0); },
+         QStringLiteral("Biaya Kirim terlalu besar, paling banyak 999,999,999,999.99 !")},
         {"from an order: terms that carry the due date beyond the shop's years", Save::FromOrder,
          [](P& p, O&, Database& db) {
              db.exec(QStringLiteral("UPDATE pemasok SET termin = 999 WHERE kode = ?"), {p.kodePemasok.trimmed()});

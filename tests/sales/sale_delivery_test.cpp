@@ -654,7 +654,9 @@ TEST_F(SaleDelivery, InvariantsHoldAfterARandomSeriesOfDeliveries) {
     EXPECT_NEAR(umjBalance(), downPayments - applied, 1e-6);
     // No chain bills more freight than its order's.
     for (const QString& chain : chains)
-        EXPECT_LE(chainFreightBilled(db(), chain), orderFreight(db(), chain).order + 1e-9) << chain.toStdString();
+        EXPECT_LE(orderFreightBilled(db(), OrderSide::Sales, chain),
+                  readOrderFreight(db(), OrderSide::Sales, chain).order + 1e-9)
+            << chain.toStdString();
     // The open receivables are the invoices' unpaid parts.
     const double unpaid = db().scalar(QStringLiteral("SELECT COALESCE(SUM(piutang), 0) FROM hpenjualan")).toDouble();
     EXPECT_NEAR(openReceivables(), unpaid, 1e-6);

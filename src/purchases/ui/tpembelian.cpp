@@ -82,6 +82,9 @@ TPembelian::TPembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     for (PurchaseFrameState& f : m_f)
         for (QLineEdit* amount : {f.freight, f.vat, f.paid})
             if (amount) makeNumberBox(amount);
+    // A freight typed on a purchase from an order stands (the order's
+    // proposal no longer replaces it), however the box was left.
+    whenApplied(m_f[0].freight, [this] { freightApplied(); });
     makeNumberBox(m_typedTotal);
     makeNumberBox(m_discount, NumberKind::Number);
     // A percentage typed is taken however the discount box is left, as Enter takes it.
@@ -340,6 +343,7 @@ void TPembelian::clear() {
     showDueByTerms();
     m_orderNo->clear();
     m_adjustNo->clear();
+    m_orderFreightKept = false;
     m_advance->setText(formatStandard(0));
     f.vat->setText(formatStandard(0));
     m_transfer->setChecked(false);
@@ -397,6 +401,7 @@ void TPembelian::setKind(PurchaseKind kind) {
         m_orderNo->clear();
         m_advance->setText(formatStandard(0));
         m_orderLines.clear();
+        m_orderFreightKept = false;
         // The lines are split again by the purchase's own VAT rule.
         for (int line = 1; line <= m_f[0].grid->count(); ++line) splitLine(m_f[0], line);
         htotal();

@@ -255,9 +255,17 @@ private:
 
     // Receiving a purchase order (tpembelian_receipt.cpp).
     LineGrid::Next cekorder(PurchaseFrameState& f);
-    bool receivingOrder() const;             // "Dari Order" with its order taken
-    double orderFreight() const;             // the order's freight for the rows as they stand
+    bool receivingOrder() const;  // "Dari Order" with its order taken
+    double orderFreight() const;  // the order's freight for the rows as they stand
+    // The freight box of the purchase frame applied (however it was left):
+    // on a purchase from an order a figure typed stands from now on, an
+    // emptied box gives the freight back to the order's proposal.
+    void freightApplied();
     std::map<quint64, qint64> m_orderLines;  // purchase grid line key -> `dorbeli.ID`
+    // The freight of a purchase from an order is the clerk's (typed) or the
+    // stored purchase's, not the order's proposal: totals keep it.
+    bool m_orderFreightKept = false;
+    QString m_orderFreightShown;  // the freight as the totals last showed it
 
     Database& m_db;
     PurchaseSettings m_settings;

@@ -359,6 +359,9 @@ void TPembelian::onSimpan() {
     const PurchaseDocument doc = purchaseDocument();
     SavedPurchase saved;
     if (!guarded([&] { saved = savePurchase(m_db, doc); }, tpb::keysToTaxInvoice(f))) return;
+    // The frame shows the purchase stored: its freight stays what was
+    // stored, whatever the order has left now.
+    m_orderFreightKept = true;
     tpb::showSaved(f, saved.nomor);
 }
 

@@ -41,6 +41,20 @@ double TPembelian::orderFreight() const {
     return freight;
 }
 
+void TPembelian::freightApplied() {
+    PurchaseFrameState& f = m_f[0];
+    if (!receivingOrder() || !f.save->isEnabled()) return;
+    // A figure typed, 0 included, is the clerk's; an emptied box is the
+    // order's proposal again, following the lines; the figure the screen
+    // put there itself is no figure typed.
+    const QString text = f.freight->text().trimmed();
+    if (text.isEmpty())
+        m_orderFreightKept = false;
+    else if (text != m_orderFreightShown)
+        m_orderFreightKept = true;
+    htotal();
+}
+
 qint64 TPembelian::orderLineOf(int line) const {
     const LineGrid* g = m_f[0].grid;
     for (const auto& [key, id] : m_orderLines)
@@ -103,6 +117,7 @@ bool TPembelian::takePurchaseOrder(const QString& noPo) {
     // The totals as the order gives them: no VAT, and the order's freight
     // for what the rows receive; a changed line keeps both rules (htotal).
     f.vat->setText(formatStandard(0));
+    m_orderFreightKept = false;  // the order's proposal, until the clerk types another
     htotal();
     // The editors stand on the first line and the focus on its quantity,
     // where the received count is typed next (not on the supplier button,

@@ -84,13 +84,17 @@ void TPembelian::htotal() {
     PurchaseFrameState& f = m_f[0];
     bool inclusive = m_settings.inclusiveVat;
     guarded([&] { inclusive = readPurchaseSettings(m_db).inclusiveVat; });
-    // Goods of an order keep the order's freight for what they receive and
-    // the VAT the box holds; the rates play no part.
+    // Goods of an order keep the order's freight for what they receive
+    // (a freight typed or stored stands) and the VAT the box holds; the
+    // rates play no part.
     const PurchaseTotals t =
-        receivingOrder() ? recomputeOrderPurchaseTotals(purchaseLines(), orderFreight(), shownTotals())
-                         : recomputePurchaseTotals(purchaseLines(), inclusive, m_freightRate, m_vatRate, shownTotals());
+        receivingOrder()
+            ? recomputeOrderPurchaseTotals(
+                  purchaseLines(), m_orderFreightKept ? tpb::amountOf(f.freight) : orderFreight(), shownTotals())
+            : recomputePurchaseTotals(purchaseLines(), inclusive, m_freightRate, m_vatRate, shownTotals());
     f.subtotal->setText(formatStandard(t.subtotal));
     f.freight->setText(formatStandard(t.freight));
+    m_orderFreightShown = f.freight->text();
     f.vat->setText(formatStandard(t.vat));
     f.totals->setText(formatStandard(t.totals));
     f.rest->setText(formatStandard(t.rest));
@@ -116,7 +120,9 @@ void TPembelian::htotal1() {
 }
 
 void TPembelian::typedAmount(PurchaseFrameState& f, QLineEdit* edit) {
-    // An emptied box counts as 0.
+    // An emptied freight box of a purchase from an order gives the order's
+    // proposal back (freightApplied); any other emptied box counts as 0.
+    if (edit == m_f[0].freight && edit->text().trimmed().isEmpty()) freightApplied();
     edit->setText(formatStandard(roundMoney(tpb::amountOf(edit))));
     if (f.which == PurchaseFrame::Purchase) {
         PurchaseTotals t = retotal(shownTotals());
