@@ -132,4 +132,55 @@ TEST_F(CoretaxListOrderKeys, ACancellationReadBeforeTheNumberReturnsTheSaleAndAn
         db().scalar(QStringLiteral("SELECT no_faktur_pajak FROM hpenjualan WHERE nomor = 'ST1126KT1436'")).isNull());
 }
 
+// Two downloads pasted into one file name ST1126KT1436's invoice both
+// standing and cancelled: the list is refused whole by name before any
+// question, nothing is stored; the real list (the cancellation) read after
+// it lands.
+TEST_F(CoretaxListOrderKeys, AListPastedFromTwoDownloadsIsRefusedWholeAndTheRealOneLands) {
+    clock::FixedClock at(QDateTime(QDate(2026, 12, 5), QTime(10, 15)));
+    std::vector<PpnListEntry> november;
+    for (const PpnListRow& r : listPpnSales(db(), QDate(2026, 11, 1), QDate(2026, 11, 30)))
+        november.push_back({r.nomor, true, std::nullopt});
+    writeCoretaxExport(db(), buildCoretaxExport(db(), november), dir.filePath("faktur_pajak_2026-11.xml"));
+
+    QFile shipped(qEnvironmentVariable("BX_SOURCE_DIR") +
+                  QStringLiteral("/data/sample/coretax/faktur_pajak_keluaran_2026-11.csv"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray text = shipped.readAll();
+    const QByteArray approved = "APPROVED,3386700.00,3104475.00,372537.00,ST1126KT1436";
+    ASSERT_TRUE(text.contains(approved));
+    QByteArray real = text;
+    real.replace(approved, "Dibatalkan,3386700.00,3104475.00,372537.00,ST1126KT1436");
+    const auto written = [&](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    // The cancelled row pasted under the list that still shows it standing.
+    const QByteArray cancelledRow = real.mid(real.lastIndexOf('\n', real.indexOf("ST1126KT1436")) + 1);
+    const QString pasted = written(
+        "gabungan.csv", text + (text.endsWith('\n') ? "" : "\n") + cancelledRow.left(cancelledRow.indexOf('\n')));
+    const QString cancelling = written("batal.csv", real);
+
+    QWidget* screen = openNamed("postingppnkeluaran");
+    ASSERT_NE(screen, nullptr);
+    const QString refused = readList(screen, pasted, Answer::Yes);
+    EXPECT_TRUE(messages.questions().empty());
+    EXPECT_TRUE(
+        refused.startsWith("Daftar Faktur Pajak Keluaran tidak diambil: daftar ini bertentangan dengan "
+                           "dirinya sendiri"))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.contains("- nomor 04002600000001210: berlaku")) << refused.toStdString();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM batal_coretax")).toInt(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hpenjualan WHERE no_faktur_pajak IS NOT NULL")).toInt(),
+              0);
+
+    const QString said = readList(screen, cancelling, Answer::Yes);
+    EXPECT_TRUE(said.startsWith("53 Nomor Faktur Pajak disimpan")) << said.toStdString();
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT nomor || '|' || no_faktur_pajak FROM batal_coretax")),
+              std::vector<QString>{"ST1126KT1436|04002600000001210"});
+}
+
 }  // namespace
