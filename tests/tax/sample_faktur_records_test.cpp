@@ -105,6 +105,7 @@ protected:
         const char* kode;
         double jumlah;
         double harga = 0;
+        bool big = false;  // in the item's big unit
     };
     SavedSalesReturn giveBack(const char* sale, const std::vector<Goods>& goods) {
         const std::optional<SaleReturnPick> pick = saleReturnPick(db(), QString(sale));
@@ -127,8 +128,10 @@ protected:
             l.kode = line->kode;
             l.nama = line->nama;
             l.jumlah = g.jumlah;
-            l.satuan = line->satuan;
-            l.harga = g.harga > 0 ? g.harga : line->harga;
+            l.satuan =
+                g.big ? db().scalar(QStringLiteral("SELECT bunit FROM barang WHERE kode = ?"), {line->kode}).toString()
+                      : line->satuan;
+            l.harga = g.harga > 0 ? g.harga : g.big ? line->hargaBig : line->harga;
             l.total = l.harga * l.jumlah;
             l.saleLineId = line->saleLineId;
             total += l.total;
@@ -157,11 +160,13 @@ protected:
 };
 
 struct Reissue {
+    const char* name;
     const char* sale;
     const char* cancelled;  // the number its first faktur had
     const char* saleVat;    // as the list shows it
     const char* kode;
     double returned;
+    bool big;          // returned in the item's big unit
     bool returnFirst;  // returned before the cancellation was read
     bool typed;        // the new number typed by hand instead of read from a list
     qint64 saleVatSen, returnVatSen, keptVatSen;
@@ -179,7 +184,7 @@ TEST_P(SampleReissue, TheReissueIsReadBackAndItsCancellationLands) {
     const clock::FixedClock today(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
     const QString sale = QString::fromLatin1(c.sale);
     SavedSalesReturn back;
-    if (c.returnFirst) back = giveBack(c.sale, {{c.kode, c.returned}});
+    if (c.returnFirst) back = giveBack(c.sale, {{c.kode, c.returned, 0, c.big}});
     // Two downloads pasted together name the number standing and cancelled:
     // refused whole, and the real cancellation lands after it.
     try {
@@ -191,7 +196,7 @@ TEST_P(SampleReissue, TheReissueIsReadBackAndItsCancellationLands) {
     EXPECT_EQ(numberOf(c.sale), c.cancelled);
     ASSERT_EQ(read({{c.cancelled, "Dibatalkan", sale, c.saleVat}}).cancelled.size(), 1u);
     EXPECT_EQ(stateOf(c.sale), "dibatalkan di Coretax");
-    if (!c.returnFirst) back = giveBack(c.sale, {{c.kode, c.returned}});
+    if (!c.returnFirst) back = giveBack(c.sale, {{c.kode, c.returned, 0, c.big}});
     ASSERT_FALSE(back.nomor.isEmpty());
     EXPECT_EQ(ppnCents(db().scalar(QStringLiteral("SELECT ppn FROM hrjual WHERE nomor = ?"), {back.nomor}).toDouble()),
               c.returnVatSen);
@@ -233,14 +238,18 @@ TEST_P(SampleReissue, TheReissueIsReadBackAndItsCancellationLands) {
     EXPECT_EQ(outputSen(11), novemberSent - c.saleVatSen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, SampleReissue,
-                         ::testing::Values(Reissue{"ST1126KT1441", "04002600000001215", "258929.00", "SUS-001", 15,
-                                                   false, false, 25892900, 2128500, 23764400, 100},
-                                           Reissue{"ST1126KT1428", "04002600000001202", "167915.00", "SUS-001", 10,
-                                                   true, true, 16791500, 1419000, 15372500, 87}),
-                         [](const auto& info) {
-                             return std::string(info.param.sale) + (info.param.typed ? "Typed" : "Listed");
-                         });
+// 2 DUS of SUS-001 (48 PCS each: 96 of the 115 PCS sold) at 619,200 a DUS:
+// 1,238,400, VAT 258,929 x 1,238,400 / 2,353,900 = 136,224; kept 272 MIE-002
+// and 19 PCS of SUS-001, 1,115,500, VAT 258,929 - 136,224 = 122,705.
+INSTANTIATE_TEST_SUITE_P(
+    Sample, SampleReissue,
+    ::testing::Values(Reissue{"ReturnedAfterTheCancellationListed", "ST1126KT1441", "04002600000001215", "258929.00",
+                              "SUS-001", 15, false, false, false, 25892900, 2128500, 23764400, 100},
+                      Reissue{"ReturnedBeforeTheCancellationTyped", "ST1126KT1428", "04002600000001202", "167915.00",
+                              "SUS-001", 10, false, true, true, 16791500, 1419000, 15372500, 87},
+                      Reissue{"ReturnedInTheBigUnit", "ST1126KT1441", "04002600000001215", "258929.00", "SUS-001", 2,
+                              true, false, false, 25892900, 13622400, 12270500, 19}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ST1126KT1439 cancelled, then every good returned with the rice credited at
 // 13,500 a kilo instead of 14,000: no faktur is needed, it is not offered,
