@@ -207,6 +207,19 @@ std::vector<InputVatLine> inputVatDocuments(Database& db, const QDate& fromDay, 
     return out;
 }
 
+std::vector<QDate> returnDaysFollowingPurchase(Database& db, const QString& nomor, const QString& kodePemasok,
+                                               const QString& noFaktur) {
+    // The reader's tie (InputVatDocumentReader::returns): the purchase the
+    // return names, else the purchase of its supplier carrying its number.
+    std::vector<QDate> days;
+    db.eachRow(QStringLiteral("SELECT h.tanggal FROM hrbeli h WHERE round(h.ppn * 100) <> 0 AND (h.no_trans = ? OR "
+                              "(NOT EXISTS (SELECT 1 FROM hpembelian b WHERE b.nomor = h.no_trans) AND "
+                              "h.no_faktur_pajak = ? AND upper(trim(coalesce(h.kode_pemasok, ''))) = upper(trim(?))))"),
+               {nomor, noFaktur, kodePemasok},
+               [&](const QSqlQuery& q) { days.push_back(fromIsoDate(q.value(0).toString().left(10))); });
+    return days;
+}
+
 namespace {
 
 // The month's lines of "PPN Masukan" by part, each part's sum in sen beside it.

@@ -147,6 +147,15 @@ qint64 creditedInputVatSen(const std::vector<InputVatLine>& docs);
 // ReturnUncredited, in whole sen.
 qint64 uncreditedInputVatSen(const std::vector<InputVatLine>& docs);
 
+// The days of the purchase returns with VAT whose input VAT follows the
+// crediting of the purchase `nomor` of the supplier `kodePemasok` once it
+// carries the supplier's tax invoice `noFaktur`, as inputVatDocuments ties a
+// return to its purchase: the returns naming it (`no_trans`), and those
+// naming no purchase the books know that carry that number of that
+// supplier. A write giving the purchase its number may move their months.
+std::vector<QDate> returnDaysFollowingPurchase(Database& db, const QString& nomor, const QString& kodePemasok,
+                                               const QString& noFaktur);
+
 // The purchases whose crediting month migration 0072 listed for the clerk to
 // confirm (the first text of migration 0057 may have moved it off its
 // invoice's month), those whose month found or invoice's month is one of
