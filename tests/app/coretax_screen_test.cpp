@@ -626,6 +626,12 @@ TEST_F(CoretaxKeys, TheQuestionNamesFifteenSalesExportedBeforeAndCountsTheRest) 
     auto* list = screen->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->topLevelItemCount(), 40);
+    // The ten still to be sent are ticked; "Pilih Semua" clears them, then
+    // ticks all forty.
+    EXPECT_EQ(child(screen, "Text3")->text(), "10");
+    QTest::mouseClick(child<QCheckBox>(screen, "Check1"), Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>(screen, "Check1"), Qt::LeftButton);
+    ASSERT_EQ(child(screen, "Text3")->text(), "40");
 
     // "Tidak": the ten not exported before.
     messages.clear();
@@ -642,8 +648,12 @@ TEST_F(CoretaxKeys, TheQuestionNamesFifteenSalesExportedBeforeAndCountsTheRest) 
     EXPECT_EQ(elementAt(messages.questionButtons(), 0), AskButtons::YesNoDefaultNo);
     EXPECT_EQ(refDescs(dir.filePath("tidak.xml")), day.mid(30));
 
-    // "Ya": all forty again, in order.
+    // "Ya": all forty again, in order. Listed again, all forty are sent and
+    // none is ticked: "Pilih Semua" ticks them.
     ASSERT_EQ(list->topLevelItemCount(), 40);
+    EXPECT_EQ(child(screen, "Text3")->text(), "0");
+    QTest::mouseClick(child<QCheckBox>(screen, "Check1"), Qt::LeftButton);
+    ASSERT_EQ(child(screen, "Text3")->text(), "40");
     messages.clear();
     messages.answerNext(Answer::Yes);
     messages.answerSaveFileNext(dir.filePath("ya.xml"));

@@ -22,8 +22,8 @@ using namespace bx::test;
 
 namespace {
 
-// 01/12/2026: a day of the sample with several sales with VAT, none exported.
-const QDate kDay(2026, 12, 1);
+// 03/11/2026: a day of the sample with four sales with VAT, none exported.
+const QDate kDay(2026, 11, 3);
 
 class ExportTicksKeys : public SampleMainWindowTest {
 protected:
@@ -43,7 +43,7 @@ protected:
 TEST_F(ExportTicksKeys, AfterAnExportTheListTicksOnlyWhatIsStillToBeSent) {
     clock::FixedClock at(QDateTime(kDay, QTime(10, 0)));
     const size_t sales = size_t(db().scalar(QStringLiteral("SELECT count(*) FROM hpenjualan WHERE tanggal >= "
-                                                           "'2026-12-01' AND tanggal < '2026-12-02' AND (ppn >= "
+                                                           "'2026-11-03' AND tanggal < '2026-11-04' AND (ppn >= "
                                                            "0.005 OR ppn <= -0.005)"))
                                     .toInt());
     ASSERT_GE(sales, 3u) << "the sample has too few sales with VAT on " << kDay.toString().toStdString();
