@@ -8,6 +8,9 @@
 #include "platform/agreement.h"
 #include "platform/format.h"
 
+#include <QSet>
+#include <QSqlQuery>
+
 namespace bx {
 
 namespace {
@@ -77,6 +80,72 @@ std::vector<Family> familiesOf(PurgeStep step) {
 }
 
 QString latin(const char* text) { return QString::fromLatin1(text); }
+
+// What records a document's faktur under its number, in tables of its own:
+// it goes with the document, so that a later document given a purged number
+// (a till's code carries no year: "K1-1210-01") starts with none of it.
+struct KeyedRecords {
+    const char* table;
+    const char* column;  // holding the document's number
+};
+
+std::vector<KeyedRecords> recordsKeyedBy(PurgeStep step) {
+    switch (step) {
+        case PurgeStep::Sales:
+            // Its Coretax export marks, the records of what each faktur sent
+            // carried, the returns a faktur issued again took off it, the
+            // numbers Coretax cancelled or replaced, and the old e-Faktur
+            // file's serial.
+            return {
+                {"ekspor_coretax_penjualan", "nomor"}, {"faktur_coretax_barang", "nomor"}, {"faktur_coretax", "nomor"},
+                {"ekspor_coretax_retur", "nomor"},     {"batal_coretax", "nomor"},         {"faktur_pajak", "nomor"}};
+        case PurgeStep::SalesReturns: return {{"ekspor_coretax_retur", "retur"}};
+        default: return {};
+    }
+}
+
+// The Coretax exports `batal_coretax` names (their codes, one a line), of
+// the rows `where` chooses.
+QSet<QString> exportsNamedByVoids(Database& db, const QString& where, const QVariantList& params) {
+    QSet<QString> codes;
+    db.eachRow(QStringLiteral("SELECT ekspor FROM batal_coretax WHERE ekspor IS NOT NULL%1").arg(where), params,
+               [&](const QSqlQuery& q) {
+                   for (const QString& code : q.value(0).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                       codes.insert(code.trimmed());
+               });
+    return codes;
+}
+
+// Deletes the records keyed by the numbers `keys` selects (a SELECT of the
+// step's header rows, bound to `day`), and a Coretax export whose sales are
+// all gone with them: no mark, no return taken and no cancellation names it
+// any more.
+void purgeKeyedRecords(Database& db, PurgeStep step, const QString& keys, const QString& day) {
+    const std::vector<KeyedRecords> records = recordsKeyedBy(step);
+    if (records.empty()) return;
+    QSet<QString> exports;
+    const bool sales = step == PurgeStep::Sales && tableExists(db, QStringLiteral("ekspor_coretax"));
+    if (sales) {
+        for (const char* table : {"ekspor_coretax_penjualan", "ekspor_coretax_retur"})
+            db.eachRow(QStringLiteral("SELECT DISTINCT ekspor FROM %1 WHERE nomor IN (%2)").arg(latin(table), keys),
+                       {day}, [&](const QSqlQuery& q) { exports.insert(q.value(0).toString()); });
+        exports += exportsNamedByVoids(db, QStringLiteral(" AND nomor IN (%1)").arg(keys), {day});
+    }
+    for (const KeyedRecords& r : records) {
+        if (!tableExists(db, latin(r.table))) continue;
+        db.run(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)").arg(latin(r.table), latin(r.column), keys), {day});
+    }
+    if (!sales || exports.isEmpty()) return;
+    const QSet<QString> stillNamed = exportsNamedByVoids(db, QString(), {});
+    for (const QString& code : exports) {
+        if (stillNamed.contains(code)) continue;
+        db.run(QStringLiteral("DELETE FROM ekspor_coretax WHERE kode = ? AND NOT EXISTS (SELECT 1 FROM "
+                              "ekspor_coretax_penjualan m WHERE m.ekspor = ?) AND NOT EXISTS (SELECT 1 FROM "
+                              "ekspor_coretax_retur r WHERE r.ekspor = ?) AND NOT EXISTS (SELECT 1 FROM "
+                              "faktur_coretax f WHERE f.ekspor = ?)"),
+               {code, code, code, code});
+    }
+}
 
 }  // namespace
 
@@ -200,6 +269,7 @@ PurgeResult purgeStep(Database& db, PurgeStep step, const QDate& cutOff, const P
                 result.lines += db.execAffected(QStringLiteral("DELETE %1").arg(linesOf), {day});
                 if (progress && !progress(shown)) throw RuleError(QStringLiteral("Proses dibatalkan."));
             }
+            purgeKeyedRecords(db, step, QStringLiteral("SELECT h.%1 %2").arg(latin(f.headerKey), chosen), day);
             // The header table's own alias is not allowed in every engine's DELETE: select by key instead.
             const int deleted = db.execAffected(
                 QStringLiteral("DELETE FROM %1 WHERE %2 <= ?%3")

@@ -277,9 +277,12 @@ StoredTaxInvoice setSupplierTaxInvoice(Database& db, const QString& nomor, const
     } else {
         if (!isBlank(h[3].toString())) moved.push_back(fromIsoDate(h[7].toString().left(10)));
         moved.push_back(fromIsoDate(invoice.masaKredit.toString()));
-        work.eachRow(QStringLiteral("SELECT tanggal FROM hrbeli WHERE no_trans = ? AND round(ppn * 100) <> 0"),
-                     {stored},
-                     [&](const QSqlQuery& q) { moved.push_back(fromIsoDate(q.value(0).toString().left(10))); });
+        // Those that followed it under its former number and those that
+        // follow it under the new one (returns naming no purchase the books
+        // know are tied by the number).
+        for (const QString& number : {h[3].toString().trimmed(), invoice.nomor.toString()})
+            for (const QDate& day : returnDaysFollowingPurchase(work, stored, h[2].toString(), number))
+                moved.push_back(day);
     }
     SettledVatMonthsCheck vat(work, moved, QStringLiteral("Faktur Pajak %1").arg(document));
     if (isReturn) {
@@ -300,6 +303,19 @@ StoredTaxInvoice setSupplierTaxInvoice(Database& db, const QString& nomor, const
     vat.requireAgreed();
     save.commit();
     return invoice;
+}
+
+std::vector<QDate> returnDaysFollowingPurchase(Database& db, const QString& nomor, const QString& kodePemasok,
+                                               const QString& noFaktur) {
+    // The reader's tie (InputVatDocumentReader::returns): the purchase the
+    // return names, else the purchase of its supplier carrying its number.
+    std::vector<QDate> days;
+    db.eachRow(QStringLiteral("SELECT h.tanggal FROM hrbeli h WHERE round(h.ppn * 100) <> 0 AND (h.no_trans = ? OR "
+                              "(NOT EXISTS (SELECT 1 FROM hpembelian b WHERE b.nomor = h.no_trans) AND "
+                              "h.no_faktur_pajak = ? AND upper(trim(coalesce(h.kode_pemasok, ''))) = upper(trim(?))))"),
+               {nomor, noFaktur, kodePemasok},
+               [&](const QSqlQuery& q) { days.push_back(fromIsoDate(q.value(0).toString().left(10))); });
+    return days;
 }
 
 }  // namespace bx

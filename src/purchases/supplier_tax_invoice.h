@@ -140,4 +140,13 @@ bool isPurchaseAdjustment(Database& db, const QString& nomor);
 // document that does not exist.
 TypedTaxInvoice storedSupplierTaxInvoice(Database& db, const QString& nomor);
 
+// The days of the purchase returns with VAT whose input VAT follows the
+// crediting of the purchase `nomor` of the supplier `kodePemasok` once it
+// carries the supplier's tax invoice `noFaktur`, as inputVatDocuments ties a
+// return to its purchase: the returns naming it (`no_trans`), and those
+// naming no purchase the books know that carry that number of that
+// supplier. A write giving the purchase its number may move their months.
+std::vector<QDate> returnDaysFollowingPurchase(Database& db, const QString& nomor, const QString& kodePemasok,
+                                               const QString& noFaktur);
+
 }  // namespace bx

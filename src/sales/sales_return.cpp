@@ -65,6 +65,24 @@ struct CheckedReturn {
     double piutangSisa = 0;
 };
 
+// The days whose VAT months a return of `doc` may move: the return's own
+// (with VAT), and the day of the sale it names when that sale's faktur was
+// cancelled in Coretax (a `batal_coretax` row of jenis "batal"): its
+// returns, with VAT or without, change what the sale's month reads as still
+// to be sent, down to nothing once every good came back. Read under the
+// lock, so a cancellation another workstation stored meanwhile counts.
+std::vector<QDate> salesReturnVatDays(Database& work, const SalesReturnDocument& doc) {
+    std::vector<QDate> days;
+    if (!moneyIsZero(doc.ppn)) days.push_back(doc.tanggal);
+    if (!doc.namedSale) return days;
+    const QVariant sold = work.scalar(QStringLiteral("SELECT h.tanggal FROM hpenjualan h WHERE h.nomor = ? AND EXISTS "
+                                                     "(SELECT 1 FROM batal_coretax b WHERE b.nomor = h.nomor AND "
+                                                     "b.jenis = 'batal')"),
+                                      {doc.noTrans.trimmed()});
+    if (sold.isValid() && !sold.isNull()) days.push_back(fromIsoDate(sold.toString().left(10)));
+    return days;
+}
+
 SaleLineRow saleLineFrom(const QVariantList& r, const PostingItem& item) {
     SaleLineRow row;
     row.id = r[0].toLongLong();
@@ -541,9 +559,10 @@ SavedSalesReturn saveSalesReturn(Database& db, const SalesReturnDocument& doc) {
     SavedSalesReturn saved;
     runLockedSave(db, refusalsPassFailure(QStringLiteral("Pesan"), return_message::Failure), [&](Database& work) {
         // A return with VAT takes it off the VAT month it is made in: one
-        // already settled changes what was filed.
-        std::vector<QDate> vatDays;
-        if (!moneyIsZero(doc.ppn)) vatDays.push_back(doc.tanggal);
+        // already settled changes what was filed. A return of a sale whose
+        // faktur Coretax cancelled also moves the sale's own month (what its
+        // faktur issued again must cover; every good back, none is needed).
+        std::vector<QDate> vatDays = salesReturnVatDays(work, doc);
         SettledVatMonthsCheck vat(work, vatDays, QStringLiteral("Retur penjualan %1").arg(doc.nomor));
         // Checked again inside the transaction: another workstation may have
         // returned from the same sale or cut the same receivable meanwhile.

@@ -335,12 +335,12 @@ int writeInputTaxNumbers(Database& db, const std::vector<CoretaxInputProposal>& 
         // the crediting window whose VAT is not settled yet.
         const QDate month = proposedCreditingMonth(db, p.coretax.tanggal);
         // The months it may move: its crediting month, and those of the
-        // returns made from it (whether their VAT comes off credited VAT
-        // follows its crediting).
+        // returns whose VAT follows its crediting, as input VAT reads them
+        // (those naming it, and those of its supplier carrying the number
+        // that name no purchase the books know).
         std::vector<QDate> moved{month};
-        db.eachRow(QStringLiteral("SELECT tanggal FROM hrbeli WHERE no_trans = ? AND round(ppn * 100) <> 0"),
-                   {p.purchase.nomor},
-                   [&](const QSqlQuery& q) { moved.push_back(fromIsoDate(q.value(0).toString().left(10))); });
+        for (const QDate& day : returnDaysFollowingPurchase(db, p.purchase.nomor, h[2].toString(), p.coretax.nomor))
+            moved.push_back(day);
         SettledVatMonthsCheck vat(db, moved, QStringLiteral("Faktur Pajak pembelian %1").arg(p.purchase.nomor));
         db.run(QStringLiteral("UPDATE hpembelian SET no_faktur_pajak = ?, tgl_faktur_pajak = ?, masa_kredit = ? "
                               "WHERE nomor = ?"),

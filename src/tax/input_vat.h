@@ -49,6 +49,8 @@
 // - last, apart from every sum, the purchases of the month whose crediting
 //   month the clerk is asked to confirm (creditingMonthsToConfirm).
 // Reads only. docs/ppn-masukan.md.
+#include "purchases/supplier_tax_invoice.h"
+
 #include <QDate>
 #include <QMap>
 #include <QString>

@@ -165,10 +165,11 @@ std::vector<PpnListRow> listPpnSales(Database& db, const std::optional<QDate>& f
     for (const PpnListRow& r : rows) nomors << r.nomor;
     const QHash<QString, SaleFaktur> states = saleFakturStates(db, nomors);
     for (PpnListRow& r : rows) {
-        const SaleFaktur f = states.value(r.nomor.toUpper());
-        r.fakturState = fakturStateText(f);
+        const SaleFaktur faktur = states.value(r.nomor.toUpper());
+        r.fakturState = fakturStateText(faktur);
+        r.offered = faktur.offered();
         // After a cancellation the faktur carries what was kept: its VAT is shown.
-        if (f.afterCancellation) r.ppn = double(f.carriedPpnSen) / 100.0;
+        if (faktur.afterCancellation) r.ppn = double(faktur.carriedPpnSen) / 100.0;
     }
     if (notExported) {
         // A sale that needs no faktur any more is not offered.
@@ -384,7 +385,8 @@ std::vector<int> serialPositions(qint64 startSerial, const std::vector<PpnListEn
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].serial) continue;
         position[i] = ++positions;
-        if (list[i].ticked) lastTicked = positions;
+        // A sale needing no faktur is written as if it were not ticked.
+        if (list[i].ticked && !(list[i].sale && list[i].sale->nothingKept())) lastTicked = positions;
     }
     if (lastTicked > 0 && startSerial > kSerialMax - (lastTicked - 1))
         throw ValidationError(
@@ -400,7 +402,9 @@ void refuseBadNpwps(const std::vector<PpnListEntry>& list) {
     QStringList badNpwp;
     QSet<QString> named;
     for (const PpnListEntry& entry : list) {
-        if (!entry.ticked || !entry.sale || !entry.sale->customerFound || ppnNpwp(entry.sale->npwp)) continue;
+        if (!entry.ticked || !entry.sale || !entry.sale->customerFound || entry.sale->nothingKept() ||
+            ppnNpwp(entry.sale->npwp))
+            continue;
         const QString line = QStringLiteral("- %1 %2: NPWP \"%3\"")
                                  .arg(entry.sale->kodePelanggan, entry.sale->pelanggan, entry.sale->npwp);
         if (!named.contains(line)) {
@@ -417,11 +421,14 @@ void refuseBadNpwps(const std::vector<PpnListEntry>& list) {
                 .arg(badNpwp.join(QLatin1Char('\n'))));
 }
 
-// Why a ticked entry goes into no row (its sale or customer is gone); empty
-// when it goes in.
+// Why a ticked entry goes into no row (its sale or customer is gone, or its
+// faktur was cancelled in Coretax and every good came back since, so none is
+// needed); empty when it goes in.
 QString leftOutNote(const PpnListEntry& entry) {
     if (!entry.sale)
         return QStringLiteral("Faktur %1: data penjualan tidak ditemukan, faktur ini tidak diekspor.").arg(entry.nomor);
+    if (entry.sale->nothingKept())
+        return QStringLiteral("Faktur %1: %2, faktur ini tidak diekspor.").arg(entry.sale->nomor, kNotNeededText);
     if (!entry.sale->customerFound)
         return QStringLiteral(
                    "Faktur %1: pelanggan \"%2\" tidak ada di data pelanggan, faktur ini tidak "
@@ -510,7 +517,7 @@ PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& li
     PpnExport out;
     out.rows = {fkHeader(), ltHeader(), ofHeader()};
     const std::vector<int> position = serialPositions(startSerial, list, out.serialsUsed);
-    refuseBadNpwps(list);
+    refuseBadNpwps(list);  // a sale needing no faktur is left out whatever its customer's NPWP
     for (size_t i = 0; i < list.size(); ++i) {
         const PpnListEntry& entry = list[i];
         if (!entry.ticked) continue;

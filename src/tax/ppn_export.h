@@ -47,6 +47,10 @@ struct PpnListRow {
     // Its faktur's state as the list shows it ("dibatalkan di Coretax",
     // "diretur seluruhnya", "diganti", ...: fakturStateText).
     QString fakturState{};
+    // Still to be sent (SaleFaktur::offered): no export wrote it and it
+    // carries no number, or its faktur was cancelled in Coretax and one is
+    // still needed. The list ticks these, and only these.
+    bool offered = true;
 };
 
 // Every sale carrying VAT (a sale without VAT has no tax invoice), or those
@@ -93,6 +97,11 @@ struct PpnSale {
     QStringList returnsTaken{};
     bool nothingKept() const { return afterCancellation && lines.empty(); }
 };
+
+// Why a sale is in no file of either kind: its faktur was cancelled in
+// Coretax and every good came back since (PpnSale::nothingKept).
+inline const QString kNotNeededText =
+    QStringLiteral("diretur seluruhnya setelah fakturnya dibatalkan di Coretax: tidak perlu faktur");
 
 // The sale `nomor` with its customer's tax number and address and its lines;
 // nullopt when the sale no longer exists.
@@ -172,7 +181,8 @@ struct PpnExport {
     int serialsUsed = 0;
 };
 
-// The three header rows and the rows of every ticked sale. Refused
+// The three header rows and the rows of every ticked sale, but a sale that
+// needs no faktur (nothingKept: noted, and written as if not ticked). Refused
 // (ValidationError): a start that would carry a serial beyond 13 digits, and
 // a ticked sale whose customer's tax number does not give fifteen digits (the
 // message names every such customer).

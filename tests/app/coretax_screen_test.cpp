@@ -387,15 +387,26 @@ TEST_F(CoretaxKeys, TheScreenOpensOnTheSalesNotYetExportedAndNamesWhatWasWritten
     // The message after the export names the sale left out.
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("- %1 (sudah pernah diekspor)").arg(first)))
         << messages.lastText().toStdString();
-    // The list is shown again with the new mark, every row ticked.
+    // The list is shown again with the new mark, the sales sent unticked and
+    // those still to be sent ticked.
     ASSERT_EQ(list->topLevelItemCount(), int(sales.size()));
     EXPECT_TRUE(list->topLevelItem(2)->text(markColumn).contains("baru.xml"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(list->topLevelItem(i)->checkState(0), i < 3 ? Qt::Unchecked : Qt::Checked) << i;
     // The save question leaves the replacing to the question of its own.
     EXPECT_FALSE(elementAt(messages.saveFileRequests(), 0).confirmReplace);
 
-    // Again to the same name, the sales exported before at the clerk's word:
-    // the file it would replace is named, and "Tidak" leaves it and the marks
-    // as they were.
+    // Again to the same name, the sales exported before ticked again by keys
+    // and sent at the clerk's word: the file it would replace is named, and
+    // "Tidak" leaves it and the marks as they were.
+    QTest::mouseClick(child<QCheckBox>(screen, "Check1"), Qt::LeftButton);
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Space);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);
+    ASSERT_EQ(child(screen, "Text3")->text(), "2");
     messages.clear();
     messages.answerNext(Answer::Yes);
     messages.answerNext(Answer::No);
@@ -615,6 +626,12 @@ TEST_F(CoretaxKeys, TheQuestionNamesFifteenSalesExportedBeforeAndCountsTheRest) 
     auto* list = screen->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->topLevelItemCount(), 40);
+    // The ten still to be sent are ticked; "Pilih Semua" clears them, then
+    // ticks all forty.
+    EXPECT_EQ(child(screen, "Text3")->text(), "10");
+    QTest::mouseClick(child<QCheckBox>(screen, "Check1"), Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>(screen, "Check1"), Qt::LeftButton);
+    ASSERT_EQ(child(screen, "Text3")->text(), "40");
 
     // "Tidak": the ten not exported before.
     messages.clear();
@@ -631,8 +648,12 @@ TEST_F(CoretaxKeys, TheQuestionNamesFifteenSalesExportedBeforeAndCountsTheRest) 
     EXPECT_EQ(elementAt(messages.questionButtons(), 0), AskButtons::YesNoDefaultNo);
     EXPECT_EQ(refDescs(dir.filePath("tidak.xml")), day.mid(30));
 
-    // "Ya": all forty again, in order.
+    // "Ya": all forty again, in order. Listed again, all forty are sent and
+    // none is ticked: "Pilih Semua" ticks them.
     ASSERT_EQ(list->topLevelItemCount(), 40);
+    EXPECT_EQ(child(screen, "Text3")->text(), "0");
+    QTest::mouseClick(child<QCheckBox>(screen, "Check1"), Qt::LeftButton);
+    ASSERT_EQ(child(screen, "Text3")->text(), "40");
     messages.clear();
     messages.answerNext(Answer::Yes);
     messages.answerSaveFileNext(dir.filePath("ya.xml"));

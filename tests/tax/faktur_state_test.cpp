@@ -212,6 +212,43 @@ TEST_P(ReturnedWhole, ACancelledSaleReturnedWholeNeedsNoFaktur) {
 
 INSTANTIATE_TEST_SUITE_P(EitherOrder, ReturnedWhole, ::testing::Bool());
 
+// The old e-Faktur file, ST1126A0001 cancelled and returned whole, ticked
+// with ST1126A0003 below it, serials from 41: ST1126A0001 is left out as if
+// not ticked and named; ST1126A0003 keeps its position 2, serial 41 + 2 - 1
+// = 42, its FK row DPP 500 and VAT 55 (5 x 100, 11 %); two serials used.
+// Sorted the other way, ST1126A0003 takes 41 and one serial is used.
+TEST_F(FakturState, TheOldCsvLeavesOutASaleThatNeedsNoFaktur) {
+    read({{"04002600000000101", "Dibatalkan", "ST1126A0001"}});
+    giveBack("SR1226A0001", "2026-12-16", "ST1126A0001", {{"B001", 300, 2}, {"B002", 100, 4}});
+    struct Case {
+        const char* name;
+        std::vector<const char*> order;
+        const char* serial;
+        int used;
+    };
+    const Case cases[] = {
+        {"left out first", {"ST1126A0001", "ST1126A0003"}, "0000000000042", 2},
+        {"left out last", {"ST1126A0003", "ST1126A0001"}, "0000000000041", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PpnListEntry> list;
+        for (const char* n : c.order) list.push_back({QString(n), true, std::nullopt});
+        const PpnExport out = buildPpnExport(db(), 41, list);
+        ASSERT_EQ(out.issued.size(), 1u);
+        EXPECT_EQ(elementAt(out.issued, 0).nomor, "ST1126A0003");
+        EXPECT_EQ(elementAt(out.issued, 0).serial, c.serial);
+        EXPECT_EQ(out.serialsUsed, c.used);
+        // The three header rows, then ST1126A0003's FK row and its one OF row.
+        ASSERT_EQ(out.rows.size(), 5u);
+        EXPECT_EQ(elementAt(out.rows, 3)[3], c.serial);
+        EXPECT_EQ(elementAt(out.rows, 3)[10], "500");
+        EXPECT_EQ(elementAt(out.rows, 3)[11], "55");
+        EXPECT_EQ(out.notes, QStringList{"Faktur ST1126A0001: diretur seluruhnya setelah fakturnya dibatalkan di "
+                                         "Coretax: tidak perlu faktur, faktur ini tidak diekspor."});
+    }
+}
+
 // ST1126A0002's faktur cancelled, 3 of its 10 returned on 16 December
 // (600, VAT 66): the faktur issued again covers the 7 kept (1,400: VAT
 // 12 % x 11/12 = 154), the return is not taken off December; November:

@@ -175,6 +175,59 @@ public:
         d.tjumlah = l.total + d.ppn;
         return d;
     }
+    // Every good of `sale` still kept given back on `day`, with the freight
+    // and VAT the pick proposes for them (the whole sale's, less earlier
+    // returns), refunded in cash.
+    SalesReturnDocument wholeReturnOf(const QString& sale, const QDate& day) {
+        const std::optional<SaleReturnPick> pick = saleReturnPick(db(), sale);
+        SalesReturnDocument d;
+        if (!pick || pick->lines.empty()) {
+            ADD_FAILURE() << "nothing of " << sale.toStdString() << " to return";
+            return d;
+        }
+        d.tanggal = day;
+        d.kodePelanggan = pick->kodePelanggan;
+        d.namaPelanggan = pick->pelanggan;
+        d.keterangan = QStringLiteral("Pengembalian seluruh barang");
+        d.namedSale = true;
+        d.noTrans = pick->nomor;
+        for (const SaleReturnPickLine& p : pick->lines)
+            d.lines.push_back({p.kode, p.nama, p.jumlah, p.satuan, p.harga, p.total, p.saleLineId});
+        d.biayaKirim = pick->biayaKirim;
+        d.ppn = pick->ppn;
+        d.tjumlah = pick->totals;
+        return d;
+    }
+    // A return naming no purchase, of 1 DUS of cooking oil at 100,000 with
+    // VAT 11 % = 11,000, to the supplier of PT1126KT0299 (November, no tax
+    // invoice number yet), carrying the supplier's invoice `number`.
+    PurchaseReturnDocument freeReturnCarrying(const QDate& day, const char* number) {
+        const QVariantList supplier =
+            db().firstRow(QStringLiteral("SELECT h.kode_pemasok, s.nama FROM hpembelian h JOIN pemasok s ON s.kode = "
+                                         "h.kode_pemasok WHERE h.nomor = 'PT1126KT0299'"));
+        PurchaseReturnDocument doc;
+        if (supplier.isEmpty()) {
+            ADD_FAILURE() << "no PT1126KT0299 in the sample";
+            return doc;
+        }
+        doc.tanggal = day;
+        doc.kodePemasok = supplier[0].toString();
+        doc.namaPemasok = supplier[1].toString();
+        doc.keterangan = QStringLiteral("Retur barang");
+        doc.noFakturPajak = QString::fromLatin1(number);
+        doc.tglFakturPajak = QStringLiteral("02/11/2026");
+        doc.lines = {{QStringLiteral("MYK-001"), QStringLiteral("Minyak Goreng Bimoli 2 L"), QStringLiteral("1"),
+                      QStringLiteral("DUS"), formatStandard(100000), formatStandard(100000), 0}};
+        doc.subtotal = formatStandard(100000);
+        doc.biayaKirim = formatStandard(0);
+        doc.ppn = formatStandard(11000);
+        doc.totals = formatStandard(111000);
+        doc.jumlahBayar = formatStandard(111000);
+        doc.sisa = formatStandard(0);
+        doc.caraBayar = QStringLiteral("Kas");
+        doc.refund = ReturnRefund::Kas;
+        return doc;
+    }
     // A list from Coretax of one row: the sale's faktur `number` in `status`.
     std::vector<WorkbookSheet> listOf(const QString& sale, const char* number, const char* status) {
         const QString path = dir.filePath(QStringLiteral("daftar.csv"));
@@ -200,6 +253,7 @@ public:
 
     std::optional<clock::FixedClock> today;
     QString bought;
+    QString cancelled;  // the sale whose faktur a case had Coretax cancel
     QTemporaryDir dir;
 };
 
@@ -326,6 +380,53 @@ const WriterCase kWriters[] = {
      },
      "08/2026",
      "PPN Masukan dikreditkan",
+     "SELECT count(*) FROM hpembelian WHERE no_faktur_pajak IS NOT NULL AND no_faktur_pajak <> ''"},
+    // A whole return on 16/12 (December, not settled) of a November sale
+    // whose faktur Coretax cancelled after November was settled: the sale
+    // needs no faktur any more, so November's VAT still to be sent (its
+    // VAT, stood there since the cancellation) falls to 0.00.
+    {"WholeReturnOfACancelledSale",
+     {},
+     [](SettledMonthQuestion& t) { saveSalesReturn(t.book(), t.wholeReturnOf(t.cancelled, QDate(2026, 12, 16))); },
+     "11/2026",
+     "PPN penjualan belum diekspor",
+     "SELECT count(*) FROM hrjual",
+     [](SettledMonthQuestion& t) {
+         t.cancelled = t.firstExportedNovemberSale();
+         test::whenAgreed(
+             [&] { return storeCoretaxTaxNumbers(t.book(), t.cancellationOf(t.cancelled), {t.cancelled}); });
+     }},
+    // A return of 28/11 naming no purchase carries 04002600000088803, which
+    // Coretax lists for PT1126KT0299 (02/11): written, the purchase is
+    // credited in December (November settled), the return ties to it and,
+    // made before December, comes off December's credit instead of
+    // November's: November's credited input VAT rises by its 11,000.
+    {"CocokkanDenganCoretaxTiesAFreeReturn",
+     [](SettledMonthQuestion& t) {
+         savePurchaseReturn(t.book(), t.freeReturnCarrying(QDate(2026, 11, 28), "04002600000088803"));
+     },
+     [](SettledMonthQuestion& t) {
+         CoretaxInputProposal p;
+         p.purchase.nomor = QStringLiteral("PT1126KT0299");
+         p.coretax.nomor = QStringLiteral("04002600000088803");
+         p.coretax.tanggal = QDate(2026, 11, 2);
+         writeInputTaxNumbers(t.book(), {p});
+     },
+     "11/2026", "PPN Masukan dikreditkan",
+     "SELECT count(*) FROM hpembelian WHERE no_faktur_pajak IS NOT NULL AND no_faktur_pajak <> ''"},
+    // The same number typed on the purchase ("Faktur Pajak Pemasok", F2),
+    // credited in December: the free return follows it off November's
+    // credit.
+    {"FakturTypedTiesAFreeReturn",
+     [](SettledMonthQuestion& t) {
+         savePurchaseReturn(t.book(), t.freeReturnCarrying(QDate(2026, 11, 28), "04002600000088803"));
+     },
+     [](SettledMonthQuestion& t) {
+         setSupplierTaxInvoice(
+             t.book(), QStringLiteral("PT1126KT0299"),
+             {QStringLiteral("04002600000088803"), QStringLiteral("02/11/2026"), QStringLiteral("12/2026")});
+     },
+     "11/2026", "PPN Masukan dikreditkan",
      "SELECT count(*) FROM hpembelian WHERE no_faktur_pajak IS NOT NULL AND no_faktur_pajak <> ''"},
     {"ListCancellation",
      {},

@@ -319,6 +319,7 @@ void Postingppnkeluaran::tampilkan() {
     m_progress->setVisible(true);
     QList<QTreeWidgetItem*> items;
     int number = 0;
+    bool anyTicked = false;
     for (const PpnListRow& r : rows) {
         ++number;
         auto* item = new PpnSaleRowItem(QStringList{
@@ -326,7 +327,10 @@ void Postingppnkeluaran::tampilkan() {
             formatStandard(r.totals), formatStandard(r.piutang), formatStandard(r.ppn), r.caraBayar, r.keterangan,
             r.fakturState, r.diekspor.isValid() ? markShown(r.diekspor, r.eksporFile, r.eksporUser) : QString()});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(PpnColNo, Qt::Checked);
+        // Ticked when still to be sent: as the list first shows and as it
+        // shows again after an export, a sale just sent is not offered again.
+        item->setCheckState(PpnColNo, r.offered ? Qt::Checked : Qt::Unchecked);
+        anyTicked = anyTicked || r.offered;
         item->setData(PpnColNo, kSortKey, number);
         item->setData(PpnColTanggal, kSortKey, isoDate(r.tanggal));
         item->setData(PpnColTotal, kSortKey, r.totals);
@@ -347,7 +351,8 @@ void Postingppnkeluaran::tampilkan() {
     m_progress->setVisible(false);
     m_filling = false;
     if (!items.isEmpty()) m_list->setCurrentItem(items.first(), PpnColNo);
-    m_all->setChecked(true);
+    // "Pilih Semua" clears the ticks given, or ticks every row where none is.
+    m_all->setChecked(anyTicked);
     recount();
 }
 
@@ -440,11 +445,7 @@ void Postingppnkeluaran::prosesCoretax() {
     for (const CoretaxWithoutIdentity& w : out.withoutIdentity)
         leftOut << QStringLiteral("- %1 %2 (tanpa NPWP/NIK, DPP %3, PPN %4)")
                        .arg(w.nomor, w.pelanggan, formatStandard(w.total), formatStandard(w.ppn));
-    for (const QString& n : out.notNeeded)
-        leftOut << QStringLiteral(
-                       "- %1 (diretur seluruhnya setelah fakturnya dibatalkan di Coretax: tidak perlu "
-                       "faktur)")
-                       .arg(n);
+    for (const QString& n : out.notNeeded) leftOut << QStringLiteral("- %1 (%2)").arg(n, kNotNeededText);
     if (out.invoices.empty()) {
         showMessage(QStringLiteral("Tidak ada faktur yang dapat ditulis. File tidak dibuat.\n\n"
                                    "Faktur berikut tidak dibuat di Coretax:\n%1")
@@ -660,10 +661,10 @@ void Postingppnkeluaran::bacaDaftarCoretax() {
 void Postingppnkeluaran::refreshTaxNumbers() {
     // Listed again under the same choice, so that a sale a list took back (or
     // numbered) comes in or goes; the ticks, the order and the row kept.
-    QSet<QString> unticked;
+    QHash<QString, Qt::CheckState> ticks;
     for (int i = 0; i < m_list->topLevelItemCount(); ++i)
-        if (m_list->topLevelItem(i)->checkState(PpnColNo) != Qt::Checked)
-            unticked.insert(m_list->topLevelItem(i)->text(PpnColNomor).toUpper());
+        ticks.insert(m_list->topLevelItem(i)->text(PpnColNomor).toUpper(),
+                     m_list->topLevelItem(i)->checkState(PpnColNo));
     const QString current = m_list->currentItem() ? m_list->currentItem()->text(PpnColNomor) : QString();
     const ListSort sort = m_sort;
     tampilkan();
@@ -672,7 +673,8 @@ void Postingppnkeluaran::refreshTaxNumbers() {
     m_filling = true;
     for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_list->topLevelItem(i);
-        if (unticked.contains(item->text(PpnColNomor).toUpper())) item->setCheckState(PpnColNo, Qt::Unchecked);
+        if (const auto tick = ticks.constFind(item->text(PpnColNomor).toUpper()); tick != ticks.constEnd())
+            item->setCheckState(PpnColNo, *tick);
         if (!current.isEmpty() && item->text(PpnColNomor) == current) m_list->setCurrentItem(item, PpnColNo);
     }
     m_filling = false;
