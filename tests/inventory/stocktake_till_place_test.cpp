@@ -3,12 +3,15 @@
 // sale's card row as the shop window's, so each place is compared with what
 // it held at the end of the day whether the card was updated before the
 // count or between the count and its posting.
+#include "core/login_state.h"
 #include "inventory/cashier_card.h"
 #include "inventory/stocktake_posting.h"
 #include "inventory_fixture.h"
 #include "ledger/ledger_fixture.h"
 #include "masterdata/stock_card.h"
 #include "platform/clock.h"
+#include "platform/format.h"
+#include "purchases/purchase_save.h"
 #include "support/agreements.h"
 #include "support/cashier_simulator.h"
 
@@ -154,6 +157,100 @@ TEST_F(StocktakeTillPlace, AReturnAtTheTillIsTheShopWindowsToo) {
             EXPECT_EQ(run.carded, 2);
         }
     }
+}
+
+}  // namespace
+}  // namespace bx::test
+
+namespace bx::test {
+namespace {
+
+// On a copy of the sample, typed on 2 January 2027. GLA-001: the till sold
+// 2 DUS (40 PCS) on 10/12 from the shop window; the warehouse holds 528 and
+// the shop window 20 now, and since 9/12 the warehouse moved by -12 (the
+// card's rows) and the shop window by the till's -40. At the end of 9/12:
+// the warehouse 528 + 12 = 540, the shop window 20 + 40 = 60, whether the
+// till's line waits or is carded; counted at those figures, nothing to post.
+// BRS-003 (975 KG at 12,200): 100 KG bought on 2/1 at 12,800 moves its cost
+// to (975 x 12,200 + 100 x 12,800) / 1,075; counted 970 on 31/12 (it held
+// 1,075 - 100 = 975 then) it is 5 short at 31/12's 12,200 (the issue to
+// production of 14/12 keeps no cost and is stepped over): 61,000 on 31/12.
+TEST(StocktakeTillSample, TheTillsSaleAndAYearEndCountOnTheSample) {
+    TestDb sample;
+    MessageRecorder messages;
+    runSampleSignedInAsAdmin(sample.db());
+    Database& db = sample.db();
+    const clock::FixedClock typedOn(QDate(2027, 1, 2));
+    const QString gla = QStringLiteral("GLA-001");
+    const QDate ninth(2026, 12, 9);
+    ASSERT_DOUBLE_EQ(itemValue(db, gla, QStringLiteral("jumlah_akhir")), 528);
+    ASSERT_DOUBLE_EQ(itemValue(db, gla, QStringLiteral("jumlah_etalase")), 20);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "waiting" : "carded");
+        EXPECT_DOUBLE_EQ(quantityAtDayEnd(db, gla, CountPlace::Gudang, ninth), 540);
+        EXPECT_DOUBLE_EQ(quantityAtDayEnd(db, gla, CountPlace::Etalase, ninth), 60);
+        EXPECT_DOUBLE_EQ(storeCount(db, gla, CountPlace::Gudang, QStringLiteral("540"), ninth).beda, 0);
+        EXPECT_DOUBLE_EQ(storeCount(db, gla, CountPlace::Etalase, QStringLiteral("60"), ninth).beda, 0);
+        if (pass == 0) whenAgreed([&] { return cardCashierLines(db); });
+    }
+    const QString group =
+        db.scalar(QStringLiteral("SELECT deskripsi_barang FROM barang WHERE kode = ?"), {gla}).toString();
+    for (CountPlace place : {CountPlace::Gudang, CountPlace::Etalase})
+        for (const RecapRow& r :
+             recapStockTaking(db, {0, group}, place, QStringLiteral("AD"), QStringLiteral("s")).rows)
+            EXPECT_NE(r.kode, gla);
+
+    const QString brs = QStringLiteral("BRS-003");
+    PurchaseDocument doc;
+    doc.tanggal = QDate(2027, 1, 2);
+    doc.jatuhTempo = doc.tanggal.addDays(30);
+    doc.kodePemasok = QStringLiteral("S003");
+    doc.namaPemasok = QStringLiteral("PT Sumber Pangan Nusantara");
+    doc.keterangan = QStringLiteral("Beras harga baru");
+    doc.referensi = QStringLiteral("INV/S003/270102");
+    PurchaseLine line;
+    line.kode = brs;
+    line.nama = QStringLiteral("Beras Setra Ramos");
+    line.jumlah = QStringLiteral("100");
+    line.satuan = QStringLiteral("KG");
+    line.harga = formatStandard(12800);
+    line.total = formatStandard(1280000);
+    line.dpp = line.total;
+    line.ppn = formatStandard(0);
+    doc.lines.push_back(line);
+    doc.subtotal = line.total;
+    doc.biayaKirim = formatStandard(0);
+    doc.ppn = formatStandard(0);
+    doc.totals = line.total;
+    doc.uangMuka = formatStandard(0);
+    doc.jumlahBayar = formatStandard(0);
+    doc.sisa = line.total;
+    doc.payment = PurchasePayment::None;
+    savePurchase(db, doc);
+    ASSERT_NEAR(itemValue(db, brs, QStringLiteral("hpp")), (975 * 12200.0 + 100 * 12800.0) / 1075, 1e-6);
+
+    const QDate lastOfYear(2026, 12, 31);
+    EXPECT_DOUBLE_EQ(storeCount(db, brs, CountPlace::Gudang, QStringLiteral("970"), lastOfYear).beda, -5);
+    const QString beras =
+        db.scalar(QStringLiteral("SELECT deskripsi_barang FROM barang WHERE kode = ?"), {brs}).toString();
+    StockRecap recap = recapStockTaking(db, {0, beras}, CountPlace::Gudang, QStringLiteral("AD"), QStringLiteral("y"));
+    // Only this count is posted here.
+    std::erase_if(recap.rows, [&](const RecapRow& r) { return r.kode != brs; });
+    ASSERT_EQ(recap.rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(recap.rows[0].hpp, 12200);
+    EXPECT_DOUBLE_EQ(recap.rows[0].kredit, 61000);
+    const QString loss =
+        db.scalar(QStringLiteral("SELECT perkiraan FROM coa WHERE grup = 'BIAYA' AND tingkat = 'D' ORDER BY perkiraan"))
+            .toString();
+    const QString gain =
+        db.scalar(QStringLiteral("SELECT perkiraan FROM coa WHERE grup = 'PENDAPATAN' AND tingkat = 'D' ORDER BY "
+                                 "perkiraan"))
+            .toString();
+    const PostedStockTaking posted = postStockTaking(db, recap, {gain, {}, {}}, {loss, {}, {}});
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT tanggal FROM hjurnal WHERE nomor = ?"), {posted.nomor}).toString(),
+              QStringLiteral("2026-12-31"));
+    EXPECT_DOUBLE_EQ(posted.total, 61000);
+    resetLoginState();
 }
 
 }  // namespace
