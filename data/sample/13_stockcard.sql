@@ -5,24 +5,27 @@
 -- sale (so it stands back-dated in entry order). Three December till sales
 -- still wait for the card ("b"); the till has already lowered the stock by
 -- them. The stock closing of 30 November took the card's 174 as the opening.
+-- The item lives in the shop window, where the till sells it: the counts
+-- were typed there and every row is the shop window's ('E').
 INSERT INTO barang (kode, nama, BARCODE, Status, nunit, bunit, konversi, jumlah_awal, jumlah_akhir, jumlah_etalase,
                     stok_min, hpp, harga_beli, harga_jual, harga_jual1, harga_jual2, harga_jualBig, harga_jualBig2,
                     harga_jualBig3, tgl_beli, discount, ppn, KD_GROUP, kd_dept, keterangan1, keterangan2, keterangan3,
                     perkiraan_barang, deskripsi_barang, perkiraan_pendapatan, deskripsi_pendapatan, perkiraan_hpp,
                     deskripsi_hpp) VALUES
-    ('SMP-001', 'Sampo Sachet Clear 10 ml', '8999999057121', 'Aktif', 'PCS', 'RTG', 12, 174, 153, 0, 24, 1500, 1500,
+    ('SMP-001', 'Sampo Sachet Clear 10 ml', '8999999057121', 'Aktif', 'PCS', 'RTG', 12, 174, 0, 153, 24, 1500, 1500,
      1800, 1750, 1700, 20400, 19800, 19200, '2026-10-01', 0, 'y', 'G03', 'D11', 'S001', 'Rak 11', '-', '01.1301',
      'Persediaan Barang Dagang', '04.1101', 'Penjualan', '05.1101', 'Harga Pokok Penjualan');
 
-INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, total) VALUES
-    ('SMP-001', '2026-10-01', '08:05:12', '000000', 'Sampo Sachet Clear 10 ml', 'Edit (Gd) by: Admin', 'PCS', 240, 0, 1500, 240, 0),
-    ('SMP-001', '2026-10-12', '10:21:40', 'KSR-2610-0012', 'Sampo Sachet Clear 10 ml', 'Umum', 'RTG', 0, 24, 1700, 216, 0),
-    ('SMP-001', '2026-10-25', '16:02:09', 'KSR-2610-0087', 'Sampo Sachet Clear 10 ml', 'Bu Ratna', 'PCS', 0, 12, 1800, 204, 0),
-    ('SMP-001', '2026-11-03', '09:45:31', 'KSR-2611-0004', 'Sampo Sachet Clear 10 ml', 'Umum', 'RTG', 0, 36, 1700, 162, 0),
-    ('SMP-001', '2026-10-31', '19:12:55', 'KSR-2610-0131', 'Sampo Sachet Clear 10 ml', 'Umum', 'PCS', 0, 6, 1800, 198, 0),
-    ('SMP-001', '2026-11-10', '08:30:00', '000000', 'Sampo Sachet Clear 10 ml', 'Edit (Gd) by: Admin', 'PCS', 48, 0, 1500, 210, 0),
-    ('SMP-001', '2026-11-20', '11:08:47', 'KSR-2611-0066', 'Sampo Sachet Clear 10 ml', 'Pak Darmo', 'PCS', 0, 12, 1800, 198, 0),
-    ('SMP-001', '2026-11-28', '17:40:03', 'KSR-2611-0102', 'Sampo Sachet Clear 10 ml', 'Umum', 'RTG', 0, 24, 1700, 174, 0);
+INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, total,
+                           tempat) VALUES
+    ('SMP-001', '2026-10-01', '08:05:12', '000000', 'Sampo Sachet Clear 10 ml', 'Edit (Et) by: Admin', 'PCS', 240, 0, 1500, 240, 0, 'E'),
+    ('SMP-001', '2026-10-12', '10:21:40', 'KSR-2610-0012', 'Sampo Sachet Clear 10 ml', 'Umum', 'RTG', 0, 24, 1700, 216, 0, 'E'),
+    ('SMP-001', '2026-10-25', '16:02:09', 'KSR-2610-0087', 'Sampo Sachet Clear 10 ml', 'Bu Ratna', 'PCS', 0, 12, 1800, 204, 0, 'E'),
+    ('SMP-001', '2026-11-03', '09:45:31', 'KSR-2611-0004', 'Sampo Sachet Clear 10 ml', 'Umum', 'RTG', 0, 36, 1700, 162, 0, 'E'),
+    ('SMP-001', '2026-10-31', '19:12:55', 'KSR-2610-0131', 'Sampo Sachet Clear 10 ml', 'Umum', 'PCS', 0, 6, 1800, 198, 0, 'E'),
+    ('SMP-001', '2026-11-10', '08:30:00', '000000', 'Sampo Sachet Clear 10 ml', 'Edit (Et) by: Admin', 'PCS', 48, 0, 1500, 210, 0, 'E'),
+    ('SMP-001', '2026-11-20', '11:08:47', 'KSR-2611-0066', 'Sampo Sachet Clear 10 ml', 'Pak Darmo', 'PCS', 0, 12, 1800, 198, 0, 'E'),
+    ('SMP-001', '2026-11-28', '17:40:03', 'KSR-2611-0102', 'Sampo Sachet Clear 10 ml', 'Umum', 'RTG', 0, 24, 1700, 174, 0, 'E');
 
 -- The books of that stock: the first 240 PCS bought for cash on 1 October
 -- (360,000.00 + VAT 39,600.00), the 48 PCS the November count found

@@ -92,8 +92,12 @@ void cardCashierLine(Database& db, const CashierLine& line, CashierCardRun& run)
     movement.bigUnit = big;
     movement.price = line.harga;
     movement.direction = returned ? StockDirection::In : StockDirection::Out;
+    // The till sells from the shop window, and lowered its stock when it rang
+    // the sale up: the row is the shop window's, so that a count of a day
+    // before it takes the sale back from there.
     const std::vector<StockCardRow> rows = writeStockCard(
-        db, {DeliveredLine{movement, card, 0, DeliveredFigures{line.sisa, line.waktu, line.satuan, line.nama}}});
+        db, {DeliveredLine{movement, card, 0, DeliveredFigures{line.sisa, line.waktu, line.satuan, line.nama},
+                           StockPlace::ShopWindow}});
     if (returned)
         db.run(QStringLiteral("UPDATE barang SET masuk = coalesce(masuk, 0) + ? WHERE kode = ?"),
                {rows.front().masuk, line.kode});

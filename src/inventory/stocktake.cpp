@@ -14,6 +14,7 @@
 #include "reports/report_frame.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 namespace bx {
 namespace {
@@ -71,6 +72,10 @@ int stocktakeUpdate(Database& db, const QString& set, const QVariantList& setPar
 
 QString activeGroupWhere(const CountGroup& group) {
     return QStringLiteral(" where %1 = ? and status = 'Aktif'").arg(stocktakeGroupColumn(group));
+}
+
+QString countBoxCaption(CountPlace place) {
+    return place == CountPlace::Etalase ? QStringLiteral("Stock Et") : QStringLiteral("Stock Gd");
 }
 
 CountColumns countColumns(CountPlace place) {
@@ -145,34 +150,59 @@ QString quantityAtDayEndSql(CountPlace place) {
     // The place's card rows after the day (the shop window's are marked 'E')
     // and the transfers after it, in small units, taken back from the
     // quantity stored now.
-    return QStringLiteral(
-               "(coalesce(barang.%1, 0) - (SELECT coalesce(sum(coalesce(k.masuk, 0) - coalesce(k.keluar, 0)), 0) "
-               "FROM keluar_masuk2 k WHERE k.inv_code = barang.kode AND k.tanggal > ? AND %2) - "
-               "(SELECT coalesce(sum(CASE WHEN h.nomor LIKE '%3%' THEN d.jumlah ELSE 0 - d.jumlah END * "
-               "CASE WHEN lower(d.satuan) = lower(barang.bunit) AND lower(barang.bunit) <> lower(barang.nunit) "
-               "AND barang.konversi > 0 THEN barang.konversi ELSE 1 END), 0) "
-               "FROM dmutasi d JOIN hmutasi h ON h.nomor = d.nomor WHERE d.kode = barang.kode AND h.tanggal > ?))")
-        .arg(QLatin1String(c.stock),
-             window ? QStringLiteral("k.tempat = 'E'") : QStringLiteral("(k.tempat IS NULL OR k.tempat <> 'E')"),
-             window ? QStringLiteral("GE") : QStringLiteral("EG"));
+    QString sql =
+        QStringLiteral(
+            "(coalesce(barang.%1, 0) - (SELECT coalesce(sum(coalesce(k.masuk, 0) - coalesce(k.keluar, 0)), 0) "
+            "FROM keluar_masuk2 k WHERE k.inv_code = barang.kode AND k.tanggal > ? AND %2) - "
+            "(SELECT coalesce(sum(CASE WHEN h.nomor LIKE '%3%' THEN d.jumlah ELSE 0 - d.jumlah END * "
+            "CASE WHEN lower(d.satuan) = lower(barang.bunit) AND lower(barang.bunit) <> lower(barang.nunit) "
+            "AND barang.konversi > 0 THEN barang.konversi ELSE 1 END), 0) "
+            "FROM dmutasi d JOIN hmutasi h ON h.nomor = d.nomor WHERE d.kode = barang.kode AND h.tanggal > ?)")
+            .arg(QLatin1String(c.stock),
+                 window ? QStringLiteral("k.tempat = 'E'") : QStringLiteral("(k.tempat IS NULL OR k.tempat <> 'E')"),
+                 window ? QStringLiteral("GE") : QStringLiteral("EG"));
+    // The till lowered the shop window when it rang a sale up (and raised it
+    // for goods given back); a line still waiting for "Update Kartu" has no
+    // card row yet, so a sale after the day is taken back from the line
+    // itself, in small units as the carding reads its unit.
+    if (window)
+        sql += QStringLiteral(
+            " + (SELECT coalesce(sum(t.jumlah_barang * CASE WHEN t.satuan = barang.nunit THEN 1 "
+            "WHEN t.satuan = barang.bunit AND barang.konversi > 0 THEN barang.konversi ELSE 1 END), 0) "
+            "FROM TDL_DETAILTRANSAKSI t JOIN TBL_TRANSAKSI s ON s.KD_TRANSAKSI = t.KD_TRANSAKSI "
+            "WHERE t.kode = barang.kode AND t.status = 'b' AND substr(s.TGL_TRANSAKSI, 1, 10) > ?)");
+    return sql + QLatin1Char(')');
+}
+
+QVariantList quantityAtDayEndValues(CountPlace place, const QDate& day) {
+    QVariantList values{isoDate(day), isoDate(day)};
+    if (place == CountPlace::Etalase) values << isoDate(day);
+    return values;
 }
 
 double quantityAtDayEnd(Database& db, const QString& kode, CountPlace place, const QDate& day) {
     return db
         .scalar(QStringLiteral("SELECT %1 FROM barang WHERE kode = ?").arg(quantityAtDayEndSql(place)),
-                {isoDate(day), isoDate(day), kode})
+                quantityAtDayEndValues(place, day) + QVariantList{kode})
         .toDouble();
 }
 
-QString costMovedAfterSql() {
+QString costMovingRowSql() {
     // An incoming row at a cost of its own (a purchase, production, an
-    // opening), or a return to a supplier. A sale, a return from a customer,
-    // a count, a re-stock and a correction move no average cost.
+    // opening), or a return to a supplier. A sale (the till's too), a return
+    // from a customer or at the till, a count, a re-stock, a correction and
+    // an issue to production or a job move no average cost.
     return QStringLiteral(
-        "FROM keluar_masuk2 k WHERE k.inv_code = barang.kode AND k.tanggal > ? AND "
         "((coalesce(k.masuk, 0) > 0 AND coalesce(k.no_ref, '') NOT IN ('StckOp', '000000') AND "
-        "coalesce(k.namaP, '') NOT LIKE 'Re-Stock%' AND NOT EXISTS (SELECT 1 FROM hrjual r WHERE r.nomor = k.no_ref)) "
+        "coalesce(k.namaP, '') NOT LIKE 'Re-Stock%' AND NOT EXISTS (SELECT 1 FROM hrjual r WHERE r.nomor = k.no_ref) "
+        "AND NOT EXISTS (SELECT 1 FROM TBL_TRANSAKSI t WHERE t.KD_TRANSAKSI = k.no_ref) "
+        "AND NOT EXISTS (SELECT 1 FROM TBL_TRANSAKSIHIS t WHERE t.KD_TRANSAKSI = k.no_ref)) "
         "OR (coalesce(k.keluar, 0) > 0 AND EXISTS (SELECT 1 FROM hrbeli b WHERE b.nomor = k.no_ref)))");
+}
+
+QString costMovedAfterSql() {
+    return QStringLiteral("FROM keluar_masuk2 k WHERE k.inv_code = barang.kode AND k.tanggal > ? AND ") +
+           costMovingRowSql();
 }
 
 double costAtDayEnd(Database& db, const QString& kode, const QDate& day, std::optional<double> hppNow) {
@@ -188,18 +218,30 @@ double costAtDayEnd(Database& db, const QString& kode, const QDate& day, std::op
                     {isoDate(day), isoDate(day), isoDate(day), kode});
     if (item.isEmpty()) throw ValidationError(QString::fromLatin1(kCountFailure), QString());
     if (item[1].isNull()) return hppNow ? *hppNow : item[0].toDouble();
-    const QVariantList before = db.firstRow(
-        QStringLiteral("SELECT hpp FROM keluar_masuk2 WHERE inv_code = ? AND id < ? ORDER BY id DESC LIMIT 1"),
-        {kode, item[1]});
+    // That cost is the one the row entered before it left. A row that moves
+    // no cost (a sale, an issue to production, a count) left the cost it
+    // found, so one that keeps none is stepped over, back to the nearest row
+    // that keeps a cost or that moved it.
+    const QVariantList before = db.firstRow(QStringLiteral("SELECT k.hpp, k.tanggal, k.no_ref FROM keluar_masuk2 k "
+                                                           "WHERE k.inv_code = ? AND k.id < ? AND (k.hpp IS NOT NULL "
+                                                           "OR ") +
+                                                costMovingRowSql() + QStringLiteral(") ORDER BY k.id DESC LIMIT 1"),
+                                            {kode, item[1]});
     if (!before.isEmpty() && !before[0].isNull()) return before[0].toDouble();
-    // The card keeps no cost from before that movement (rows written before
-    // the card kept it, or none at all).
+    // No row tells the cost before that movement: the one before it moved
+    // the cost and keeps none (written before the card kept costs, and its
+    // document does not tell it), or there is none.
+    const QString which =
+        before.isEmpty()
+            ? QStringLiteral("Tidak ada baris kartu stock sebelumnya yang mencatat harga pokoknya.")
+            : QStringLiteral("Baris kartu stock sebelumnya, %1 tanggal %2, mengubah harga pokok tanpa mencatatnya.")
+                  .arg(before[2].toString(), showDate(fromIsoDate(before[1].toString())));
     throw ValidationError(QStringLiteral("Harga pokok barang %1 pada %2 tidak tercatat di kartu stock: sudah berubah "
-                                         "pada %3 (%4), sesudah %5 %2 !\r\n"
+                                         "pada %3 (%4), sesudah %5 %2 !\r\n%6\r\n"
                                          "Selisihnya tidak dapat dinilai dengan harga pokok hari hitung: hitungan ini "
                                          "harus bertanggal %3 atau sesudahnya.")
                               .arg(kode, showDate(day), showDate(fromIsoDate(item[2].toString())), item[3].toString(),
-                                   QString::fromLatin1(kCountDayCaption)),
+                                   QString::fromLatin1(kCountDayCaption), which),
                           QStringLiteral("Pesan"), RefusedBox{QString::fromLatin1(kCountDayCaption)});
 }
 
@@ -218,17 +260,31 @@ StoredCount storeCount(Database& db, const QString& kode, CountPlace place, cons
 
 StoredCount storeCount(Database& db, const QString& kode, CountPlace place, const QString& typed, const QDate& day) {
     requireRight(db, Action::StoreCount);
+    if (kode.trimmed().isEmpty()) throw ValidationError(QString::fromLatin1(kCountFailure), QString());
+    // Every refusal of the figure names the count's box, so the keys go back there.
+    const RefusedBox box{countBoxCaption(place)};
     // Read as a box reads it: a count that two ways of writing read
     // differently ("1.920") is refused, never taken as 1.92.
-    if (readsTwoWays(typed.trimmed())) throw ValidationError(twoReadingsRefusal(typed));
+    if (readsTwoWays(typed.trimmed())) throw ValidationError(twoReadingsRefusal(typed), QStringLiteral("Pesan"), box);
+    if (typed.trimmed().isEmpty()) throw ValidationError(QString::fromLatin1(kCountFailure), QString(), box);
+    // Only the program's own way of writing a number: "NaN", "1e9" or digits
+    // of another script are no count.
     const std::optional<double> count = parseTyped(typed);
-    if (!count || kode.trimmed().isEmpty()) throw ValidationError(QString::fromLatin1(kCountFailure), QString());
+    if (!count || !std::isfinite(*count))
+        throw ValidationError(QStringLiteral("%1: angka \"%2\" salah !\r\nTulis jumlah hitung seperti 1,234.5 : "
+                                             "angka 0-9, koma pemisah ribuan, titik desimal.")
+                                  .arg(box.caption, typed.trimmed()),
+                              QStringLiteral("Pesan"), box);
     // A shelf holds no less than nothing: a negative count would post a loss
     // of more than the item's whole stock.
-    if (*count < 0) throw ValidationError(QString::fromLatin1(kNegativeCount));
+    if (*count < 0) throw ValidationError(QString::fromLatin1(kNegativeCount), QStringLiteral("Pesan"), box);
     // A count the books hold as every quantity: at most 999,999,999, at most
     // four decimals.
-    checkCount(*count, QStringLiteral("Jumlah hitung"));
+    try {
+        checkCount(*count, QStringLiteral("Jumlah hitung"));
+    } catch (const ValidationError& e) {
+        throw ValidationError(e.text(), e.title(), box, e.icon());
+    }
     checkCountDay(day);
     const CountColumns c = countColumns(place);
     UnitOfWork work(db);
@@ -236,7 +292,7 @@ StoredCount storeCount(Database& db, const QString& kode, CountPlace place, cons
     // later is compared with what the card held then, whatever moved since.
     const QVariantList item =
         db.firstRow(QStringLiteral("select %1 from barang where kode = ?").arg(quantityAtDayEndSql(place)),
-                    {isoDate(day), isoDate(day), kode});
+                    quantityAtDayEndValues(place, day) + QVariantList{kode});
     if (item.isEmpty()) throw ValidationError(QString::fromLatin1(kCountFailure), QString());
     // Read inside the count's transaction, with the quantity it is compared with.
     checkCostKnownAtDayEnd(db, QStringLiteral(" where kode = ?"), {kode}, day);
@@ -283,7 +339,7 @@ int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountRe
                    });
     }
     // The quantity expression appears once in every reset's set.
-    const QVariantList setParams{isoDate(day), isoDate(day), isoDate(day)};
+    const QVariantList setParams = quantityAtDayEndValues(place, day) + QVariantList{isoDate(day)};
     const int done = stocktakeUpdate(db, set, setParams, activeGroupWhere(group), {group.value}, progress);
     work.commit();
     return done;

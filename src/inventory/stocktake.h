@@ -79,6 +79,10 @@ struct StoredCount {
     double beda = 0;  // count - the location's quantity as stored now
 };
 
+// The caption of the count column at `place` ("Stock Gd", "Stock Et"): a
+// refusal of a typed count names it, so the keys go back to the count's box.
+QString countBoxCaption(CountPlace place);
+
 // The refusal of a count that cannot be stored.
 inline constexpr char kCountFailure[] = " Ada kesalahan proses silahkan ulangi";
 
@@ -98,23 +102,28 @@ QString countDayRefusal(const QDate& day);
 
 // A count dated on a past day is compared with the place's quantity at the
 // end of that day: the quantity stored now less the place's stock-card rows
-// dated after it (the shop window's rows are marked, every other row is the
-// warehouse's) and less the transfers into the place dated after it (plus
-// those out). The SQL expression over `barang` (two values: the day, twice)
-// and its value for one item.
+// dated after it (each row marks its place: the shop window's, the till's
+// sales among them, 'E'), less the transfers into the place dated after it
+// (plus those out), and for the shop window plus the till's lines dated after
+// it that wait for "Update Kartu" (the till lowered the shop window when it
+// rang them up). The SQL expression over `barang`, the values it binds (in
+// order) and its value for one item.
 QString quantityAtDayEndSql(CountPlace place);
+QVariantList quantityAtDayEndValues(CountPlace place, const QDate& day);
 double quantityAtDayEnd(Database& db, const QString& kode, CountPlace place, const QDate& day);
 
 // A difference is valued at the item's average cost at the end of its
 // count's day. That is its average cost now unless a movement dated after the
 // day moved it (a purchase, production or an opening received at a cost of
-// its own, a return to a supplier; sales, customers' returns, counts,
-// re-stocks and corrections do not); then it is the cost the stock card kept
-// on the item's row entered just before the first such movement was entered.
-// `hppNow`, when given, is the item's average cost as the caller read it. A
-// card that kept no cost then (rows written before the card kept costs):
-// ValidationError naming the item, the day and number of that movement and
-// "Tanggal Hitung".
+// its own, a return to a supplier; sales, customers' returns, the till's
+// sales and returns, issues, counts, re-stocks and corrections do not); then
+// it is the cost the stock card kept on the item's row entered just before
+// the first such movement was entered, stepping back over rows that move no
+// cost and keep none (they left the cost they found). `hppNow`, when given,
+// is the item's average cost as the caller read it. When no row tells it
+// (the nearest row that moved the cost keeps none, or there is none):
+// ValidationError naming the item, the day and number of that movement, the
+// row that keeps no cost, and "Tanggal Hitung".
 double costAtDayEnd(Database& db, const QString& kode, const QDate& day, std::optional<double> hppNow = std::nullopt);
 // costAtDayEnd for every item of `where` (" where kode = ?",
 // activeGroupWhere; its values `params`) moved at a cost after `day`: the
@@ -125,10 +134,13 @@ void checkCostKnownAtDayEnd(Database& db, const QString& where, const QVariantLi
 // read afresh, the count, its difference from the place's quantity at the
 // end of `day` (quantityAtDayEnd) and the day written in one unit of work.
 // The day passes checkCountDay and checkCostKnownAtDayEnd. An empty text,
-// a text that is no number, an empty code or an item gone: ValidationError
-// with kCountFailure (no title); a count below 0: kNegativeCount; a count
-// above 999,999,999 or with more than four decimals: the quantity check's
-// refusal (checkCount). Nothing is written then.
+// an empty code or an item gone: ValidationError with kCountFailure (no
+// title); a text that is no number in the program's writing ("-", "NaN",
+// "1e9", other scripts' digits): "<caption>: angka "<text>" salah ! ..."; a
+// count below 0: kNegativeCount; a count above 999,999,999 or with more than
+// four decimals: the quantity check's refusal (checkCount). Each refusal of
+// the typed text names the count's box (countBoxCaption). Nothing is written
+// then.
 StoredCount storeCount(Database& db, const QString& kode, CountPlace place, const QString& typed, const QDate& day);
 // The same, counted today (the clock's).
 StoredCount storeCount(Database& db, const QString& kode, CountPlace place, const QString& typed);

@@ -38,6 +38,11 @@ StoredItem readItem(Database& db, const QString& kode) {
     return item;
 }
 
+// The card's `tempat`: 'E' for the shop window, NULL for the warehouse.
+QVariant placeMark(StockPlace place) {
+    return textOrNull(place == StockPlace::ShopWindow ? QStringLiteral("E") : QString());
+}
+
 QString placeColumn(StockPlace place) {
     return place == StockPlace::Warehouse ? QStringLiteral("jumlah_akhir") : QStringLiteral("jumlah_etalase");
 }
@@ -49,9 +54,10 @@ StockCardRow insertRow(Database& db, StockCardRow row, StockPlace place = StockP
                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                       "(SELECT hpp FROM barang WHERE kode = ?)) RETURNING id"),
                        {row.inv_code, isoDate(row.tanggal), row.waktu, row.no_ref, row.nama, row.namaP, row.satuan,
-                        row.masuk, row.keluar, row.harga, row.sisa, row.total, textOrNull(row.nomor),
-                        textOrNull(place == StockPlace::ShopWindow ? QStringLiteral("E") : QString()), row.inv_code})
+                        row.masuk, row.keluar, row.harga, row.sisa, row.total, textOrNull(row.nomor), placeMark(place),
+                        row.inv_code})
                  .toLongLong();
+    row.place = place;
     return row;
 }
 
@@ -103,12 +109,13 @@ StockCardRow readRow(const QSqlQuery& q) {
     row.sisa = q.value(11).toDouble();
     row.total = q.value(12).toDouble();
     row.nomor = q.value(13).toString();
+    row.place = q.value(14).toString() == QLatin1String("E") ? StockPlace::ShopWindow : StockPlace::Warehouse;
     return row;
 }
 
 const QString kRowColumns = QStringLiteral(
     "id, inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, "
-    "harga, sisa, total, nomor");
+    "harga, sisa, total, nomor, tempat");
 
 }  // namespace
 
@@ -131,10 +138,11 @@ void insertStockCardRows(Database& db, const std::vector<StockCardRow>& rows) {
     values.reserve(rows.size());
     for (const StockCardRow& row : rows)
         values.push_back({row.inv_code, isoDate(row.tanggal), row.waktu, row.no_ref, row.nama, row.namaP, row.satuan,
-                          row.masuk, row.keluar, row.harga, row.sisa, row.total, textOrNull(row.nomor)});
+                          row.masuk, row.keluar, row.harga, row.sisa, row.total, textOrNull(row.nomor),
+                          placeMark(row.place)});
     db.insertRows(QStringLiteral("keluar_masuk2"),
                   QStringLiteral("inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, "
-                                 "total, nomor"),
+                                 "total, nomor, tempat"),
                   values);
     // Each row keeps its item's average cost as the document leaves it.
     db.run(QStringLiteral("UPDATE keluar_masuk2 SET hpp = (SELECT b.hpp FROM barang b WHERE b.kode = "
@@ -160,6 +168,7 @@ std::vector<StockCardRow> writeStockCard(Database& db, const std::vector<Deliver
         *at += line.movement.direction == StockDirection::In ? small : -small;
         if (line.asDelivered) *at = line.asDelivered->stockAfter;
         rows.push_back(stockCardRow(line.movement, line.item, *at));
+        rows.back().place = line.place;
         if (const auto& given = line.asDelivered) {
             StockCardRow& row = rows.back();
             if (!given->waktu.isEmpty()) row.waktu = given->waktu;

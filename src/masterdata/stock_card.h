@@ -56,6 +56,7 @@ struct StockCardRow {
     double sisa = 0;
     double total = 0;
     QString nomor;
+    StockPlace place = StockPlace::Warehouse;  // where it moved (`tempat` 'E': the shop window)
 };
 
 // The clock text of a row: 24-hour "HH:mm:ss" of the program's clock, so that
@@ -93,7 +94,8 @@ void insertStockCardRows(Database& db, const std::vector<StockCardRow>& rows);
 // A line another program delivered with its own figures (the cashier
 // program's sale lines) sets `asDelivered`: the row then takes the stock after
 // it, the clock text, the unit and the name as given, and the item's rows
-// further down run on from that stock.
+// further down run on from that stock. `place` is where the goods moved:
+// the till sells from the shop window.
 struct DeliveredFigures {
     double stockAfter = 0;
     QString waktu;
@@ -105,13 +107,15 @@ struct DeliveredLine {
     CardItem item;
     double stockBefore = 0;
     std::optional<DeliveredFigures> asDelivered = std::nullopt;
+    StockPlace place = StockPlace::Warehouse;
 };
 std::vector<StockCardRow> writeStockCard(Database& db, const std::vector<DeliveredLine>& lines);
 
 // Writes the row and moves the item's quantity at `place` by the same small
 // units, in one unit of work: the card and the item never disagree. A row
-// of the shop window is marked so (`tempat` 'E'; every other writer moves
-// the warehouse), so that a place's quantity on a past day can be found.
+// of the shop window is marked so (`tempat` 'E'), so that a place's
+// quantity on a past day can be found; a row marks the place its goods moved
+// at (the till's sales the shop window, a document's goods the warehouse).
 StockCardRow moveStock(Database& db, const StockMovement& movement, StockPlace place);
 
 // Every row written keeps (`hpp`) the item's average cost as it stands when

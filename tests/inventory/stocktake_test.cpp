@@ -82,52 +82,73 @@ TEST_F(StocktakeTest, ACountStoresItsDifferenceAgainstTheStoredStock) {
 
 // A count that is no number, of no item or below 0 is refused and the
 // item keeps its last count and difference at both places; a negative count
-// would post a loss of more than the whole stock.
+// would post a loss of more than the whole stock. A refusal of the typed
+// figure names the count's box ("Stock Gd", "Stock Et"), so the keys go back
+// there; one of the item names none.
 TEST_F(StocktakeTest, ARefusedCountStoresNothing) {
     db().run(QStringLiteral("UPDATE barang SET manual = 9, beda = -1, manual_e = 4, beda_e = 0 WHERE kode = 'A1'"));
     const QString failure = QStringLiteral(" Ada kesalahan proses silahkan ulangi");
     const QString negative = QStringLiteral("Jumlah hitung tidak boleh negatif !");
+    const auto noNumber = [](const char* box, const QString& typed) {
+        return QStringLiteral(
+                   "%1: angka \"%2\" salah !\r\nTulis jumlah hitung seperti 1,234.5 : angka 0-9, koma "
+                   "pemisah ribuan, titik desimal.")
+            .arg(QString::fromLatin1(box), typed);
+    };
+    const QString gd = QStringLiteral("Stock Gd"), et = QStringLiteral("Stock Et");
+    // Arabic-Indic digits one and two: no count in the program's writing.
+    const QString arabic = QString(QChar(0x0661)) + QChar(0x0662);
     const struct {
         const char* kode;
-        const char* typed;
+        QString typed;
         CountPlace place;
         QString message;
+        QString box;
     } cases[] = {
-        {"A1", "", CountPlace::Gudang, failure},
-        {"A1", "-", CountPlace::Gudang, failure},
-        {"A1", "12a", CountPlace::Gudang, failure},
-        {"", "3", CountPlace::Gudang, failure},
-        {"ZZ", "3", CountPlace::Gudang, failure},
-        {"A1", "-5", CountPlace::Gudang, negative},
-        {"A1", "-0.5", CountPlace::Gudang, negative},
-        {"A1", "-5", CountPlace::Etalase, negative},
-        {"A1", "-1,000.00", CountPlace::Etalase, negative},
+        {"A1", "", CountPlace::Gudang, failure, gd},
+        {"A1", "-", CountPlace::Gudang, noNumber("Stock Gd", "-"), gd},
+        {"A1", "12a", CountPlace::Gudang, noNumber("Stock Gd", "12a"), gd},
+        {"A1", "NaN", CountPlace::Gudang, noNumber("Stock Gd", "NaN"), gd},
+        {"A1", "nan", CountPlace::Etalase, noNumber("Stock Et", "nan"), et},
+        {"A1", "inf", CountPlace::Gudang, noNumber("Stock Gd", "inf"), gd},
+        {"A1", "1e9", CountPlace::Etalase, noNumber("Stock Et", "1e9"), et},
+        {"A1", "1E3", CountPlace::Gudang, noNumber("Stock Gd", "1E3"), gd},
+        {"A1", arabic, CountPlace::Gudang, noNumber("Stock Gd", arabic), gd},
+        {"", "3", CountPlace::Gudang, failure, {}},
+        {"ZZ", "3", CountPlace::Gudang, failure, {}},
+        {"A1", "-5", CountPlace::Gudang, negative, gd},
+        {"A1", "-0.5", CountPlace::Gudang, negative, gd},
+        {"A1", "-5", CountPlace::Etalase, negative, et},
+        {"A1", "-1,000.00", CountPlace::Etalase, negative, et},
         // Counts the books hold as every quantity: at most 999,999,999, four decimals.
         {"A1", "1000000000", CountPlace::Gudang,
-         QStringLiteral("Jumlah hitung terlalu besar, paling banyak 999,999,999 !")},
+         QStringLiteral("Jumlah hitung terlalu besar, paling banyak 999,999,999 !"), gd},
         {"A1", "1,000,000,000.00", CountPlace::Etalase,
-         QStringLiteral("Jumlah hitung terlalu besar, paling banyak 999,999,999 !")},
+         QStringLiteral("Jumlah hitung terlalu besar, paling banyak 999,999,999 !"), et},
         {"A1", "0.00001", CountPlace::Gudang,
-         QStringLiteral("Jumlah hitung paling banyak empat angka di belakang titik !")},
+         QStringLiteral("Jumlah hitung paling banyak empat angka di belakang titik !"), gd},
         {"A1", "12.00005", CountPlace::Etalase,
-         QStringLiteral("Jumlah hitung paling banyak empat angka di belakang titik !")},
+         QStringLiteral("Jumlah hitung paling banyak empat angka di belakang titik !"), et},
         // 1,920 bottles or 1.92? Refused with both readings, never taken as 1.92.
         {"A1", "1.920", CountPlace::Gudang,
          QStringLiteral("Angka \"1.920\" bisa dibaca dua cara: 1,920 atau 1.92 ?\r\nTulis 1,920 bila maksudnya "
-                        "ribuan (koma pemisah ribuan), atau 1.92 bila maksudnya desimal.")},
+                        "ribuan (koma pemisah ribuan), atau 1.92 bila maksudnya desimal."),
+         gd},
         // Half a kilo written with a decimal comma: 500 or 0.5? Refused as well.
         {"A1", "0,500", CountPlace::Gudang,
          QStringLiteral("Angka \"0,500\" bisa dibaca dua cara: 500 atau 0.5 ?\r\nTulis 500 bila maksudnya "
-                        "ribuan (koma pemisah ribuan), atau 0.5 bila maksudnya desimal.")},
+                        "ribuan (koma pemisah ribuan), atau 0.5 bila maksudnya desimal."),
+         gd},
     };
     const std::vector<QString> before = databaseContents(db());
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.typed.toStdString());
         try {
-            storeCount(db(), QString::fromLatin1(c.kode), c.place, QString::fromLatin1(c.typed));
+            storeCount(db(), QString::fromLatin1(c.kode), c.place, c.typed);
             ADD_FAILURE() << "stored";
         } catch (const ValidationError& e) {
             EXPECT_EQ(e.text(), c.message);
+            EXPECT_EQ(e.box(), c.box);
         }
         EXPECT_DOUBLE_EQ(v("A1", "manual"), 9);
         EXPECT_DOUBLE_EQ(v("A1", "beda"), -1);

@@ -559,7 +559,10 @@ bool Penyesuaian::storeTyped() {
     const QTableWidgetItem* code = m_grid->item(m_row - 1, 1);
     const QString typed = m_box->text();
     StoredCount stored;
-    if (!guarded([&] { stored = storeCount(m_db, code ? code->text() : QString(), place(), typed, countDay()); }))
+    // A refused figure names the count's box ("Stock Gd", "Stock Et"): the
+    // keys stay in the box over the grid, its text selected.
+    if (!guarded([&] { stored = storeCount(m_db, code ? code->text() : QString(), place(), typed, countDay()); },
+                 keysToRefusedBox({{countBoxCaption(place()), m_box}})))
         return false;
     m_countsStored = true;
     m_placedText = typed;
@@ -748,9 +751,15 @@ void Penyesuaian::postDifferences() {
     const PickAccount loss{m_t3->text(), m_t4->text(), QString()};
     if (!guarded([&] { postStockTaking(m_db, m_recap, gain, loss); })) return;
     m_countsStored = false;
-    // Posted once: a new recap is needed before "Proses" again.
+    // Posted once: a new recap is needed before "Proses" again, and the
+    // group and place may be chosen again (the other place, another group).
     m_recap = StockRecap{};
     m_proses->setEnabled(false);
+    m_accountsStep->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_frame4, m_tampilkan, m_reset}) w->setEnabled(true);
+    m_accounts->setEnabled(!m_byRemark->isChecked());
+    m_remarks->setEnabled(m_byRemark->isChecked());
+    m_values->setEnabled(m_byRemark->isChecked());
     showMessage(QStringLiteral("Proses Selesai !"), QStringLiteral("Pesan"));
     // The grid shows the new quantities; the count row stays where it was.
     const int row = m_row;
