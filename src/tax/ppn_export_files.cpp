@@ -312,11 +312,11 @@ void setStage(Database& db, const QString& kode, CoretaxExportStage stage) {
     work.commit();
 }
 
-// The record of an export in progress goes; what it recorded of the fakturs
-// it did not mark goes with it.
-void dropRecord(Database& db, const QString& kode) {
+// The record of an export in progress goes; `taken back` (nothing marked),
+// what it recorded of its fakturs goes with it.
+void dropRecord(Database& db, const QString& kode, bool takenBack = false) {
     UnitOfWork work(db);
-    dropUnmarkedFakturs(db, kode);
+    if (takenBack) dropExportFakturs(db, kode);
     db.run(QStringLiteral("DELETE FROM ekspor_coretax_berjalan WHERE kode = ?"), {kode});
     work.commit();
 }
@@ -349,7 +349,7 @@ bool putBack(Database& db, const CoretaxSetFiles& f, CoretaxExportStage stage, K
     syncFolder(f.dir.path());
     if (!moved && why.isEmpty()) why = QStringLiteral("file baru tidak dapat dihapus");
     if (!moved) return false;
-    dropRecord(db, f.kode);
+    dropRecord(db, f.kode, true);
     step();
     return true;
 }
@@ -510,7 +510,7 @@ void dropUnderLaterSet(Database& db, const CoretaxSetFiles& f, KillableSteps& st
         step();
     }
     syncFolder(f.dir.path());
-    dropRecord(db, f.kode);
+    dropRecord(db, f.kode, true);
     step();
 }
 

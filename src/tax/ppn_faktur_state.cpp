@@ -451,14 +451,11 @@ void recordFakturs(Database& db, const QString& ekspor, const std::vector<Coreta
                       goods);
 }
 
-void dropUnmarkedFakturs(Database& db, const QString& ekspor) {
-    const QString unmarked = QStringLiteral(
-        "SELECT f.nomor FROM faktur_coretax f WHERE f.ekspor = ? AND NOT EXISTS (SELECT 1 FROM "
-        "ekspor_coretax_penjualan m WHERE m.ekspor = f.ekspor AND m.nomor = f.nomor)");
-    db.run(QStringLiteral("DELETE FROM faktur_coretax_barang WHERE ekspor = ? AND nomor IN (%1)").arg(unmarked),
+void dropExportFakturs(Database& db, const QString& ekspor) {
+    db.run(QStringLiteral("DELETE FROM faktur_coretax_barang WHERE ekspor = ? AND nomor IN (SELECT f.nomor FROM "
+                          "faktur_coretax f WHERE f.ekspor = ?)"),
            {ekspor, ekspor});
-    db.run(QStringLiteral("DELETE FROM faktur_coretax WHERE ekspor = ? AND nomor IN (%1)").arg(unmarked),
-           {ekspor, ekspor});
+    db.run(QStringLiteral("DELETE FROM faktur_coretax WHERE ekspor = ?"), {ekspor});
 }
 
 QString fakturStateText(const SaleFaktur& faktur) {

@@ -84,9 +84,9 @@ void takeReturnsOffCancelledSales(Database& db, QHash<QString, PpnSale>& sales);
 // What each of `invoices` (an export's, `ekspor` its kode) carried, recorded
 // as written: inside the transaction that records the export in progress.
 void recordFakturs(Database& db, const QString& ekspor, const std::vector<CoretaxInvoice>& invoices);
-// The records of the export `ekspor` of sales it did not mark: an export
-// taken back leaves nothing of them; one marked keeps every record.
-void dropUnmarkedFakturs(Database& db, const QString& ekspor);
+// The records of the export `ekspor`, taken back before it marked a sale
+// (its marks and its stage "tandai" are one transaction): none is kept.
+void dropExportFakturs(Database& db, const QString& ekspor);
 
 // The returns each export's faktur took off its sale, recorded when the
 // export marks the sales `nomors` (ekspor_coretax_retur): every return of a

@@ -49,7 +49,8 @@ protected:
         if (earlier.empty()) {
             writeCoretaxExport(db(), numbered("SA", 2001), own.filePath("maret.xml"));
             for (const QString& n : earlierNames) earlier.push_back(readAll(own.filePath(n)));
-            for (const char* t : {"ekspor_coretax", "ekspor_coretax_penjualan"}) {
+            for (const char* t :
+                 {"ekspor_coretax", "ekspor_coretax_penjualan", "faktur_coretax", "faktur_coretax_barang"}) {
                 db().exec(QStringLiteral("DROP TABLE IF EXISTS awal_%1").arg(QString::fromLatin1(t)));
                 db().exec(
                     QStringLiteral("CREATE TEMPORARY TABLE awal_%1 AS SELECT * FROM %1").arg(QString::fromLatin1(t)));
@@ -61,7 +62,7 @@ protected:
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(earlier[size_t(i)]);
         }
-        for (const char* t : {"ekspor_coretax", "ekspor_coretax_penjualan"})
+        for (const char* t : {"ekspor_coretax", "ekspor_coretax_penjualan", "faktur_coretax", "faktur_coretax_barang"})
             db().exec(QStringLiteral("INSERT INTO %1 SELECT * FROM awal_%1").arg(QString::fromLatin1(t)));
         db().exec(QStringLiteral("UPDATE ekspor_coretax SET file = ?"), {own.filePath("maret.xml")});
     }
@@ -74,6 +75,8 @@ protected:
             EXPECT_EQ(readAll(own.filePath(earlierNames[i])), earlier[size_t(i)]) << where << " " << i;
         EXPECT_EQ(marks(), 2001) << where;
         EXPECT_EQ(rowCount(db(), "ekspor_coretax"), 1) << where;
+        // What each faktur carried: the earlier set's, none of an export taken back.
+        EXPECT_EQ(rowCount(db(), "faktur_coretax"), 2001) << where;
     }
     void expectNewSet(QTemporaryDir& own, const std::string& where) {
         EXPECT_EQ(inFolder(own), (QStringList{"maret_1.xml", "maret_2.xml"})) << where;
@@ -82,9 +85,11 @@ protected:
         EXPECT_EQ(readAll(own.filePath("maret_2.xml")).count("<TaxInvoice>"), 1) << where;
         EXPECT_EQ(marks(), 2001 + 1001) << where;
         EXPECT_EQ(rowCount(db(), "ekspor_coretax"), 2) << where;
+        EXPECT_EQ(rowCount(db(), "faktur_coretax"), 2001 + 1001) << where;
     }
     void reset() {
-        for (const char* t : {"ekspor_coretax", "ekspor_coretax_penjualan", "ekspor_coretax_berjalan"})
+        for (const char* t : {"ekspor_coretax", "ekspor_coretax_penjualan", "ekspor_coretax_berjalan", "faktur_coretax",
+                              "faktur_coretax_barang"})
             db().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
     }
     const QStringList earlierNames{"maret_1.xml", "maret_2.xml", "maret_3.xml"};
