@@ -387,6 +387,16 @@ TestDb::TestDb(int upTo) {
     if (upTo == 0 && m_schema.isEmpty()) Templates::instance().copyMade(*m_db);
 }
 
+TestDb::TestDb(ForNewCompany) : TestDb(0) {
+    if (m_db->engine() != Engine::Postgres) return;
+    // What the pool keeps to empty the copy again is another program's
+    // schema to the program; the copy goes afterwards instead (its
+    // structure no longer the template's).
+    if (m_pgDatabase.isEmpty())
+        throw std::runtime_error("a new company needs a database of its own on the test server");
+    m_db->exec(QStringLiteral("DROP SCHEMA bx_seed CASCADE"));
+}
+
 TestDb::~TestDb() {
     if (m_db) Templates::instance().copyGone(*m_db);
     if (!m_pgDatabase.isEmpty()) {
