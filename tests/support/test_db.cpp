@@ -576,6 +576,25 @@ void ContentsSnapshot::eachAddedRow(const std::function<void(const QString& tabl
                      [&](const QSqlQuery& q) { take(m_tables[i], q); });
 }
 
+WriteWatch::WriteWatch(Database& db) : m_db(db) {
+    if (db.engine() != Engine::Postgres) return;
+    db.exec(QStringLiteral("CREATE SEQUENCE bx_write_watch"));
+    db.exec(
+        QStringLiteral("CREATE FUNCTION bx_write_watched() RETURNS trigger LANGUAGE plpgsql AS "
+                       "$bx$ BEGIN PERFORM nextval('bx_write_watch'); RETURN NULL; END $bx$"));
+    for (const QString& table : tablesOf(db))
+        db.exec(QStringLiteral("CREATE TRIGGER bx_write_watch AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON \"%1\" "
+                               "FOR EACH STATEMENT EXECUTE FUNCTION bx_write_watched()")
+                    .arg(table));
+}
+
+qint64 WriteWatch::writes() {
+    if (m_db.engine() != Engine::Postgres) return m_db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong();
+    // (The sequence's last value, unread by nextval: reading it writes nothing.)
+    return m_db.scalar(QStringLiteral("SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM bx_write_watch"))
+        .toLongLong();
+}
+
 std::vector<QString> ContentsSnapshot::removedRows() {
     std::vector<QString> out;
     for (int i = 0; i < m_tables.size(); ++i)

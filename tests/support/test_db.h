@@ -186,6 +186,23 @@ private:
     QStringList m_tables;
 };
 
+// Whether anything was written to the database between two readings, told
+// cheaply so that a sweep compares the database's rows only after an action
+// that wrote: on SQLite the rows the connection changed (total_changes), on
+// PostgreSQL the writing statements any connection ran on the tables of the
+// test's database (a statement trigger on each, counting in a sequence; the
+// test's copy of the template goes afterwards, its structure changed). The
+// count never stands still across a write; it may move without one (a
+// statement that changed no row, a write rolled back).
+class WriteWatch {
+public:
+    explicit WriteWatch(Database& db);
+    qint64 writes();
+
+private:
+    Database& m_db;
+};
+
 // A case's description as a test name: letters and digits kept, every other
 // character an underscore.
 inline std::string testCaseName(std::string text) {
