@@ -43,10 +43,12 @@ int main(int argc, char** argv) {
     // write (a new company file, a server book's backup): a click of a
     // screens test never writes into the user's, and never meets a file an
     // earlier run left there. The server's passwords stay where they were.
+    // A test that runs this binary again hands it the home folder it chose
+    // (BX_TEST_HOME).
     if (qEnvironmentVariableIsEmpty("PGPASSFILE"))
         qputenv("PGPASSFILE", QDir::home().filePath(QStringLiteral(".pgpass")).toLocal8Bit());
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("HOME", qEnvironmentVariableIsEmpty("BX_TEST_HOME") ? home.path().toLocal8Bit() : qgetenv("BX_TEST_HOME"));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     bx::ProgramApplication app(argc, argv);
     // Every place that lets events through while work holds the save lock or
