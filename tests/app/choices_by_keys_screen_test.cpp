@@ -29,10 +29,11 @@ protected:
         closeMainWindow();
     }
     void closeAll() {
-        for (QMdiSubWindow* w : main->mdiArea()->subWindowList()) {
-            messages.answerNext(Answer::Yes);
-            w->close();
-        }
+        if (main)  // (none when the set-up failed before it)
+            for (QMdiSubWindow* w : main->mdiArea()->subWindowList()) {
+                messages.answerNext(Answer::Yes);
+                w->close();
+            }
         settle();
         messages.clear();
     }

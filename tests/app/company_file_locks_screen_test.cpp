@@ -357,7 +357,7 @@ TEST(CompanyFileLocks, ASaveAfterEveryDialogThatListsFilesIsInTheFileForEveryPro
 
     std::unique_ptr<QProcess> child(startSelf(QStringLiteral("CompanyFileLocksChild.Program"),
                                               {QString::fromLatin1(kProgramDirVar) + QLatin1Char('=') + program.path(),
-                                               QStringLiteral("HOME=") + home.path()},
+                                               QStringLiteral("BX_TEST_HOME=") + home.path()},
                                               home.path()));
     ASSERT_TRUE(child->waitForFinished(600000));
     const QString said = QString::fromUtf8(child->readAllStandardOutput());

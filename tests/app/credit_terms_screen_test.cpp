@@ -180,8 +180,11 @@ TEST_F(CreditTermsKeys, TheSaleShowsTheDueDateByTheCustomersTermsAndKeepsOneChos
 // typed without a due date and falls due on 22/03/2026.
 class OpeningTermsKeys : public SampleMainWindowTest {
 protected:
+    // The shop is made where a company may be: a database that holds none.
+    OpeningTermsKeys() : SampleMainWindowTest(TestDb::ForNewCompany{}) {}
     void SetUp() override {
         makeShop(db(), QDate(2026, 3, 1));
+        if (HasFatalFailure()) return;
         db().exec(QStringLiteral("UPDATE pelanggan SET termin = 30 WHERE kode = 'P001'"));
         showMainWindow(QStringLiteral("Pemilik"), QSize(1366, 708));
     }

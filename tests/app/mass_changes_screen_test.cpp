@@ -8,18 +8,24 @@
 // many records are found so, by what they do to the sample's books; the
 // table of actions that change many records at once (core/action_rights.h)
 // holds their services to asking (tests/app/rights_test.cpp).
+#include "core/lokasi.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "sample_main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
 #include <QTimer>
+#include <iostream>
+#include <memory>
 
 using namespace bx;
 using namespace bx::test;
@@ -47,12 +53,8 @@ protected:
         closeEveryWindow(messages);
         closeMainWindow();
     }
-    // How many rows the connection has written so far (SQLite counts them;
-    // elsewhere every click is compared).
-    qint64 written() {
-        if (db().engine() != Engine::Sqlite) return ++m_clicks;
-        return db().scalar(QStringLiteral("SELECT total_changes()")).toLongLong();
-    }
+    // What the database has taken so far: unchanged, nothing was written.
+    qint64 written() { return m_writes->writes(); }
     // The tables that hold a run's work rows (a report's scratch, a recap:
     // the column "sesi"), not the books, and the engine's own counters.
     QSet<QString> workTables() {
@@ -76,7 +78,7 @@ protected:
 
     clock::FixedClock fixed{QDate(2026, 3, 16)};
     MessageRecorder messages;
-    qint64 m_clicks = 0;
+    std::unique_ptr<WriteWatch> m_writes;
 };
 
 TEST_F(MassChanges, NoButtonChangesManyRecordsUnaskedOrOnAYaThatEnterGives) {
@@ -87,15 +89,35 @@ TEST_F(MassChanges, NoButtonChangesManyRecordsUnaskedOrOnAYaThatEnterGives) {
     });
     closer.start(50);
     const QSet<QString> work = workTables();
-    ContentsSnapshot snapshot(db());
+    m_writes = std::make_unique<WriteWatch>(db());
+    auto snapshot = std::make_unique<ContentsSnapshot>(db());
+    // "Membuat Data Baru" makes a new company and switches the program to it
+    // (its one connection, the test's too: the snapshot's copies stay with
+    // the session left). The sweep goes back to the sample's books on a new
+    // session, as the program started on them, and takes its snapshot there
+    // anew; the Lokasi.txt the screen wrote beside the program goes.
+    const QString books = db().location();
+    const QString lokasi = lokasiPath(QCoreApplication::applicationDirPath());
+    const bool hadLokasi = QFileInfo::exists(lokasi);
+    QStringList switched;
     // The records a click changed or removed, as "table|cells", the work
     // tables left out; the snapshot then stands for the database as it is.
-    const auto changedRecords = [&](qint64 before) {
+    const auto changedRecords = [&](qint64 before, const QString& screenName) {
         QStringList changed;
+        if (db().location() != books) {
+            switched << screenName;
+            snapshot.reset();
+            db().takeOver(Database::open(books));
+            if (!hadLokasi) QFile::remove(lokasi);
+            loginState().setupWizard = false;
+            main->showCompany(false);
+            snapshot = std::make_unique<ContentsSnapshot>(db());
+            return changed;
+        }
         if (written() == before) return changed;
-        for (const QString& row : snapshot.removedRows())
+        for (const QString& row : snapshot->removedRows())
             if (!work.contains(row.section(QLatin1Char('|'), 0, 0))) changed << row;
-        snapshot.retake();
+        snapshot->retake();
         return changed;
     };
     QStringList faults;
@@ -118,7 +140,7 @@ TEST_F(MassChanges, NoButtonChangesManyRecordsUnaskedOrOnAYaThatEnterGives) {
             QTest::mouseClick(b, Qt::LeftButton);
             QApplication::processEvents();
             ++clicks;
-            const QStringList changed = changedRecords(before);
+            const QStringList changed = changedRecords(before, screenName);
             if (changed.size() > 1)
                 faults << QStringLiteral("%1: %2 records changed or removed, asked: [%3]; %4")
                               .arg(where)
@@ -153,6 +175,10 @@ TEST_F(MassChanges, NoButtonChangesManyRecordsUnaskedOrOnAYaThatEnterGives) {
     });
     closer.stop();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    // Only the new company's screen takes the program to other books.
+    if (!switched.isEmpty())
+        std::cout << "[ to other books and back ] " << switched.join(QStringLiteral("; ")).toStdString() << "\n";
+    for (const QString& name : switched) EXPECT_EQ(name, QStringLiteral("databasebaru"));
     // The sweep reached the screens' actions, among them those that ask
     // first ("Hitung Ulang", "Update Hrg Jual", the purge, the till's card)
     // and questions "Ya" takes by default (the exports' row counts).

@@ -33,8 +33,11 @@ namespace {
 
 class OpeningFileFaults : public SampleMainWindowTest {
 protected:
+    // The shop is made where a company may be: a database that holds none.
+    OpeningFileFaults() : SampleMainWindowTest(TestDb::ForNewCompany{}) {}
     void SetUp() override {
         makeShop(db(), QDate(2026, 3, 1));
+        if (HasFatalFailure()) return;
         showMainWindow(QStringLiteral("Pemilik"), QSize(1366, 708));
     }
     void TearDown() override {

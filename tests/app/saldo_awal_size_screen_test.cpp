@@ -39,8 +39,11 @@ QString itemCode(int i) { return QStringLiteral("BRG%1").arg(i, 4, 10, QLatin1Ch
 
 class SaldoAwalSize : public SampleMainWindowTest {
 protected:
+    // The shop is made where a company may be: a database that holds none.
+    SaldoAwalSize() : SampleMainWindowTest(TestDb::ForNewCompany{}) {}
     void SetUp() override {
         makeShop(db(), QDate(2026, 3, 1));
+        if (HasFatalFailure()) return;
         std::vector<QVariantList> items;
         for (int i = 0; i < kItems; ++i)
             items.push_back({itemCode(i), QStringLiteral("Barang %1").arg(i), QStringLiteral("PCS"), 1250.5,

@@ -128,8 +128,15 @@ protected:
     }
 };
 
+// A fixture's set-up may fail anywhere (a refusal thrown, a failed
+// assertion); its teardown then runs on what was made so far: the helpers a
+// teardown calls take a main window that was never shown.
 class SampleMainWindowTest : public DbTest {
 protected:
+    SampleMainWindowTest() = default;
+    // A new shop's fixture makes its company itself, in a database that holds none.
+    explicit SampleMainWindowTest(TestDb::ForNewCompany empty) : DbTest(empty) {}
+
     // `onSample`: started on the sample because Lokasi.txt named no usable database.
     // `fill`: the sample company is loaded first (a test may have loaded it itself).
     void openMainWindow(QSize size, bool onSample = false, bool fill = true) {
@@ -178,10 +185,11 @@ protected:
                 recorder.answerNext(Answer::Yes);
                 w->close();
             }
-        for (QMdiSubWindow* w : main->mdiArea()->subWindowList()) {
-            recorder.answerNext(Answer::Yes);
-            w->close();
-        }
+        if (main)
+            for (QMdiSubWindow* w : main->mdiArea()->subWindowList()) {
+                recorder.answerNext(Answer::Yes);
+                w->close();
+            }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

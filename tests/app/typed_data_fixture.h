@@ -51,10 +51,11 @@ class TypedData : public SampleMainWindowTest {
 protected:
     void SetUp() override { openMainWindow(kTypedDataWindow); }
     void TearDown() override {
-        for (QMdiSubWindow* w : main->mdiArea()->subWindowList()) {
-            messages.answerNext(Answer::Yes);
-            w->close();
-        }
+        if (main)  // (none when the set-up failed before it)
+            for (QMdiSubWindow* w : main->mdiArea()->subWindowList()) {
+                messages.answerNext(Answer::Yes);
+                w->close();
+            }
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != main && w->isVisible()) {
                 messages.answerNext(Answer::Yes);

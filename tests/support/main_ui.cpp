@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -38,6 +39,16 @@ int main(int argc, char** argv) {
     // The user's cache folder (exported workbooks among it) is the run's own.
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+    // So is the home folder, where the screens propose to keep what they
+    // write (a new company file, a server book's backup): a click of a
+    // screens test never writes into the user's, and never meets a file an
+    // earlier run left there. The server's passwords stay where they were.
+    // A test that runs this binary again hands it the home folder it chose
+    // (BX_TEST_HOME).
+    if (qEnvironmentVariableIsEmpty("PGPASSFILE"))
+        qputenv("PGPASSFILE", QDir::home().filePath(QStringLiteral(".pgpass")).toLocal8Bit());
+    QTemporaryDir home;
+    qputenv("HOME", qEnvironmentVariableIsEmpty("BX_TEST_HOME") ? home.path().toLocal8Bit() : qgetenv("BX_TEST_HOME"));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     bx::ProgramApplication app(argc, argv);
     // Every place that lets events through while work holds the save lock or

@@ -387,6 +387,16 @@ TestDb::TestDb(int upTo) {
     if (upTo == 0 && m_schema.isEmpty()) Templates::instance().copyMade(*m_db);
 }
 
+TestDb::TestDb(ForNewCompany) : TestDb(0) {
+    if (m_db->engine() != Engine::Postgres) return;
+    // What the pool keeps to empty the copy again is another program's
+    // schema to the program; the copy goes afterwards instead (its
+    // structure no longer the template's).
+    if (m_pgDatabase.isEmpty())
+        throw std::runtime_error("a new company needs a database of its own on the test server");
+    m_db->exec(QStringLiteral("DROP SCHEMA bx_seed CASCADE"));
+}
+
 TestDb::~TestDb() {
     if (m_db) Templates::instance().copyGone(*m_db);
     if (!m_pgDatabase.isEmpty()) {
@@ -564,6 +574,25 @@ void ContentsSnapshot::eachAddedRow(const std::function<void(const QString& tabl
     for (int i = 0; i < m_tables.size(); ++i)
         m_db.eachRow(QStringLiteral("SELECT * FROM \"%1\" EXCEPT SELECT * FROM %2").arg(m_tables[i], snapshotOf(i)), {},
                      [&](const QSqlQuery& q) { take(m_tables[i], q); });
+}
+
+WriteWatch::WriteWatch(Database& db) : m_db(db) {
+    if (db.engine() != Engine::Postgres) return;
+    db.exec(QStringLiteral("CREATE SEQUENCE bx_write_watch"));
+    db.exec(
+        QStringLiteral("CREATE FUNCTION bx_write_watched() RETURNS trigger LANGUAGE plpgsql AS "
+                       "$bx$ BEGIN PERFORM nextval('bx_write_watch'); RETURN NULL; END $bx$"));
+    for (const QString& table : tablesOf(db))
+        db.exec(QStringLiteral("CREATE TRIGGER bx_write_watch AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON \"%1\" "
+                               "FOR EACH STATEMENT EXECUTE FUNCTION bx_write_watched()")
+                    .arg(table));
+}
+
+qint64 WriteWatch::writes() {
+    if (m_db.engine() != Engine::Postgres) return m_db.scalar(QStringLiteral("SELECT total_changes()")).toLongLong();
+    // (The sequence's last value, unread by nextval: reading it writes nothing.)
+    return m_db.scalar(QStringLiteral("SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM bx_write_watch"))
+        .toLongLong();
 }
 
 std::vector<QString> ContentsSnapshot::removedRows() {

@@ -41,6 +41,12 @@ class TestDb {
 public:
     // upTo: apply migrations up to this number only (0: all).
     explicit TestDb(int upTo = 0);
+    // A database a company is still to be made in, where the program allows
+    // one (`holdsNoCompanyYet`): the migrated tables, empty, and nothing
+    // else. (On PostgreSQL the copy of the template has what the test
+    // support keeps beside the tables taken out.)
+    struct ForNewCompany {};
+    explicit TestDb(ForNewCompany);
     ~TestDb();
     Database& db() { return *m_db; }
     Engine engine() const { return m_db->engine(); }
@@ -119,6 +125,9 @@ void dropTemplateDatabases();
 // Fixture for services tests: a fresh database and a message recorder.
 class DbTest : public ::testing::Test {
 protected:
+    DbTest() = default;
+    // A fixture that makes its company itself (`makeCompanyHere`) starts so.
+    explicit DbTest(TestDb::ForNewCompany empty) : m_db(empty) {}
     Database& db() { return m_db.db(); }
     TestDb m_db;
     MessageRecorder messages;
@@ -175,6 +184,23 @@ public:
 private:
     Database& m_db;
     QStringList m_tables;
+};
+
+// Whether anything was written to the database between two readings, told
+// cheaply so that a sweep compares the database's rows only after an action
+// that wrote: on SQLite the rows the connection changed (total_changes), on
+// PostgreSQL the writing statements any connection ran on the tables of the
+// test's database (a statement trigger on each, counting in a sequence; the
+// test's copy of the template goes afterwards, its structure changed). The
+// count never stands still across a write; it may move without one (a
+// statement that changed no row, a write rolled back).
+class WriteWatch {
+public:
+    explicit WriteWatch(Database& db);
+    qint64 writes();
+
+private:
+    Database& m_db;
 };
 
 // A case's description as a test name: letters and digits kept, every other
