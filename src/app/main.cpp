@@ -91,10 +91,9 @@ int main(int argc, char** argv) {
     // the login draws with are read here; the clearing runs there too, once
     // the database is up to date, as nothing can run a report before the
     // login.
-    auto resolved =
-        bx::openStartupDatabase(QApplication::applicationDirPath(), bx::prepareFonts, [housekeeping](bx::Database& db) {
-            housekeeping("Report scratch rows", [&db] { bx::reports::startRunScratch(db); });
-        });
+    auto resolved = bx::openStartupDatabase(bx::programFolder(), bx::prepareFonts, [housekeeping](bx::Database& db) {
+        housekeeping("Report scratch rows", [&db] { bx::reports::startRunScratch(db); });
+    });
     if (!resolved) return 1;
 
     // Workbooks earlier runs exported and nobody holds open any more: this

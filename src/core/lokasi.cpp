@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,19 @@ QString firstField(const QByteArray& content) {
 }
 
 QString lokasiPath(const QString& programDir) { return QDir(programDir).filePath(QStringLiteral("Lokasi.txt")); }
+
+namespace {
+QString& programFolderSet() {
+    static QString folder;
+    return folder;
+}
+}  // namespace
+
+QString programFolder() {
+    return programFolderSet().isEmpty() ? QCoreApplication::applicationDirPath() : programFolderSet();
+}
+
+void setProgramFolder(const QString& folder) { programFolderSet() = folder; }
 
 QString lokasiLocation(const QString& programDir, const QString& location) {
     if (location.isEmpty() || Database::isPostgresUri(location) || !QFileInfo(location).isRelative()) return location;

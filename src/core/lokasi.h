@@ -21,6 +21,11 @@ struct ResolvedDatabase {
 };
 
 QString lokasiPath(const QString& programDir);
+// The program's folder, where Lokasi.txt is kept: the folder the program
+// runs from, unless another was set (the tests set a throw-away folder, so
+// that a screen's "Simpan" never writes beside the test programs).
+QString programFolder();
+void setProgramFolder(const QString& folder);
 // The database `location` Lokasi.txt names: a relative file path is read
 // beside Lokasi.txt, never from the folder the program was started in.
 QString lokasiLocation(const QString& programDir, const QString& location);

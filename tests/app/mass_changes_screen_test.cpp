@@ -97,7 +97,7 @@ TEST_F(MassChanges, NoButtonChangesManyRecordsUnaskedOrOnAYaThatEnterGives) {
     // session, as the program started on them, and takes its snapshot there
     // anew; the Lokasi.txt the screen wrote beside the program goes.
     const QString books = db().location();
-    const QString lokasi = lokasiPath(QCoreApplication::applicationDirPath());
+    const QString lokasi = lokasiPath(programFolder());
     const bool hadLokasi = QFileInfo::exists(lokasi);
     QStringList switched;
     // The records a click changed or removed, as "table|cells", the work

@@ -1,3 +1,4 @@
+#include "core/lokasi.h"
 #include "core/save_lock.h"
 #include "platform/ui/enter_as_tab.h"
 #include "platform/ui/file_dialog.h"
@@ -51,6 +52,11 @@ int main(int argc, char** argv) {
     qputenv("HOME", qEnvironmentVariableIsEmpty("BX_TEST_HOME") ? home.path().toLocal8Bit() : qgetenv("BX_TEST_HOME"));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     bx::ProgramApplication app(argc, argv);
+    // The program's folder, where the screens keep Lokasi.txt, is the run's
+    // own too: "Simpan" on "Membuat Data Baru" or "Lokasi Database" never
+    // writes beside the test programs, where the next run would read it.
+    QTemporaryDir programFolder;
+    bx::setProgramFolder(programFolder.path());
     // Every place that lets events through while work holds the save lock or
     // a transaction is tried as the tests reach it: a key is sent to a
     // window of its own there, and must not arrive. A fault of the program

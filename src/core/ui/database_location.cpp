@@ -22,7 +22,7 @@ namespace bx {
 
 DatabaseLocation::DatabaseLocation(QString programDir, std::function<void()> endProgram, QWidget* parent)
     : QWidget(parent), m_programDir(std::move(programDir)), m_endProgram(std::move(endProgram)) {
-    if (m_programDir.isEmpty()) m_programDir = QApplication::applicationDirPath();
+    if (m_programDir.isEmpty()) m_programDir = programFolder();
     if (!m_endProgram) m_endProgram = [] { QApplication::exit(0); };
     setObjectName(QStringLiteral("database"));
     setWindowTitle(QStringLiteral("Lokasi Database"));

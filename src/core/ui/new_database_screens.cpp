@@ -87,7 +87,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
 DatabaseBaru::DatabaseBaru(Database& db, QString programDir, std::function<void()> closeOthers, QWidget* parent)
     : QWidget(parent), m_db(db), m_programDir(std::move(programDir)), m_closeOthers(std::move(closeOthers)) {
-    if (m_programDir.isEmpty()) m_programDir = QApplication::applicationDirPath();
+    if (m_programDir.isEmpty()) m_programDir = programFolder();
     if (!m_closeOthers) m_closeOthers = [this] { closeMainWindowChildren(this); };
     buildHeading(QStringLiteral("Membuat data baru"));
     buildBusinessType();
