@@ -140,6 +140,11 @@ struct Undo {
         db.exec(QStringLiteral("DELETE FROM ekspor_coretax_penjualan WHERE ekspor IN "
                                "(SELECT kode FROM ekspor_coretax WHERE id > ?)"),
                 {lastExport});
+        // What the export recorded of each faktur it sent goes with its marks.
+        for (const char* records : {"faktur_coretax_barang", "faktur_coretax"})
+            db.exec(QStringLiteral("DELETE FROM %1 WHERE ekspor IN (SELECT kode FROM ekspor_coretax WHERE id > ?)")
+                        .arg(QLatin1String(records)),
+                    {lastExport});
         db.exec(QStringLiteral("DELETE FROM ekspor_coretax WHERE id > ?"), {lastExport});
         db.commit();
     }

@@ -127,6 +127,31 @@ TEST_F(OutputVatReturns, ListsEveryReturnWithVatOfThePeriodWithItsSaleInvoiceNum
               QStringLiteral("SR6"));
 }
 
+// ST1's faktur ...0123 cancelled in Coretax and not sent again: its
+// returns are not taken off output VAT, so SR1 is listed with nothing to
+// enter and says why; the totals are what is entered, SR2 and SR3:
+// 33,333.33 + 50,000.00 = 83,333.33, 30,555.55 + 45,833.33 = 76,388.88 and
+// 3,666.67 + 5,500.00 = 9,166.67, the note printed whole under the amounts.
+TEST_F(OutputVatReturns, AReturnOfACancelledFakturHasNothingToEnter) {
+    db().exec(QStringLiteral("UPDATE hpenjualan SET no_faktur_pajak = NULL WHERE nomor = 'ST1'"));
+    db().exec(
+        QStringLiteral("INSERT INTO batal_coretax (nomor, no_faktur_pajak, status, waktu, jenis) VALUES ('ST1', "
+                       "'04002600000000123', 'Dibatalkan', '2026-12-05 10:00:00', 'batal')"));
+    const reports::ReportRun december = run(QDate(2026, 12, 1), QDate(2026, 12, 31));
+    ASSERT_EQ(december.rows.size(), 3);
+    EXPECT_EQ(rowsOf(december).value(0),
+              "SR1|2026-12-01|ST1|2026-11-20||C1|PT Satu Jaya|NPWP 0012345678901000|0.00|0.00|0.00|tidak dientri di "
+              "Coretax (PPN 27,500.00): faktur 04002600000000123 dibatalkan, faktur yang dikirim lagi tanpa barang "
+              "ini");
+    const QString printed = report::dumpText(
+        report::paginate(reports::reportLayoutFor(december, QStringLiteral("PT Contoh")), december.rows.copy()));
+    QStringList totals;
+    for (const QString& line : printed.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("Total :"))) totals << line.simplified();
+    EXPECT_EQ(totals, QStringList{"Total : 3 retur 83,333.33 76,388.88 9,166.67"});
+    EXPECT_TRUE(printed.simplified().contains("tanpa barang ini")) << printed.toStdString();
+}
+
 // The sample's ST0726KT1214 of 25 July 2026 (prices without VAT) came back
 // in part on 29 and 30 July: 52,800.00 and 13,200.00 of goods, VAT 5,808.00
 // and 1,452.00 as booked (11 % of each); 11/12 of each 48,400.00 and
