@@ -42,9 +42,10 @@
 // - BayarPpn/2026-12: "Bayar PPN" of December 2026 after its "Setor PPN"
 //   (booked untimed on another connection), with `lock_ms` likewise.
 // - On the books never settled, SetorPpn/2024-12 (the first year's December
-//   beside the third's) and HandJournal/2026-12: a hand journal of 20
-//   December 2026 on PPN Keluaran saved (saveManualJournal), its `lock_ms`
-//   the look for the settled months it may move.
+//   beside the third's), HandJournal/2026-12 and HandJournal/2024-01: a hand
+//   journal on PPN Keluaran of 20 December 2026 or of 20 January 2024 saved
+//   (saveManualJournal), its `lock_ms` holding the look for the settled
+//   months it may move (up to today).
 // "Cold" is the first run on a connection just opened (run one alone for a
 // fresh process: --benchmark_filter='Cold/Summary/2026-12/settled'), "Warm"
 // the steady one.
@@ -85,6 +86,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <utility>
 
 using namespace bx;
 
@@ -109,8 +111,9 @@ Sizes sizes() {
 }
 // Sizes of the smaller shop while it lives.
 struct SmallShop {
-    SmallShop() { g_smallShop = true; }
-    ~SmallShop() { g_smallShop = false; }
+    SmallShop() : was(std::exchange(g_smallShop, true)) {}
+    ~SmallShop() { g_smallShop = was; }
+    bool was;
 };
 
 // The book's layout; a book built by another layout is built again.
@@ -666,14 +669,21 @@ private:
 
 const TaxPaymentRefs kDecemberRefs{QStringLiteral("202612000000001"), QStringLiteral("NTPN202612AB0001")};
 
-enum class Case { SummaryFirstYear, SummaryThirdYear, SetorPpnFirstYear, SetorPpn, BayarPpn, HandJournal };
+enum class Case {
+    SummaryFirstYear,
+    SummaryThirdYear,
+    SetorPpnFirstYear,
+    SetorPpn,
+    BayarPpn,
+    HandJournal,
+    HandJournalFirstMonth
+};
 
-// A hand journal of 20 December 2026 on PPN Keluaran (a correction against
-// retained earnings): its save looks for the settled months it may move
-// under the save lock.
-ManualJournal handJournal() {
+// A hand journal on PPN Keluaran (a correction against retained earnings):
+// its save looks for the settled months it may move under the save lock.
+ManualJournal handJournal(const QDate& day) {
     ManualJournal j;
-    j.tanggal = QDate(2026, 12, 20);
+    j.tanggal = day;
     j.keterangan = QStringLiteral("Koreksi PPN Keluaran");
     j.lines = {{kPpnKeluaran, QStringLiteral("Koreksi"), QStringLiteral("1,000.00"), QString()},
                {kLaba, QStringLiteral("Koreksi"), QString(), QStringLiteral("1,000.00")}};
@@ -688,7 +698,7 @@ void runCase(benchmark::State& state, Case which, Book settled, bool warm, const
     std::unique_ptr<Database> aside = openBook(settled);
     std::optional<Undo> undoAll, undoPay;
     if (which == Case::SetorPpnFirstYear || which == Case::SetorPpn || which == Case::BayarPpn ||
-        which == Case::HandJournal)
+        which == Case::HandJournal || which == Case::HandJournalFirstMonth)
         undoAll.emplace(*aside, QStringList{QStringLiteral("ppn_setor"), QStringLiteral("ppn_bayar")});
     if (which == Case::BayarPpn) {
         settleVatMonth(*aside, y, m);
@@ -712,7 +722,12 @@ void runCase(benchmark::State& state, Case which, Book settled, bool warm, const
             case Case::SetorPpnFirstYear:
             case Case::SetorPpn: benchmark::DoNotOptimize(settleVatMonth(*db, y, m).nomor); break;
             case Case::BayarPpn: benchmark::DoNotOptimize(payVatMonth(*db, y, m, kDecemberRefs).nomor); break;
-            case Case::HandJournal: benchmark::DoNotOptimize(saveManualJournal(*db, handJournal()).nomor); break;
+            case Case::HandJournal:
+                benchmark::DoNotOptimize(saveManualJournal(*db, handJournal(QDate(2026, 12, 20))).nomor);
+                break;
+            case Case::HandJournalFirstMonth:
+                benchmark::DoNotOptimize(saveManualJournal(*db, handJournal(QDate(2024, 1, 20))).nomor);
+                break;
         }
     };
     const auto restore = [&] {
@@ -779,8 +794,10 @@ int main(int argc, char** argv) {
                 add("SetorPpn/2024-12", Case::SetorPpnFirstYear, 5);
             add("SetorPpn/2026-12", Case::SetorPpn, 5);
             add("BayarPpn/2026-12", Case::BayarPpn, 5);
-            if (settled == Book::Unsettled || settled == Book::UnsettledSmall)
+            if (settled == Book::Unsettled || settled == Book::UnsettledSmall) {
                 add("HandJournal/2026-12", Case::HandJournal, 10);
+                add("HandJournal/2024-01", Case::HandJournalFirstMonth, 10);
+            }
         }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
