@@ -17,6 +17,9 @@
 //   the surplus carried in from the stored settlement of the month before;
 // - /unsettled: nothing ever settled, so the months are worked out from the
 //   first export (January 2024) in one grouped pass;
+// - /unsettled-small: a smaller shop's book of the same shape, never settled:
+//   1,500 sales and 90 purchases a month (18,000 sales a year), whose fixed
+//   costs weigh less beside what grows with the years;
 // - /byhand: every month up to November 2026 settled by hand journals on the
 //   tenth of the month after, as a shop did before the program settled its
 //   VAT: PPN Keluaran set off against PPN Masukan, the rest paid from Kas
@@ -38,6 +41,11 @@
 //   `before_lock_ms` the rest.
 // - BayarPpn/2026-12: "Bayar PPN" of December 2026 after its "Setor PPN"
 //   (booked untimed on another connection), with `lock_ms` likewise.
+// - On the books never settled, SetorPpn/2024-12 (the first year's December
+//   beside the third's), HandJournal/2026-12 and HandJournal/2024-01: a hand
+//   journal on PPN Keluaran of 20 December 2026 or of 20 January 2024 saved
+//   (saveManualJournal), its `lock_ms` holding the look for the settled
+//   months it may move (up to today).
 // "Cold" is the first run on a connection just opened (run one alone for a
 // fresh process: --benchmark_filter='Cold/Summary/2026-12/settled'), "Warm"
 // the steady one.
@@ -57,6 +65,7 @@
 #include "core/settings.h"
 #include "core/unit_of_work.h"
 #include "ledger/journal.h"
+#include "ledger/journal_entry.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "tax/vat_settlement.h"
@@ -77,6 +86,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <utility>
 
 using namespace bx;
 
@@ -92,7 +102,19 @@ struct Sizes {
     int items;
 };
 
-Sizes sizes() { return bench::tinyOr(Sizes{5000, 300, 8, 3, 300, 40, 500}, Sizes{20, 4, 1, 1, 10, 4, 20}); }
+// The smaller shop's book (/unsettled-small): 1,500 sales a month (18,000 a
+// year), 90 purchases, never settled, every sale exported.
+bool g_smallShop = false;
+Sizes sizes() {
+    if (g_smallShop) return bench::tinyOr(Sizes{1500, 90, 3, 1, 300, 40, 500}, Sizes{10, 2, 1, 1, 10, 4, 20});
+    return bench::tinyOr(Sizes{5000, 300, 8, 3, 300, 40, 500}, Sizes{20, 4, 1, 1, 10, 4, 20});
+}
+// Sizes of the smaller shop while it lives.
+struct SmallShop {
+    SmallShop() : was(std::exchange(g_smallShop, true)) {}
+    ~SmallShop() { g_smallShop = was; }
+    bool was;
+};
 
 // The book's layout; a book built by another layout is built again.
 constexpr int kBookVersion = 5;
@@ -384,18 +406,21 @@ void settleMonthsByHand(Database& db) {
     std::fprintf(stderr, "settled by hand month by month in %.1f s\n", double(timer.elapsed()) / 1000.0);
 }
 
-enum class Book { Settled, Unsettled, ByHand };
+enum class Book { Settled, Unsettled, ByHand, UnsettledSmall };
 
 const char* bookName(Book book) {
     switch (book) {
         case Book::Settled: return "settled";
         case Book::Unsettled: return "unsettled";
         case Book::ByHand: return "byhand";
+        case Book::UnsettledSmall: return "unsettled-small";
     }
     return "";
 }
 
 QString bookPath(Book book) {
+    std::optional<SmallShop> small;
+    if (book == Book::UnsettledSmall) small.emplace();
     const QString base = qEnvironmentVariable("BX_BENCH_DIR", QDir::currentPath());
     return QDir(base).filePath(QStringLiteral("vat-month-v%1-%2-%3.db")
                                    .arg(kBookVersion)
@@ -408,7 +433,26 @@ void removeBook(const QString& path) {
         QFile::remove(path + suffix);
 }
 
-// Both books, built when missing or of another size.
+// The book of the documents alone, never settled, built when not `ready`.
+template <typename Ready>
+void buildPlainBook(const QString& plain, const Ready& ready) {
+    if (ready(plain, 0)) return;
+    removeBook(plain);
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<Database> db = Database::open(plain, true);
+    db->chooseJournalMode();
+    migrate(*db);
+    buildDocuments(*db);
+    // Each sale as its export left it: recorded as exported.
+    db->exec(QStringLiteral(
+        "UPDATE hpenjualan SET diekspor = 1 WHERE nomor IN (SELECT nomor FROM ekspor_coretax_penjualan)"));
+    db->exec(QStringLiteral("ANALYZE"));
+    db->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    std::fprintf(stderr, "built %s in %.1f s\n", qPrintable(plain), double(timer.elapsed()) / 1000.0);
+}
+
+// The books, built when missing or of another size.
 void buildBooks() {
     const Sizes s = sizes();
     auto ready = [&](const QString& p, int settlements) {
@@ -422,20 +466,17 @@ void buildBooks() {
                    0;
     };
     const QString plain = bookPath(Book::Unsettled), settled = bookPath(Book::Settled), byHand = bookPath(Book::ByHand);
-    if (!ready(plain, 0)) {
-        removeBook(plain);
-        QElapsedTimer timer;
-        timer.start();
-        std::unique_ptr<Database> db = Database::open(plain, true);
-        db->chooseJournalMode();
-        migrate(*db);
-        buildDocuments(*db);
-        // Each sale as its export left it: recorded as exported.
-        db->exec(QStringLiteral(
-            "UPDATE hpenjualan SET diekspor = 1 WHERE nomor IN (SELECT nomor FROM ekspor_coretax_penjualan)"));
-        db->exec(QStringLiteral("ANALYZE"));
-        db->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-        std::fprintf(stderr, "built %s in %.1f s\n", qPrintable(plain), double(timer.elapsed()) / 1000.0);
+    buildPlainBook(plain, ready);
+    {
+        const SmallShop small;
+        const Sizes smallSizes = sizes();
+        buildPlainBook(bookPath(Book::UnsettledSmall), [&](const QString& p, int settlements) {
+            if (!QFile::exists(p)) return false;
+            std::unique_ptr<Database> db = bx::bench::openKeptBook(p);
+            return db->scalar(QStringLiteral("SELECT count(*) FROM hpenjualan")).toInt() ==
+                       smallSizes.sales * kMonths &&
+                   db->scalar(QStringLiteral("SELECT count(*) FROM ppn_setor")).toInt() == settlements;
+        });
     }
     if (!ready(settled, kMonths - 1)) {
         removeBook(settled);
@@ -628,16 +669,36 @@ private:
 
 const TaxPaymentRefs kDecemberRefs{QStringLiteral("202612000000001"), QStringLiteral("NTPN202612AB0001")};
 
-enum class Case { SummaryFirstYear, SummaryThirdYear, SetorPpn, BayarPpn };
+enum class Case {
+    SummaryFirstYear,
+    SummaryThirdYear,
+    SetorPpnFirstYear,
+    SetorPpn,
+    BayarPpn,
+    HandJournal,
+    HandJournalFirstMonth
+};
+
+// A hand journal on PPN Keluaran (a correction against retained earnings):
+// its save looks for the settled months it may move under the save lock.
+ManualJournal handJournal(const QDate& day) {
+    ManualJournal j;
+    j.tanggal = day;
+    j.keterangan = QStringLiteral("Koreksi PPN Keluaran");
+    j.lines = {{kPpnKeluaran, QStringLiteral("Koreksi"), QStringLiteral("1,000.00"), QString()},
+               {kLaba, QStringLiteral("Koreksi"), QString(), QStringLiteral("1,000.00")}};
+    return j;
+}
 
 // A warm case runs once untimed first; a cold one's one run is the first on
 // its connection. What a case wrote is taken off on a connection of its own
 // (`aside`), as is the settlement "Bayar PPN" needs before it.
 void runCase(benchmark::State& state, Case which, Book settled, bool warm, const std::string& name) {
-    const int y = which == Case::SummaryFirstYear ? 2024 : 2026, m = 12;
+    const int y = which == Case::SummaryFirstYear || which == Case::SetorPpnFirstYear ? 2024 : 2026, m = 12;
     std::unique_ptr<Database> aside = openBook(settled);
     std::optional<Undo> undoAll, undoPay;
-    if (which == Case::SetorPpn || which == Case::BayarPpn)
+    if (which == Case::SetorPpnFirstYear || which == Case::SetorPpn || which == Case::BayarPpn ||
+        which == Case::HandJournal || which == Case::HandJournalFirstMonth)
         undoAll.emplace(*aside, QStringList{QStringLiteral("ppn_setor"), QStringLiteral("ppn_bayar")});
     if (which == Case::BayarPpn) {
         settleVatMonth(*aside, y, m);
@@ -658,8 +719,15 @@ void runCase(benchmark::State& state, Case which, Book settled, bool warm, const
                 benchmark::DoNotOptimize(s.month.lines.size());
                 break;
             }
+            case Case::SetorPpnFirstYear:
             case Case::SetorPpn: benchmark::DoNotOptimize(settleVatMonth(*db, y, m).nomor); break;
             case Case::BayarPpn: benchmark::DoNotOptimize(payVatMonth(*db, y, m, kDecemberRefs).nomor); break;
+            case Case::HandJournal:
+                benchmark::DoNotOptimize(saveManualJournal(*db, handJournal(QDate(2026, 12, 20))).nomor);
+                break;
+            case Case::HandJournalFirstMonth:
+                benchmark::DoNotOptimize(saveManualJournal(*db, handJournal(QDate(2024, 1, 20))).nomor);
+                break;
         }
     };
     const auto restore = [&] {
@@ -708,7 +776,7 @@ int main(int argc, char** argv) {
     clock::FixedClock today(kToday);
     // Each cold case, the first run on its own connection, before the warm ones.
     for (const bool warm : {false, true})
-        for (const Book settled : {Book::Settled, Book::Unsettled, Book::ByHand}) {
+        for (const Book settled : {Book::Settled, Book::Unsettled, Book::ByHand, Book::UnsettledSmall}) {
             const auto add = [&](const char* what, Case which, int warmRuns) {
                 const std::string name =
                     QStringLiteral("%1/%2/%3")
@@ -720,8 +788,16 @@ int main(int argc, char** argv) {
             };
             add("Summary/2024-12", Case::SummaryFirstYear, 10);
             add("Summary/2026-12", Case::SummaryThirdYear, 10);
+            // A book never settled: its first "Setor PPN" in the first year
+            // and in the third.
+            if (settled == Book::Unsettled || settled == Book::UnsettledSmall)
+                add("SetorPpn/2024-12", Case::SetorPpnFirstYear, 5);
             add("SetorPpn/2026-12", Case::SetorPpn, 5);
             add("BayarPpn/2026-12", Case::BayarPpn, 5);
+            if (settled == Book::Unsettled || settled == Book::UnsettledSmall) {
+                add("HandJournal/2026-12", Case::HandJournal, 10);
+                add("HandJournal/2024-01", Case::HandJournalFirstMonth, 10);
+            }
         }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -115,6 +116,44 @@ std::optional<DiskError::Kind> diskFailure(Engine engine, const QSqlError& error
     if (code == QLatin1String("25006")) return DiskError::Kind::ReadOnly;  // read_only_sql_transaction
     if (code == QLatin1String("58030")) return DiskError::Kind::Failed;    // io_error
     return std::nullopt;
+}
+
+// The system's error of the last file operation SQLite failed on this
+// connection (0: none known).
+int systemErrorOf(const QSqlDatabase& h) {
+    const QVariant native = h.isValid() && h.driver() ? h.driver()->handle() : QVariant();
+    if (!native.isValid() || qstrcmp(native.typeName(), "sqlite3*") != 0) return 0;
+    sqlite3* connection = *static_cast<sqlite3* const*>(native.constData());
+    return connection ? sqlite3_system_errno(connection) : 0;
+}
+
+// No room left on the disk, or in the user's share of it.
+bool outOfSpace(int systemError) { return systemError == ENOSPC || systemError == EDQUOT; }
+
+// A file its disk would not open; the program's text is its whole cause.
+class DiskAtOpenError : public StorageError {
+public:
+    explicit DiskAtOpenError(const QString& text) : StorageError(OwnCause{}, text) {}
+};
+
+// Why a database file could not be opened when its disk refused: never
+// called damaged, as a clerk would restore a backup over a good book.
+QString diskFailureAtOpenText(DiskError::Kind kind, const QString& location) {
+    const QString cannot = QStringLiteral("Database %1 tidak dapat dibuka: ").arg(location);
+    switch (kind) {
+        case DiskError::Kind::Full:
+            return cannot + QStringLiteral(
+                                "disk tempat database berada penuh. Database tidak rusak dan tidak diubah.\n"
+                                "Kosongkan sebagian isi disk itu, lalu buka lagi.");
+        case DiskError::Kind::ReadOnly:
+            return cannot + QStringLiteral(
+                                "database (file atau foldernya) hanya dapat dibaca dari komputer ini.\n"
+                                "Pastikan database dan foldernya boleh ditulis, lalu buka lagi.");
+        case DiskError::Kind::Failed: break;
+    }
+    return cannot + QStringLiteral(
+                        "disk gagal membaca atau menulis database.\n"
+                        "Periksa disk tempat database berada (dan jaringannya bila di komputer lain), lalu buka lagi.");
 }
 
 QString diskFailureText(DiskError::Kind kind, bool saving) {
@@ -268,7 +307,13 @@ void Database::fail(const QString& what, const QSqlError& error) {
     }
     if (isBusy(m_engine, error)) throw BusyError(error.text());
     if (isDuplicateKey(m_engine, error)) throw DuplicateKeyError(what, error.text());
-    if (const auto disk = diskFailure(m_engine, error)) throw DiskError(*disk, saveUnderWay(), error.text());
+    if (auto disk = diskFailure(m_engine, error)) {
+        // SQLite tells a file it could not grow (the -shm of the write-ahead
+        // log) as an I/O error; the system said why.
+        if (*disk == DiskError::Kind::Failed && m_engine == Engine::Sqlite && outOfSpace(systemErrorOf(handle())))
+            disk = DiskError::Kind::Full;
+        throw DiskError(*disk, saveUnderWay(), error.text());
+    }
     throw StorageError(what, error.text());
 }
 
@@ -394,11 +439,15 @@ std::unique_ptr<Database> Database::open(const QString& location, bool create) {
         // No save question may give this file back while it is open.
         db->m_heldFile = holdOpenDatabaseFile(location);
         // Reading the schema proves the file is a database and not damaged.
-        // Nothing here writes to the file.
+        // Nothing here writes to the file; a file in write-ahead mode needs
+        // room beside it for its -shm, and a disk without that room is told
+        // as such, never as a damaged database.
         try {
             db->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         } catch (const BusyError&) {
             throw;
+        } catch (const DiskError& e) {
+            throw DiskAtOpenError(diskFailureAtOpenText(e.kind(), location));
         } catch (const StorageError& e) {
             throw StorageError(QStringLiteral("File %1 bukan database atau rusak.").arg(location), e.sqlError());
         }
@@ -412,6 +461,12 @@ std::unique_ptr<Database> Database::open(const QString& location, bool create) {
             db->m_sqlite = *static_cast<sqlite3* const*>(native.constData());
         // A save reported as saved is on the disk (every commit waits for it).
         db->exec(QStringLiteral("PRAGMA synchronous = FULL"));
+        // Statement journals, sorts and temporary tables in memory: SQLite
+        // writes nothing to the temporary folder, so a statement of any size
+        // neither spills (configureSqliteOnce) nor meets a full temporary
+        // folder; only the database's own files (the file, its -wal, -shm
+        // or -journal) are written, all on the database's disk.
+        db->exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
         // The write-ahead log is cut back to its limit whenever SQLite starts
         // it anew (see boundWriteAheadLog()).
         db->m_walLimit = g_walLimit;

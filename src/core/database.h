@@ -173,8 +173,11 @@ public:
     // into `table` with as few statements as the engine allows: up to
     // kRowsPerInsert rows per statement, each statement prepared once per
     // connection and reused. Table and column names are the caller's own
-    // constants, never typed text.
-    void insertRows(const QString& table, const QString& columns, const std::vector<QVariantList>& rows);
+    // constants, never typed text. `rowValues` is one row's values as the
+    // statement writes them, "(?, ?, (SELECT hpp FROM barang WHERE kode = ?))",
+    // a mark per value of a row (empty: a mark per column).
+    void insertRows(const QString& table, const QString& columns, const std::vector<QVariantList>& rows,
+                    const QString& rowValues = {});
     static constexpr int kRowsPerInsert = 16;
 
     // Appended to a SELECT inside a transaction: on PostgreSQL the rows read

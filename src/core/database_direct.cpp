@@ -64,15 +64,17 @@ void configureSqliteOnce() {
     // A write statement that may stop halfway (a multi-row insert, an update)
     // keeps the pages it changes in a statement journal, and a line saved in
     // its own savepoint (the cashier card's) keeps them until the savepoint
-    // ends. SQLite holds that journal in memory up to its default of 64 KiB
-    // and spills it into a temporary file past that. A larger threshold was
-    // tried (8 MiB, sparing the cashier card's savepoints the file): the
-    // SQLite that Debian ships (3.40) then fails every statement whose
-    // journal outgrows it with "database or disk is full", so one large
-    // update (a migration over every sale, a stock closing over every item,
-    // a purge) could never be written. The default is kept, set here where
-    // any later choice belongs, before SQLite's first connection in the
-    // process.
+    // ends. Every connection keeps its temporary work in memory
+    // (`PRAGMA temp_store = MEMORY`, Database::open), and then SQLite keeps
+    // that journal in memory whatever its size: it never spills into a file
+    // of the temporary folder, so the till day's many savepoints write no
+    // page twice, and no statement of any size meets the fault of a larger
+    // spill threshold (with 8 MiB, the SQLite that Debian ships, 3.40,
+    // failed every statement whose journal outgrew it with "database or disk
+    // is full": a migration over every sale, a stock closing, a purge). The
+    // threshold stays SQLite's default, set here where any later choice
+    // belongs, before SQLite's first connection in the process; it counts
+    // only for a connection that keeps its temporary work in files.
     static const bool configured = [] {
         sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 64 << 10);
         return true;

@@ -189,12 +189,18 @@ void Database::execScript(const QString& script) {
     for (const QString& statement : splitSqlScript(script)) exec(dialect(statement));
 }
 
-void Database::insertRows(const QString& table, const QString& columns, const std::vector<QVariantList>& rows) {
+void Database::insertRows(const QString& table, const QString& columns, const std::vector<QVariantList>& rows,
+                          const QString& rowValues) {
     if (rows.empty()) return;
     const qsizetype width = rows.front().size();
-    QString one = QStringLiteral("(?");
-    for (qsizetype i = 1; i < width; ++i) one += QStringLiteral(", ?");
-    one += QLatin1Char(')');
+    QString one = rowValues;
+    if (one.isEmpty()) {
+        one = QStringLiteral("(?");
+        for (qsizetype i = 1; i < width; ++i) one += QStringLiteral(", ?");
+        one += QLatin1Char(')');
+    } else if (one.count(QLatin1Char('?')) != width) {
+        throw std::logic_error("a row's values need one mark per value");
+    }
     for (size_t from = 0; from < rows.size(); from += kRowsPerInsert) {
         const size_t count = std::min(rows.size() - from, size_t(kRowsPerInsert));
         QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns);

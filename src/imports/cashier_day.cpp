@@ -148,20 +148,25 @@ int moveToHistory(Database& db, const QDate& day, const QString& costJournal,
                {isoDate(day)}, [&codes](const QSqlQuery& q) { codes << q.value(0).toString(); });
     const int total = static_cast<int>(codes.size());
     int done = 0;
-    for (const QString& kode : codes) {
-        if (progress) progress(kode, done, total);
+    // Up to 500 sales a statement (in code order, each sale's lines in their
+    // order): four statements a sale each wrote its own undo pages.
+    inListBatches(codes, [&](const QString& marks, const QVariantList& values) {
+        if (progress)
+            for (qsizetype i = 0; i < values.size(); ++i) progress(values[i].toString(), done + int(i), total);
+        QVariantList withJournal{costJournal};
+        withJournal += values;
         db.run(QStringLiteral("INSERT INTO TBL_TRANSAKSIHIS (%1, no_jurnal) SELECT %1, ? FROM TBL_TRANSAKSI "
-                              "WHERE KD_TRANSAKSI = ?")
-                   .arg(kCashierHistoryColumns),
-               {costJournal, kode});
+                              "WHERE KD_TRANSAKSI IN (%2) ORDER BY KD_TRANSAKSI")
+                   .arg(kCashierHistoryColumns, marks),
+               withJournal);
         db.run(QStringLiteral("INSERT INTO TDL_DETAILTRANSAKSIHIS (%1) SELECT %1 FROM TDL_DETAILTRANSAKSI "
-                              "WHERE KD_TRANSAKSI = ? ORDER BY ID")
-                   .arg(kCashierHistoryLineColumns),
-               {kode});
-        db.run(QStringLiteral("DELETE FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI = ?"), {kode});
-        db.run(QStringLiteral("DELETE FROM TBL_TRANSAKSI WHERE KD_TRANSAKSI = ?"), {kode});
-        ++done;
-    }
+                              "WHERE KD_TRANSAKSI IN (%2) ORDER BY KD_TRANSAKSI, ID")
+                   .arg(kCashierHistoryLineColumns, marks),
+               values);
+        db.run(QStringLiteral("DELETE FROM TDL_DETAILTRANSAKSI WHERE KD_TRANSAKSI IN (%1)").arg(marks), values);
+        db.run(QStringLiteral("DELETE FROM TBL_TRANSAKSI WHERE KD_TRANSAKSI IN (%1)").arg(marks), values);
+        done += int(values.size());
+    });
     if (progress && total > 0) progress(QString(), done, total);
     return total;
 }

@@ -461,10 +461,16 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
         const CashierDaySums sums = cashierDaySums(sales);
         const CashierSetup setup = checkCashierSetup(work, sales, sums);
         checkCashierAmounts(sales);
-        QStringList already;
-        for (const CashierImportSale& s : sales)
-            if (work.scalar(QStringLiteral("SELECT count(*) FROM hpenjualan WHERE nomor = ?"), {s.kode}).toInt() > 0)
-                already << s.kode;
+        // Read 500 at a time; named in the day's order.
+        QStringList codes, already;
+        for (const CashierImportSale& s : sales) codes << s.kode;
+        QSet<QString> stored;
+        inListBatches(codes, [&](const QString& marks, const QVariantList& values) {
+            work.eachRow(QStringLiteral("SELECT nomor FROM hpenjualan WHERE nomor IN (%1)").arg(marks), values,
+                         [&](const QSqlQuery& q) { stored.insert(q.value(0).toString().toUpper()); });
+        });
+        for (const QString& kode : std::as_const(codes))
+            if (stored.contains(kode.toUpper())) already << kode;
         if (!already.isEmpty())
             throw ValidationError(
                 QStringLiteral("Penjualan kasir berikut sudah ada di daftar penjualan:\n%1").arg(already.join(", ")),
@@ -606,8 +612,12 @@ CashierImport importCashierDay(Database& db, const CashierImportRequest& r) {
                                         : JournalLine{row.account, row.name, -row.amount, 0});
             done.costJournal = hpp.finish().nomor;
         }
-        for (const CashierImportSale& s : sales)
-            work.run(QStringLiteral("UPDATE TBL_TRANSAKSI SET status = 's' WHERE KD_TRANSAKSI = ?"), {s.kode});
+        QStringList imported;
+        for (const CashierImportSale& s : sales) imported << s.kode;
+        inListBatches(imported, [&](const QString& marks, const QVariantList& values) {
+            work.run(QStringLiteral("UPDATE TBL_TRANSAKSI SET status = 's' WHERE KD_TRANSAKSI IN (%1)").arg(marks),
+                     values);
+        });
 
         done.sales = moveToHistory(work, r.day, done.costJournal);
         writeSetting(work, QStringLiteral("im"), r.day.toString(QStringLiteral("dd/MM/yy")));

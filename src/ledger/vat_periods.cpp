@@ -490,6 +490,33 @@ bool VatMonthFigures::sameFigures(const VatMonthFigures& o) const {
 
 void setVatMonthFiguresReader(VatMonthFiguresReader reader) { figuresReader() = std::move(reader); }
 
+namespace {
+
+// The first month after `month` up to `last` that is settled (as
+// vatMonthSettlement(...).settled() reads each), or invalid: the months'
+// records read once for all of them, and their hand settlements in one pass
+// over the few debits of PPN Keluaran and the VAT payables, so that a write
+// into a book never settled reads no month by month up to today.
+QDate firstSettledMonthAfter(Database& db, const QDate& month, const QDate& last, const QDate& firstProgramMonth) {
+    const QDate from = month.addMonths(1);
+    if (from > last) return {};
+    // Filed outside the program: before the declared first month, once ended.
+    if (firstProgramMonth.isValid() && from < firstProgramMonth && from.addMonths(1) <= clock::today()) return from;
+    QDate first;
+    const QVariantList recorded =
+        db.firstRow(QStringLiteral("SELECT tahun, bulan FROM ppn_setor WHERE tahun * 12 + bulan >= ? AND "
+                                   "tahun * 12 + bulan <= ? ORDER BY tahun, bulan LIMIT 1"),
+                    {from.year() * 12 + from.month(), last.year() * 12 + last.month()});
+    if (!recorded.isEmpty()) first = QDate(recorded[0].toInt(), recorded[1].toInt(), 1);
+    const QDate handUntil = first.isValid() ? first.addMonths(-1) : last;
+    if (from <= handUntil)
+        for (const auto& [m, hand] : handSettlementsFrom(db, from, handUntil, firstProgramMonth))
+            if (!hand.journals.isEmpty() && (!first.isValid() || m < first)) first = m;
+    return first;
+}
+
+}  // namespace
+
 std::vector<QDate> vatDaysOfJournal(Database& db, const QDate& day, const QStringList& accounts) {
     const VatLedgerAccounts vat = vatLedgerAccounts(db, false);
     for (const QString& a : accounts) {
@@ -524,12 +551,9 @@ SettledVatMonthsCheck::SettledVatMonthsCheck(Database& work, const std::vector<Q
         if (s.recorded) continue;
         // Otherwise the first settled month after it carries in what this
         // one leaves over, from where the program's months begin.
-        for (QDate k = m.addMonths(1); k <= lastEnded; k = k.addMonths(1)) {
-            const VatMonthSettlement later = vatMonthSettlement(work, k);
-            if (!later.settled()) continue;
+        if (const QDate k = firstSettledMonthAfter(work, m, lastEnded, s.firstProgramMonth); k.isValid()) {
             if (!start) start = vatCarryStart(work);
-            if (start->month.isValid() && m >= start->month) watch(k, later, m);
-            break;
+            if (start->month.isValid() && m >= start->month) watch(k, vatMonthSettlement(work, k), m);
         }
     }
     if (const VatMonthFiguresReader& read = figuresReader())

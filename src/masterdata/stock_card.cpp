@@ -133,21 +133,20 @@ StockCardRow stockCardRow(const StockMovement& movement, const CardItem& item, d
 
 void insertStockCardRows(Database& db, const std::vector<StockCardRow>& rows) {
     if (rows.empty()) return;
-    const qint64 last = db.scalar(QStringLiteral("SELECT coalesce(max(id), 0) FROM keluar_masuk2")).toLongLong();
     std::vector<QVariantList> values;
     values.reserve(rows.size());
     for (const StockCardRow& row : rows)
         values.push_back({row.inv_code, isoDate(row.tanggal), row.waktu, row.no_ref, row.nama, row.namaP, row.satuan,
                           row.masuk, row.keluar, row.harga, row.sisa, row.total, textOrNull(row.nomor),
-                          placeMark(row.place)});
-    db.insertRows(QStringLiteral("keluar_masuk2"),
-                  QStringLiteral("inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, "
-                                 "total, nomor, tempat"),
-                  values);
-    // Each row keeps its item's average cost as the document leaves it.
-    db.run(QStringLiteral("UPDATE keluar_masuk2 SET hpp = (SELECT b.hpp FROM barang b WHERE b.kode = "
-                          "keluar_masuk2.inv_code) WHERE id > ? AND hpp IS NULL"),
-           {last});
+                          placeMark(row.place), row.inv_code});
+    // Each row keeps its item's average cost as the document leaves it, read
+    // by the insert itself from the item.
+    db.insertRows(
+        QStringLiteral("keluar_masuk2"),
+        QStringLiteral("inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, "
+                       "total, nomor, tempat, hpp"),
+        values,
+        QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, (SELECT b.hpp FROM barang b WHERE b.kode = ?))"));
 }
 
 void keepStockCardCost(Database& db, qint64 rowId, double hpp) {

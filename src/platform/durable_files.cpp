@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
 #include <cstdio>
 
 namespace bx {
@@ -38,6 +39,28 @@ bool syncFolder(const QString& folder) {
     ::close(fd);
     if (ok) heard(QStringLiteral("syncdir ") + folder);
     return ok;
+}
+
+QString fileWriteFailure(const QFileDevice& file, int systemError) {
+    switch (systemError) {
+        case ENOSPC: return QStringLiteral("disk penuh, tidak ada ruang tersisa di disk tujuan");
+        case EDQUOT: return QStringLiteral("jatah ruang disk pengguna ini sudah habis");
+        case EFBIG: return QStringLiteral("file melebihi ukuran terbesar yang diizinkan sistem");
+        case EROFS: return QStringLiteral("disk tujuan hanya dapat dibaca");
+        case EACCES:
+        case EPERM: return QStringLiteral("tidak ada izin menulis di folder tujuan");
+        case ENOENT:
+        case ENOTDIR: return QStringLiteral("folder tujuan tidak ada");
+        case EIO: return QStringLiteral("disk gagal menulis");
+        default: break;
+    }
+    switch (file.error()) {
+        case QFileDevice::OpenError: return QStringLiteral("file tidak dapat dibuat di folder tujuan");
+        case QFileDevice::PermissionsError: return QStringLiteral("izin file tidak dapat diatur");
+        default: break;
+    }
+    return systemError != 0 ? QStringLiteral("gagal menulis ke disk (kode sistem %1)").arg(systemError)
+                            : QStringLiteral("gagal menulis ke disk");
 }
 
 bool renameReplacing(const QString& from, const QString& to) {

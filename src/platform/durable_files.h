@@ -19,6 +19,11 @@ bool syncFolder(const QString& folder);
 // system's rename: never a moment without either). False when it fails.
 bool renameReplacing(const QString& from, const QString& to);
 
+// Why a file could not be written, in the clerk's words: from the system's
+// error of the call that failed (errno, read at once), else from the file's
+// own ("disk penuh", never "Unknown error").
+QString fileWriteFailure(const QFileDevice& file, int systemError);
+
 // Test seam: hears "sync <path>", "syncdir <folder>" and "rename <from> > <to>"
 // as they are done. Empty: nothing heard.
 void setDiskWatch(std::function<void(const QString& event)> watch);

@@ -618,8 +618,9 @@ QByteArray ppnCsv(const std::vector<PpnRow>& rows) {
 void writePpnFile(const QString& path, const std::vector<PpnRow>& rows) {
     QSaveFile file(path);
     const QByteArray bytes = ppnCsv(rows);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw RuleError(QStringLiteral("File \"%1\" tidak dapat ditulis: %2").arg(path, file.errorString()),
+        throw RuleError(QStringLiteral("File \"%1\" tidak dapat ditulis: %2").arg(path, fileWriteFailure(file, errno)),
                         QStringLiteral("Pesan"), MessageIcon::Critical);
 }
 
@@ -689,13 +690,14 @@ PpnSerials issuePpnExport(Database& db, const PpnExport& rows, const QString& st
     {
         QFile file(temporary);
         const QByteArray bytes = ppnCsv(rows.rows);
+        errno = 0;
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size() ||
             !file.setPermissions(QFileInfo::exists(path)
                                      ? QFile::permissions(path)
                                      : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
                                            QFile::ReadGroup | QFile::ReadOther) ||
             !syncFile(file)) {
-            const QString why = file.errorString();
+            const QString why = fileWriteFailure(file, errno);
             file.close();
             QFile::remove(temporary);
             throw RuleError(QStringLiteral("File \"%1\" tidak dapat ditulis: %2").arg(path, why),
@@ -709,7 +711,8 @@ PpnSerials issuePpnExport(Database& db, const PpnExport& rows, const QString& st
         throw;
     }
     if (!renameReplacing(temporary, path)) {
-        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        const int systemError = errno;
+        const QString why = fileWriteFailure(QFile(temporary), systemError);
         QFile::remove(temporary);
         // The serials recorded go back, and the settings where no other
         // workstation has moved them since.

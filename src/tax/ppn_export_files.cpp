@@ -25,6 +25,7 @@
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
+#include <cerrno>
 #include <span>
 
 namespace bx {
@@ -667,10 +668,11 @@ struct ExportRun {
     // owner's to write, everyone's to read.
     void writeTemporary(int f, const QByteArray& text, QFile::Permissions mode) {
         QFile file(set.temporary(f));
+        errno = 0;
         const bool opened = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
         const bool allowed = !fileFault() || fileFault()(f + 1);
         if (!opened || !allowed || file.write(text) != text.size() || !file.setPermissions(mode) || !syncFile(file)) {
-            const QString why = !opened || allowed ? file.errorString() : QStringLiteral("disk penuh");
+            const QString why = !opened || allowed ? fileWriteFailure(file, errno) : QStringLiteral("disk penuh");
             file.close();
             fail(set.names[f], why);
         }

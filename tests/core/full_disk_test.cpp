@@ -3,8 +3,10 @@
 // save lock is free again for this workstation and every other, with no
 // RESET.
 #include "core/database.h"
+#include "core/migrations.h"
 #include "core/save_lock.h"
 #include "core/save_runner.h"
+#include "core/unit_of_work.h"
 #include "platform/errors.h"
 #include "support/lock_checks.h"
 #include "support/test_db.h"
@@ -12,9 +14,12 @@
 #include <sqlite3.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <cerrno>
 #include <functional>
 
 using namespace bx;
@@ -50,8 +55,13 @@ public:
         sqlite3_vfs_register(s_base, 1);
     }
     static void fill() { s_full = true; }
+    // The temporary folder full, the database's disk not: no temporary file
+    // of SQLite's (a statement journal spilled, a temporary database, a
+    // sort's run) grows.
+    static void fillTemporaryFolder() { s_temporaryFull = true; }
     static void free() {
         s_full = false;
+        s_temporaryFull = false;
         s_failing = false;
     }
     // Every write fails as a failing disk answers (SQLITE_IOERR_WRITE).
@@ -61,19 +71,24 @@ private:
     struct File {
         sqlite3_file base;
         sqlite3_file* real;
+        bool temporary;  // in the temporary folder, not beside the database
+        bool shmMapped;  // its write-ahead log's -shm already has room
     };
     static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
 
     static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
         auto* file = reinterpret_cast<File*>(f);
         file->real = reinterpret_cast<sqlite3_file*>(file + 1);
+        file->shmMapped = false;
+        file->temporary = !name || (flags & (SQLITE_OPEN_TEMP_DB | SQLITE_OPEN_TRANSIENT_DB | SQLITE_OPEN_TEMP_JOURNAL |
+                                             SQLITE_OPEN_SUBJOURNAL)) != 0;
         const int rc = s_base->xOpen(s_base, name, file->real, flags, outFlags);
         file->base.pMethods = file->real->pMethods ? &s_methods : nullptr;
         return rc;
     }
     static int write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
         if (s_failing) return SQLITE_IOERR_WRITE;
-        if (s_full) {
+        if (s_full || (s_temporaryFull && reinterpret_cast<File*>(f)->temporary)) {
             sqlite3_int64 size = 0;
             if (real(f)->pMethods->xFileSize(real(f), &size) != SQLITE_OK || offset + amount > size) return SQLITE_FULL;
         }
@@ -84,6 +99,7 @@ private:
     static inline sqlite3_vfs s_vfs{};
     static inline std::atomic<bool> s_full{false};
     static inline std::atomic<bool> s_failing{false};
+    static inline std::atomic<bool> s_temporaryFull{false};
     static inline const sqlite3_io_methods s_methods = {
         3,
         [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); },
@@ -101,7 +117,16 @@ private:
         [](sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); },
         [](sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); },
         [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
-            return real(f)->pMethods->xShmMap(real(f), page, size, extend, out);
+            // A -shm given its first pages on a full disk: the system says
+            // ENOSPC and SQLite tells it as an I/O error (SQLITE_IOERR_SHMSIZE).
+            auto* file = reinterpret_cast<File*>(f);
+            if (s_full && extend && !file->shmMapped) {
+                errno = ENOSPC;
+                return SQLITE_IOERR_SHMSIZE;
+            }
+            const int rc = real(f)->pMethods->xShmMap(real(f), page, size, extend, out);
+            if (rc == SQLITE_OK && *out) file->shmMapped = true;
+            return rc;
         },
         [](sqlite3_file* f, int offset, int n, int flags) {
             return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
@@ -303,3 +328,119 @@ TEST_P(FullDisk, AReadOnlyDatabaseAndAFailingDiskAreToldInTheirOwnWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(JournalModes, FullDisk, ::testing::Values("wal", "delete"));
+
+// A temporary folder that is full beside a database disk with room: SQLite
+// keeps its temporary work in memory on every connection of the program, so
+// neither a statement whose undo pages outgrow any threshold (after other
+// writes of its transaction) nor the upgrade that records every sale's export
+// (migration 0070) touches that folder. A connection that kept its temporary
+// work in files (SQLite's own default) meets the full folder in the same
+// statement, which shows the folder is full indeed.
+TEST(FullTemporaryFolder, NoStatementOfAnySizeNeedsIt) {
+    SmallDisk disk;
+    struct Case {
+        const char* what;
+        int upTo;  // the book's version (0: the program's)
+        std::function<void(Database&)> fill, write, check;
+    };
+    // 100,000 rows of 100 characters: about 11 MB of pages one update
+    // changes, far past SQLite's 64 KiB of statement journal in memory.
+    const auto large = [](Database& db) {
+        db.exec(
+            QStringLiteral("CREATE TABLE besar (id INTEGER PRIMARY KEY, isi TEXT NOT NULL, tanda INTEGER NOT "
+                           "NULL DEFAULT 0)"));
+        std::vector<QVariantList> rows;
+        for (int i = 1; i <= 100000; ++i) rows.push_back({i, QString(100, QLatin1Char('a' + i % 26))});
+        UnitOfWork work(db);
+        db.insertRows(QStringLiteral("besar"), QStringLiteral("id, isi"), rows);
+        work.commit();
+    };
+    // 20,000 sales, every even one exported (10,000 marks).
+    const auto sales = [](Database& db) {
+        std::vector<QVariantList> rows, marks;
+        for (int i = 1; i <= 20000; ++i) {
+            const QString nomor = QStringLiteral("ST0126A%1").arg(i, 5, 10, QLatin1Char('0'));
+            rows.push_back({nomor, QStringLiteral("2026-01-15"), QStringLiteral("Penjualan tunai ke pelanggan umum"),
+                            QStringLiteral("P01"), QStringLiteral("Toko Sumber Rejeki"), 100000, 11000, 111000});
+            if (i % 2 == 0) marks.push_back({QStringLiteral("EK0001"), nomor});
+        }
+        UnitOfWork work(db);
+        db.insertRows(QStringLiteral("hpenjualan"),
+                      QStringLiteral("nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, ppn, totals"),
+                      rows);
+        db.insertRows(QStringLiteral("ekspor_coretax_penjualan"), QStringLiteral("ekspor, nomor"), marks);
+        work.commit();
+    };
+    const Case cases[] = {
+        {"a large update after another write of its transaction", 0, large,
+         [](Database& db) {
+             UnitOfWork work(db);
+             db.exec(QStringLiteral("INSERT INTO reset_log (modul) VALUES ('ACC')"));
+             db.exec(QStringLiteral("UPDATE besar SET tanda = 1, isi = upper(isi)"));
+             work.commit();
+         },
+         [](Database& db) {
+             EXPECT_EQ(
+                 db.scalar(QStringLiteral("SELECT count(*) FROM besar WHERE tanda = 1 AND isi = upper(isi)")).toInt(),
+                 100000);
+         }},
+        {"migration 0070 over 20,000 sales", 69, sales, [](Database& db) { migrate(db); },
+         [](Database& db) {
+             EXPECT_GE(schemaVersion(db), 70);
+             // 20,000 / 2 = 10,000 sales exported.
+             EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM hpenjualan WHERE diekspor = 1")).toInt(), 10000);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestDb book(c.upTo);
+        if (book.engine() != Engine::Sqlite) GTEST_SKIP() << "SQLite's temporary folder";
+        ASSERT_NO_THROW(c.fill(book.db()));
+        SmallDisk::fillTemporaryFolder();
+        {
+            // SQLite's default keeps the statement journal in a file past
+            // 64 KiB: the full folder refuses it, and nothing is written.
+            auto files = book.openSecond();
+            files->exec(QStringLiteral("PRAGMA temp_store = FILE"));
+            EXPECT_THROW(c.write(*files), StorageError);
+        }
+        EXPECT_NO_THROW(c.write(book.db()));
+        c.check(book.db());
+        SmallDisk::free();
+    }
+}
+
+// A book in write-ahead mode on a disk with no room for its -shm (a few KiB
+// left): it cannot be opened, and the clerk reads that the disk is full and
+// the book unharmed, never that it is damaged (a clerk told so restores a
+// backup over a good book). Once space is freed it opens as it was.
+TEST(FullDiskAtOpen, ABookWithoutRoomForItsLogIsNotCalledDamaged) {
+    SmallDisk disk;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("toko.db"));
+    {
+        auto made = Database::open(path, true);
+        made->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        made->exec(QStringLiteral("CREATE TABLE catatan (isi TEXT)"));
+        made->exec(QStringLiteral("INSERT INTO catatan VALUES ('buku baik')"));
+    }  // the last connection closed: its -wal and -shm are gone
+    ASSERT_FALSE(QFileInfo::exists(path + QStringLiteral("-shm")));
+    SmallDisk::fill();
+    QString shown;
+    try {
+        Database::open(path);
+        ADD_FAILURE() << "opened on a full disk";
+    } catch (const StorageError& e) {
+        shown = e.text();
+    }
+    EXPECT_EQ(shown.toStdString(),
+              QStringLiteral("Database %1 tidak dapat dibuka: disk tempat database berada penuh. Database tidak rusak "
+                             "dan tidak diubah.\nKosongkan sebagian isi disk itu, lalu buka lagi.")
+                  .arg(path)
+                  .toStdString());
+    EXPECT_FALSE(shown.contains(QLatin1String("rusak.")));
+    SmallDisk::free();
+    auto reopened = Database::open(path);
+    EXPECT_EQ(reopened->scalar(QStringLiteral("SELECT isi FROM catatan")).toString(), QStringLiteral("buku baik"));
+}

@@ -3,6 +3,7 @@
 #include "core/doc_number.h"
 #include "core/save_lock.h"
 #include "ledger_fixture.h"
+#include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/report_pages.h"
 #include "support/golden_text.h"
@@ -417,4 +418,31 @@ TEST_F(JournalEntry, EachLineStoresItsAccountsOwnName) {
                  });
     EXPECT_EQ(stored, (std::vector<QString>{kKas + QStringLiteral("|Kas"), kPenjualan + QStringLiteral("|Penjualan"),
                                             kHutang + QStringLiteral("|Hutang Dagang")}));
+}
+
+// A hand journal on PPN Keluaran in a book that never settled a VAT month
+// looks for the settled months its save may move, under the save lock, in a
+// few statements however far back it is dated: dated three years before
+// today it reads no more than dated one year before (it once read every
+// month from its own up to today, one by one).
+TEST_F(JournalEntry, AJournalOnOutputVatLooksForSettledMonthsInAFewStatements) {
+    const QString keluaran = QStringLiteral("02.1201");
+    addAccount(db(), keluaran, QStringLiteral("PPN Keluaran"), QStringLiteral("HUTANG"), QStringLiteral("D"));
+    db().exec(QStringLiteral("INSERT INTO penghubung (kode, perkiraan) VALUES ('pj', ?)"), {keluaran});
+    const clock::FixedClock today(QDate(2027, 1, 11));
+    const auto statementsOf = [&](const QDate& day) {
+        ManualJournal j = journal({journalEntryLine(keluaran, "1,000.00", "0", QStringLiteral("Koreksi PPN")),
+                                   journalEntryLine(kPenjualan, "0", "1,000.00", QStringLiteral("Penjualan"))});
+        j.tanggal = day;
+        const quint64 before = db().statementsRun();
+        saveManualJournal(db(), j);
+        return db().statementsRun() - before;
+    };
+    const quint64 oneYearBack = statementsOf(QDate(2025, 12, 20));
+    const quint64 threeYearsBack = statementsOf(QDate(2024, 1, 20));
+    // 23 months more after the older one: read one by one they took some
+    // 16 statements each, about 370 in all. The few more: the older one reads
+    // the shape of the first journal, a debit of PPN Keluaran after it.
+    EXPECT_LE(threeYearsBack, oneYearBack + 8) << oneYearBack << " against " << threeYearsBack;
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 2);
 }

@@ -9,12 +9,15 @@
 #include "support/test_db.h"
 #include "tax/ppn_fixture.h"
 
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 
 using namespace bx;
 using namespace bx::test;
@@ -403,13 +406,18 @@ TEST(PpnFile, AWholeExportByteForByte) {
     EXPECT_EQ(written.readAll(), expected);
 }
 
+// A file that cannot be written is refused saying why in the clerk's words,
+// never the system's text ("Unknown error"): here a folder that is not there
+// (a full disk's words: FileWriteFailure in tests/platform).
 TEST(PpnFile, AFileThatCannotBeWrittenIsAClearRefusal) {
     QTemporaryDir dir;
+    const QString path = dir.filePath("tidak-ada/ppn.csv");
     try {
-        writePpnFile(dir.filePath("tidak-ada/ppn.csv"), {});
+        writePpnFile(path, {});
         FAIL() << "expected a refusal";
     } catch (const RuleError& e) {
-        EXPECT_TRUE(e.text().contains("tidak dapat ditulis")) << e.text().toStdString();
+        EXPECT_EQ(e.text().toStdString(),
+                  QStringLiteral("File \"%1\" tidak dapat ditulis: folder tujuan tidak ada").arg(path).toStdString());
     }
 }
 
