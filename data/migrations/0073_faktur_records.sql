@@ -12,6 +12,9 @@
 -- disk, and taken off with it when the export is taken back; a faktur stands
 -- while its mark does (ekspor_coretax_penjualan). A cancelled faktur's rows
 -- stay as the record of what was sent. Amounts are whole sen (BIGINT).
+-- The goods are written with every export and read only with their faktur
+-- (taken back by the export, purged with the sale): they carry no index of
+-- their own, which would cost every export more than those rare deletes.
 CREATE TABLE faktur_coretax (
     id       {{ID}},
     ekspor   TEXT NOT NULL,
@@ -38,4 +41,3 @@ CREATE TABLE faktur_coretax_barang (
     dpp_lain BIGINT NOT NULL,
     ppn      BIGINT NOT NULL
 );
-CREATE INDEX faktur_coretax_barang_nomor ON faktur_coretax_barang (nomor);

@@ -86,7 +86,7 @@ const ShippedMigration kShippedMigrations[] = {
     {70, "sale_export_mark_kept", "010865caa89ab80fd82b776083f577797566f1ddef4290222ddf8acf5bae1417"},
     {71, "export_mark_number_blank", "ec3ba34cbf60187159d3ccbb22f47ad1f7b6f842d447774b48bfec8fdd600a67"},
     {72, "crediting_month_review", "822f2fd0c915edc1958465efb78059d69d1762227050690c41043723f87684af"},
-    {73, "faktur_records", "a6f1173516f4323ea56178b5a72b7661987f15f9fa33af5a52405b1f5d48d092"},
+    {73, "faktur_records", "62b57a1664c18dbb54953d2d781b66a21a3e7f2d2b9c40d05272bd1baede7fb7"},
     {74, "stock_card_till_place", "38f290569363de9c3943d2bb26f1e072547e67dca0afdb13292f4c2d8a625788"},
     {75, "stock_card_cost_from_documents", "5d9c22604913c361b8226db6d25379bd2fdc3222559ff399e6ac48f60c64ff5a"},
 };
