@@ -310,11 +310,14 @@ std::vector<QDate> returnDaysFollowingPurchase(Database& db, const QString& nomo
     // The reader's tie (InputVatDocumentReader::returns): the purchase the
     // return names, else the purchase of its supplier carrying its number.
     std::vector<QDate> days;
-    db.eachRow(QStringLiteral("SELECT h.tanggal FROM hrbeli h WHERE round(h.ppn * 100) <> 0 AND (h.no_trans = ? OR "
-                              "(NOT EXISTS (SELECT 1 FROM hpembelian b WHERE b.nomor = h.no_trans) AND "
-                              "h.no_faktur_pajak = ? AND upper(trim(coalesce(h.kode_pemasok, ''))) = upper(trim(?))))"),
-               {nomor, noFaktur, kodePemasok},
-               [&](const QSqlQuery& q) { days.push_back(fromIsoDate(q.value(0).toString().left(10))); });
+    db.eachRow(
+        QStringLiteral("SELECT h.tanggal FROM hrbeli h WHERE round(h.ppn * 100) <> 0 AND (h.no_trans = ? OR "
+                       "(NOT EXISTS (SELECT 1 FROM hpembelian b WHERE b.nomor = h.no_trans) AND "
+                       "h.no_faktur_pajak = ? AND upper(trim(coalesce(h.kode_pemasok, ''))) = upper(trim(?))))"),
+        // Without a number only the returns naming the purchase follow it.
+        {nomor, noFaktur.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(noFaktur.trimmed()),
+         kodePemasok},
+        [&](const QSqlQuery& q) { days.push_back(fromIsoDate(q.value(0).toString().left(10))); });
     return days;
 }
 
