@@ -121,12 +121,14 @@ TEST_F(PenyesuaianScreen, CountingStoresOnEnterAndWhenTheRowIsLeft) {
     EXPECT_DOUBLE_EQ(v("A3", "beda"), -3);
     EXPECT_EQ(s->countRow(), 3);
     // Empty and "-" store nothing and keep the row: the box refuses "-" as
-    // no number, the service an empty count.
+    // no number, naming its column as the count's store does; the service
+    // refuses an empty count.
     for (const char* typed : {"", "-"}) {
         messages.clear();
         type(s, QString::fromLatin1(typed), Qt::Key_Return);
-        EXPECT_EQ(messages.lastText(), *typed ? numberRefusal(QStringLiteral("-"), NumberKind::Count)
-                                              : QStringLiteral(" Ada kesalahan proses silahkan ulangi"));
+        EXPECT_EQ(messages.lastText(),
+                  *typed ? QStringLiteral("Stock Gd: ") + numberRefusal(QString::fromLatin1(typed), NumberKind::Count)
+                         : QStringLiteral(" Ada kesalahan proses silahkan ulangi"));
         EXPECT_DOUBLE_EQ(v("A3", "manual"), 0);
         EXPECT_EQ(s->countRow(), 3);
     }

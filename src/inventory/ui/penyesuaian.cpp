@@ -531,6 +531,8 @@ void Penyesuaian::placeBox() {
                        std::max(pixels(900), m_grid->columnWidth(countColumn())),
                        m_grid->verticalHeader()->defaultSectionSize());
     const QTableWidgetItem* cell = m_grid->rowCount() > 0 ? m_grid->item(row, countColumn()) : nullptr;
+    // Its refusals name the column it stands in, as the count's store does.
+    setNumberBoxCaption(m_box, countBoxCaption(place()));
     const QSignalBlocker quiet(m_box);
     m_box->setText(cell ? cell->text() : QString());
     m_placedText = m_box->text();

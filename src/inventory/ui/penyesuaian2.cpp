@@ -100,6 +100,7 @@ Penyesuaian2::Penyesuaian2(Database& db, QWidget* parent) : QWidget(parent), m_d
     m_box->installEventFilter(this);
     // A shelf count is one number read one way, never below zero.
     makeNumberBox(m_box, NumberKind::Count);
+    setNumberBoxCaption(m_box, QStringLiteral("Jml di Rak"));
     // A count left by Tab or a click is taken as on Enter.
     whenApplied(m_box, [this] { takeCount(false); });
 

@@ -73,6 +73,12 @@ bool shortcutLetter(const QKeyEvent* key) {
     return false;
 }
 
+// A refusal of `box`, led by the caption it was given (setNumberBoxCaption).
+QString boxRefusal(const QLineEdit* box, const QString& why) {
+    const QString caption = box->property("bxNumberCaption").toString();
+    return caption.isEmpty() ? why : QStringLiteral("%1: %2").arg(caption, why);
+}
+
 class NumberBoxFilter : public QObject {
 public:
     NumberBoxFilter(QLineEdit* box, NumberKind kind) : QObject(box), m_box(box), m_kind(kind) {}
@@ -81,7 +87,7 @@ public:
     bool judge() {
         const QString why = numberRefusal(m_box->text(), m_kind);
         if (!why.isEmpty()) {
-            refuseBox(m_box, why);
+            refuseBox(m_box, boxRefusal(m_box, why));
             return false;
         }
         if (m_kind == NumberKind::Amount && !m_box->text().trimmed().isEmpty()) {
@@ -259,8 +265,10 @@ bool numberBoxAccepts(QLineEdit* box) {
     if (NumberBoxFilter* f = filterOf(box)) return f->leave();
     const QString why = numberRefusal(box->text(), static_cast<NumberKind>(kind.toInt()));
     if (why.isEmpty()) return true;
-    refuseBox(box, why);
+    refuseBox(box, boxRefusal(box, why));
     return false;
 }
+
+void setNumberBoxCaption(QLineEdit* box, const QString& caption) { box->setProperty("bxNumberCaption", caption); }
 
 }  // namespace bx

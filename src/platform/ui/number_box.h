@@ -81,6 +81,12 @@ void whenApplied(QLineEdit* box, std::function<void()> apply);
 // Tab, click or action that left the box does not go on.
 void whenAppliedOrRefused(QLineEdit* box, std::function<QString()> apply);
 
+// The caption a refusal of `box` names first, as a refusal of the service
+// names it ("Stock Gd: Angka ... terlalu besar ..."): for a box with no
+// label of its own beside it (the editor over a grid's cell). Set again as
+// the box comes to stand for another column.
+void setNumberBoxCaption(QLineEdit* box, const QString& caption);
+
 // Whether `box` holds a text it takes; a refused one shows the message and
 // takes the focus back. For a save that reads boxes the user may not have
 // left (a click on "Simpan" with the mouse).
