@@ -222,7 +222,7 @@ protected:
         // A text that reads two ways is refused, quoting it.
         actFrom(
             where + QStringLiteral(" \"1.500\""), screen, box, typeIn(QStringLiteral("1.500")),
-            [] { return QString(); }, numberRefusal(QStringLiteral("1.500"), NumberKind::Number), faults);
+            [] { return QString(); }, numberBoxRefusal(box, QStringLiteral("1.500")), faults);
         if (screen) {
             QApplication::processEvents();
             box->setText(before);

@@ -271,4 +271,11 @@ bool numberBoxAccepts(QLineEdit* box) {
 
 void setNumberBoxCaption(QLineEdit* box, const QString& caption) { box->setProperty("bxNumberCaption", caption); }
 
+QString numberBoxRefusal(const QLineEdit* box, const QString& text) {
+    const QVariant kind = box->property("bxNumberKind");
+    const QString why =
+        numberRefusal(text, kind.isValid() ? static_cast<NumberKind>(kind.toInt()) : NumberKind::Number);
+    return why.isEmpty() ? why : boxRefusal(box, why);
+}
+
 }  // namespace bx

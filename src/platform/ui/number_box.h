@@ -86,6 +86,8 @@ void whenAppliedOrRefused(QLineEdit* box, std::function<QString()> apply);
 // label of its own beside it (the editor over a grid's cell). Set again as
 // the box comes to stand for another column.
 void setNumberBoxCaption(QLineEdit* box, const QString& caption);
+// What `box` refuses `text` with, its caption leading: empty when it takes it.
+QString numberBoxRefusal(const QLineEdit* box, const QString& text);
 
 // Whether `box` holds a text it takes; a refused one shows the message and
 // takes the focus back. For a save that reads boxes the user may not have
