@@ -305,16 +305,46 @@ void Database::fail(const QString& what, const QSqlError& error) {
             throw ServerNotAnsweringError(saveUnderWay());
         throw ConnectionLostError(false, saveUnderWay());
     }
-    if (isBusy(m_engine, error)) throw BusyError(error.text());
-    if (isDuplicateKey(m_engine, error)) throw DuplicateKeyError(what, error.text());
-    if (auto disk = diskFailure(m_engine, error)) {
+    std::exception_ptr failure;
+    std::optional<DiskError::Kind> disk = diskFailure(m_engine, error);
+    if (isBusy(m_engine, error)) {
+        failure = std::make_exception_ptr(BusyError(error.text()));
+        disk.reset();
+    } else if (isDuplicateKey(m_engine, error)) {
+        failure = std::make_exception_ptr(DuplicateKeyError(what, error.text()));
+        disk.reset();
+    } else if (disk) {
         // SQLite tells a file it could not grow (the -shm of the write-ahead
         // log) as an I/O error; the system said why.
         if (*disk == DiskError::Kind::Failed && m_engine == Engine::Sqlite && outOfSpace(systemErrorOf(handle())))
             disk = DiskError::Kind::Full;
-        throw DiskError(*disk, saveUnderWay(), error.text());
+        failure = std::make_exception_ptr(DiskError(*disk, saveUnderWay(), error.text()));
+    } else {
+        failure = std::make_exception_ptr(StorageError(what, error.text()));
     }
-    throw StorageError(what, error.text());
+    noteTransactionEnded(failure, disk.has_value());
+    std::rethrow_exception(failure);
+}
+
+void Database::noteTransactionEnded(const std::exception_ptr& failure, bool disk) {
+    if (m_depth == 0 || m_endedBy) return;
+    // SQLite rolled the whole transaction back itself (a full or failing
+    // disk, memory run out): the connection is outside any transaction, and
+    // a statement run now would be committed on its own.
+    const bool endedBySqlite = m_engine == Engine::Sqlite && m_sqlite && sqlite3_get_autocommit(m_sqlite) != 0;
+    if (!endedBySqlite && !disk) return;
+    m_endedBy = failure;
+    m_savepoints.clear();
+    // A disk that failed ends the transaction on either engine: nothing of
+    // it is kept, as DiskError says.
+    if (!endedBySqlite && !m_lost) {
+        ++m_statementsRun;
+        QSqlQuery(handle()).exec(QStringLiteral("ROLLBACK"));
+    }
+}
+
+void Database::throwIfTransactionEnded() const {
+    if (m_depth > 0 && m_endedBy) std::rethrow_exception(m_endedBy);
 }
 
 bool Database::serverConnectionBroken(const QSqlError& error) const {
@@ -326,6 +356,7 @@ bool Database::serverConnectionBroken(const QSqlError& error) const {
 }
 
 void Database::beforeStatement() {
+    throwIfTransactionEnded();
     if (m_engine != Engine::Postgres) return;
     // Inside the transaction that was running the rest of the action fails
     // as well.

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -211,7 +212,17 @@ public:
     bool inTransaction() const { return m_depth > 0; }
 
     // A savepoint inside the running transaction: a part of a long piece of
-    // work that fails is undone alone, the rest goes on.
+    // work that fails is undone alone, the rest goes on. A failure that ended
+    // the whole transaction (see below) is no part's: rolling back to the
+    // savepoint throws that failure again.
+    //
+    // Some failures end the whole transaction, not only their statement:
+    // SQLite rolls it back itself on a full disk, a failing disk or memory
+    // run out (SQLITE_FULL, SQLITE_IOERR, SQLITE_NOMEM, ...), and a DiskError
+    // on either engine ends it here (nothing of it was kept). From then until
+    // the outermost unit ends, every statement, savepoint and commit of the
+    // transaction throws that first failure again (its message, its kind),
+    // so that no later write runs outside the transaction, committed alone.
     void savepoint();
     void releaseSavepoint();
     void rollbackToSavepoint();
@@ -317,6 +328,8 @@ private:
     [[noreturn]] void fail(const QString& what, const class QSqlError& error);
     bool serverConnectionBroken(const class QSqlError& error) const;
     void beforeStatement();
+    void throwIfTransactionEnded() const;
+    void noteTransactionEnded(const std::exception_ptr& failure, bool disk);
     void nameConnection(QString connectionName);
     void boundWriteAheadLog();
 
@@ -346,6 +359,8 @@ private:
         bool rollbackOnly;
     };
     std::vector<Savepoint> m_savepoints;
+    // The failure that ended the running transaction (see savepoint()).
+    std::exception_ptr m_endedBy;
     // Held by pointer: a row callback may prepare other statements while the
     // table grows, and the statement it iterates must stay where it is.
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;

@@ -119,6 +119,7 @@ void Database::eachRowDirectly(const QString& sql, const QVariantList& params,
 }
 
 Database::DirectRun::DirectRun(Database& db, const QString& sql) : m_db(db) {
+    db.throwIfTransactionEnded();
     std::shared_ptr<DirectStatement>& cached = db.m_direct[sql];
     if (cached && !cached->inUse) {
         m_cached = cached;

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace bx {
 namespace {
@@ -34,6 +35,7 @@ void Database::begin() {
     }
     m_rollbackOnly = false;
     m_savepoints.clear();
+    m_endedBy = nullptr;
     // SQLite: take the write lock now, so two savers queue up at the start
     // instead of one failing when it first writes.
     control(m_engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
@@ -52,6 +54,8 @@ void Database::commit() {
     } ended{m_holding};
     // The server ended the transaction with the connection.
     if (m_lost) throw ConnectionLostError();
+    // A failure ended it (a full disk): the work was not kept.
+    if (m_endedBy) std::rethrow_exception(std::exchange(m_endedBy, nullptr));
     if (m_rollbackOnly) {
         ++m_statementsRun;
         QSqlQuery(handle()).exec(QStringLiteral("ROLLBACK"));
@@ -104,6 +108,8 @@ void Database::rollback() {
     m_savepoints.clear();
     m_holding.reset();
     if (m_lost) return;  // the server ended the transaction with the connection
+    // A failure ended it already (a full disk): nothing is left to roll back.
+    if (std::exchange(m_endedBy, nullptr)) return;
     ++m_statementsRun;
     QSqlQuery q(handle());
     q.exec(QStringLiteral("ROLLBACK"));
@@ -122,6 +128,9 @@ void Database::releaseSavepoint() {
 }
 
 void Database::rollbackToSavepoint() {
+    // The failure that ended the whole transaction is not the part's: it
+    // stops the work, as it stops any save.
+    throwIfTransactionEnded();
     if (m_savepoints.empty()) throw std::logic_error("no savepoint to roll back to");
     const Savepoint sp = m_savepoints.back();
     m_savepoints.pop_back();

@@ -153,6 +153,9 @@ CashierCardRun cardCashierLines(Database& db, const std::function<void(const QSt
             const CashierLine& line = lines[static_cast<size_t>(i)];
             if (step) step(line.nota, i, total);
             CashierCardRun lineRun;
+            // A line's failure is undone alone; one that ended the whole
+            // transaction (a full disk) comes back out of rollbackToSavepoint
+            // and stops the run, told as any save tells it.
             db.savepoint();
             try {
                 cardCashierLine(db, line, lineRun);

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "stock_card_fixture.h"
 #include "support/agreements.h"
+#include "support/small_disk.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,70 @@ TEST_F(CashierCardTest, AReturnAtTheTillComesBackOntoTheCard) {
     // The card's view reads the stock before the first row back: 112 - 12 = 100.
     const StockCard card = readStockCard(db(), QStringLiteral("L1"), QDate(2026, 5, 1), QDate(2026, 5, 31));
     EXPECT_DOUBLE_EQ(card.before, 100);
+}
+
+// "Update Kartu" on a disk that fills: the run stops with the full disk's
+// own message, as every save says it (SQLite ends a rollback journal's
+// transaction itself, so no line's savepoint is left to go back to; on the
+// server the failing disk ends it as well). No line is carded, every line
+// still waits, and once space is freed the next run cards them all.
+TEST(CashierCardFullDisk, TheRunStopsWithTheFullDisksMessageAndEveryLineWaits) {
+    SmallDisk disk;  // before the database: it opens through it
+    TestDb book;
+    Database& db = book.db();
+    const bool pg = db.engine() == Engine::Postgres;
+    if (pg) {
+        // The server's disk fills: every write of a card row fails with disk_full.
+        db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS disk_full (code text)"));
+        db.exec(QStringLiteral(
+            "CREATE OR REPLACE FUNCTION disk_full_check() RETURNS trigger LANGUAGE plpgsql AS $$ DECLARE c text; BEGIN "
+            "SELECT code INTO c FROM disk_full LIMIT 1; IF c IS NOT NULL THEN RAISE EXCEPTION 'could not write: %', "
+            "c USING ERRCODE = c; END IF; RETURN NEW; END $$"));
+        db.exec(
+            QStringLiteral("CREATE TRIGGER disk_full_check BEFORE INSERT OR UPDATE ON keluar_masuk2 FOR EACH ROW "
+                           "EXECUTE FUNCTION disk_full_check()"));
+    } else {
+        db.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    }
+    addCardItem(db, QStringLiteral("L1"), QStringLiteral("Lem"), 100);
+    addCashierSale(db, QStringLiteral("K-001"), QStringLiteral("2026-05-02"), QStringLiteral("Umum"));
+    for (int i = 1; i <= 3; ++i)
+        addCashierLine(db, {QStringLiteral("K-001"), QStringLiteral("L1"), QStringLiteral("Lem"), double(i),
+                            QStringLiteral("PCS"), 2100, 100.0 - i});
+    const auto waiting = [&db] {
+        return db.scalar(QStringLiteral("SELECT count(*) FROM TDL_DETAILTRANSAKSI WHERE status = 'b'")).toInt();
+    };
+    const auto cardRows = [&db] { return db.scalar(QStringLiteral("SELECT count(*) FROM keluar_masuk2")).toInt(); };
+    if (pg)
+        db.exec(QStringLiteral("INSERT INTO disk_full VALUES ('disk_full')"));
+    else
+        SmallDisk::fill();
+    QString told;
+    try {
+        test::whenAgreed([&] { return cardCashierLines(db); });
+        ADD_FAILURE() << "carded on a full disk";
+    } catch (const DiskError& e) {
+        told = e.text();
+    } catch (const std::exception& e) {
+        told = QString::fromUtf8(e.what());
+    }
+    if (pg)
+        db.exec(QStringLiteral("DELETE FROM disk_full"));
+    else
+        SmallDisk::free();
+    EXPECT_EQ(told.toStdString(),
+              "Disk penuh: database tidak dapat ditulis. Dokumen tidak tersimpan.\n"
+              "Kosongkan sebagian isi disk tempat database berada, lalu simpan lagi.");
+    EXPECT_EQ(waiting(), 3);
+    EXPECT_EQ(cardRows(), 0);
+    EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT keluar FROM barang WHERE kode = 'L1'")).toDouble(), 5);
+
+    const CashierCardRun run = test::whenAgreed([&] { return cardCashierLines(db); });
+    EXPECT_TRUE(run.complete()) << run.notCarded.join(u'\n').toStdString();
+    EXPECT_EQ(waiting(), 0);
+    EXPECT_EQ(cardRows(), 3);
+    // 5 before, and 1 + 2 + 3 PCS.
+    EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT keluar FROM barang WHERE kode = 'L1'")).toDouble(), 11);
 }
 
 // Two workstations run the update at once over the same lines: every line is
