@@ -249,3 +249,8 @@ UPDATE coa SET debet1 = debet1 + 6000000, saldo1 = saldo1 + 6000000 WHERE perkir
 UPDATE coa SET saldo1 = saldo1 - 3780000, kredit1 = saldo1 - 3780000 WHERE perkiraan = '03.1202';
 -- The journals' numbers come after the ledger history's GL...AD0200.
 UPDATE hitung SET GL = 205, RY = 1, PY = 1, KM = 2 WHERE user_id = 'AD';
+
+-- Each card row above keeps the average cost the item had once the row was
+-- written (a receipt at a cost of its own: the cost it left), as the saves keep it.
+UPDATE keluar_masuk2 SET hpp = (SELECT b.hpp FROM barang b WHERE b.kode = keluar_masuk2.inv_code)
+ WHERE hpp IS NULL AND no_ref = 'SA-2025';

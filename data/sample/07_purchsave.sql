@@ -113,3 +113,8 @@ UPDATE hitung SET PT = 3, GL = 3, PN = 2, GM = 1 WHERE user_id = 'SR';
 UPDATE hpembelian SET no_faktur_pajak = '04002600000000901', tgl_faktur_pajak = '2026-12-10', masa_kredit = '2026-12-01' WHERE nomor = 'PT1226SR0001';
 UPDATE hpembelian SET no_faktur_pajak = '04002600000000902', tgl_faktur_pajak = '2026-12-11', masa_kredit = '2026-12-01' WHERE nomor = 'PT1226SR0002';
 UPDATE hpembelian SET no_faktur_pajak = '04002600000000903', tgl_faktur_pajak = '2026-12-12', masa_kredit = '2026-12-01' WHERE nomor = 'PT1226SR0003';
+
+-- Each card row above keeps the average cost the item had once the row was
+-- written (a receipt at a cost of its own: the cost it left), as the saves keep it.
+UPDATE keluar_masuk2 SET hpp = (SELECT b.hpp FROM barang b WHERE b.kode = keluar_masuk2.inv_code)
+ WHERE hpp IS NULL AND no_ref IN ('PT1226SR0001', 'PT1226SR0002', 'PT1226SR0003');

@@ -62,3 +62,8 @@ UPDATE barang SET hpp = CASE WHEN jumlah_akhir + jumlah_etalase - 6 <= 0 THEN hp
 UPDATE hitung SET PR = 1, GL = 6, KM = 1, PY = 1 WHERE user_id = 'SR';
 -- The return corrects the VAT of PT1226SR0002's tax invoice.
 UPDATE hrbeli SET no_faktur_pajak = '04002600000000902', tgl_faktur_pajak = '2026-12-11' WHERE nomor = 'PR1226SR0001';
+
+-- Each card row above keeps the average cost the item had once the row was
+-- written (a receipt at a cost of its own: the cost it left), as the saves keep it.
+UPDATE keluar_masuk2 SET hpp = (SELECT b.hpp FROM barang b WHERE b.kode = keluar_masuk2.inv_code)
+ WHERE hpp IS NULL AND no_ref = 'PR1226SR0001';

@@ -86,3 +86,8 @@ INSERT INTO dbpiutang (nomor, no_ref, keterangan, jumlah, sebelumnya, sisa, tang
     ('RY1226DW0001', 'OK-0126-02', 'retur- SR1226DW0001', 300000, 650000, 350000, '2026-01-25', '2026-12-12');
 UPDATE piutang SET kredit = kredit + 300000, sisa = sisa - 300000 WHERE nomor = 'RN0126AD0003';
 UPDATE pelanggan SET Status = 'p' WHERE kode = 'P002';
+
+-- Each card row above keeps the average cost the item had once the row was
+-- written (a receipt at a cost of its own: the cost it left), as the saves keep it.
+UPDATE keluar_masuk2 SET hpp = (SELECT b.hpp FROM barang b WHERE b.kode = keluar_masuk2.inv_code)
+ WHERE hpp IS NULL AND no_ref IN ('SR1226DW0001', 'ST1226DW0001');

@@ -63,3 +63,8 @@ INSERT INTO jpiutang (no_ref, kode_pelanggan, debet, kredit, sisa) VALUES
     ('SO1226SR0003', 'P003', 253080, 0, 253080);
 
 UPDATE hitung SET GL = GL + 3, ST = ST + 1, RN = RN + 1 WHERE user_id = 'SR';
+
+-- Each card row above keeps the average cost the item had once the row was
+-- written (a receipt at a cost of its own: the cost it left), as the saves keep it.
+UPDATE keluar_masuk2 SET hpp = (SELECT b.hpp FROM barang b WHERE b.kode = keluar_masuk2.inv_code)
+ WHERE hpp IS NULL AND no_ref = 'ST1226SR0001';

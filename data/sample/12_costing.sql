@@ -60,3 +60,8 @@ INSERT INTO jobcosting (tanggal, nomor, jenis, kode, grup, noreff, keterangan, t
 UPDATE job SET realbahan = realbahan + 1301226.2 WHERE kode = 'JOB-003';
 
 UPDATE hitung SET GL = GL + 2, CT = CT + 2, JC = JC + 1 WHERE user_id = 'DW';
+
+-- Each card row above keeps the average cost the item had once the row was
+-- written (a receipt at a cost of its own: the cost it left), as the saves keep it.
+UPDATE keluar_masuk2 SET hpp = (SELECT b.hpp FROM barang b WHERE b.kode = keluar_masuk2.inv_code)
+ WHERE hpp IS NULL AND no_ref IN ('CT1226DW0001', 'CT1226DW0002');

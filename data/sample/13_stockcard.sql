@@ -27,6 +27,10 @@ INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, satuan
     ('SMP-001', '2026-11-20', '11:08:47', 'KSR-2611-0066', 'Sampo Sachet Clear 10 ml', 'Pak Darmo', 'PCS', 0, 12, 1800, 198, 0, 'E'),
     ('SMP-001', '2026-11-28', '17:40:03', 'KSR-2611-0102', 'Sampo Sachet Clear 10 ml', 'Umum', 'RTG', 0, 24, 1700, 174, 0, 'E');
 
+-- Each row keeps the item's average cost, 1,500.00, as the card keeps it.
+UPDATE keluar_masuk2 SET hpp = (SELECT b.hpp FROM barang b WHERE b.kode = keluar_masuk2.inv_code)
+ WHERE hpp IS NULL AND inv_code = 'SMP-001';
+
 -- The books of that stock: the first 240 PCS bought for cash on 1 October
 -- (360,000.00 + VAT 39,600.00), the 48 PCS the November count found
 -- (72,000.00), and the cost of the till's sales of each month at 1,500.00 a

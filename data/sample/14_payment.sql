@@ -71,3 +71,8 @@ UPDATE barang SET hpp = CASE WHEN jumlah_akhir + jumlah_etalase - 6 <= 0 THEN hp
  WHERE kode = 'MYK-001';
 
 UPDATE hitung SET GL = GL + 2, KM = KM + 1, PY = PY + 1, PR = PR + 1, PN = PN + 1 WHERE user_id = 'SR';
+
+-- Each card row above keeps the average cost the item had once the row was
+-- written (a receipt at a cost of its own: the cost it left), as the saves keep it.
+UPDATE keluar_masuk2 SET hpp = (SELECT b.hpp FROM barang b WHERE b.kode = keluar_masuk2.inv_code)
+ WHERE hpp IS NULL AND no_ref = 'PR1226SR0002';

@@ -5,7 +5,8 @@
 -- warehouse, 2 x hpp to Selisih Persediaan (HPP, debit-normal; the
 -- current-year profit falls by the same).
 -- RS1226SR0002, journal GL1226SR0014: Sabun Lifebuoy found 3 over in the shop
--- window, 3 x hpp to Pendapatan Lain-lain (the profit rises by the same).
+-- window, 3 x hpp to Pendapatan Lain-lain (the profit rises by the same); its
+-- card row is the shop window's ('E').
 
 -- Kopi: the warehouse 2 down, its count the new quantity, its difference 0.
 UPDATE barang SET jumlah_akhir = jumlah_akhir - 2, manual = jumlah_akhir - 2, beda = 0,
@@ -56,9 +57,10 @@ WHERE perkiraan = '04.1203';
 UPDATE coa SET saldo1 = saldo1 + (SELECT 3 * hpp FROM barang WHERE kode = 'SBN-001'),
                kredit1 = saldo1 + (SELECT 3 * hpp FROM barang WHERE kode = 'SBN-001')
 WHERE perkiraan = (SELECT perkiraan FROM penghubung WHERE kode = 'rl');
-INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, total)
+INSERT INTO keluar_masuk2 (inv_code, tanggal, waktu, no_ref, nama, namaP, satuan, masuk, keluar, harga, sisa, total,
+                           tempat)
 SELECT kode, '2026-12-14', '10:21:05', 'GL1226SR0014', nama, 'Re-Stock (+) by: Sari', nunit, 3, 0, hpp,
-       jumlah_akhir + jumlah_etalase, 3 * hpp
+       jumlah_akhir + jumlah_etalase, 3 * hpp, 'E'
 FROM barang WHERE kode = 'SBN-001';
 INSERT INTO hstock (nomor, tanggal, perkiraan_no, perkiraan_desc, keterangan, posisi, lokasi) VALUES
     ('RS1226SR0002', '2026-12-14', '04.1203', 'Pendapatan Lain-lain', 'Re-Stock: SBN-001', 'Laba', 'Etalase');
@@ -66,3 +68,8 @@ INSERT INTO dstock (nomor, kode, nama, jumlah, satuan, harga, total, laba, rugi)
 SELECT 'RS1226SR0002', kode, nama, 3, nunit, hpp, 3 * hpp, 3 * hpp, 0 FROM barang WHERE kode = 'SBN-001';
 
 UPDATE hitung SET GL = GL + 2, rs = rs + 2 WHERE user_id = 'SR';
+
+-- Each card row above keeps the average cost the item had once the row was
+-- written (a receipt at a cost of its own: the cost it left), as the saves keep it.
+UPDATE keluar_masuk2 SET hpp = (SELECT b.hpp FROM barang b WHERE b.kode = keluar_masuk2.inv_code)
+ WHERE hpp IS NULL AND no_ref IN ('GL1226SR0013', 'GL1226SR0014');

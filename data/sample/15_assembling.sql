@@ -39,3 +39,8 @@ SELECT kode, '2026-12-14', '10:05:00', 'PP1226PB0001', nama, 'BRS-002(Produksi)'
 UPDATE barang SET keluar = keluar + 25, jumlah_akhir = jumlah_akhir - 25 WHERE kode = 'BRS-003';
 
 UPDATE hitung SET GL = GL + 1, PP = PP + 1 WHERE user_id = 'PB';
+
+-- Each card row above keeps the average cost the item had once the row was
+-- written (a receipt at a cost of its own: the cost it left), as the saves keep it.
+UPDATE keluar_masuk2 SET hpp = (SELECT b.hpp FROM barang b WHERE b.kode = keluar_masuk2.inv_code)
+ WHERE hpp IS NULL AND no_ref = 'PP1226PB0001';

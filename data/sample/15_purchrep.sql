@@ -72,3 +72,8 @@ UPDATE barang SET hpp = CASE WHEN jumlah_akhir + jumlah_etalase <= 0 THEN 117000
                   total_beli = total_beli + 117000, harga_beli = 11700, tgl_beli = '2026-12-14'
  WHERE kode = 'TPG-001';
 UPDATE hitung SET PT = PT + 2, GL = GL + 2, PN = PN + 1 WHERE user_id = 'PB';
+
+-- Each card row above keeps the average cost the item had once the row was
+-- written (a receipt at a cost of its own: the cost it left), as the saves keep it.
+UPDATE keluar_masuk2 SET hpp = (SELECT b.hpp FROM barang b WHERE b.kode = keluar_masuk2.inv_code)
+ WHERE hpp IS NULL AND no_ref IN ('PA1226PB0002', 'PT1226PB0001');

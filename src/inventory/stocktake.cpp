@@ -200,6 +200,33 @@ QString costMovingRowSql() {
         "OR (coalesce(k.keluar, 0) > 0 AND EXISTS (SELECT 1 FROM hrbeli b WHERE b.nomor = k.no_ref)))");
 }
 
+QString rowCostSql() {
+    // The cost the row kept, else the one its document tells (the same
+    // documents' costs the upgrade gave the rows written before the card kept
+    // costs): a count, a re-stock or a correction valued its goods at the
+    // average cost (its `harga`), as an issue to an expense or a job and an
+    // assembling's materials did; a till line carries its cost (over the
+    // small units of the sale's rows of the item); a back-office sale of one
+    // item holds its cost of sales (over the small units of its rows). Rows of
+    // purchases, production and openings tell none: they moved the cost.
+    const QString tillCost = QStringLiteral(
+        "(SELECT nullif(sum(abs(d.hpp)), 0) FROM %1 d WHERE d.KD_TRANSAKSI = k.no_ref AND lower(d.status) = 's' "
+        "AND lower(trim(d.kode)) = lower(k.inv_code)) / (SELECT nullif(sum(o.masuk + o.keluar), 0) "
+        "FROM keluar_masuk2 o WHERE o.no_ref = k.no_ref AND o.inv_code = k.inv_code)");
+    return QStringLiteral(
+               "coalesce(k.hpp, CASE WHEN (coalesce(k.namaP, '') = 'Stock Opname' AND k.no_ref IN ('StckOp', '-')) "
+               "OR k.no_ref = '000000' OR coalesce(k.namaP, '') LIKE 'Re-Stock%' OR (coalesce(k.keluar, 0) > 0 AND "
+               "(EXISTS (SELECT 1 FROM hcosting c WHERE c.nomor = k.no_ref) OR EXISTS (SELECT 1 FROM hproduksi p "
+               "WHERE p.nomor = k.no_ref))) THEN k.harga END, ") +
+           tillCost.arg(QLatin1String("TDL_DETAILTRANSAKSI")) + QStringLiteral(", ") +
+           tillCost.arg(QLatin1String("TDL_DETAILTRANSAKSIHIS")) +
+           QStringLiteral(
+               ", CASE WHEN coalesce(k.keluar, 0) > 0 AND NOT EXISTS (SELECT 1 FROM keluar_masuk2 o WHERE o.no_ref = "
+               "k.no_ref AND (o.inv_code <> k.inv_code OR o.masuk > 0)) THEN (SELECT nullif(h.hpp, 0) FROM "
+               "hpenjualan h WHERE h.nomor = k.no_ref) / (SELECT nullif(sum(o.keluar), 0) FROM keluar_masuk2 o "
+               "WHERE o.no_ref = k.no_ref) END)");
+}
+
 QString costMovedAfterSql() {
     return QStringLiteral("FROM keluar_masuk2 k WHERE k.inv_code = barang.kode AND k.tanggal > ? AND ") +
            costMovingRowSql();
@@ -220,13 +247,14 @@ double costAtDayEnd(Database& db, const QString& kode, const QDate& day, std::op
     if (item[1].isNull()) return hppNow ? *hppNow : item[0].toDouble();
     // That cost is the one the row entered before it left. A row that moves
     // no cost (a sale, an issue to production, a count) left the cost it
-    // found, so one that keeps none is stepped over, back to the nearest row
-    // that keeps a cost or that moved it.
-    const QVariantList before = db.firstRow(QStringLiteral("SELECT k.hpp, k.tanggal, k.no_ref FROM keluar_masuk2 k "
-                                                           "WHERE k.inv_code = ? AND k.id < ? AND (k.hpp IS NOT NULL "
-                                                           "OR ") +
-                                                costMovingRowSql() + QStringLiteral(") ORDER BY k.id DESC LIMIT 1"),
-                                            {kode, item[1]});
+    // found, so one that neither keeps one nor has a document telling it is
+    // stepped over, back to the nearest row that tells a cost or that moved it.
+    const QString cost = rowCostSql();
+    const QVariantList before =
+        db.firstRow(QStringLiteral("SELECT %1, k.tanggal, k.no_ref FROM keluar_masuk2 k WHERE k.inv_code = ? AND "
+                                   "k.id < ? AND (%1 IS NOT NULL OR %2) ORDER BY k.id DESC LIMIT 1")
+                        .arg(cost, costMovingRowSql()),
+                    {kode, item[1]});
     if (!before.isEmpty() && !before[0].isNull()) return before[0].toDouble();
     // No row tells the cost before that movement: the one before it moved
     // the cost and keeps none (written before the card kept costs, and its
@@ -245,12 +273,15 @@ double costAtDayEnd(Database& db, const QString& kode, const QDate& day, std::op
                           QStringLiteral("Pesan"), RefusedBox{QString::fromLatin1(kCountDayCaption)});
 }
 
-void checkCostKnownAtDayEnd(Database& db, const QString& where, const QVariantList& params, const QDate& day) {
+void checkCostKnownAtDayEnd(Database& db, const QString& where, const QVariantList& params, const QDate& day,
+                            const QString& differs, const QVariantList& differsValues) {
     if (day >= clock::today()) return;  // a count of today: nothing is after it yet
     QStringList items;
-    db.eachRow(QStringLiteral("SELECT kode FROM barang") + where + QStringLiteral(" AND EXISTS (SELECT 1 ") +
-                   costMovedAfterSql() + QStringLiteral(") ORDER BY kode"),
-               params + QVariantList{isoDate(day)}, [&](const QSqlQuery& q) { items << q.value(0).toString(); });
+    db.eachRow(QStringLiteral("SELECT kode FROM barang") + where +
+                   (differs.isEmpty() ? QString() : QStringLiteral(" AND ") + differs) +
+                   QStringLiteral(" AND EXISTS (SELECT 1 ") + costMovedAfterSql() + QStringLiteral(") ORDER BY kode"),
+               params + differsValues + QVariantList{isoDate(day)},
+               [&](const QSqlQuery& q) { items << q.value(0).toString(); });
     for (const QString& kode : items) costAtDayEnd(db, kode, day);
 }
 
@@ -294,9 +325,11 @@ StoredCount storeCount(Database& db, const QString& kode, CountPlace place, cons
         db.firstRow(QStringLiteral("select %1 from barang where kode = ?").arg(quantityAtDayEndSql(place)),
                     quantityAtDayEndValues(place, day) + QVariantList{kode});
     if (item.isEmpty()) throw ValidationError(QString::fromLatin1(kCountFailure), QString());
-    // Read inside the count's transaction, with the quantity it is compared with.
-    checkCostKnownAtDayEnd(db, QStringLiteral(" where kode = ?"), {kode}, day);
     StoredCount stored{*count, *count - item[0].toDouble()};
+    // Read inside the count's transaction, with the quantity it is compared
+    // with: only a difference is valued, so a count that leaves none (an item
+    // that had none on the day counted 0) needs no cost of the day.
+    if (stored.beda != 0) checkCostKnownAtDayEnd(db, QStringLiteral(" where kode = ?"), {kode}, day);
     db.run(QStringLiteral("update barang set %1 = ?, %2 = ?, %3 = ? where kode = ?").arg(c.manual, c.beda, c.date),
            {stored.count, stored.beda, isoDate(day), kode});
     work.commit();
@@ -326,8 +359,14 @@ int resetCounts(Database& db, const CountGroup& group, CountPlace place, CountRe
     set += QStringLiteral(", %1 = ?").arg(c.date);
     UnitOfWork work(db);
     // "= Jumlah" leaves no difference; the others are valued at the day's
-    // average cost.
-    if (reset != CountReset::Quantity) checkCostKnownAtDayEnd(db, activeGroupWhere(group), {group.value}, day);
+    // average cost, where they leave one (an item that had none on the day
+    // counted 0 leaves none).
+    if (reset == CountReset::Zero)
+        checkCostKnownAtDayEnd(db, activeGroupWhere(group), {group.value}, day, stock + QStringLiteral(" <> 0"),
+                               quantityAtDayEndValues(place, day));
+    else if (reset == CountReset::Mobile)
+        checkCostKnownAtDayEnd(db, activeGroupWhere(group), {group.value}, day,
+                               QStringLiteral("%1 - %2 <> 0").arg(mobile, stock), quantityAtDayEndValues(place, day));
     if (reset == CountReset::Mobile) {
         // The mobile stock-count app's counts become counts here: each passes
         // what a typed count passes, before any is taken.

@@ -117,18 +117,29 @@ double quantityAtDayEnd(Database& db, const QString& kode, CountPlace place, con
 // day moved it (a purchase, production or an opening received at a cost of
 // its own, a return to a supplier; sales, customers' returns, the till's
 // sales and returns, issues, counts, re-stocks and corrections do not); then
-// it is the cost the stock card kept on the item's row entered just before
-// the first such movement was entered, stepping back over rows that move no
-// cost and keep none (they left the cost they found). `hppNow`, when given,
+// it is the cost the item's row entered just before the first such movement
+// was entered tells (rowCostSql: the cost it kept, else its document's),
+// stepping back over rows that move no cost and tell none (they left the
+// cost they found). `hppNow`, when given,
 // is the item's average cost as the caller read it. When no row tells it
 // (the nearest row that moved the cost keeps none, or there is none):
 // ValidationError naming the item, the day and number of that movement, the
 // row that keeps no cost, and "Tanggal Hitung".
 double costAtDayEnd(Database& db, const QString& kode, const QDate& day, std::optional<double> hppNow = std::nullopt);
 // costAtDayEnd for every item of `where` (" where kode = ?",
-// activeGroupWhere; its values `params`) moved at a cost after `day`: the
-// first whose cost then is not kept refuses. A day of today or later passes.
-void checkCostKnownAtDayEnd(Database& db, const QString& where, const QVariantList& params, const QDate& day);
+// activeGroupWhere; its values `params`) moved at a cost after `day`, and,
+// where `differs` is given, for which that condition over `barang` holds (a
+// difference to value; its values `differsValues`): the first whose cost
+// then is not told refuses. A day of today or later passes.
+void checkCostKnownAtDayEnd(Database& db, const QString& where, const QVariantList& params, const QDate& day,
+                            const QString& differs = {}, const QVariantList& differsValues = {});
+// The cost a stock-card row `k` tells, as SQL: the cost it kept (`hpp`), or,
+// where it kept none, the cost its document gives (a count, re-stock,
+// correction, issue or assembling's material valued at `harga`; a till line's
+// or a one-item sale's cost of sales over its small units); NULL for a row
+// that moved the cost without keeping it (a purchase written before the
+// card kept costs).
+QString rowCostSql();
 
 // Stores the typed count of item `kode` at `place`, taken on `day`: the item
 // read afresh, the count, its difference from the place's quantity at the
