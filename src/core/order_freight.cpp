@@ -10,15 +10,6 @@
 namespace bx {
 namespace {
 
-// The chain of sales order version `noSo`: its `kd_order`, or the version
-// itself when that is empty or the version is not there.
-QString salesChainOf(Database& db, const QString& noSo) {
-    const QVariantList r = db.firstRow(QStringLiteral("SELECT no_so, kd_order FROM horjual WHERE no_so = ?"), {noSo});
-    if (r.isEmpty()) return noSo;
-    const QString chain = r[1].toString().trimmed();
-    return chain.isEmpty() ? r[0].toString() : chain;
-}
-
 // The words of each side's question.
 struct OrderFreightWords {
     const char* key;         // the agreement's key
@@ -33,6 +24,13 @@ OrderFreightWords wordsOf(OrderSide side) {
 
 }  // namespace
 
+QString salesOrderChainOf(Database& db, const QString& noSo) {
+    const QVariantList r = db.firstRow(QStringLiteral("SELECT no_so, kd_order FROM horjual WHERE no_so = ?"), {noSo});
+    if (r.isEmpty()) return noSo;
+    const QString chain = r[1].toString().trimmed();
+    return chain.isEmpty() ? r[0].toString() : chain;
+}
+
 double OrderFreight::left() const { return std::max(0.0, roundMoney(order - billed)); }
 
 double orderFreightBilled(Database& db, OrderSide side, const QString& noOrder) {
@@ -41,7 +39,7 @@ double orderFreightBilled(Database& db, OrderSide side, const QString& noOrder) 
     double sum = 0;
     const auto add = [&sum](const QSqlQuery& q) { sum += q.value(0).toDouble(); };
     if (side == OrderSide::Sales) {
-        const QString chain = salesChainOf(db, no);
+        const QString chain = salesOrderChainOf(db, no);
         db.eachRow(QStringLiteral("SELECT biaya_kirim FROM hpenjualan WHERE tipe = 'do' AND no_so IN "
                                   "(SELECT no_so FROM horjual WHERE kd_order = ? OR no_so = ?)"),
                    {chain, chain}, add);

@@ -37,6 +37,11 @@ struct OrderFreight {
     double left() const;
 };
 
+// The chain a sales order version `noSo` belongs to: its `kd_order`, or the
+// version itself when that is empty or the version is not there. Every
+// reader of a sales order's chain (its deliveries, its freight) asks here.
+QString salesOrderChainOf(Database& db, const QString& noSo);
+
 // The freight of order `noOrder` of `side` and what was billed of it; an
 // order that is not there has 0 of both.
 OrderFreight readOrderFreight(Database& db, OrderSide side, const QString& noOrder);

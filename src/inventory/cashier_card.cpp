@@ -5,6 +5,7 @@
 #include "core/rights.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
+#include "masterdata/item_units.h"
 #include "masterdata/stock_card.h"
 #include "platform/agreement.h"
 #include "platform/errors.h"
@@ -63,13 +64,9 @@ void cardCashierLine(Database& db, const CashierLine& line, CashierCardRun& run)
         return;
     }
     CardItem card{item[0].toString(), item[1].toString(), item[2].toString(), item[3].toString(), item[4].toDouble()};
-    // The unit as the cashier program wrote it, the small unit first.
-    bool big = false;
-    if (line.satuan == card.nunit)
-        big = false;
-    else if (line.satuan == card.bunit)
-        big = true;
-    else {
+    // The unit as the cashier program wrote it, read as every unit is.
+    const bool big = isBigUnit(line.satuan, card.nunit, card.bunit);
+    if (!big && !isSmallUnit(line.satuan, card.nunit)) {
         run.notCarded << lineCaption(line) + QStringLiteral(": satuan %1 bukan satuan barang ini").arg(line.satuan);
         return;
     }

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
+#include "masterdata/item_units.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -154,23 +155,21 @@ QString quantityAtDayEndSql(CountPlace place) {
         QStringLiteral(
             "(coalesce(barang.%1, 0) - (SELECT coalesce(sum(coalesce(k.masuk, 0) - coalesce(k.keluar, 0)), 0) "
             "FROM keluar_masuk2 k WHERE k.inv_code = barang.kode AND k.tanggal > ? AND %2) - "
-            "(SELECT coalesce(sum(CASE WHEN h.nomor LIKE '%3%' THEN d.jumlah ELSE 0 - d.jumlah END * "
-            "CASE WHEN lower(d.satuan) = lower(barang.bunit) AND lower(barang.bunit) <> lower(barang.nunit) "
-            "AND barang.konversi > 0 THEN barang.konversi ELSE 1 END), 0) "
+            "(SELECT coalesce(sum(CASE WHEN h.nomor LIKE '%3%' THEN d.jumlah ELSE 0 - d.jumlah END * %4), 0) "
             "FROM dmutasi d JOIN hmutasi h ON h.nomor = d.nomor WHERE d.kode = barang.kode AND h.tanggal > ?)")
             .arg(QLatin1String(c.stock),
                  window ? QStringLiteral("k.tempat = 'E'") : QStringLiteral("(k.tempat IS NULL OR k.tempat <> 'E')"),
-                 window ? QStringLiteral("GE") : QStringLiteral("EG"));
+                 window ? QStringLiteral("GE") : QStringLiteral("EG"), smallUnitsPerSql(QStringLiteral("d.satuan")));
     // The till lowered the shop window when it rang a sale up (and raised it
     // for goods given back); a line still waiting for "Update Kartu" has no
     // card row yet, so a sale after the day is taken back from the line
     // itself, in small units as the carding reads its unit.
     if (window)
         sql += QStringLiteral(
-            " + (SELECT coalesce(sum(t.jumlah_barang * CASE WHEN t.satuan = barang.nunit THEN 1 "
-            "WHEN t.satuan = barang.bunit AND barang.konversi > 0 THEN barang.konversi ELSE 1 END), 0) "
-            "FROM TDL_DETAILTRANSAKSI t JOIN TBL_TRANSAKSI s ON s.KD_TRANSAKSI = t.KD_TRANSAKSI "
-            "WHERE t.kode = barang.kode AND t.status = 'b' AND substr(s.TGL_TRANSAKSI, 1, 10) > ?)");
+                   " + (SELECT coalesce(sum(t.jumlah_barang * %1), 0) "
+                   "FROM TDL_DETAILTRANSAKSI t JOIN TBL_TRANSAKSI s ON s.KD_TRANSAKSI = t.KD_TRANSAKSI "
+                   "WHERE t.kode = barang.kode AND t.status = 'b' AND substr(s.TGL_TRANSAKSI, 1, 10) > ?)")
+                   .arg(smallUnitsPerSql(QStringLiteral("t.satuan")));
     return sql + QLatin1Char(')');
 }
 

@@ -1,6 +1,7 @@
 #include "masterdata/item_lines.h"
 
 #include "core/database.h"
+#include "masterdata/item_units.h"
 #include "masterdata/items.h"
 #include "platform/values.h"
 
@@ -71,18 +72,18 @@ std::optional<LineItem> lookUpLineItem(Database& db, const QString& typed, int t
 
 std::optional<double> lineItemPrice(const LineItem& item, const QString& unit, LinePrice price) {
     const double small = price == LinePrice::Hpp ? item.hpp : item.hargaJual;
-    if (sameText(unit, item.nunit)) return small;
-    if (sameText(unit, item.bunit)) return small * item.konversi;
+    if (isSmallUnit(unit, item.nunit)) return small;
+    if (isBigUnit(unit, item.nunit, item.bunit)) return small * bigUnitFactor(item.konversi);
     return std::nullopt;
 }
 
 std::optional<double> askedQuantity(const LineItem& item, double quantity, const QString& unit,
                                     StockRounding rounding) {
     double small = 0;
-    if (sameText(unit, item.nunit))
+    if (isSmallUnit(unit, item.nunit))
         small = quantity;
-    else if (sameText(unit, item.bunit))
-        small = quantity * item.konversi;
+    else if (isBigUnit(unit, item.nunit, item.bunit))
+        small = quantity * bigUnitFactor(item.konversi);
     else
         return std::nullopt;
     return rounding == StockRounding::Single ? double(float(small)) : std::nearbyint(small);

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "ledger/posting.h"
+#include "masterdata/item_units.h"
 #include "platform/values.h"
 
 #include <QSet>
@@ -97,8 +98,8 @@ void requireItemAccounts(const PostingItems& items, SaveAccounts& accounts) {
 }
 
 std::optional<LineUnit> lineUnit(const PostingItem& item, const QString& satuan) {
-    if (sameText(satuan, item.nunit)) return LineUnit{false, 1.0};
-    if (sameText(satuan, item.bunit)) return LineUnit{true, item.konversi > 0 ? item.konversi : 1.0};
+    if (isSmallUnit(satuan, item.nunit)) return LineUnit{false, 1.0};
+    if (isBigUnit(satuan, item.nunit, item.bunit)) return LineUnit{true, bigUnitFactor(item.konversi)};
     return std::nullopt;
 }
 

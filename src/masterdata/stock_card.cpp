@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/unit_of_work.h"
+#include "masterdata/item_units.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -63,7 +64,7 @@ StockCardRow insertRow(Database& db, StockCardRow row, StockPlace place = StockP
 
 // Small units per unit entered.
 double unitFactor(const StockMovement& m, const StoredItem& item) {
-    return m.bigUnit && item.konversi > 0 ? item.konversi : 1.0;
+    return m.bigUnit ? bigUnitFactor(item.konversi) : 1.0;
 }
 
 double smallQuantity(const StockMovement& m, const StoredItem& item) { return m.quantity * unitFactor(m, item); }
@@ -162,7 +163,7 @@ std::vector<StockCardRow> writeStockCard(Database& db, const std::vector<Deliver
         const QString key = line.item.kode.trimmed().toLower();
         auto at = stock.find(key);
         if (at == stock.end()) at = stock.insert(key, line.stockBefore);
-        const double konversi = line.movement.bigUnit && line.item.konversi > 0 ? line.item.konversi : 1.0;
+        const double konversi = line.movement.bigUnit ? bigUnitFactor(line.item.konversi) : 1.0;
         const double small = line.movement.quantity * konversi;
         *at += line.movement.direction == StockDirection::In ? small : -small;
         if (line.asDelivered) *at = line.asDelivered->stockAfter;

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/rights.h"
 #include "core/settings.h"
+#include "masterdata/item_units.h"
 #include "masterdata/items.h"
 #include "platform/format.h"
 
@@ -66,8 +67,8 @@ std::optional<PurchaseItem> readPurchaseItem(Database& db, const QString& kode) 
 }
 
 double unitPrice(const PurchaseItem& item, const QString& unit, double current) {
-    if (unit == item.nunit) return roundMoney(item.harga_beli);
-    if (unit == item.bunit) return roundMoney(item.konversi * item.harga_beli);
+    if (isSmallUnit(unit, item.nunit)) return roundMoney(item.harga_beli);
+    if (isBigUnit(unit, item.nunit, item.bunit)) return roundMoney(bigUnitFactor(item.konversi) * item.harga_beli);
     return current;
 }
 

@@ -6,6 +6,7 @@
 #include "ledger/journal.h"
 #include "ledger/linking.h"
 #include "ledger/posting.h"
+#include "masterdata/item_units.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/values.h"
@@ -93,13 +94,11 @@ std::optional<OrderItemUnits> readUnits(Database& db, const QString& kode) {
     const QVariantList row =
         db.firstRow(QStringLiteral("SELECT nunit, bunit, konversi FROM barang WHERE kode = ?"), {kode.trimmed()});
     if (row.isEmpty()) return std::nullopt;
-    OrderItemUnits u{row[0].toString(), row[1].toString(), row[2].toDouble()};
-    if (u.konversi <= 0) u.konversi = 1;
-    return u;
+    return OrderItemUnits{row[0].toString(), row[1].toString(), bigUnitFactor(row[2].toDouble())};
 }
 
-bool isSmall(const QString& unit, const OrderItemUnits& u) { return sameText(unit, u.nunit); }
-bool isBig(const QString& unit, const OrderItemUnits& u) { return !isSmall(unit, u) && sameText(unit, u.bunit); }
+bool isSmall(const QString& unit, const OrderItemUnits& u) { return isSmallUnit(unit, u.nunit); }
+bool isBig(const QString& unit, const OrderItemUnits& u) { return isBigUnit(unit, u.nunit, u.bunit); }
 bool isUnitOf(const QString& unit, const OrderItemUnits& u) { return isSmall(unit, u) || isBig(unit, u); }
 
 // A row's quantity in small units.

@@ -14,6 +14,7 @@
 #include "ledger/linking.h"
 #include "ledger/posting.h"
 #include "ledger/vat_periods.h"
+#include "masterdata/item_units.h"
 #include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
 #include "masterdata/warehouse_needs.h"
@@ -526,7 +527,7 @@ SavedPurchaseReturn writePurchaseReturn(Database& db, CheckedReturn& c) {
         const StockMovement movement = documentMovement(line.kode, doc.tanggal, saved.nomor, doc.namaPemasok,
                                                         line.jumlah, line.bigUnit, line.harga, StockDirection::Out);
         db.run(QStringLiteral("UPDATE barang SET jumlah_akhir = jumlah_akhir - ? WHERE kode = ?"),
-               {line.jumlah * (line.bigUnit && item->konversi > 0 ? item->konversi : 1.0), line.kode});
+               {line.jumlah * (line.bigUnit ? bigUnitFactor(item->konversi) : 1.0), line.kode});
         delivered.push_back(deliveredLine(movement, *item));
 
         // The item as this transaction holds it after the movement.
@@ -607,12 +608,12 @@ SavedPurchaseReturn savePurchaseReturn(Database& db, const PurchaseReturnDocumen
 
 bool trackReturn(ReturnTracking& t, double q, bool returnedBig, const QString& nunit, const QString& bunit,
                  double konversi) {
-    const double k = konversi > 0 ? konversi : 1.0;
-    const bool boughtSmall = sameText(t.satuan, nunit);
-    const bool boughtBig = !boughtSmall && sameText(t.satuan, bunit);
+    const double k = bigUnitFactor(konversi);
+    const bool boughtSmall = isSmallUnit(t.satuan, nunit);
+    const bool boughtBig = isBigUnit(t.satuan, nunit, bunit);
     const bool nothingYet = isZeroQuantity(t.jmlKembali);
-    const bool countedSmall = sameText(t.satuan2, nunit);
-    const bool countedBig = !countedSmall && sameText(t.satuan2, bunit);
+    const bool countedSmall = isSmallUnit(t.satuan2, nunit);
+    const bool countedBig = isBigUnit(t.satuan2, nunit, bunit);
     const auto toSmallUnits = [&] {
         t.satuan2 = nunit;
         t.satuan3 = nunit;

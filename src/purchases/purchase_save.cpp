@@ -12,6 +12,7 @@
 #include "ledger/journal.h"
 #include "ledger/posting.h"
 #include "ledger/vat_periods.h"
+#include "masterdata/item_units.h"
 #include "masterdata/parties.h"
 #include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
@@ -467,7 +468,7 @@ SavedPurchase writePurchase(Database& db, const CheckedPurchase& c) {
                                  line.jumlah, line.satuan, line.satuan});
         const QString key = line.kode.trimmed().toLower();
         ItemNow& item = items[key];
-        const double factor = line.bigUnit && item.card.konversi > 0 ? item.card.konversi : 1.0;
+        const double factor = line.bigUnit ? bigUnitFactor(item.card.konversi) : 1.0;
         const double q = line.jumlah * factor;
         const double stockAfter = item.stock + q;
         item.hpp = averageCost(item.hpp, stockAfter, q, line.dpp);

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "ledger/posting.h"
+#include "masterdata/item_units.h"
 #include "masterdata/posting_items.h"
 #include "platform/values.h"
 
@@ -21,7 +22,7 @@ PurchaseLineItem requirePurchaseLineItem(const PostingItems& items, SaveAccounts
     l.nama = nama;
     l.satuan = satuan.trimmed();
     l.bigUnit = requireLineUnit(item, l.satuan, row, purchaseUnitRefusal()).big;
-    l.konversi = item.konversi > 0 ? item.konversi : 1.0;
+    l.konversi = bigUnitFactor(item.konversi);
     const std::optional<LinkedAccount> inventory = accounts.detailOf(item.inventory.perkiraan);
     if (!inventory)
         refuse(QStringLiteral("Perkiraan persediaan barang %1 (%2) tidak ada atau bukan perkiraan detail !")

@@ -3,6 +3,7 @@
 #include "cashbank/bg_register.h"
 #include "core/database.h"
 #include "ledger/journal.h"
+#include "masterdata/item_units.h"
 #include "masterdata/warehouse_needs.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -113,17 +114,8 @@ std::optional<ItemUnits> unitsOf(Database& db, const QString& kode) {
     ItemUnits u;
     u.nunit = r[0].toString();
     u.bunit = r[1].toString();
-    u.konversi = r[2].toDouble() > 0 ? r[2].toDouble() : 1.0;
+    u.konversi = bigUnitFactor(r[2].toDouble());
     return u;
-}
-
-// The chain of an order version: its `kd_order`, or the version itself when
-// that is empty.
-QString chainOf(Database& db, const QString& noSo) {
-    const QVariantList r = db.firstRow(QStringLiteral("SELECT no_so, kd_order FROM horjual WHERE no_so = ?"), {noSo});
-    if (r.isEmpty()) return noSo;
-    const QString chain = r[1].toString().trimmed();
-    return chain.isEmpty() ? r[0].toString() : chain;
 }
 
 // The rows of one order line while the rows of a sale are checked.
@@ -135,7 +127,7 @@ struct Simulated {
 }  // namespace
 
 bool deliverOnLine(OrderLine& line, const ItemUnits& item, double q, const QString& unit) {
-    const double k = item.konversi > 0 ? item.konversi : 1.0;
+    const double k = bigUnitFactor(item.konversi);
     const bool deliveredBefore = !quantityIsZero(line.jumlahKirim);
     for (const UnitCase& c : kUnitCases) {
         if (!unitIs(c.delivered, unit, item) || !unitIs(c.ordered, line.satuan1, item) ||
@@ -185,12 +177,12 @@ bool deliverOnLine(OrderLine& line, const ItemUnits& item, double q, const QStri
 }
 
 double remainderInSmallUnits(const OrderLine& line, const ItemUnits& item) {
-    const bool big = sameText(line.satuan3, item.bunit) && !sameText(line.satuan3, item.nunit);
-    return big ? line.sisa * (item.konversi > 0 ? item.konversi : 1.0) : line.sisa;
+    const bool big = isBigUnit(line.satuan3, item.nunit, item.bunit);
+    return big ? line.sisa * bigUnitFactor(item.konversi) : line.sisa;
 }
 
 double unusedAdvance(Database& db, const QString& noSo) {
-    const QString chain = chainOf(db, noSo);
+    const QString chain = salesOrderChainOf(db, noSo);
     const double received =
         db.scalar(QStringLiteral("SELECT COALESCE(SUM(uang_muka2), 0) FROM horjual WHERE kd_order = ? OR no_so = ?"),
                   {chain, chain})
@@ -211,7 +203,7 @@ std::optional<OrderForDelivery> orderForDelivery(Database& db, const QString& no
     if (r.isEmpty()) return std::nullopt;
     OrderForDelivery o;
     o.noSo = r[0].toString();
-    o.kdOrder = chainOf(db, o.noSo);
+    o.kdOrder = salesOrderChainOf(db, o.noSo);
     o.status = r[2].toString();
     o.kodePelanggan = r[3].toString();
     o.namaPelanggan = r[4].toString();
@@ -259,7 +251,7 @@ SaleOrderQuantityCheck checkSaleOrderQuantity(Database& db, const QString& noSo,
     result.sisa = line->sisa;
     result.satuan3 = line->satuan3;
     result.harga = line->harga;
-    const bool orderedBig = sameText(line->satuan3, units->bunit) && !sameText(line->satuan3, units->nunit);
+    const bool orderedBig = isBigUnit(line->satuan3, units->nunit, units->bunit);
     const double perSmall = orderedBig ? line->harga / units->konversi : line->harga;
     if (sameText(unit, line->satuan3))
         result.hargaAsked = line->harga;
@@ -267,8 +259,7 @@ SaleOrderQuantityCheck checkSaleOrderQuantity(Database& db, const QString& noSo,
         result.hargaAsked = perSmall;
     else if (sameText(unit, units->bunit))
         result.hargaAsked = perSmall * units->konversi;
-    const double asked =
-        sameText(unit, units->bunit) && !sameText(unit, units->nunit) ? quantity * units->konversi : quantity;
+    const double asked = quantity * smallUnitsPer(unit, units->nunit, units->bunit, units->konversi);
     const double left = remainderInSmallUnits(*line, *units);
     result.exceeded = asked > left && !moneyEquals(asked, left);
     return result;
@@ -304,7 +295,7 @@ DeliveryPlan checkDeliveryOrder(Database& db, const SaleDocument& doc, double to
     if (textKey(order[2].toString()) != textKey(doc.kodePelanggan))
         refuse(QStringLiteral("Pelanggan %1 bukan pelanggan order %2 (%3) !")
                    .arg(doc.kodePelanggan.trimmed(), plan.noSo, order[2].toString()));
-    plan.kdOrder = chainOf(db, plan.noSo);
+    plan.kdOrder = salesOrderChainOf(db, plan.noSo);
     // A sale of the order counts for a salesman: the one named, else the order's.
     plan.sales = doc.sales.trimmed().isEmpty() ? orderSalesman(db, plan.noSo) : doc.sales;
     plan.totals = totals;

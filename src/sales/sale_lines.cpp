@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/settings.h"
+#include "masterdata/item_units.h"
 #include "masterdata/items.h"
 #include "platform/format.h"
 
@@ -61,7 +62,7 @@ std::optional<SaleItem> lookUpSaleItem(Database& db, const QString& typed, int t
 }
 
 std::optional<double> unitPrice(const SaleItem& item, PriceOption level, const QString& unit) {
-    if (sameUnit(unit, item.nunit)) {
+    if (isSmallUnit(unit, item.nunit)) {
         switch (level) {
             case PriceOption::Hpp: return item.hpp;
             case PriceOption::HrgCover: return item.harga_jual;
@@ -69,9 +70,9 @@ std::optional<double> unitPrice(const SaleItem& item, PriceOption level, const Q
             case PriceOption::H2: return item.harga_jual2;
         }
     }
-    if (sameUnit(unit, item.bunit)) {
+    if (isBigUnit(unit, item.nunit, item.bunit)) {
         switch (level) {
-            case PriceOption::Hpp: return item.konversi * item.hpp;
+            case PriceOption::Hpp: return bigUnitFactor(item.konversi) * item.hpp;
             case PriceOption::HrgCover: return item.harga_jualBig;
             case PriceOption::H1: return item.harga_jualBig2;
             case PriceOption::H2: return item.harga_jualBig3;
@@ -81,8 +82,8 @@ std::optional<double> unitPrice(const SaleItem& item, PriceOption level, const Q
 }
 
 std::optional<double> unitCost(const SaleItem& item, const QString& unit) {
-    if (sameUnit(unit, item.nunit)) return item.hpp;
-    if (sameUnit(unit, item.bunit)) return item.konversi * item.hpp;
+    if (isSmallUnit(unit, item.nunit)) return item.hpp;
+    if (isBigUnit(unit, item.nunit, item.bunit)) return bigUnitFactor(item.konversi) * item.hpp;
     return std::nullopt;
 }
 
@@ -92,8 +93,7 @@ bool belowCost(const SaleItem& item, const QString& unit, double price) {
 }
 
 double smallUnits(const SaleItem& item, const QString& unit, double quantity) {
-    if (!sameUnit(unit, item.nunit) && sameUnit(unit, item.bunit)) return item.konversi * quantity;
-    return quantity;
+    return quantity * smallUnitsPer(unit, item.nunit, item.bunit, item.konversi);
 }
 
 DiscountStep applyDiscount(double price, const QString& chain, double percent, const QString& percentText) {

@@ -1,6 +1,7 @@
 #include "sales/sales_list.h"
 
 #include "core/database.h"
+#include "masterdata/item_units.h"
 #include "platform/format.h"
 #include "sales/sales_return.h"
 
@@ -88,10 +89,7 @@ std::optional<SaleReturnPick> saleReturnPick(Database& db, const QString& nomor)
                    // The price is kept per unit as sold; the remainder may be
                    // counted in the item's small unit.
                    const QString nunit = listText(q.value(7)).trimmed(), bunit = listText(q.value(8)).trimmed();
-                   const auto big = [&](const QString& unit) {
-                       return unit.trimmed().compare(bunit, Qt::CaseInsensitive) == 0 &&
-                              unit.trimmed().compare(nunit, Qt::CaseInsensitive) != 0;
-                   };
+                   const auto big = [&](const QString& unit) { return isBigUnit(unit, nunit, bunit); };
                    SaleLineReturn line;
                    line.soldBig = big(sold);
                    line.harga = q.value(6).toDouble();

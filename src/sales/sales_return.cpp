@@ -14,6 +14,7 @@
 #include "ledger/journal.h"
 #include "ledger/posting.h"
 #include "ledger/vat_periods.h"
+#include "masterdata/item_units.h"
 #include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
 #include "platform/errors.h"
@@ -90,7 +91,7 @@ SaleLineRow saleLineFrom(const QVariantList& r, const PostingItem& item) {
     row.satuan = r[2].toString();
     row.satuan2 = r[3].toString();
     row.satuan3 = r[4].toString();
-    const auto big = [&item](const QString& unit) { return sameText(unit, item.bunit) && !sameText(unit, item.nunit); };
+    const auto big = [&item](const QString& unit) { return isBigUnit(unit, item.nunit, item.bunit); };
     row.state.jumlah = r[5].toDouble();
     row.state.soldBig = big(row.satuan);
     row.state.jmlKembali = r[6].toDouble();
@@ -488,7 +489,7 @@ QString returnCaraBayar(SalesReturnRefund refund, double tjumlah) {
 }
 
 SaleLineReturn applyReturn(const SaleLineReturn& line, bool big, double q, double konversi) {
-    const double k = konversi > 0 ? konversi : 1.0;
+    const double k = bigUnitFactor(konversi);
     SaleLineReturn out = line;
     if (!line.soldBig) {
         // Sold in the small unit: everything stays counted in small units.
@@ -518,11 +519,11 @@ SaleLineReturn applyReturn(const SaleLineReturn& line, bool big, double q, doubl
 }
 
 double remainingSmall(const SaleLineReturn& line, double konversi) {
-    return line.sisaBig ? line.sisa * (konversi > 0 ? konversi : 1.0) : line.sisa;
+    return line.sisaBig ? line.sisa * bigUnitFactor(konversi) : line.sisa;
 }
 
 double salePriceIn(const SaleLineReturn& line, bool big, double konversi) {
-    const double k = konversi > 0 ? konversi : 1.0;
+    const double k = bigUnitFactor(konversi);
     if (line.soldBig == big) return line.harga;
     return line.soldBig ? line.harga / k : line.harga * k;
 }

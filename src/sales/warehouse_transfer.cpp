@@ -7,6 +7,7 @@
 #include "core/rights.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
+#include "masterdata/item_units.h"
 #include "masterdata/item_upkeep.h"
 #include "platform/agreement.h"
 #include "platform/errors.h"
@@ -448,8 +449,7 @@ TakeOverResult takeOverTransfer(Database& db, const TransferKey& key,
                 toCreate.push_back(record);
             }
         }
-        if (line.satuan.compare(nunit, Qt::CaseInsensitive) != 0 &&
-            line.satuan.compare(bunit, Qt::CaseInsensitive) != 0)
+        if (!isSmallUnit(line.satuan, nunit) && !isBigUnit(line.satuan, nunit, bunit))
             throw RuleError(QStringLiteral("Satuan Salah, Kode : '%1'").arg(line.kode), QString());
     }
 

@@ -1,6 +1,7 @@
 #include "tax/ppn_faktur_state.h"
 
 #include "core/database.h"
+#include "masterdata/item_units.h"
 #include "platform/format.h"
 #include "platform/values.h"
 #include "tax/ppn_export.h"
@@ -119,9 +120,8 @@ public:
     }
     double of(const QString& item, const QString& satuan) const {
         const auto u = m_units.constFind(item.trimmed().toUpper());
-        if (u == m_units.constEnd() || u->konversi <= 0) return 1;
-        const bool big = sameText(satuan, u->bunit) && !sameText(satuan, u->nunit);
-        return big ? u->konversi : 1;
+        if (u == m_units.constEnd()) return 1;
+        return smallUnitsPer(satuan, u->nunit, u->bunit, u->konversi);
     }
 
 private:

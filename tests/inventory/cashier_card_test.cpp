@@ -3,6 +3,7 @@
 // the card's running stock with the cashier rows among the others.
 #include "inventory/cashier_card.h"
 #include "inventory/stock_card_view.h"
+#include "inventory/stocktake.h"
 #include "masterdata/stock_card.h"
 #include "platform/clock.h"
 #include "stock_card_fixture.h"
@@ -128,6 +129,26 @@ TEST_F(CashierCardTest, AReturnAtTheTillComesBackOntoTheCard) {
     // The card's view reads the stock before the first row back: 112 - 12 = 100.
     const StockCard card = readStockCard(db(), QStringLiteral("L1"), QDate(2026, 5, 1), QDate(2026, 5, 31));
     EXPECT_DOUBLE_EQ(card.before, 100);
+}
+
+// The till writes a unit as it likes ("dus" for DUS): it is the item's unit
+// as every reader takes it. The line is carded as 1 DUS of 12 PCS, and a count
+// of the day before reads the shop window the same whether the line waits or
+// is carded: 8 left now, 8 + 12 = 20 at the end of 1 May. (The row keeps
+// the unit as the till wrote it.)
+TEST_F(CashierCardTest, AUnitWrittenInAnotherCaseIsTheItemsOwn) {
+    addCardItem(db(), QStringLiteral("L1"), QStringLiteral("Lem"), 100);
+    db().run(QStringLiteral("UPDATE barang SET jumlah_etalase = 8 WHERE kode = 'L1'"));
+    addCashierSale(db(), QStringLiteral("K-001"), QStringLiteral("2026-05-02"), QStringLiteral("Umum"));
+    addCashierLine(db(), {"K-001", "L1", "Lem", 1, "dus", 24000, 96, "10:15:00"});
+    const QDate before(2026, 5, 1);
+    EXPECT_DOUBLE_EQ(quantityAtDayEnd(db(), QStringLiteral("L1"), CountPlace::Etalase, before), 20);
+    const CashierCardRun run = test::whenAgreed([&] { return cardCashierLines(db()); });
+    EXPECT_TRUE(run.complete()) << run.notCarded.join(u'\n').toStdString();
+    EXPECT_EQ(
+        queryLines(db(), QStringLiteral("SELECT satuan, keluar, tempat FROM keluar_masuk2 WHERE no_ref = 'K-001'")),
+        (std::vector<QString>{"dus|12.000000|E"}));
+    EXPECT_DOUBLE_EQ(quantityAtDayEnd(db(), QStringLiteral("L1"), CountPlace::Etalase, before), 20);
 }
 
 // "Update Kartu" on a disk that fills: the run stops with the full disk's
