@@ -14,7 +14,8 @@ namespace {
 // is read as the value expected of the box's kind (no refusal quotes it, and
 // the box shows that value once left) or refused where it is typed with a
 // message quoting it as typed; a character that is no part of a number is
-// not typed and the box says "Harus angka!". No box is passed over: a key
+// not typed, nor is what was typed with it kept, and the box says "Harus
+// angka!" naming itself ("Jumlah: Harus angka!"). No box is passed over: a key
 // rule that changes what was typed is a fault of its own.
 TEST_F(TypedData, EveryNumberBoxReadsATextOneWayOrRefusesItAsTyped) {
     struct Case {
@@ -40,6 +41,7 @@ TEST_F(TypedData, EveryNumberBoxReadsATextOneWayOrRefusesItAsTyped) {
         {"-5", -5, true, true},
         {"1,000,000,000,000", no, true, true},
         {"abc", no, true, true},
+        {"7x", no, true, true},
         {"12a", no, true, true, true},
     };
     const auto letters = [](const QString& t) {
@@ -71,10 +73,17 @@ TEST_F(TypedData, EveryNumberBoxReadsATextOneWayOrRefusesItAsTyped) {
                 if (!alive) continue;
                 if (QApplication::focusWidget() != box) continue;  // the screen moved on by itself
                 if (letters(typed)) {
-                    // Letters are no keys of a number: not typed, and said so.
-                    if (letters(box->text()))
+                    // Letters are no keys of a number: not typed, nor what was
+                    // typed with them kept, and said so naming the box.
+                    const qsizetype letter =
+                        std::find_if(typed.begin(), typed.end(), [](QChar ch) { return ch.isLetter(); }) -
+                        typed.begin();
+                    const QString halfTyped = typed.left(letter);
+                    if (letters(box->text()) || (!halfTyped.isEmpty() && box->text() == halfTyped))
                         faults << QStringLiteral("%1: \"%2\" kept as \"%3\"").arg(where(name, box), typed, box->text());
-                    if (!refused(QStringLiteral("Harus angka!"), false))
+                    if (!numberKeyRefusal(box).endsWith(QStringLiteral(": Harus angka!")))
+                        faults << QStringLiteral("%1: \"%2\" said without naming the box").arg(where(name, box), typed);
+                    else if (!refused(numberKeyRefusal(box), false))
                         faults << QStringLiteral("%1: \"%2\" not said").arg(where(name, box), typed);
                     box->selectAll();
                     QTest::keyClick(box, Qt::Key_Backspace);

@@ -240,8 +240,11 @@ TEST_F(BgListScreen, TheChargeBoxTakesOnlyAnAmount) {
     ASSERT_NE(dialog, nullptr);
     auto* charge = dialog->findChild<QLineEdit*>(QStringLiteral("Text5"));
     charge->clear();
-    // The letter is not typed; the blank is, to be judged with the rest.
-    QTest::keyClicks(charge, QStringLiteral("5 000x,-.1"));
+    // The letter is not typed, nor what was typed with it; the blank is, to
+    // be judged with the rest.
+    QTest::keyClicks(charge, QStringLiteral("5 000x"));
+    EXPECT_EQ(charge->text(), QString());
+    QTest::keyClicks(charge, QStringLiteral("5 000,-.1"));
     EXPECT_EQ(charge->text(), QStringLiteral("5 000,-.1"));
     // "0.500" is 0.50, shown so as soon as the box is left.
     charge->setText(QStringLiteral("0.500"));

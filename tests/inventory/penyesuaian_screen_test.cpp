@@ -141,7 +141,7 @@ TEST_F(PenyesuaianScreen, CountingStoresOnEnterAndWhenTheRowIsLeft) {
     EXPECT_DOUBLE_EQ(v("A3", "manual"), 0);
     messages.clear();
     QTest::keyClicks(child(s, "Text1"), QStringLiteral("a"));
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Harus angka!"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Stock Gd: Harus angka!"));
 }
 
 // With the count box hidden by a scroll the grid itself takes the keys: the

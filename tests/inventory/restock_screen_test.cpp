@@ -176,7 +176,7 @@ TEST_F(RestockScreen, MessagesOfTheSearchAndTheCount) {
     QLineEdit* box = child<QLineEdit>(s, "Text1");
     QTest::keyClick(box, Qt::Key_X);
     EXPECT_EQ(lastOf(messages.messages()).title, QStringLiteral("pesan"));
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Harus angka!"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Jml di Rak: Harus angka!"));
 
     // "Etalase" empties the grid.
     child<QRadioButton>(s, "Option4")->click();

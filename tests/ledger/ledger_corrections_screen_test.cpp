@@ -296,9 +296,14 @@ TEST_F(LedgerCorrectionScreens, BudgetEnterWalksDownToDecemberAndSaves) {
     EXPECT_TRUE(editor->text() == QStringLiteral("0.00"));
     screen->takePick({kListrik, QStringLiteral("Biaya Listrik"), QStringLiteral("BIAYA")});
     EXPECT_EQ(screen->monthRow(), 1);
+    // A letter is not typed, nor what was typed with it.
+    const QString shown = editor->text();
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("1a"));
+    EXPECT_EQ(editor->text(), shown);
     for (int month = 1; month <= 12; ++month) {
         editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("1a,000"));  // the letter is not typed
+        QTest::keyClicks(editor, QStringLiteral("1,000"));
         QTest::keyClick(editor, Qt::Key_Return);
         EXPECT_EQ(screen->monthRow(), std::min(month + 1, 12)) << month;
     }

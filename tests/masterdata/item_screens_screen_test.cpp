@@ -210,7 +210,11 @@ TEST_F(ItemScreens, PricesByMarginAndSave) {
         SCOPED_TRACE(c.box);
         QLineEdit* box = child(&screen, c.box);
         box->clear();
-        QTest::keyClicks(box, QString::fromLatin1(c.typed) + QStringLiteral("x"));  // a letter is dropped
+        // A letter is dropped with what was typed before it; typed again
+        // without one the figure is taken.
+        QTest::keyClicks(box, QString::fromLatin1(c.typed) + QStringLiteral("x"));
+        EXPECT_EQ(box->text(), QString());
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(child(&screen, c.pairBox)->text(), QString::fromLatin1(c.pair));
         EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
@@ -284,8 +288,9 @@ TEST_F(ItemScreens, CorrectionKeepsASaleSavedWhileItWasOpen) {
 
     QLineEdit* jumlah = child(&screen, "txtjumlah");
     jumlah->clear();
-    QTest::keyClicks(jumlah, QStringLiteral("27a"));  // the letter is dropped
-    EXPECT_EQ(jumlah->text(), QStringLiteral("27"));
+    QTest::keyClicks(jumlah, QStringLiteral("27a"));  // the letter is dropped, and what came with it
+    EXPECT_EQ(jumlah->text(), QString());
+    QTest::keyClicks(jumlah, QStringLiteral("27"));
     child<QPushButton>(&screen, "cmdupdate")->click();
     EXPECT_EQ(stockOf(db(), QStringLiteral("KR-1")).gudang, 25);  // 28 stored, 3 taken out
     const auto rows = readStockCard(db(), QStringLiteral("KR-1"), QDate(2026, 1, 1), QDate(2026, 12, 31)).rows;

@@ -287,11 +287,14 @@ TEST_F(PartyScreens, CreditLimitTakesAnAmountAndShowsTheStandardFormatWhenLeft) 
     QLineEdit* limit = partiesChild(entry, "txtbataskredit");
     limit->clear();
     limit->setFocus();
-    // Digits, the comma and the point are typed; letters are not (the box
-    // says "Harus angka!").
-    QTest::keyClicks(limit, QStringLiteral("1a2,5x00.5"));
+    // Digits, the comma and the point are typed; a letter is not, nor is
+    // what was typed with it kept (the box says "Harus angka!" naming
+    // itself).
+    QTest::keyClicks(limit, QStringLiteral("12a"));
+    EXPECT_EQ(limit->text(), QString());
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Batas Kredit: Harus angka!"));
+    QTest::keyClicks(limit, QStringLiteral("12,500.5"));
     EXPECT_EQ(limit->text(), QStringLiteral("12,500.5"));
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Harus angka!"));
     QTest::keyClick(limit, Qt::Key_Backspace);
     QTest::keyClick(limit, Qt::Key_5);
     partiesChild(entry, "txtketerangan")->setFocus();

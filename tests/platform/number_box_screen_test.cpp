@@ -12,11 +12,13 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 
 using namespace bx;
@@ -204,8 +206,9 @@ TEST(NumberBox, ACountIsNeverNegativeNorReadTwoWays) {
 
 // The box owns its keys: digits, ".", "," and "-" are typed into every kind
 // (a kind judges the text, quoting it); any other character is not typed,
-// and the box says so, so that "1e5" is never read as 15 without a word. A
-// key the screen gives a meaning of its own still reaches the screen.
+// what was typed before it is not kept ("1e" leaves nothing to be read as
+// 1), and the box says so. A key the screen gives a meaning of its own
+// still reaches the screen.
 TEST(NumberBox, KeysThatAreNoPartOfANumberAreNotTypedAndTheBoxSaysSo) {
     struct KeyCase {
         NumberKind kind;
@@ -214,10 +217,14 @@ TEST(NumberBox, KeysThatAreNoPartOfANumberAreNotTypedAndTheBoxSaysSo) {
         int refusedKeys;   // "Harus angka!" shown this often
     };
     const KeyCase cases[] = {
-        {NumberKind::Amount, "1500.50", "1500.50", 0}, {NumberKind::Amount, "-1,500.5", "-1,500.5", 0},
-        {NumberKind::Amount, "1e5", "15", 1},          {NumberKind::Amount, "abc", "", 3},
-        {NumberKind::Number, "7.5x", "7.5", 1},        {NumberKind::Count, "-5", "-5", 0},
-        {NumberKind::Count, "12a", "12", 1},           {NumberKind::Whole, "1500.50", "1500.50", 0},
+        {NumberKind::Amount, "1500.50", "1500.50", 0},
+        {NumberKind::Amount, "-1,500.5", "-1,500.5", 0},
+        {NumberKind::Amount, "1e", "", 1},
+        {NumberKind::Amount, "abc", "", 3},
+        {NumberKind::Number, "7.5x", "", 1},
+        {NumberKind::Count, "-5", "-5", 0},
+        {NumberKind::Count, "12a", "", 1},
+        {NumberKind::Whole, "1500.50", "1500.50", 0},
         {NumberKind::LineAmount, "Rp5", "5", 2},
     };
     for (const KeyCase& c : cases) {
@@ -264,6 +271,58 @@ TEST(NumberBox, KeysThatAreNoPartOfANumberAreNotTypedAndTheBoxSaysSo) {
 
 // A whole number (days, copies): no decimals, nothing below zero, each
 // refusal quoting what was typed.
+// "1e9" typed at a clerk's pace: "1" goes in, "e" is no part of a number,
+// and what was typed with it is refused whole: the box takes back what it
+// held before those keys, selected (the "9" typed next goes to the message,
+// or, once it is read, replaces the text), and the message names the box by
+// its caption. Each way the box came to hold its text before the keys:
+// nothing, a text the screen put in, a text typed and left before.
+TEST(NumberBox, AKeyThatIsNoPartOfANumberRefusesWhatWasTypedWithItWholeNamingTheBox) {
+    struct Case {
+        const char* name;
+        std::function<void(QLineEdit*, QLineEdit*)> before;  // (box, the next box)
+        const char* held;
+    };
+    const Case cases[] = {
+        {"an empty box", [](QLineEdit*, QLineEdit*) {}, ""},
+        {"a text the screen put in", [](QLineEdit* box, QLineEdit*) { box->setText(QStringLiteral("250")); }, "250"},
+        {"a text typed and left before",
+         [](QLineEdit* box, QLineEdit* next) {
+             box->setFocus();
+             QTest::keyClicks(box, QStringLiteral("75"));
+             QTest::keyClick(box, Qt::Key_Tab);
+             next->setFocus();
+         },
+         "75"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageRecorder messages;
+        QWidget window;
+        auto* form = new QFormLayout(&window);
+        auto* box = new QLineEdit(&window);
+        auto* next = new QLineEdit(&window);
+        form->addRow(QStringLiteral("&Jumlah :"), box);
+        form->addRow(QStringLiteral("Catatan"), next);
+        makeNumberBox(box, NumberKind::Count);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        c.before(box, next);
+        messages.clear();
+        box->setFocus();
+        box->end(false);
+        QTest::keyClicks(box, QStringLiteral("1e"));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.held));
+        EXPECT_EQ(box->selectedText(), QString::fromLatin1(c.held));
+        ASSERT_EQ(messages.messages().size(), 1U);
+        EXPECT_EQ(messages.lastText(), QStringLiteral("Jumlah: Harus angka!"));
+        EXPECT_EQ(numberKeyRefusal(box), QStringLiteral("Jumlah: Harus angka!"));
+        // The next key starts the box anew.
+        QTest::keyClicks(box, QStringLiteral("9"));
+        EXPECT_EQ(box->text(), QStringLiteral("9"));
+    }
+}
+
 TEST(NumberBox, AWholeNumberRefusesDecimalsAndAMinusAsTyped) {
     const Case kWhole[] = {
         {"30", "30", nullptr},

@@ -262,7 +262,11 @@ TEST_F(JobScreens, TheOtherCostEstimateTakesAnAmountAndShowsTheStandardFormat) {
     QLineEdit* estimate = child(s, "txtestbiaya");
     estimate->setFocus();
     estimate->selectAll();
-    QTest::keyClicks(estimate, QStringLiteral("1,5x00"));  // the letter is not typed
+    const QString shown = estimate->text();
+    QTest::keyClicks(estimate, QStringLiteral("1,5x"));  // the letter is not typed, nor what came with it
+    EXPECT_EQ(estimate->text(), shown);
+    estimate->selectAll();
+    QTest::keyClicks(estimate, QStringLiteral("1,500"));
     EXPECT_EQ(estimate->text(), QStringLiteral("1,500"));
     QTest::keyClick(estimate, Qt::Key_Return);
     EXPECT_EQ(estimate->text(), QStringLiteral("1,500.00"));

@@ -43,8 +43,11 @@ TEST_F(ReceiptScreen, PickAllocateAndSaveWithAnAmountTypedWithoutEnter) {
     EXPECT_EQ(cell(s, 1, 6), a);
     EXPECT_TRUE(child(s, "bayar")->isVisible());
 
-    // Keys other than digits, "." and "-" are dropped; Enter writes the row.
-    type(s, QStringLiteral("4x0000"), true);
+    // Keys other than digits, "." and "-" are dropped, with what was typed
+    // before them; Enter writes the row.
+    type(s, QStringLiteral("4x"), false);
+    EXPECT_NE(child<QLineEdit>(s, "bayar")->text(), QStringLiteral("4"));
+    type(s, QStringLiteral("40000"), true);
     EXPECT_EQ(cell(s, 1, 4), QStringLiteral("40,000.00"));
     EXPECT_EQ(cell(s, 1, 5), QStringLiteral("60,000.00"));
     EXPECT_EQ(text(s, "tbayar"), QStringLiteral("40,000.00"));

@@ -61,7 +61,11 @@ TEST_F(VoucherScreen, TopUpTakesDigitsAndMinusOnlyAndCloses) {
     EXPECT_TRUE(child<QLineEdit>(s, "Text1")->isReadOnly());
     QLineEdit* amount = child<QLineEdit>(s, "Text4");
     amount->setFocus();
-    QTest::keyClicks(amount, QStringLiteral("5x0,000"));
+    const QString shown = amount->text();
+    QTest::keyClicks(amount, QStringLiteral("5x"));  // neither the letter nor what came with it
+    EXPECT_EQ(amount->text(), shown);
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("50,000"));
     EXPECT_EQ(amount->text(), QStringLiteral("50,000"));
     // No: nothing written.
     messages.answerNext(Answer::No);

@@ -532,8 +532,11 @@ TEST_F(Catalogue, PresetsRemarkChoiceAndRewardKeys) {
     EXPECT_FALSE(reward->isReadOnly());
     EXPECT_EQ(reward->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     reward->clear();
-    // An amount box: the letter is not typed, the point is (never 125).
-    QTest::keyClicks(reward, "1a2.5");
+    // An amount box: the letter is not typed, nor what came with it; the
+    // point is (never 125).
+    QTest::keyClicks(reward, "1a");
+    EXPECT_EQ(reward->text(), QString());
+    QTest::keyClicks(reward, "12.5");
     EXPECT_EQ(reward->text(), "12.5");
     QTest::keyClick(reward, Qt::Key_Return);
     EXPECT_EQ(reward->text(), "12.50");

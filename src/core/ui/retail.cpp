@@ -59,6 +59,8 @@ Retail::Retail(Database& db, QWidget* parent) : QWidget(parent), m_db(db) {
     auto* percentRow = new QHBoxLayout;
     percentRow->addWidget(check(12, QStringLiteral("Update Harga Jual Otomatis berdasarkan "), props));
     m_percent = edit("persenHarga", props);
+    // Its refusals name it: its caption is the tick beside it.
+    setNumberBoxCaption(m_percent, QStringLiteral("Update Harga Jual Otomatis (%)"));
     m_percent->setMaximumWidth(80);
     m_percent->setAlignment(Qt::AlignRight);
     percentRow->addWidget(m_percent);

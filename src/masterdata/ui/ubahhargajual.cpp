@@ -101,6 +101,12 @@ UbahHargaJual::UbahHargaJual(Database& db, QWidget* parent) : QWidget(parent), m
     // Prices and margins are numbers read one way.
     for (QLineEdit* e : m_prices) makeNumberBox(e, NumberKind::Number);
     for (QLineEdit* e : m_margins) makeNumberBox(e, NumberKind::Number);
+    // Their refusals name them: the levels' own captions come with the item.
+    for (int k = 0; k < 6; ++k) {
+        const QString unit = k < 3 ? QStringLiteral("Normal Unit") : QStringLiteral("Big Unit");
+        setNumberBoxCaption(m_prices[k], QStringLiteral("Harga Jual %1 %2").arg(unit).arg(k % 3 + 1));
+        setNumberBoxCaption(m_margins[k], QStringLiteral("Margin %1 %2").arg(unit).arg(k % 3 + 1));
+    }
 }
 
 bool UbahHargaJual::load(const QString& kode) {

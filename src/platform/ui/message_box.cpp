@@ -278,31 +278,57 @@ thread_local int refusedLine = 0;
 
 }  // namespace
 
+namespace {
+
+// The boxes of `screen` that take typing, where they stand on it.
+std::vector<std::pair<QWidget*, QRect>> typingBoxesOf(QWidget* screen) {
+    std::vector<std::pair<QWidget*, QRect>> boxes;
+    for (QWidget* w : screen->findChildren<QWidget*>())
+        if (QWidget* box = typingBox(w)) boxes.emplace_back(box, QRect(box->mapTo(screen, QPoint(0, 0)), box->size()));
+    return boxes;
+}
+
+// How near a box at `rect` stands to a label at `at` for the label to be its
+// caption: on the label's row to the right of its middle (the nearer, the
+// smaller), else below it overlapping it; -1 when it stands elsewhere.
+long captionNearness(const QRect& at, const QRect& rect) {
+    const bool sameRow = rect.top() <= at.center().y() && at.center().y() <= rect.bottom();
+    if (sameRow && rect.left() >= at.center().x()) return std::max(-1L, long(rect.left() - at.right()));
+    if (rect.top() >= at.center().y() && rect.left() <= at.right() && rect.right() >= at.left())
+        return 100000L + (rect.top() - at.bottom());
+    return -1;
+}
+
+// The box of `boxes` a label at `at` stands for by where it stands, and how near.
+std::pair<QWidget*, long> nearestBox(const QRect& at, const std::vector<std::pair<QWidget*, QRect>>& boxes) {
+    QWidget* best = nullptr;
+    long bestScore = 0;
+    for (const auto& [box, rect] : boxes) {
+        const long score = captionNearness(at, rect);
+        if (score >= 0 && (!best || score < bestScore)) {
+            best = box;
+            bestScore = score;
+        }
+    }
+    return {best, bestScore};
+}
+
+}  // namespace
+
 QWidget* captionedBox(QWidget* screen, const QString& caption, int atLine) {
     if (!screen) return nullptr;
     const QString wanted = bareCaption(caption);
     if (wanted.isEmpty()) return nullptr;
-    std::vector<std::pair<QWidget*, QRect>> boxes;
-    for (QWidget* w : screen->findChildren<QWidget*>())
-        if (QWidget* box = typingBox(w)) boxes.emplace_back(box, QRect(box->mapTo(screen, QPoint(0, 0)), box->size()));
+    const std::vector<std::pair<QWidget*, QRect>> boxes = typingBoxesOf(screen);
     QWidget* best = nullptr;
     long bestScore = 0;
     for (QLabel* label : screen->findChildren<QLabel*>()) {
         if (!label->isVisible() || bareCaption(label->text()).compare(wanted, Qt::CaseInsensitive) != 0) continue;
         if (QWidget* buddy = typingBox(label->buddy())) return buddy;
-        const QRect at(label->mapTo(screen, QPoint(0, 0)), label->size());
-        for (const auto& [box, rect] : boxes) {
-            long score = -1;
-            const bool sameRow = rect.top() <= at.center().y() && at.center().y() <= rect.bottom();
-            if (sameRow && rect.left() >= at.center().x())
-                score = rect.left() - at.right();
-            else if (rect.top() >= at.center().y() && rect.left() <= at.right() && rect.right() >= at.left())
-                score = 100000L + (rect.top() - at.bottom());
-            if (score < 0 && sameRow) continue;
-            if (score >= 0 && (!best || score < bestScore)) {
-                best = box;
-                bestScore = score;
-            }
+        const auto [box, score] = nearestBox(QRect(label->mapTo(screen, QPoint(0, 0)), label->size()), boxes);
+        if (box && (!best || score < bestScore)) {
+            best = box;
+            bestScore = score;
         }
     }
     if (best) return best;
@@ -346,6 +372,53 @@ QWidget* captionedBox(QWidget* screen, const QString& caption, int atLine) {
             return box;
     }
     return nullptr;
+}
+
+QString captionOfBox(QWidget* box) {
+    QWidget* screen = screenOf(box);
+    if (!screen || !typingBox(box)) return {};
+    // An editor over a grid's cell: the column it stands in.
+    for (QWidget* up = box->parentWidget(); up && up != screen; up = up->parentWidget()) {
+        auto* grid = qobject_cast<QTableWidget*>(up);
+        if (!grid) continue;
+        if (!grid->viewport()->isAncestorOf(box)) break;
+        const int column = grid->columnAt(box->mapTo(grid->viewport(), QPoint(box->width() / 2, 0)).x());
+        const QTableWidgetItem* head = column >= 0 ? grid->horizontalHeaderItem(column) : nullptr;
+        if (head && !bareCaption(head->text()).isEmpty()) return bareCaption(head->text());
+        break;
+    }
+    // The label whose buddy it is, else the label it stands nearest to.
+    const std::vector<std::pair<QWidget*, QRect>> boxes = typingBoxesOf(screen);
+    QString found;
+    long foundScore = 0;
+    for (QLabel* label : screen->findChildren<QLabel*>()) {
+        const QString caption = bareCaption(label->text());
+        if (!label->isVisible() || caption.isEmpty()) continue;
+        if (QWidget* buddy = typingBox(label->buddy())) {
+            if (buddy == box) return caption;
+            continue;
+        }
+        const auto [nearest, score] = nearestBox(QRect(label->mapTo(screen, QPoint(0, 0)), label->size()), boxes);
+        if (nearest == box && (found.isEmpty() || score < foundScore)) {
+            found = caption;
+            foundScore = score;
+        }
+    }
+    if (!found.isEmpty()) return found;
+    // The frame it stands first in.
+    for (QGroupBox* frame : screen->findChildren<QGroupBox*>()) {
+        if (!frame->isVisible() || bareCaption(frame->title()).isEmpty() || !frame->isAncestorOf(box)) continue;
+        for (QWidget* w : frame->findChildren<QWidget*>())
+            if (typingBox(w) || (qobject_cast<QAbstractButton*>(w) && w->isVisible() && w->isEnabled() &&
+                                 w->focusPolicy() != Qt::NoFocus)) {
+                if (typingBox(w) == box) return bareCaption(frame->title());
+                break;
+            }
+    }
+    // Its own placeholder or tooltip.
+    const auto* line = qobject_cast<const QLineEdit*>(box);
+    if (line && !bareCaption(line->placeholderText()).isEmpty()) return bareCaption(line->placeholderText());
+    return bareCaption(box->toolTip());
 }
 
 bool guarded(const std::function<void()>& action) {

@@ -42,6 +42,10 @@ bool guarded(const std::function<void()>& action, const std::function<void(const
 // placeholder or tooltip is the caption. nullptr when the screen shows no such caption.
 // The one map from a refusal's caption to the widget every screen uses.
 QWidget* captionedBox(QWidget* screen, const QString& caption, int line = 0);
+// The other way: the caption box `box` stands under on its screen, read by
+// the same rules without moving anything (for an editor over a grid's cell,
+// its column's heading first); empty when it stands under none.
+QString captionOfBox(QWidget* box);
 
 // A `refusedAt` for guarded(): the keys go to the box of `boxes` whose
 // caption the refusal names, its text selected (a box of the screen that

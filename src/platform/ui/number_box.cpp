@@ -2,6 +2,7 @@
 
 #include "platform/format.h"
 #include "platform/messages.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/typing.h"
 
 #include <QApplication>
@@ -73,7 +74,9 @@ bool shortcutLetter(const QKeyEvent* key) {
     return false;
 }
 
-// A refusal of `box`, led by the caption it was given (setNumberBoxCaption).
+// A refusal of `box`'s text, led by the caption it was given
+// (setNumberBoxCaption): the text it quotes is the one in the box the keys
+// stand in.
 QString boxRefusal(const QLineEdit* box, const QString& why) {
     const QString caption = box->property("bxNumberCaption").toString();
     return caption.isEmpty() ? why : QStringLiteral("%1: %2").arg(caption, why);
@@ -121,6 +124,8 @@ public:
     }
 
     std::function<QString()> m_apply;
+    // What the box held before the keys typed into it now.
+    QString m_beforeTyping;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -129,7 +134,11 @@ protected:
         if (watched != m_box || g_refusing || m_box->isReadOnly() || !m_box->isEnabled()) return false;
         if (event->type() == QEvent::FocusIn) {
             m_entered = m_box->text();
+            m_beforeTyping = m_box->text();
         } else if (event->type() == QEvent::KeyPress) {
+            // The text the keys start from: what the box got the focus with
+            // or the screen put in it since (a text set is not one typed).
+            if (!m_box->isModified()) m_beforeTyping = m_box->text();
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) return !judge();
         } else if (event->type() == QEvent::FocusOut) {
@@ -170,6 +179,18 @@ NumberBoxFilter* filterOf(QLineEdit* box) {
     for (QObject* child : box->children())
         if (auto* f = dynamic_cast<NumberBoxFilter*>(child)) return f;
     return nullptr;
+}
+
+// A key that is no part of a number: what was typed with it is refused
+// whole. The box takes back the text it held before these keys ("1e9" typed
+// leaves no "1" to be read), selected, and says so naming itself; the keys
+// typed while the message stands go to the message.
+void refuseKey(QLineEdit* box) {
+    if (NumberBoxFilter* f = filterOf(box); f && box->isModified()) {
+        box->setText(f->m_beforeTyping);
+        box->selectAll();
+    }
+    showMessage(numberKeyRefusal(box), QStringLiteral("pesan"));
 }
 
 }  // namespace
@@ -214,8 +235,7 @@ void makeNumberBox(QLineEdit* box, NumberKind kind) {
     box->setMaxLength(32767);
     if (!dynamic_cast<const NumberKeys*>(box->validator())) {
         box->setValidator(new NumberKeys(box));
-        QObject::connect(box, &QLineEdit::inputRejected, box,
-                         [] { showMessage(QStringLiteral("Harus angka!"), QStringLiteral("pesan")); });
+        QObject::connect(box, &QLineEdit::inputRejected, box, [box] { refuseKey(box); });
     }
     if (NumberBoxFilter* f = filterOf(box)) {
         // Made a number box again (an amount box a screen names): one
@@ -270,6 +290,15 @@ bool numberBoxAccepts(QLineEdit* box) {
 }
 
 void setNumberBoxCaption(QLineEdit* box, const QString& caption) { box->setProperty("bxNumberCaption", caption); }
+
+QString numberKeyRefusal(const QLineEdit* box) {
+    // A key refused quotes nothing: the box is named by the caption it was
+    // given, else the one it stands under on its screen.
+    QString caption = box->property("bxNumberCaption").toString();
+    if (caption.isEmpty()) caption = captionOfBox(const_cast<QLineEdit*>(box));
+    const QString why = QStringLiteral("Harus angka!");
+    return caption.isEmpty() ? why : QStringLiteral("%1: %2").arg(caption, why);
+}
 
 QString numberBoxRefusal(const QLineEdit* box, const QString& text) {
     const QVariant kind = box->property("bxNumberKind");

@@ -20,9 +20,11 @@
 // digits, the point, the comma and the minus are typed into every kind (so
 // that what is judged is what was typed: "1500.50" in a whole-number box and
 // "-5" in a count box are refused quoting them, never read as 150050 or 5);
-// any other character typed or pasted is not taken, and the box says
-// "Harus angka!" (a key the screen gives a meaning of its own still reaches
-// the screen). The kind then judges the text. A
+// any other character typed or pasted is not taken: what was typed with it
+// is refused whole (the box takes back the text it held before those keys,
+// selected, so "1e9" leaves no "1"), and the box says "Harus angka!" led by
+// its caption, "Jumlah: Harus angka!" (a key the screen gives a meaning of
+// its own still reaches the screen). The kind then judges the text. A
 // window taking the focus for a while (a message, a picker) does not leave
 // the box.
 //
@@ -84,10 +86,17 @@ void whenAppliedOrRefused(QLineEdit* box, std::function<QString()> apply);
 // The caption a refusal of `box` names first, as a refusal of the service
 // names it ("Stock Gd: Angka ... terlalu besar ..."): for a box with no
 // label of its own beside it (the editor over a grid's cell). Set again as
-// the box comes to stand for another column.
+// the box comes to stand for another column. A refusal of a text quotes the
+// text, and names the box by this caption only; a key refused quotes
+// nothing, and names a box given none by the caption it stands under on its
+// screen (captionOfBox, platform/ui/message_box.h: its label, its grid
+// column, its frame), so a box under none is given one.
 void setNumberBoxCaption(QLineEdit* box, const QString& caption);
 // What `box` refuses `text` with, its caption leading: empty when it takes it.
 QString numberBoxRefusal(const QLineEdit* box, const QString& text);
+// What `box` says of a key that is no part of a number, its caption leading
+// ("Jumlah: Harus angka!").
+QString numberKeyRefusal(const QLineEdit* box);
 
 // Whether `box` holds a text it takes; a refused one shows the message and
 // takes the focus back. For a save that reads boxes the user may not have
