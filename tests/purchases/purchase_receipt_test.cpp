@@ -1,6 +1,7 @@
 #include "purchase_receipt_fixture.h"
 
 #include "core/doc_number.h"
+#include "core/save_lock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "purchases/purchase_order.h"
@@ -700,6 +701,44 @@ TEST_F(PurchaseReceiptTest, FreightAboveWhatTheOrderHasLeftIsAskedAbout) {
     EXPECT_EQ(agreeingTo([&] { savePurchase(db(), again); }).size(), 1);
     EXPECT_DOUBLE_EQ(valueOf(readPurchaseOrder(db(), po)).biayaKirimDitagih, 1000);
     expectOrderInvariants(db());
+}
+
+// Two clerks take the same order at once: both are proposed its whole
+// freight of 500.00. The other clerk's purchase lands between what this
+// save checked before its lock and the lock (the seam runs it there, on a
+// connection of its own); the check under the lock sees the 500.00 billed,
+// asks, and "Tidak" writes nothing of this purchase.
+TEST_F(PurchaseReceiptTest, TwoClerksTakingAnOrderAtOnceTheSecondIsAskedUnderTheLock) {
+    const QString po = QStringLiteral("PO0324A10001");
+    const std::vector<qint64> ids =
+        addOrder(db(), po, {{"B02", "Teh Celup", 2, "DUS", 24000}, {"B01", "Gula Pasir", 10, "KG", 10000}}, 500);
+    const std::unique_ptr<Database> other = m_db.openSecond();
+    bool otherSaved = false;
+    std::vector<QString> afterOther;
+    struct Unhook {
+        ~Unhook() { setBeforeSaveLockHook({}); }
+    } unhook;
+    setBeforeSaveLockHook([&](Database& d) {
+        if (&d != &db() || otherSaved) return;
+        otherSaved = true;
+        savePurchase(*other, orderPurchase(po, {{ids[0], "B02", 2, "DUS", 24000}}, 0, 0, 500));
+        afterOther = databaseContents(db());
+    });
+    const PurchaseDocument mine = orderPurchase(po, {{ids[1], "B01", 10, "KG", 10000}}, 0, 0, 500);
+    try {
+        savePurchase(db(), mine);
+        ADD_FAILURE() << "the order's freight billed twice unasked";
+    } catch (const AgreementNeeded& e) {
+        EXPECT_TRUE(e.question().contains(
+            QStringLiteral("Biaya kirim 500.00 melebihi sisa biaya kirim order %1 (0.00)").arg(po)))
+            << e.question().toStdString();
+        EXPECT_TRUE(e.question().contains(QStringLiteral("sudah ditagih pembelian sebelumnya 500.00")));
+    }
+    setBeforeSaveLockHook({});
+    ASSERT_TRUE(otherSaved);
+    EXPECT_EQ(databaseContents(db()), afterOther);
+    EXPECT_TRUE(saveLockFree(db()));
+    EXPECT_DOUBLE_EQ(valueOf(readPurchaseOrder(db(), po)).biayaKirimDitagih, 500);
 }
 
 // A random series of purchases from random orders (lines in both units,

@@ -8,6 +8,7 @@
 //
 // The sale: 10 DUS of B01 at 24,000 = 240,000 and 6 BKS of B02 at 6,000 =
 // 36,000, goods 276,000, VAT 276,000 x 11 % = 30,360, paid in cash.
+#include "core/settings.h"
 #include "platform/agreement.h"
 #include "sales_return_save_fixture.h"
 #include "support/agreements.h"
@@ -129,6 +130,29 @@ TEST_F(SalesReturnVat, AFreeReturnIsHeldToItsGoodsAtTheRate) {
     refundCash(d, d.totals);
     EXPECT_TRUE(agreeingTo([&] { saveSalesReturn(db(), d); }).isEmpty());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT ppn FROM hrjual")).toDouble(), 1617);
+}
+
+// A return naming no sale is held to the sales VAT rate, never the
+// purchases': with purchases at 11 % ("p6") and sales at 12 % ("p8"), one
+// DUS of 24,000 is held to 24,000 x 12 % = 2,880.00. 2,880 saves unasked
+// (the purchase rate's 2,640 would ask about it); 2,881.01 asks naming
+// 2,880.00 (the purchase rate's question would name 2,640.00).
+TEST_F(SalesReturnVat, AReturnWithoutItsSaleIsHeldToTheSalesRateNotThePurchaseRate) {
+    writeSetting(db(), QStringLiteral("p6"), QStringLiteral("11"));
+    writeSetting(db(), QStringLiteral("p8"), QStringLiteral("12"));
+    const SalesReturnDocument above = returnOfGoods(1, 0, 2881.01, false);
+    const std::vector<QString> before = databaseContents(db());
+    try {
+        saveSalesReturn(db(), above);
+        ADD_FAILURE() << "saved unasked";
+    } catch (const AgreementNeeded& e) {
+        EXPECT_TRUE(e.question().contains(QStringLiteral("2,880.00"))) << e.question().toStdString();
+        EXPECT_FALSE(e.question().contains(QStringLiteral("2,640.00"))) << e.question().toStdString();
+    }
+    EXPECT_EQ(databaseContents(db()), before);
+    EXPECT_TRUE(agreeingTo([&] { saveSalesReturn(db(), returnOfGoods(1, 0, 2880, false)); }).isEmpty());
+    EXPECT_EQ(rowOf(db(), QStringLiteral("SELECT no_trans, ppn FROM hrjual")),
+              (QVariantList{QStringLiteral("-"), 2880.0}));
 }
 
 // Refused by name, nothing written: a negative VAT, and a VAT on goods worth
