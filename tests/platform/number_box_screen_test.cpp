@@ -278,12 +278,12 @@ TEST(NumberBox, KeysThatAreNoPartOfANumberAreNotTypedAndTheBoxSaysSo) {
 // its caption. Each way the box came to hold its text before the keys:
 // nothing, a text the screen put in, a text typed and left before.
 TEST(NumberBox, AKeyThatIsNoPartOfANumberRefusesWhatWasTypedWithItWholeNamingTheBox) {
-    struct Case {
+    struct BeforeKeys {
         const char* name;
         std::function<void(QLineEdit*, QLineEdit*)> before;  // (box, the next box)
         const char* held;
     };
-    const Case cases[] = {
+    const BeforeKeys cases[] = {
         {"an empty box", [](QLineEdit*, QLineEdit*) {}, ""},
         {"a text the screen put in", [](QLineEdit* box, QLineEdit*) { box->setText(QStringLiteral("250")); }, "250"},
         {"a text typed and left before",
@@ -295,7 +295,7 @@ TEST(NumberBox, AKeyThatIsNoPartOfANumberRefusesWhatWasTypedWithItWholeNamingThe
          },
          "75"},
     };
-    for (const Case& c : cases) {
+    for (const BeforeKeys& c : cases) {
         SCOPED_TRACE(c.name);
         MessageRecorder messages;
         QWidget window;
