@@ -186,6 +186,10 @@ using VatMonthFiguresReader = std::function<VatMonthFigures(Database& db, const 
 // one a write asks for every settled month it may reach, as if each moved.
 void setVatMonthFiguresReader(VatMonthFiguresReader reader);
 
+// The month's figures as the registered reader works them out; nullopt
+// without a reader.
+std::optional<VatMonthFigures> readVatMonthFigures(Database& db, const QDate& month);
+
 // The settled months a write may move and whether it moved them, held inside
 // the write's own transaction under the save lock (so that no other
 // workstation's "Setor PPN" comes between the check and the write):
@@ -210,6 +214,9 @@ void setVatMonthFiguresReader(VatMonthFiguresReader reader);
 // Keluaran, PPN Masukan or a VAT payable; none otherwise. For a
 // SettledVatMonthsCheck of the journal's save.
 std::vector<QDate> vatDaysOfJournal(Database& db, const QDate& day, const QStringList& accounts);
+// The same over the VAT accounts read already.
+struct VatLedgerAccounts;
+std::vector<QDate> vatDaysOfJournal(const VatLedgerAccounts& vat, const QDate& day, const QStringList& accounts);
 
 class SettledVatMonthsCheck {
 public:

@@ -275,8 +275,14 @@ LinkedAccount settlementPayable(Database& db, const VatSettlement& s, const QStr
     account = typed.trimmed();
     if (account.isEmpty()) account = readVatSettlementAccounts(db).payable;
     if (account.isEmpty()) account = s.month.keluaran;
-    return accountOfBox("Perkiraan Utang PPN",
-                        [&] { return requireDetailAccount(db, account, QStringLiteral("Utang PPN")); });
+    return accountOfBox("Perkiraan Utang PPN", [&] {
+        const LinkedAccount a = requireDetailAccount(db, account, QStringLiteral("Utang PPN"));
+        // The rule of "Perkiraan Utang PPN Manual"; PPN Keluaran itself
+        // stays the default.
+        if (const QString refusal = vatPayableRefusal(db, a.perkiraan, a.deskripsi, true); !refusal.isEmpty())
+            throw ValidationError(refusal, QStringLiteral("Pesan"));
+        return a;
+    });
 }
 
 // Whether two readings of a month give the same figures to book.
@@ -371,32 +377,16 @@ void setVatStartingSurplus(Database& db, double surplus, const QDate& month,
             QStringLiteral("Masa lebih bayar awal %1 tidak benar !").arg(vatPeriodText(month.year(), month.month())),
             QStringLiteral("Pesan"), RefusedBox{QStringLiteral("Masa Lebih Bayar Awal")});
     LockedSave work(db);
-    // The payables the shop kept by hand: detail accounts, neither VAT
-    // account nor cash or bank.
+    // The payables the shop kept by hand: as "Setor PPN"'s payable
+    // (vatPayableRefusal).
     QStringList payableAccounts;
     if (payables) {
-        const VatLedgerAccounts vat = vatLedgerAccounts(work.db());
         for (const QString& typed : vatPayablesOfSetting(payables->join(QLatin1Char(',')))) {
             const LinkedAccount a = accountOfBox("Perkiraan Utang PPN Manual", [&] {
                 return requireDetailAccount(work.db(), typed, QStringLiteral("Utang PPN Manual"));
             });
-            const QString code = a.perkiraan.trimmed().toUpper();
-            if (code == vat.keluaran || code == vat.masukan || vat.cash.contains(code))
-                throw ValidationError(
-                    QStringLiteral("Perkiraan %1 %2 bukan perkiraan utang PPN: PPN Keluaran, PPN Masukan dan "
-                                   "perkiraan kas/bank tidak dapat dipakai !")
-                        .arg(a.perkiraan, a.deskripsi),
-                    QStringLiteral("Pesan"), RefusedBox{QStringLiteral("Perkiraan Utang PPN Manual")});
-            // A VAT payable is a liability: an account of the group HUTANG.
-            if (work.db()
-                    .scalar(QStringLiteral("SELECT grup FROM coa WHERE perkiraan = ?"), {a.perkiraan})
-                    .toString()
-                    .trimmed()
-                    .compare(QLatin1String("HUTANG"), Qt::CaseInsensitive) != 0)
-                throw ValidationError(QStringLiteral("Perkiraan %1 %2 bukan perkiraan hutang: utang PPN dicatat pada "
-                                                     "perkiraan kelompok HUTANG !")
-                                          .arg(a.perkiraan, a.deskripsi),
-                                      QStringLiteral("Pesan"),
+            if (const QString refusal = vatPayableRefusal(work.db(), a.perkiraan, a.deskripsi); !refusal.isEmpty())
+                throw ValidationError(refusal, QStringLiteral("Pesan"),
                                       RefusedBox{QStringLiteral("Perkiraan Utang PPN Manual")});
             payableAccounts << a.perkiraan.trimmed();
         }
