@@ -212,4 +212,42 @@ QDate dropHandVatPayment(Database& work, const QString& nomor) {
     return QDate(kept[0].toInt(), kept[1].toInt(), 1);
 }
 
+QStringList vatUncountedPayments(Database& db, const QDate& day) {
+    QStringList out;
+    const QDate next = QDate(day.year(), day.month(), 1).addMonths(1);
+    const VatLedgerAccounts vat = vatLedgerAccounts(db);
+    if (vat.keluaran.isEmpty()) return out;
+    QStringList debited{vat.keluaran};
+    for (const QString& a : vat.payables) debited << a;
+    QStringList candidates;
+    inListBatches(debited, [&](const QString& marks, QVariantList values) {
+        values << isoDate(next) << journal_kind::VatSettlement << journal_kind::VatPayment
+               << journal_kind::FinalIncomeTax;
+        db.eachRow(QStringLiteral("SELECT d.nomor FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor WHERE "
+                                  "d.perkiraan IN (%1) AND d.tanggal >= ? AND d.debet > 0 AND coalesce(h.kode, '') "
+                                  "NOT IN (?, ?, ?) AND %2 IS NULL AND NOT EXISTS (SELECT 1 FROM ppn_bayar b WHERE "
+                                  "b.nomor_jurnal = d.nomor) ORDER BY h.tanggal, d.nomor")
+                       .arg(marks, outputVatDocumentOf()),
+                   values, [&](const QSqlQuery& q) {
+                       if (const QString n = q.value(0).toString(); !candidates.contains(n)) candidates << n;
+                   });
+    });
+    if (candidates.isEmpty()) return out;
+    const QHash<QString, VatJournalShape> shapes = vatJournalShapes(db, vat, candidates);
+    for (const QString& n : candidates) {
+        if (shapes.contains(n)) continue;  // counted by its shape
+        bool money = false;
+        db.eachRow(QStringLiteral("SELECT upper(trim(d.perkiraan)), c.grup FROM djurnal d LEFT JOIN coa c ON "
+                                  "c.perkiraan = d.perkiraan WHERE d.nomor = ? AND d.kredit > 0"),
+                   {n}, [&](const QSqlQuery& q) {
+                       const QString a = q.value(0).toString();
+                       if (a == vat.keluaran || a == vat.masukan || vat.payables.contains(a)) return;
+                       if (q.value(1).toString().trimmed().compare(QLatin1String("AKTIVA"), Qt::CaseInsensitive) == 0)
+                           money = true;
+                   });
+        if (money) out << n;
+    }
+    return out;
+}
+
 }  // namespace bx

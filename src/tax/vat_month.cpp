@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "ledger/linking.h"
 #include "ledger/vat_account.h"
+#include "ledger/vat_hand_payment.h"
 #include "ledger/vat_periods.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -293,7 +294,8 @@ VatCarriedMonths vatCarriedMonths(Database& db, const QDate& lastDay, bool whole
 bool VatMonth::startingSurplusHeld() const { return !startingMonth || moneyEquals(startingSurplus, startingHeld); }
 
 bool VatMonth::ledgerAgrees() const {
-    return moneyIsZero(outputUnexplained) && moneyIsZero(inputUnexplained) && startingSurplusHeld();
+    return moneyIsZero(outputUnexplained) && moneyIsZero(inputUnexplained) && startingSurplusHeld() &&
+           uncountedPayments.isEmpty();
 }
 
 VatMonth vatMonth(Database& db, int year, int month) {
@@ -334,6 +336,11 @@ VatMonth vatMonth(Database& db, int year, int month) {
     v.overpaid = vatRupiah(f.overpaid);
     v.carriedOut = vatRupiah(f.carriedOut);
     takeStartingSurplus(db, v);
+    // Owed and not paid whole: compared with what the ledger moved off the
+    // VAT accounts since.
+    if (v.ended && !v.filed.outside && f.payable > f.paid)
+        if (const QDate start = vatProgramStart(db); start.isValid() && v.from >= start)
+            v.uncountedPayments = vatUncountedPayments(db, v.from);
 
     takeInputLedger(readVatAccountMonth(db, v.masukan, v.from, v.to, VatSide::Debit, inputVatDocumentOf()), input, v,
                     lines);

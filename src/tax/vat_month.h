@@ -139,8 +139,15 @@ struct VatMonth {
 
     std::vector<VatMonthLine> lines;  // by kind in the order above, each by date and number
 
+    // A month of the program that ended owing more than it has paid: the
+    // journals that moved money off PPN Keluaran or a VAT payable after it
+    // and that no month counts (ledger/vat_hand_payment.h,
+    // vatUncountedPayments): the ledger shows paid what the month does not.
+    QStringList uncountedPayments;
+
     // Whether both accounts are explained to the sen (and, in the starting
-    // surplus's month, PPN Masukan holds that surplus).
+    // surplus's month, PPN Masukan holds that surplus), and no money moved
+    // off the VAT accounts that the month does not count.
     bool ledgerAgrees() const;
 };
 

@@ -210,6 +210,14 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     figures[QStringLiteral("selisih_masukan")] = v.inputUnexplained;
     figures[QStringLiteral("pemeriksaan")] =
         v.ledgerAgrees() ? QStringLiteral("Cocok: buku besar = dokumen + selisih yang disebut")
+        : !v.uncountedPayments.isEmpty()
+            ? QStringLiteral(
+                  "TIDAK COCOK: jurnal %1 mengurangi PPN Keluaran atau utang PPN dengan uang setelah masa %2 "
+                  "berakhir, tetapi tidak dihitung sebagai pembayaran masa mana pun (sisa masa ini %3). Jika itu "
+                  "pembayaran, betulkan jurnalnya (\"Edit Jurnal\") dan nyatakan masanya; jika bukan, hapus jurnal "
+                  "itu")
+                  .arg(v.uncountedPayments.join(QStringLiteral(", ")), vatMonthText(v.from),
+                       formatStandard(settlement.toPay()))
         : !v.startingSurplusHeld()
             ? QStringLiteral(
                   "TIDAK COCOK: lebih bayar awal %1 tidak ada di saldo PPN Masukan %2 awal masa %3 "

@@ -9,6 +9,7 @@
 #include "ledger/linking.h"
 #include "ledger/vat_account.h"
 #include "ledger/vat_periods.h"
+#include "platform/agreement.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -511,6 +512,20 @@ PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRef
     const VatSettlement before = vatSettlementOf(db, year, month);
     refuse(before);
     (void)vatPaymentAccount(db, typedCash);  // refused by name before the lock
+    // The ledger shows paid what the month does not count: asked first.
+    if (const QStringList uncounted = before.month.uncountedPayments; !uncounted.isEmpty()) {
+        const QString key = QStringLiteral("ppn-bayar-lagi|%1|%2").arg(period, uncounted.join(QLatin1Char(',')));
+        if (!agreed(key))
+            throw AgreementNeeded(
+                key,
+                QStringLiteral("Buku besar menunjukkan PPN masa %1 mungkin sudah dibayar: jurnal %2 mengurangi PPN "
+                               "Keluaran atau utang PPN dengan uang setelah masa itu berakhir, tetapi tidak dihitung "
+                               "sebagai pembayaran masa mana pun.\nJika jurnal itu membayar masa %1, betulkan "
+                               "jurnalnya (\"Edit Jurnal\") dan jangan bayar lagi.\n\nTetap bayar %3 ?")
+                    .arg(period, uncounted.join(QStringLiteral(", ")), formatStandard(before.toPay())),
+                QStringLiteral("PPN masa %1 tidak dibayar: jurnal %2 mungkin sudah membayarnya.")
+                    .arg(period, uncounted.join(QStringLiteral(", "))));
+    }
 
     LockedSave save(db);
     const VatSettlement s = vatSettlementOf(save.db(), year, month);

@@ -12,11 +12,15 @@
 // Bank BCA 01.1104 (only in the chart); Piutang Dagang 01.1201 (a customer's
 // account), Uang Muka Pembelian 01.1301 (linking role "umb"), the shop's own
 // Hutang PPN 02.1203.
+#include "core/doc_number.h"
+#include "core/unit_of_work.h"
+#include "ledger/journal.h"
 #include "ledger/journal_correction.h"
 #include "ledger/journal_entry.h"
 #include "ledger/vat_periods.h"
 #include "support/agreements.h"
 #include "support/refusals.h"
+#include "tax/vat_month.h"
 #include "tax/vat_settlement_fixture.h"
 
 using namespace bx;
@@ -378,3 +382,127 @@ TEST_F(VatHandPaymentTest, ThePayableBoxesTakeOnlyAVatPayable) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hand journal as a version before the question at the save wrote it.
+QString journalAsBefore(Database& db, const QDate& day, const std::vector<PaidLine>& lines) {
+    ManualJournal j;
+    j.tanggal = day;
+    j.noRef = QStringLiteral("PPN");
+    j.keterangan = QStringLiteral("PPN dibukukan manual");
+    for (const PaidLine& l : lines)
+        j.lines.push_back({QString::fromLatin1(l.account), QString(), l.debit > 0 ? formatStandard(l.debit) : QString(),
+                           l.credit > 0 ? formatStandard(l.credit) : QString()});
+    JournalHeader header;
+    header.nomor = docNumber(db, QStringLiteral("GL"));
+    header.tanggal = day;
+    header.noRef = j.noRef;
+    header.keterangan = j.keterangan;
+    header.kode = journal_kind::General;
+    header.status = QStringLiteral("e");
+    UnitOfWork work(db);
+    const PostedJournal posted = post_journal(db, header, checkManualJournal(db, j));
+    work.commit();
+    return posted.nomor;
+}
+
+}  // namespace
+
+// Journals an earlier version saved that stop "Setor PPN": the refusal names
+// each with the road that works, never a declaration the window refuses nor
+// one that would leave a month never set off. After the first month (April
+// settled), May set off by hand on 05/06 stops May's "Setor PPN" naming
+// "Hapus Jurnal"; a reversing journal of 06/06 lifts the stop, and May is
+// settled as its figures give (payable 3,300). Before the first settlement,
+// April paid on 12/05 from Bank BCA, in no list, stops April's naming
+// "Daftar Bank"; once the bank is listed the journal is April's payment.
+TEST_F(VatHandPaymentTest, AStopByAnOlderJournalNamesTheRoadThatWorks) {
+    {
+        const clock::FixedClock may(QDate(2026, 5, 20));
+        settleVatMonth(db(), 2026, 4);
+    }
+    const clock::FixedClock june(QDate(2026, 6, 8));
+    const QString setOff = journalAsBefore(db(), QDate(2026, 6, 5), {{"02.1201", 3300, 0}, {"01.1402", 0, 3300}});
+    const QString refused = refusalOf([&] { settleVatMonth(db(), 2026, 5); });
+    EXPECT_EQ(refused, QStringLiteral("PPN Keluaran sudah didebet dengan jurnal %1 setelah masa 05/2026 berakhir: "
+                                      "\"Setor PPN\" tidak mengkompensasikannya lagi. Hapus atau betulkan jurnal itu "
+                                      "(\"Daftar Jurnal\": \"Hapus Jurnal\" atau \"Edit Jurnal\"), lalu ulangi !")
+                           .arg(setOff));
+    EXPECT_FALSE(refused.contains(QStringLiteral("Lebih Bayar Awal")));
+    journalAsBefore(db(), QDate(2026, 6, 6), {{"01.1402", 3300, 0}, {"02.1201", 0, 3300}});
+    const PostedJournal may = settleVatMonth(db(), 2026, 5);
+    EXPECT_EQ(linesOf(may.nomor),
+              (QStringList{QStringLiteral("02.1201 3,300.00 0.00"), QStringLiteral("02.1201 0.00 3,300.00")}));
+}
+
+TEST_F(VatHandPaymentTest, APaymentFromABankNotListedIsNeverAReasonToFileTheMonthOutside) {
+    const clock::FixedClock may(QDate(2026, 5, 20));
+    const QString paid = journalAsBefore(db(), QDate(2026, 5, 12), {{"02.1201", 2200, 0}, {"01.1104", 0, 2200}});
+    const QString refused = refusalOf([&] { settleVatMonth(db(), 2026, 4); });
+    EXPECT_TRUE(
+        refused.contains(QStringLiteral("Jurnal itu membayar dari perkiraan 01.1104 yang tidak ada di "
+                                        "\"Daftar Bank\"")))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.contains(paid));
+    EXPECT_FALSE(refused.contains(QStringLiteral("Lebih Bayar Awal")));
+    db().exec(
+        QStringLiteral("INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES ('BCA', 'BCA', '01.1104', "
+                       "'Bank BCA')"));
+    const PostedJournal april = settleVatMonth(db(), 2026, 4);
+    EXPECT_FALSE(april.nomor.isEmpty());
+    const VatSettlement s = vatSettlementOf(db(), 2026, 4);
+    EXPECT_EQ(s.payments, QStringList{paid});
+    EXPECT_EQ(s.toPay(), 0.0);
+}
+
+// Every "Cocok" compares the ledger: April settled (payable 2,200) and paid
+// on 18/05 from Kas Kecil by a journal an earlier version saved without a
+// word (D 02.1201 / K 01.1102 2,200): April reads "TIDAK COCOK" naming it,
+// "Bayar PPN" asks before paying April again ("Tidak": nothing paid). The
+// journal corrected and kept as April's payment, April is paid and agrees.
+TEST_F(VatHandPaymentTest, MoneyTheLedgerMovedThatTheMonthDoesNotCountIsNoMatch) {
+    {
+        const clock::FixedClock may(QDate(2026, 5, 17));
+        settleVatMonth(db(), 2026, 4);
+    }
+    const clock::FixedClock today(QDate(2026, 5, 20));
+    const QString paid = journalAsBefore(db(), QDate(2026, 5, 18), {{"02.1201", 2200, 0}, {"01.1102", 0, 2200}});
+    const VatMonth april = vatMonth(db(), 2026, 4);
+    // (The fixture's documents have no journals: the accounts' own check
+    // reads them apart.)
+    EXPECT_EQ(april.uncountedPayments, QStringList{paid});
+    EXPECT_EQ(toPay(4), QStringLiteral("2,200.00"));
+    try {
+        payVatMonth(db(), 2026, 4, kVatPaymentRefs);
+        ADD_FAILURE() << "paid unasked";
+    } catch (const AgreementNeeded& e) {
+        EXPECT_TRUE(e.question().startsWith(
+            QStringLiteral("Buku besar menunjukkan PPN masa 04/2026 mungkin sudah dibayar: jurnal %1").arg(paid)))
+            << e.question().toStdString();
+        EXPECT_TRUE(e.question().endsWith(QStringLiteral("Tetap bayar 2,200.00 ?")));
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
+
+    // Corrected as it stands: asked, kept as April's payment.
+    JournalCorrection c;
+    c.nomor = paid;
+    c.tanggal = QDate(2026, 5, 18);
+    c.noRef = QStringLiteral("PPN 04/2026");
+    c.keterangan = QStringLiteral("PPN dibayar manual");
+    db().eachRow(QStringLiteral("SELECT id, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {paid},
+                 [&](const QSqlQuery& q) {
+                     c.lines.push_back({q.value(0).toLongLong(), formatStandard(q.value(1).toDouble()),
+                                        formatStandard(q.value(2).toDouble())});
+                 });
+    for (CorrectedLine& l : c.lines) {
+        if (l.debet == QStringLiteral("0.00")) l.debet.clear();
+        if (l.kredit == QStringLiteral("0.00")) l.kredit.clear();
+    }
+    agreeingTo([&] { saveJournalCorrection(db(), c); });
+    const VatMonth after = vatMonth(db(), 2026, 4);
+    EXPECT_TRUE(after.uncountedPayments.isEmpty());
+    EXPECT_EQ(toPay(4), QStringLiteral("0.00"));
+    EXPECT_EQ(refusalOf([&] { payVatMonth(db(), 2026, 4, kVatPaymentRefs); }),
+              QStringLiteral("PPN masa 04/2026 sudah dibayar dengan jurnal %1 !").arg(paid));
+}
