@@ -87,7 +87,16 @@ QString vatMonthStatus(const VatSettlement& s) {
         QString text = QStringLiteral("Dilaporkan di luar program (program menyetor mulai masa %1)")
                            .arg(vatMonthText(v.filed.firstProgramMonth));
         if (!manual.isEmpty()) text += QStringLiteral("; disetor %1").arg(manual);
-        return text + payments;
+        if (v.filed.handOutputSen > 0)
+            text += QStringLiteral(" (PPN Keluaran didebet %1, PPN Masukan dikredit %2)")
+                        .arg(formatStandard(double(v.filed.handOutputSen) / 100.0),
+                             formatStandard(double(v.filed.handSetOffSen) / 100.0));
+        text += payments;
+        if (!v.carryKnown)
+            text += QStringLiteral(
+                "; lebih bayar masa sebelumnya tidak diketahui program, kurang bayar dan lebih bayar masa ini "
+                "tidak dihitung (lihat SPT yang dilaporkan)");
+        return text;
     }
     if (s.settled() && s.changedSinceSettled())
         return QStringLiteral(
@@ -192,6 +201,16 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     figures[QStringLiteral("lebih_bayar")] = v.exportedWhole() ? v.carriedOut : 0.0;
     figures[QStringLiteral("dibayar")] = v.paid;
     figures[QStringLiteral("kelebihan_bayar")] = v.exportedWhole() ? v.overpaid : 0.0;
+    // Filed outside the program with a carry in the program does not know:
+    // no payable nor surplus is worked out of it; the status says what the
+    // shop's journals did.
+    if (v.filed.outside && !v.carryKnown) {
+        const QString unknown = QStringLiteral("tidak diketahui");
+        const QString notWorked = QStringLiteral("tidak dihitung");
+        figures[QStringLiteral("lebih_bayar_lalu")] = unknown;
+        for (const char* f : {"kurang_bayar", "lebih_bayar", "kelebihan_bayar"})
+            figures[QString::fromLatin1(f)] = notWorked;
+    }
     figures[QStringLiteral("status")] = vatMonthStatus(settlement);
     vatAmendmentFiguresTo(settlement, figures);
     figures[QStringLiteral("belum_dikreditkan")] = v.notCreditable;
