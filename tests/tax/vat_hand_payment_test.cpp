@@ -13,6 +13,7 @@
 // account), Uang Muka Pembelian 01.1301 (linking role "umb"), the shop's own
 // Hutang PPN 02.1203.
 #include "core/doc_number.h"
+#include "core/settings.h"
 #include "core/unit_of_work.h"
 #include "ledger/journal.h"
 #include "ledger/journal_correction.h"
@@ -505,4 +506,68 @@ TEST_F(VatHandPaymentTest, MoneyTheLedgerMovedThatTheMonthDoesNotCountIsNoMatch)
     EXPECT_EQ(toPay(4), QStringLiteral("0.00"));
     EXPECT_EQ(refusalOf([&] { payVatMonth(db(), 2026, 4, kVatPaymentRefs); }),
               QStringLiteral("PPN masa 04/2026 sudah dibayar dengan jurnal %1 !").arg(paid));
+}
+
+namespace {
+
+// The same months in a book that declared nothing (its months computed from
+// the first export, March): April's 2,200 payable set off by hand.
+class UndeclaredVatBook : public VatSettlementTest {
+protected:
+    void SetUp() override {
+        VatSettlementTest::SetUp();
+        writeSetting(db(), QStringLiteral("ppnutang"), kUtangPpn);  // the shop's own payable
+    }
+};
+
+}  // namespace
+
+// One journal that both moves output VAT to a payable and pays part from
+// cash, on 10/05: D 02.1201 5,500 / K 01.1402 3,300 / K 02.1203 1,200 / K
+// 01.1101 1,000; the rest paid on 15/05 (D 02.1203 / K 01.1101 1,200). April
+// is settled by hand: output 5,500, set off 3,300, payable 2,200 (1,200
+// moved + 1,000 paid), paid 2,200 in all, nothing left, nothing carried on.
+TEST_F(UndeclaredVatBook, OneJournalThatMovesToThePayableAndPaysPartIsOneHandSettlement) {
+    const clock::FixedClock today(QDate(2026, 5, 20));
+    const QString setOff =
+        journalAsBefore(db(), QDate(2026, 5, 10),
+                        {{"02.1201", 5500, 0}, {"01.1402", 0, 3300}, {"02.1203", 0, 1200}, {"01.1101", 0, 1000}});
+    const QString rest = journalAsBefore(db(), QDate(2026, 5, 15), {{"02.1203", 1200, 0}, {"01.1101", 0, 1200}});
+    const VatSettlement april = vatSettlementOf(db(), 2026, 4);
+    EXPECT_TRUE(april.byHand());
+    EXPECT_EQ(april.handJournals, QStringList{setOff});
+    EXPECT_EQ(formatStandard(april.bookedSetOff), QStringLiteral("3,300.00"));
+    EXPECT_EQ(formatStandard(april.bookedPayable), QStringLiteral("2,200.00"));
+    EXPECT_EQ(april.payments, (QStringList{setOff, rest}));
+    EXPECT_EQ(formatStandard(april.paid), QStringLiteral("2,200.00"));
+    EXPECT_EQ(april.toPay(), 0.0);
+    EXPECT_FALSE(april.changedSinceSettled());
+    EXPECT_EQ(vatMonth(db(), 2026, 5).carriedIn, 0.0);
+    EXPECT_EQ(refusalOf([&] { settleVatMonth(db(), 2026, 4); }),
+              QStringLiteral("PPN masa 04/2026 sudah disetor manual dengan jurnal %1 !").arg(setOff));
+}
+
+// A book that declared nothing whose hand journals touch only its own
+// payable: April's 2,200 paid on 12/05 from Kas to 02.1203 before any
+// settlement. No month is set off by hand, so "Setor PPN" settles April
+// (set off 3,300, payable 2,200 to 02.1203) and the journal is April's
+// payment: paid 2,200, nothing left, "Bayar PPN" pays nothing again, and
+// the payable's account holds 0.
+TEST_F(UndeclaredVatBook, HandJournalsOnTheOwnPayableAloneArePayments) {
+    const clock::FixedClock today(QDate(2026, 5, 20));
+    const QString paid = journalAsBefore(db(), QDate(2026, 5, 12), {{"02.1203", 2200, 0}, {"01.1101", 0, 2200}});
+    EXPECT_FALSE(vatSettlementOf(db(), 2026, 4).settled());
+    const PostedJournal setor = settleVatMonth(db(), 2026, 4);
+    EXPECT_EQ(linesOf(setor.nomor),
+              (QStringList{QStringLiteral("02.1201 5,500.00 0.00"), QStringLiteral("01.1402 0.00 3,300.00"),
+                           QStringLiteral("02.1203 0.00 2,200.00")}));
+    const VatSettlement april = vatSettlementOf(db(), 2026, 4);
+    EXPECT_FALSE(april.byHand());
+    EXPECT_EQ(april.payments, QStringList{paid});
+    EXPECT_EQ(april.toPay(), 0.0);
+    EXPECT_EQ(refusalOf([&] { payVatMonth(db(), 2026, 4, kVatPaymentRefs); }),
+              QStringLiteral("PPN masa 04/2026 sudah dibayar dengan jurnal %1 !").arg(paid));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT sum(kredit) - sum(debet) FROM djurnal WHERE perkiraan = '02.1203'"))
+                  .toDouble(),
+              0.0);
 }
