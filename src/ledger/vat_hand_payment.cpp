@@ -59,6 +59,15 @@ QDate namedMonth(const QString& noRef, const QString& keterangan, const std::vec
     return {};
 }
 
+// "01.1102 Kas Kecil, 01.1104 Bank BCA".
+QString namedAccounts(Database& db, const QStringList& accounts) {
+    QStringList out;
+    for (const QString& a : accounts)
+        out << QStringLiteral("%1 %2").arg(
+            a, db.scalar(QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = ?"), {a}).toString().trimmed());
+    return out.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 QDate vatProgramStart(Database& db) {
@@ -153,6 +162,7 @@ std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const Va
     if (!proposed.isValid() && previous.isValid() && std::find(ended.begin(), ended.end(), previous) != ended.end())
         proposed = previous;
     qint64 payable = -1, paid = 0;
+    bool final = true;
     if (!proposed.isValid())
         for (const QDate& m : ended) {
             const std::optional<VatMonthFigures> f = readVatMonthFigures(work, m);
@@ -163,24 +173,31 @@ std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const Va
             }
         }
     if (!proposed.isValid()) proposed = ended.back();
-    if (const std::optional<VatMonthFigures> f = readVatMonthFigures(work, proposed); f && f->known)
+    if (const std::optional<VatMonthFigures> f = readVatMonthFigures(work, proposed); f && f->known) {
         payable = f->payable;
+        final = f->notExportedCount == 0;
+    }
     paid = keptPaidSen(work, proposed);
 
     const QString period = vatMonthText(proposed);
     const QString key = QStringLiteral("ppn-bayar|%1|%2|%3").arg(shown, period).arg(debited);
     if (agreed(key)) return VatHandPaymentAnswer{proposed, debited, credited.front()};
+    // What the month owes, where its figures are final.
     const QString owed =
         payable < 0 ? QString()
-                    : QStringLiteral(" (kurang bayar %1, sudah dibayar %2, sisa %3)")
-                          .arg(paidText(payable), paidText(paid), paidText(std::max<qint64>(0, payable - paid)));
+        : !final    ? QStringLiteral(
+                          " (angka masa itu belum final: penjualannya belum diekspor semua; "
+                             "sudah dibayar %1)")
+                       .arg(paidText(paid))
+                 : QStringLiteral(" (kurang bayar %1, sudah dibayar %2, sisa %3)")
+                       .arg(paidText(payable), paidText(paid), paidText(std::max<qint64>(0, payable - paid)));
     const QString question =
         QStringLiteral(
             "Jurnal %1 mengurangi PPN Keluaran atau utang PPN sebesar %2 dari perkiraan %3.\n\n"
             "Jika jurnal ini pembayaran PPN, pembayaran itu dicatat untuk masa %4%5; untuk masa lain, tulis "
             "masanya (BB/TTTT) di No. Ref. atau Keterangan. Jika bukan pembayaran, jurnal ini tidak disimpan.\n\n"
             "Apakah jurnal ini pembayaran PPN masa %4 ?")
-            .arg(shown, paidText(debited), credited.join(QStringLiteral(", ")), period, owed);
+            .arg(shown, paidText(debited), namedAccounts(work, credited), period, owed);
     const QString refusal =
         QStringLiteral(
             "Jurnal %1 mengurangi PPN Keluaran atau utang PPN setelah masa %2 berakhir dan tidak dinyatakan sebagai "
