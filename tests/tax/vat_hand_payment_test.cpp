@@ -12,6 +12,7 @@
 // Bank BCA 01.1104 (only in the chart); Piutang Dagang 01.1201 (a customer's
 // account), Uang Muka Pembelian 01.1301 (linking role "umb"), the shop's own
 // Hutang PPN 02.1203.
+#include "cashbank/voucher.h"
 #include "core/doc_number.h"
 #include "core/settings.h"
 #include "core/unit_of_work.h"
@@ -570,4 +571,34 @@ TEST_F(UndeclaredVatBook, HandJournalsOnTheOwnPayableAloneArePayments) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT sum(kredit) - sum(debet) FROM djurnal WHERE perkiraan = '02.1203'"))
                   .toDouble(),
               0.0);
+}
+
+// The Kas-Bank screen's voucher paying VAT is asked as a hand journal is:
+// April settled, its 2,200 paid from Bank Mandiri on 18/06 by a bank voucher
+// with a line on PPN Keluaran, kept as April's payment ("Tidak": nothing
+// saved).
+TEST_F(VatHandPaymentTest, AVoucherPayingVatSaysWhichMonthItPays) {
+    const clock::FixedClock today(QDate(2026, 6, 18));
+    settleVatMonth(db(), 2026, 4);
+    settleVatMonth(db(), 2026, 5);
+    Voucher v;
+    v.kind = VoucherKind::BankOut;
+    v.nomor = QStringLiteral("BK0626A0001");
+    v.tanggal = QDate(2026, 6, 18);
+    v.noRef = QStringLiteral("PPN");
+    v.keterangan = QStringLiteral("Setor PPN masa 04/2026");
+    v.kodeBank = QStringLiteral("MDR");
+    v.lines = {{kKeluaran, QStringLiteral("PPN Keluaran"), QStringLiteral("2,200.00")}};
+    EXPECT_TRUE(refusalOf([&] { saveVoucher(db(), v); })
+                    .startsWith(QStringLiteral("Jurnal BK0626A0001 mengurangi PPN Keluaran atau utang PPN setelah masa "
+                                               "05/2026 berakhir dan tidak dinyatakan sebagai pembayaran PPN")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hbank")).toInt(), 0);
+    const QStringList asked = agreeingTo([&] { saveVoucher(db(), v); });
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_TRUE(asked[0].endsWith(QStringLiteral("Apakah jurnal ini pembayaran PPN masa 04/2026 ?")));
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT perkiraan FROM ppn_bayar WHERE tahun = 2026 AND bulan = 4")).toString(),
+        QStringLiteral("01.1103"));
+    EXPECT_EQ(toPay(4), QStringLiteral("0.00"));
+    EXPECT_EQ(toPay(5), QStringLiteral("3,300.00"));
 }
