@@ -291,6 +291,15 @@ VatCarriedMonths vatCarriedMonths(Database& db, const QDate& lastDay, bool whole
     return out;
 }
 
+QStringList vatMonthUncountedPayments(Database& db, const VatMonth& v) {
+    // Owed and not paid whole: compared with what the ledger moved off the
+    // VAT accounts since.
+    if (!v.ended || v.filed.outside || vatSen(v.payable) <= vatSen(v.paid)) return {};
+    if (const QDate start = vatProgramStart(db); start.isValid() && v.from >= start)
+        return vatUncountedPayments(db, v.from);
+    return {};
+}
+
 bool VatMonth::startingSurplusHeld() const { return !startingMonth || moneyEquals(startingSurplus, startingHeld); }
 
 bool VatMonth::ledgerAgrees() const {
@@ -336,11 +345,6 @@ VatMonth vatMonth(Database& db, int year, int month) {
     v.overpaid = vatRupiah(f.overpaid);
     v.carriedOut = vatRupiah(f.carriedOut);
     takeStartingSurplus(db, v);
-    // Owed and not paid whole: compared with what the ledger moved off the
-    // VAT accounts since.
-    if (v.ended && !v.filed.outside && f.payable > f.paid)
-        if (const QDate start = vatProgramStart(db); start.isValid() && v.from >= start)
-            v.uncountedPayments = vatUncountedPayments(db, v.from);
 
     takeInputLedger(readVatAccountMonth(db, v.masukan, v.from, v.to, VatSide::Debit, inputVatDocumentOf()), input, v,
                     lines);

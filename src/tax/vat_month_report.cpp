@@ -183,7 +183,8 @@ void vatAmendmentFiguresTo(const VatSettlement& s, QVariantMap& figures) {
 
 report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& figures) {
     const VatMonthArgs m = vatMonthArgs(args);
-    const VatSettlement settlement = vatSettlementOf(db, m.year, m.month);
+    VatSettlement settlement = vatSettlementOf(db, m.year, m.month);
+    settlement.month.uncountedPayments = vatMonthUncountedPayments(db, settlement.month);
     const VatMonth& v = settlement.month;
     figures[QStringLiteral("masa")] = vatMasa(m);
     figures[QStringLiteral("perkiraan")] =

@@ -513,7 +513,7 @@ PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRef
     refuse(before);
     (void)vatPaymentAccount(db, typedCash);  // refused by name before the lock
     // The ledger shows paid what the month does not count: asked first.
-    if (const QStringList uncounted = before.month.uncountedPayments; !uncounted.isEmpty()) {
+    if (const QStringList uncounted = vatMonthUncountedPayments(db, before.month); !uncounted.isEmpty()) {
         const QString key = QStringLiteral("ppn-bayar-lagi|%1|%2").arg(period, uncounted.join(QLatin1Char(',')));
         if (!agreed(key))
             throw AgreementNeeded(

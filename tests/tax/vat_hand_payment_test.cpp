@@ -20,6 +20,9 @@
 #include "ledger/journal_correction.h"
 #include "ledger/journal_entry.h"
 #include "ledger/vat_periods.h"
+#include "reportdefs/report_families.h"
+#include "reports/report_definition.h"
+#include "reports/report_registry.h"
 #include "support/agreements.h"
 #include "support/refusals.h"
 #include "tax/vat_month.h"
@@ -470,10 +473,20 @@ TEST_F(VatHandPaymentTest, MoneyTheLedgerMovedThatTheMonthDoesNotCountIsNoMatch)
     }
     const clock::FixedClock today(QDate(2026, 5, 20));
     const QString paid = journalAsBefore(db(), QDate(2026, 5, 18), {{"02.1201", 2200, 0}, {"01.1102", 0, 2200}});
-    const VatMonth april = vatMonth(db(), 2026, 4);
     // (The fixture's documents have no journals: the accounts' own check
     // reads them apart.)
-    EXPECT_EQ(april.uncountedPayments, QStringList{paid});
+    EXPECT_EQ(vatMonthUncountedPayments(db(), vatMonth(db(), 2026, 4)), QStringList{paid});
+    // "Pemeriksaan" of "Ringkasan PPN Bulanan", on the screen and the print.
+    reports::ReportRegistry registry;
+    reportdefs::registerAllReports(registry);
+    const reports::ReportRun run = reports::runReport(db(), *registry.find(QStringLiteral("rppnbulan")),
+                                                      {{QStringLiteral("bulan"), 4}, {QStringLiteral("tahun"), 2026}});
+    EXPECT_EQ(run.figures.value(QStringLiteral("pemeriksaan")).toString(),
+              QStringLiteral("TIDAK COCOK: jurnal %1 mengurangi PPN Keluaran atau utang PPN dengan uang setelah masa "
+                             "04/2026 berakhir, tetapi tidak dihitung sebagai pembayaran masa mana pun (sisa masa ini "
+                             "2,200.00). Jika itu pembayaran, betulkan jurnalnya (\"Edit Jurnal\") dan nyatakan "
+                             "masanya; jika bukan, hapus jurnal itu")
+                  .arg(paid));
     EXPECT_EQ(toPay(4), QStringLiteral("2,200.00"));
     try {
         payVatMonth(db(), 2026, 4, kVatPaymentRefs);
@@ -502,8 +515,7 @@ TEST_F(VatHandPaymentTest, MoneyTheLedgerMovedThatTheMonthDoesNotCountIsNoMatch)
         if (l.kredit == QStringLiteral("0.00")) l.kredit.clear();
     }
     agreeingTo([&] { saveJournalCorrection(db(), c); });
-    const VatMonth after = vatMonth(db(), 2026, 4);
-    EXPECT_TRUE(after.uncountedPayments.isEmpty());
+    EXPECT_TRUE(vatMonthUncountedPayments(db(), vatMonth(db(), 2026, 4)).isEmpty());
     EXPECT_EQ(toPay(4), QStringLiteral("0.00"));
     EXPECT_EQ(refusalOf([&] { payVatMonth(db(), 2026, 4, kVatPaymentRefs); }),
               QStringLiteral("PPN masa 04/2026 sudah dibayar dengan jurnal %1 !").arg(paid));
