@@ -505,7 +505,7 @@ QString creditingMonthOutsideRefusal(Database& db, const QDate& day, const QDate
     if (!day.isValid()) return {};
     const QDate month = firstDayOf(day);
     const VatMonthSettlement s = vatMonthSettlement(db, month);
-    if (!s.outside && !s.byHand()) return {};
+    if (s.standing() != VatStanding::FiledOutside) return {};
     const QDate first = invoiceDate.isValid() ? firstDayOf(invoiceDate) : month;
     const QDate open = firstUnsettledVatMonth(db, std::max(first, month), first.addMonths(3));
     const QString why =

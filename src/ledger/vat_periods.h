@@ -70,6 +70,13 @@ struct VatHandSettlement {
 std::vector<std::pair<QDate, VatHandSettlement>> vatHandSettlements(Database& db, const QDate& first,
                                                                     const QDate& last);
 
+// A VAT month's standing, one value. The ledger tells whether a month is
+// filed outside the program (before the declared first month, or, in a
+// book that declared nothing, settled by hand journals), open, or settled
+// by "Setor PPN"; the month's figures (tax/vat_settlement.h,
+// VatSettlement::standing) tell a settled month paid whole or amended since.
+enum class VatStanding { FiledOutside, Open, Settled, Paid, Amended };
+
 struct VatMonthSettlement {
     QDate month;               // its first day
     bool recorded = false;     // "Setor PPN" recorded it (`ppn_setor`, a journal or figures of its own)
@@ -85,8 +92,14 @@ struct VatMonthSettlement {
     qint64 handSetOffSen = 0;
     // Payments journalled by hand, not in `ppn_bayar`.
     std::vector<VatHandPayment> handPayments;
-    bool settled() const { return recorded || outside || !handJournals.isEmpty(); }
-    bool byHand() const { return !recorded && (outside || !handJournals.isEmpty()); }
+    // FiledOutside, Open or Settled.
+    VatStanding standing() const {
+        return recorded                             ? VatStanding::Settled
+               : outside || !handJournals.isEmpty() ? VatStanding::FiledOutside
+                                                    : VatStanding::Open;
+    }
+    bool settled() const { return standing() != VatStanding::Open; }
+    bool byHand() const { return standing() == VatStanding::FiledOutside; }
     // Its journals as a refusal names them: "Setor PPN"'s, else the hand ones.
     QStringList named() const { return recorded ? journals : handJournals; }
 };

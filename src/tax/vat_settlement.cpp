@@ -94,6 +94,16 @@ double VatSettlement::toPay() const {
     return settleRupiah(std::max<qint64>(0, settleSen(bookedPayable) + settleSen(bookedOverpaid) - settleSen(paid)));
 }
 
+VatStanding VatSettlement::standing() const {
+    switch (month.filed.standing()) {
+        case VatStanding::FiledOutside: return VatStanding::FiledOutside;
+        case VatStanding::Open: return VatStanding::Open;
+        default: break;
+    }
+    if (changedSinceSettled()) return VatStanding::Amended;
+    return settleSen(toPay()) > 0 ? VatStanding::Settled : VatStanding::Paid;
+}
+
 QString VatSettlement::settleRefusal() const {
     const QString period = vatPeriodText(month.from.year(), month.from.month());
     if (!month.ended)
@@ -106,13 +116,19 @@ QString VatSettlement::settleRefusal() const {
             .arg(period)
             .arg(month.notExportedCount)
             .arg(formatStandard(month.notExported));
-    // A month filed outside the program is the shop's: its amendment too.
-    if (const QString outside = vatFiledOutsideRefusal(month.filed); !outside.isEmpty()) return outside;
-    if (settled() && !changedSinceSettled())
-        return QStringLiteral("PPN masa %1 sudah disetor dengan jurnal %2 !")
-            .arg(period, allJournals().join(QStringLiteral(", ")));
-    if (!settled() && settleSen(setOff) == 0 && settleSen(payable) == 0 && settleSen(month.carriedOut) == 0)
-        return QStringLiteral("Tidak ada PPN yang harus disetor masa %1.").arg(period);
+    switch (standing()) {
+        // A month filed outside the program is the shop's: its amendment too.
+        case VatStanding::FiledOutside: return vatFiledOutsideRefusal(month.filed);
+        case VatStanding::Settled:
+        case VatStanding::Paid:
+            return QStringLiteral("PPN masa %1 sudah disetor dengan jurnal %2 !")
+                .arg(period, allJournals().join(QStringLiteral(", ")));
+        case VatStanding::Open:
+            if (settleSen(setOff) == 0 && settleSen(payable) == 0 && settleSen(month.carriedOut) == 0)
+                return QStringLiteral("Tidak ada PPN yang harus disetor masa %1.").arg(period);
+            return {};
+        case VatStanding::Amended: return {};
+    }
     return {};
 }
 
@@ -489,24 +505,26 @@ PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRef
     const TaxPaymentRefs refs = checkedTaxPaymentRefs(typed);
 
     auto refuse = [&](const VatSettlement& s) {
-        // The program pays only what it settled.
-        if (const QString outside = vatFiledOutsideRefusal(s.month.filed); !outside.isEmpty())
-            throw RuleError(outside, QStringLiteral("Pesan"));
-        if (!s.settled())
-            throw RuleError(QStringLiteral("PPN masa %1 belum disetor: \"Setor PPN\" dulu !").arg(period),
-                            QStringLiteral("Pesan"));
-        if (s.changedSinceSettled())
-            throw RuleError(
-                QStringLiteral("Angka PPN masa %1 berubah sejak disetor: \"Setor PPN\" dulu untuk selisihnya !")
-                    .arg(period),
-                QStringLiteral("Pesan"));
-        if (settleSen(s.toPay()) <= 0) {
-            if (!s.payments.isEmpty())
-                throw RuleError(QStringLiteral("PPN masa %1 sudah dibayar dengan jurnal %2 !")
-                                    .arg(period, s.payments.join(QStringLiteral(", "))),
+        // The program pays only what it settled and is left to pay.
+        switch (s.standing()) {
+            case VatStanding::FiledOutside:
+                throw RuleError(vatFiledOutsideRefusal(s.month.filed), QStringLiteral("Pesan"));
+            case VatStanding::Open:
+                throw RuleError(QStringLiteral("PPN masa %1 belum disetor: \"Setor PPN\" dulu !").arg(period),
                                 QStringLiteral("Pesan"));
-            throw RuleError(QStringLiteral("Tidak ada PPN yang harus dibayar masa %1.").arg(period),
-                            QStringLiteral("Pesan"));
+            case VatStanding::Amended:
+                throw RuleError(
+                    QStringLiteral("Angka PPN masa %1 berubah sejak disetor: \"Setor PPN\" dulu untuk selisihnya !")
+                        .arg(period),
+                    QStringLiteral("Pesan"));
+            case VatStanding::Paid:
+                if (!s.payments.isEmpty())
+                    throw RuleError(QStringLiteral("PPN masa %1 sudah dibayar dengan jurnal %2 !")
+                                        .arg(period, s.payments.join(QStringLiteral(", "))),
+                                    QStringLiteral("Pesan"));
+                throw RuleError(QStringLiteral("Tidak ada PPN yang harus dibayar masa %1.").arg(period),
+                                QStringLiteral("Pesan"));
+            case VatStanding::Settled: break;
         }
     };
     const VatSettlement before = vatSettlementOf(db, year, month);
