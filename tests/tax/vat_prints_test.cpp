@@ -132,5 +132,9 @@ TEST_F(VatPrints, AMonthFiledOutsidePrintsNoPayableItCannotKnow) {
         report::paginate(reports::reportLayoutFor(run, QStringLiteral("PT Sample")), run.rows.copy());
     const QString text = report::dumpText(pages);
     EXPECT_FALSE(text.contains(QStringLiteral("3,849,411.00")));
-    EXPECT_TRUE(text.contains(QStringLiteral("tidak dihitung")));
+    // Each summary line prints its words where its amount would stand.
+    static const QRegularExpression carried(QStringLiteral("Dikurangi lebih bayar masa sebelumnya\\s+tidak diketahui"));
+    static const QRegularExpression payable(QStringLiteral("PPN kurang bayar \\(harus disetor\\)\\s+tidak dihitung"));
+    EXPECT_TRUE(text.contains(carried)) << text.toStdString();
+    EXPECT_TRUE(text.contains(payable));
 }
