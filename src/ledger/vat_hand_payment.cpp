@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
@@ -161,23 +162,37 @@ std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const Va
     QDate proposed = namedMonth(noRef, keterangan, ended);
     if (!proposed.isValid() && previous.isValid() && std::find(ended.begin(), ended.end(), previous) != ended.end())
         proposed = previous;
-    qint64 payable = -1, paid = 0;
-    bool final = true;
+    // What each month owes: a month "Setor PPN" recorded, what its last
+    // settlement booked (read at once); another, its figures worked out.
+    QMap<QDate, qint64> booked;
+    work.eachRow(QStringLiteral("SELECT s.tahun, s.bulan, round(s.kurang_bayar * 100) + round(s.kelebihan * 100) "
+                                "FROM ppn_setor s WHERE coalesce(trim(s.jurnal_manual), '') = '' AND s.tahun * 12 + "
+                                "s.bulan >= ? AND s.ke = (SELECT max(k.ke) FROM ppn_setor k WHERE k.tahun = s.tahun "
+                                "AND k.bulan = s.bulan)"),
+                 {start.year() * 12 + start.month()}, [&](const QSqlQuery& q) {
+                     booked.insert(QDate(q.value(0).toInt(), q.value(1).toInt(), 1),
+                                   std::llround(q.value(2).toDouble()));
+                 });
+    struct Owed {
+        qint64 payable = -1;  // not known
+        bool final = true;
+    };
+    auto owedOf = [&](const QDate& m) {
+        if (const auto b = booked.constFind(m); b != booked.cend()) return Owed{b.value(), true};
+        if (const std::optional<VatMonthFigures> f = readVatMonthFigures(work, m); f && f->known)
+            return Owed{f->payable, f->notExportedCount == 0};
+        return Owed{};
+    };
     if (!proposed.isValid())
-        for (const QDate& m : ended) {
-            const std::optional<VatMonthFigures> f = readVatMonthFigures(work, m);
-            if (!f || !f->known) continue;
-            if (f->payable - keptPaidSen(work, m) > 0) {
+        for (const QDate& m : ended)
+            if (const Owed o = owedOf(m); o.payable >= 0 && o.payable - keptPaidSen(work, m) > 0) {
                 proposed = m;
                 break;
             }
-        }
     if (!proposed.isValid()) proposed = ended.back();
-    if (const std::optional<VatMonthFigures> f = readVatMonthFigures(work, proposed); f && f->known) {
-        payable = f->payable;
-        final = f->notExportedCount == 0;
-    }
-    paid = keptPaidSen(work, proposed);
+    const Owed owedNow = owedOf(proposed);
+    const qint64 payable = owedNow.payable, paid = keptPaidSen(work, proposed);
+    const bool final = owedNow.final;
 
     const QString period = vatMonthText(proposed);
     const QString key = QStringLiteral("ppn-bayar|%1|%2|%3").arg(shown, period).arg(debited);
