@@ -7,6 +7,9 @@
 #include "core/save_lock.h"
 #include "core/user_checks.h"
 #include "ledger/journal.h"
+#include "ledger/vat_account.h"
+#include "ledger/vat_hand_payment.h"
+#include "ledger/vat_periods.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/line_refusal.h"
@@ -223,6 +226,27 @@ SavedVoucher saveVoucher(Database& db, const Voucher& voucher) {
         throw ValidationError(controlAccountRefusal(control, ControlDocument::Voucher), QStringLiteral("Pesan"));
     try {
         LockedSave save(db);  // taken elsewhere: its own warning, nothing written
+        // A voucher paying PPN Keluaran or a VAT payable says which month it
+        // pays, as a hand journal does (ledger/vat_hand_payment.h).
+        std::optional<VatHandPaymentAnswer> paying;
+        if (entry.postJournal) {
+            // Its journal's lines as writeVoucher posts them.
+            const bool payment = isPayment(entry.kind);
+            double total = 0;
+            QStringList accounts;
+            std::vector<JournalLine> lines(1);
+            for (const VoucherEntry::Line& line : entry.lines) {
+                total += line.amount;
+                accounts << line.perkiraan;
+                lines.push_back(
+                    {line.perkiraan, line.deskripsi, payment ? line.amount : 0.0, payment ? 0.0 : line.amount});
+            }
+            lines.front() = {entry.perkiraan, entry.deskripsi, payment ? 0.0 : total, payment ? total : 0.0};
+            const VatLedgerAccounts vat = vatLedgerAccounts(save.db(), false);
+            if (!vatDaysOfJournal(vat, entry.tanggal, accounts).empty())
+                paying = checkHandVatJournal(save.db(), vat, voucher.nomor, entry.tanggal, entry.noRef,
+                                             entry.keterangan, lines);
+        }
         SavedVoucher saved;
         try {
             saved = writeVoucher(save.db(), entry);
@@ -236,6 +260,7 @@ SavedVoucher saveVoucher(Database& db, const Voucher& voucher) {
             // with the cause.
             throw RuleError(voucherFailureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
         }
+        if (paying) keepHandVatPayment(save.db(), saved.journal, entry.tanggal, *paying);
         save.commit();
         return saved;
     } catch (const StorageError& e) {

@@ -8,6 +8,9 @@
 #include "core/user_checks.h"
 #include "ledger/accounts.h"
 #include "ledger/journal.h"
+#include "ledger/vat_account.h"
+#include "ledger/vat_hand_payment.h"
+#include "ledger/vat_periods.h"
 #include "masterdata/posting_items.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -15,6 +18,7 @@
 #include "sales/sale_receivable.h"
 
 #include <cmath>
+#include <optional>
 
 namespace bx {
 namespace {
@@ -183,7 +187,19 @@ SavedMvtImport saveMvtImport(Database& db, const MvtImport& doc) {
         header.kode = journal_kind::General;
         header.status = QStringLiteral("e");
         header.userId = user;
+        // A hand journal taking VAT off PPN Keluaran or a payable says which
+        // month it pays, as one typed in the program does.
+        std::optional<VatHandPaymentAnswer> paying;
+        {
+            QStringList accounts;
+            for (const JournalLine& l : plan.lines) accounts << l.perkiraan;
+            const VatLedgerAccounts vat = vatLedgerAccounts(work, false);
+            if (!vatDaysOfJournal(vat, doc.tanggal, accounts).empty())
+                paying =
+                    checkHandVatJournal(work, vat, doc.shownNomor, doc.tanggal, doc.noRef, doc.keterangan, plan.lines);
+        }
         const PostedJournal posted = post_journal(work, header, plan.lines, LineMerge::Never);
+        if (paying) keepHandVatPayment(work, posted.nomor, doc.tanggal, *paying);
         saved.nomor = posted.nomor;
         saved.renumbered = posted.renumbered;
         saved.total = plan.debit;

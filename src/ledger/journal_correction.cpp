@@ -7,6 +7,8 @@
 #include "core/save_lock.h"
 #include "core/user_checks.h"
 #include "ledger/journal.h"
+#include "ledger/vat_account.h"
+#include "ledger/vat_hand_payment.h"
 #include "ledger/vat_periods.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -79,6 +81,27 @@ SettledVatMonthsCheck correctedJournalVat(Database& w, const QString& nomor, con
     if (was.isValid())
         for (const QDate& d : vatDaysOfJournal(w, was, newAccounts)) days.push_back(d);
     return SettledVatMonthsCheck(w, days, QStringLiteral("Jurnal %1").arg(nomor));
+}
+
+}  // namespace
+
+namespace {
+
+// A hand journal on the VAT accounts says again what it is, by its lines
+// as corrected (ledger/vat_hand_payment.h): its kept payment is dropped and
+// asked for again, its month proposed first; without lines it keeps none.
+void recheckHandVatJournal(Database& w, const QString& nomor, const QDate& day, const QString& noRef,
+                           const QString& keterangan, const std::vector<JournalLine>& lines) {
+    const QString kind = w.scalar(QStringLiteral("SELECT kode FROM hjurnal WHERE nomor = ?"), {nomor}).toString();
+    if (!kind.trimmed().isEmpty() && kind.trimmed().compare(journal_kind::General, Qt::CaseInsensitive) != 0) return;
+    const QDate was = dropHandVatPayment(w, nomor);
+    if (lines.empty()) return;
+    QStringList accounts;
+    for (const JournalLine& l : lines) accounts << l.perkiraan;
+    const VatLedgerAccounts vat = vatLedgerAccounts(w, false);
+    if (!was.isValid() && vatDaysOfJournal(vat, day, accounts).empty()) return;  // no line on a VAT account
+    if (const auto paying = checkHandVatJournal(w, vat, nomor, day, noRef, keterangan, lines, was))
+        keepHandVatPayment(w, nomor, day, *paying);
 }
 
 }  // namespace
@@ -193,6 +216,9 @@ void saveJournalCorrection(Database& db, const JournalCorrection& correction, co
         }
         // Judged on the lines as stored under the lock: the refusal undoes it all.
         requireControlAgreement(controlAccountsMoved(w, before, after), controlAccepted);
+        std::vector<JournalLine> corrected;
+        for (const AccountMove& m : after) corrected.push_back({m.perkiraan, QString(), m.debet, m.kredit});
+        recheckHandVatJournal(w, nomor, correction.tanggal, correction.noRef, correction.keterangan, corrected);
         vat.requireAgreed();
     });
 }
@@ -251,6 +277,7 @@ void saveJournalReentry(Database& db, const ManualJournal& journal, const QStrin
         } catch (const AppError& e) {
             throw RuleError(manualJournalFailureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
         }
+        recheckHandVatJournal(w, nomor, journal.tanggal, journal.noRef, journal.keterangan, lines);
         vat.requireAgreed();
     });
 }

@@ -6,6 +6,8 @@
 #include "core/rights.h"
 #include "core/save_lock.h"
 #include "core/user_checks.h"
+#include "ledger/vat_account.h"
+#include "ledger/vat_hand_payment.h"
 #include "ledger/vat_periods.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -117,10 +119,18 @@ PostedJournal saveManualJournal(Database& db, const ManualJournal& journal, cons
         // A journal on a VAT account may move a settled VAT month (a hand
         // set-off or payment, a correction): asked, from the figures before
         // and after it, under the lock.
+        // A journal taking VAT off PPN Keluaran or a payable after a month
+        // ended says at its save whether it pays a month, and which.
         QStringList accounts;
         for (const JournalLine& l : lines) accounts << l.perkiraan;
-        SettledVatMonthsCheck vat(save.db(), vatDaysOfJournal(save.db(), journal.tanggal, accounts),
-                                  QStringLiteral("Jurnal %1").arg(journal.nomor.trimmed()));
+        const VatLedgerAccounts vatAccounts = vatLedgerAccounts(save.db(), false);
+        std::vector<QDate> vatDays = vatDaysOfJournal(vatAccounts, journal.tanggal, accounts);
+        const std::optional<VatHandPaymentAnswer> paying =
+            vatDays.empty() ? std::nullopt
+                            : checkHandVatJournal(save.db(), vatAccounts, journal.nomor, journal.tanggal, journal.noRef,
+                                                  journal.keterangan, lines);
+        if (paying) vatDays.push_back(paying->month);
+        SettledVatMonthsCheck vat(save.db(), vatDays, QStringLiteral("Jurnal %1").arg(journal.nomor.trimmed()));
         PostedJournal posted;
         try {
             posted = post_journal(save.db(), header, lines);
@@ -134,6 +144,7 @@ PostedJournal saveManualJournal(Database& db, const ManualJournal& journal, cons
             // failure text, with the cause on the next line.
             throw RuleError(manualJournalFailureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
         }
+        if (paying) keepHandVatPayment(save.db(), posted.nomor, journal.tanggal, *paying);
         vat.requireAgreed();
         save.commit();
         return posted;

@@ -98,6 +98,38 @@ QSet<QString> cashAndBankAccounts(Database& db) {
     return out;
 }
 
+QString documentAccountUse(Database& db, const QString& perkiraan) {
+    const QString account = perkiraan.trimmed();
+    if (account.isEmpty()) return {};
+    // Compared as the chart writes it, without regard to case.
+    const QString role = db.scalar(QStringLiteral("SELECT kode FROM penghubung WHERE upper(trim(perkiraan)) = upper(?) "
+                                                  "ORDER BY kode LIMIT 1"),
+                                   {account})
+                             .toString();
+    if (!role.isEmpty()) return QStringLiteral("perkiraan penghubung %1 (%2)").arg(linkRoleCaption(role), role);
+    const QString cashier = db.scalar(QStringLiteral("SELECT kode FROM penghubung1 WHERE upper(trim(nomor)) = upper(?) "
+                                                     "ORDER BY kode LIMIT 1"),
+                                      {account})
+                                .toString();
+    if (!cashier.isEmpty()) return QStringLiteral("perkiraan penghubung kasir (%1)").arg(cashier);
+    if (const QVariantList bank = db.firstRow(
+            QStringLiteral("SELECT nama FROM bank WHERE upper(trim(perkiraan)) = upper(?) ORDER BY kode LIMIT 1"),
+            {account});
+        !bank.isEmpty())
+        return QStringLiteral("perkiraan bank %1 di \"Daftar Bank\"").arg(bank[0].toString().trimmed());
+    const std::pair<const char*, const char*> lists[] = {
+        {"SELECT 1 FROM pelanggan WHERE upper(trim(perkiraan)) = upper(?) LIMIT 1", "perkiraan piutang pelanggan"},
+        {"SELECT 1 FROM pemasok WHERE upper(trim(perkiraan)) = upper(?) LIMIT 1", "perkiraan hutang pemasok"},
+        {"SELECT 1 FROM barang WHERE upper(trim(perkiraan_barang)) = upper(?) LIMIT 1", "perkiraan persediaan barang"},
+        {"SELECT 1 FROM barang WHERE upper(trim(perkiraan_pendapatan)) = upper(?) LIMIT 1",
+         "perkiraan pendapatan barang"},
+        {"SELECT 1 FROM barang WHERE upper(trim(perkiraan_hpp)) = upper(?) LIMIT 1", "perkiraan HPP barang"},
+    };
+    for (const auto& [sql, what] : lists)
+        if (db.scalar(QString::fromLatin1(sql), {account}).isValid()) return QString::fromLatin1(what);
+    return {};
+}
+
 LinkedAccount requireCashOrBankAccount(Database& db, const QString& perkiraan, const QString& what) {
     const LinkedAccount account = requireDetailAccount(db, perkiraan, what);
     if (!cashAndBankAccounts(db).contains(account.perkiraan.trimmed().toUpper()))

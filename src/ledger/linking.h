@@ -104,6 +104,13 @@ QSet<QString> cashAndBankAccounts(Database& db);
 // missing, a heading or no cash or bank account.
 LinkedAccount requireCashOrBankAccount(Database& db, const QString& perkiraan, const QString& what);
 
+// What the program's own documents post to the account `perkiraan` as
+// (empty: nothing): a linking role ("perkiraan penghubung Kas (kas)"), the
+// till's linking, an own bank of "Daftar Bank", a customer's, a supplier's
+// or an item's account. A VAT payable or the account a tax is paid from by
+// hand is none of these.
+QString documentAccountUse(Database& db, const QString& perkiraan);
+
 // The repair of journal lines without a date: each takes its header's date.
 // Lines whose header is missing stay as they are. Returns the lines repaired.
 int repairJournalLineDates(Database& db);

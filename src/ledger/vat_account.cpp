@@ -42,6 +42,33 @@ VatLedgerAccounts vatLedgerAccounts(Database& db, bool withCash) {
     return a;
 }
 
+QString vatPayableRefusal(Database& db, const QString& perkiraan, const QString& deskripsi, bool outputVatAccepted) {
+    const VatLedgerAccounts vat = vatLedgerAccounts(db);
+    const QString code = perkiraan.trimmed().toUpper();
+    if (outputVatAccepted && code == vat.keluaran) return {};
+    if (code == vat.keluaran || code == vat.masukan || vat.cash.contains(code))
+        return QStringLiteral(
+                   "Perkiraan %1 %2 bukan perkiraan utang PPN: PPN Keluaran, PPN Masukan dan perkiraan kas/bank "
+                   "tidak dapat dipakai !")
+            .arg(perkiraan, deskripsi);
+    // A VAT payable is a liability: an account of the group HUTANG.
+    if (db.scalar(QStringLiteral("SELECT grup FROM coa WHERE perkiraan = ?"), {perkiraan})
+            .toString()
+            .trimmed()
+            .compare(QLatin1String("HUTANG"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral(
+                   "Perkiraan %1 %2 bukan perkiraan hutang: utang PPN dicatat pada perkiraan kelompok HUTANG !")
+            .arg(perkiraan, deskripsi);
+    // The program's own documents post to it: their payments would read as
+    // VAT paid, the payable's balance as anything but VAT.
+    if (const QString use = documentAccountUse(db, perkiraan); !use.isEmpty())
+        return QStringLiteral(
+                   "Perkiraan %1 %2 bukan perkiraan utang PPN: %3, dibukukan oleh dokumen program. Pakai "
+                   "perkiraan hutang tersendiri untuk utang PPN !")
+            .arg(perkiraan, deskripsi, use);
+    return {};
+}
+
 VatJournalShape vatJournalShape(const VatLedgerAccounts& accounts, const std::vector<VatJournalLine>& lines) {
     VatJournalShape shape;
     qint64 payableDebits = 0;
@@ -91,6 +118,15 @@ QHash<QString, VatJournalShape> vatJournalShapes(Database& db, const VatLedgerAc
     return out;
 }
 
+QSet<QString> keptVatPayments(Database& db, const QStringList& nomors) {
+    QSet<QString> out;
+    inListBatches(nomors, [&](const QString& marks, const QVariantList& values) {
+        db.eachRow(QStringLiteral("SELECT DISTINCT nomor_jurnal FROM ppn_bayar WHERE nomor_jurnal IN (%1)").arg(marks),
+                   values, [&](const QSqlQuery& q) { out.insert(q.value(0).toString()); });
+    });
+    return out;
+}
+
 VatAccountMonth readVatAccountMonth(Database& db, const QString& perkiraan, const QDate& from, const QDate& to,
                                     VatSide side, const QString& documentOf) {
     VatAccountMonth m;
@@ -122,8 +158,10 @@ VatAccountMonth readVatAccountMonth(Database& db, const QString& perkiraan, cons
         if (!isVatSettlementKind(l.kode) && !hand.contains(l.nomor)) hand << l.nomor;
     const QHash<QString, VatJournalShape> shapes =
         hand.isEmpty() ? QHash<QString, VatJournalShape>() : vatJournalShapes(db, vatLedgerAccounts(db), hand);
+    // A payment kept for a month settles it, whatever account it came from.
+    const QSet<QString> kept = keptVatPayments(db, hand);
     for (VatAccountLine& l : others) {
-        if (isVatSettlementKind(l.kode) || shapes.contains(l.nomor))
+        if (isVatSettlementKind(l.kode) || shapes.contains(l.nomor) || kept.contains(l.nomor))
             m.settlements.push_back(std::move(l));
         else
             m.hand.push_back(std::move(l));

@@ -51,6 +51,16 @@ struct VatLedgerAccounts {
 // looked at yet).
 VatLedgerAccounts vatLedgerAccounts(Database& db, bool withCash = true);
 
+// Why the chart's detail account `perkiraan` (its name `deskripsi`) may not
+// hold a VAT payable (empty: it may). One rule for "Perkiraan Utang PPN
+// Manual" and "Setor PPN"'s "Perkiraan Utang PPN": a detail account of the
+// group HUTANG that no document of the program posts to (no linking role,
+// no supplier's, customer's or item's account, no own bank), neither VAT
+// account nor cash or bank. `outputVatAccepted`: PPN Keluaran itself may
+// stand (where "Setor PPN" leaves the payable on it, its default).
+QString vatPayableRefusal(Database& db, const QString& perkiraan, const QString& deskripsi,
+                          bool outputVatAccepted = false);
+
 // One line of a journal, for its shape.
 struct VatJournalLine {
     QString perkiraan;
@@ -72,6 +82,10 @@ VatJournalShape vatJournalShape(const VatLedgerAccounts& accounts, const std::ve
 // The journals among `nomors` that settle by their shape, each with it.
 QHash<QString, VatJournalShape> vatJournalShapes(Database& db, const VatLedgerAccounts& accounts,
                                                  const QStringList& nomors);
+
+// The journals among `nomors` kept as a month's VAT payment (`ppn_bayar`:
+// "Bayar PPN"'s, and the hand journals whose save kept them so).
+QSet<QString> keptVatPayments(Database& db, const QStringList& nomors);
 
 // Whether a journal of kind `kode` is one "Setor PPN" booked.
 bool isVatSettlementKind(const QString& kode);

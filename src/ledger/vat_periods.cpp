@@ -120,9 +120,8 @@ std::vector<std::pair<QDate, VatHandSettlement>> handSettlementsFrom(Database& d
                        recorded.insert(m);
                    }
                });
-    db.eachRow(QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar WHERE tahun * 12 + bulan >= ? AND tahun * 12 + "
-                              "bulan <= ?"),
-               {first.year() * 12 + first.month(), last.year() * 12 + last.month()},
+    // A payment kept for any month is that month's, whatever its date.
+    db.eachRow(QStringLiteral("SELECT DISTINCT nomor_jurnal FROM ppn_bayar"), {},
                [&](const QSqlQuery& q) { keptPayments.insert(q.value(0).toString()); });
     // A month the program settles (from the declared first month on, or one
     // "Setor PPN" recorded) is never settled by hand: a journal paying its
@@ -281,6 +280,75 @@ QMap<QString, QDate> storedHandJournals(Database& db) {
     return out;
 }
 
+// `journals` without those a later journal on the same accounts takes back
+// whole (each line's account netted to nothing), no document's nor the
+// program's.
+QStringList withoutReversed(Database& db, const QStringList& journals) {
+    QStringList out;
+    QSet<QString> used;
+    for (const QString& n : journals) {
+        QMap<QString, qint64> net;
+        QString day;
+        db.eachRow(QStringLiteral("SELECT upper(trim(d.perkiraan)), round(d.debet * 100) - round(d.kredit * 100), "
+                                  "h.tanggal FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor WHERE d.nomor = ?"),
+                   {n}, [&](const QSqlQuery& q) {
+                       net[q.value(0).toString()] += std::llround(q.value(1).toDouble());
+                       day = q.value(2).toString().left(10);
+                   });
+        bool reversed = false;
+        if (!net.isEmpty()) {
+            // The journals crediting the first account by what this one debits it.
+            const QString first = net.firstKey();
+            QStringList others;
+            db.eachRow(
+                QStringLiteral("SELECT DISTINCT d.nomor FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
+                               "WHERE upper(trim(d.perkiraan)) = ? AND h.tanggal >= ? AND d.nomor <> ? AND "
+                               "coalesce(h.kode, '') NOT IN (?, ?, ?)"),
+                {first, day, n, journal_kind::VatSettlement, journal_kind::VatPayment, journal_kind::FinalIncomeTax},
+                [&](const QSqlQuery& q) { others << q.value(0).toString(); });
+            for (const QString& o : others) {
+                if (used.contains(o)) continue;
+                QMap<QString, qint64> sum = net;
+                db.eachRow(QStringLiteral("SELECT upper(trim(perkiraan)), round(debet * 100) - round(kredit * 100) "
+                                          "FROM djurnal WHERE nomor = ?"),
+                           {o}, [&](const QSqlQuery& q) {
+                               sum[q.value(0).toString()] += std::llround(q.value(1).toDouble());
+                           });
+                if (std::all_of(sum.cbegin(), sum.cend(), [](qint64 v) { return v == 0; })) {
+                    used.insert(o);
+                    reversed = true;
+                    break;
+                }
+            }
+        }
+        if (!reversed) out << n;
+    }
+    return out;
+}
+
+// The accounts a journal credits that would make it a payment of VAT (every
+// debit on PPN Keluaran or a VAT payable, every credit elsewhere than on the
+// VAT accounts), not cash nor an own bank: none where it is no such journal.
+QStringList unlistedPaymentAccounts(Database& db, const VatLedgerAccounts& accounts, const QString& nomor) {
+    QStringList credited;
+    bool payment = true;
+    db.eachRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {nomor},
+               [&](const QSqlQuery& q) {
+                   const QString a = q.value(0).toString().trimmed();
+                   const QString up = a.toUpper();
+                   const bool vatSide = up == accounts.keluaran || accounts.payables.contains(up);
+                   if (q.value(1).toDouble() > 0) {
+                       if (!vatSide) payment = false;
+                   } else if (q.value(2).toDouble() > 0) {
+                       if (vatSide || up == accounts.masukan)
+                           payment = false;
+                       else if (!accounts.cash.contains(up) && !credited.contains(a))
+                           credited << a;
+                   }
+               });
+    return payment ? credited : QStringList();
+}
+
 // The last month hand journals set off (by their shape, or stored so),
 // with those journals; invalid for none.
 std::pair<QDate, QStringList> lastHandSetOff(Database& db) {
@@ -388,26 +456,56 @@ QString vatSettlementPastRefusal(Database& db, const VatMonthSettlement& s) {
     if (after.isEmpty()) return {};
     const QHash<QString, VatJournalShape> shapes = vatJournalShapes(db, accounts, after);
     const QMap<QString, QDate> stored = storedHandJournals(db);
+    const QSet<QString> kept = keptVatPayments(db, after);
     QStringList moved;
     for (const QString& n : after) {
-        if (stored.contains(n)) continue;
+        if (stored.contains(n) || kept.contains(n)) continue;
         const auto shape = shapes.constFind(n);
         if (shape != shapes.cend() && shape->setOffSen == 0 && shape->movedSen == 0 && shape->paidSen > 0) continue;
         moved << n;
     }
+    // A journal netted to nothing by a later one on the same accounts
+    // stops nothing.
+    moved = withoutReversed(db, moved);
     if (moved.isEmpty()) return {};
-    return QStringLiteral(
-               "PPN Keluaran sudah didebet dengan jurnal %1 setelah masa %2 berakhir: \"Setor PPN\" tidak "
-               "mengkompensasikannya lagi. Jika jurnal itu menyetor masa %2, nyatakan di \"Lebih Bayar "
-               "Awal...\" bahwa program menyetor mulai masa %3 !")
-        .arg(moved.join(QStringLiteral(", ")), period, vatMonthText(next));
+    const QString stop =
+        QStringLiteral(
+            "PPN Keluaran sudah didebet dengan jurnal %1 setelah masa %2 berakhir: \"Setor PPN\" tidak "
+            "mengkompensasikannya lagi.")
+            .arg(moved.join(QStringLiteral(", ")), period);
+    const QString road = QStringLiteral(
+        "hapus atau betulkan jurnal itu (\"Daftar Jurnal\": \"Hapus Jurnal\" atau \"Edit Jurnal\"), lalu ulangi !");
+    // Paid from an account the shop has not listed: read as a payment once
+    // its bank is in "Daftar Bank"; never a reason to file the month outside.
+    QStringList unlisted;
+    for (const QString& n : moved)
+        for (const QString& a : unlistedPaymentAccounts(db, accounts, n))
+            if (!unlisted.contains(a)) unlisted << a;
+    if (!unlisted.isEmpty())
+        return stop + QStringLiteral(
+                          " Jurnal itu membayar dari perkiraan %1 yang tidak ada di \"Daftar Bank\": daftarkan "
+                          "banknya di \"Daftar Bank\" (pembayaran dari bank itu dihitung untuk masanya), atau %2")
+                          .arg(unlisted.join(QStringLiteral(", ")), road);
+    // The declaration is advised only where its window takes it and the
+    // journals set the month off (else its VAT would never be).
+    bool setsOff = true;
+    for (const QString& n : moved) {
+        const auto shape = shapes.constFind(n);
+        if (shape == shapes.cend() || (shape->setOffSen == 0 && shape->movedSen == 0)) setsOff = false;
+    }
+    if (setsOff && firstVatMonthRefusal(db, next).isEmpty())
+        return stop + QStringLiteral(
+                          " Jika jurnal itu menyetor masa %1, nyatakan di \"Lebih Bayar Awal...\" bahwa program "
+                          "menyetor mulai masa %2; jika tidak, %3")
+                          .arg(period, vatMonthText(next), road);
+    return stop + QLatin1Char(' ') + road.left(1).toUpper() + road.mid(1);
 }
 
 QString creditingMonthOutsideRefusal(Database& db, const QDate& day, const QDate& invoiceDate) {
     if (!day.isValid()) return {};
     const QDate month = firstDayOf(day);
     const VatMonthSettlement s = vatMonthSettlement(db, month);
-    if (!s.outside && !s.byHand()) return {};
+    if (s.standing() != VatStanding::FiledOutside) return {};
     const QDate first = invoiceDate.isValid() ? firstDayOf(invoiceDate) : month;
     const QDate open = firstUnsettledVatMonth(db, std::max(first, month), first.addMonths(3));
     const QString why =
@@ -490,6 +588,11 @@ bool VatMonthFigures::sameFigures(const VatMonthFigures& o) const {
 
 void setVatMonthFiguresReader(VatMonthFiguresReader reader) { figuresReader() = std::move(reader); }
 
+std::optional<VatMonthFigures> readVatMonthFigures(Database& db, const QDate& month) {
+    if (const VatMonthFiguresReader& read = figuresReader()) return read(db, firstDayOf(month));
+    return std::nullopt;
+}
+
 namespace {
 
 // The first month after `month` up to `last` that is settled (as
@@ -518,7 +621,10 @@ QDate firstSettledMonthAfter(Database& db, const QDate& month, const QDate& last
 }  // namespace
 
 std::vector<QDate> vatDaysOfJournal(Database& db, const QDate& day, const QStringList& accounts) {
-    const VatLedgerAccounts vat = vatLedgerAccounts(db, false);
+    return vatDaysOfJournal(vatLedgerAccounts(db, false), day, accounts);
+}
+
+std::vector<QDate> vatDaysOfJournal(const VatLedgerAccounts& vat, const QDate& day, const QStringList& accounts) {
     for (const QString& a : accounts) {
         const QString account = a.trimmed().toUpper();
         if (account.isEmpty()) continue;

@@ -70,6 +70,13 @@ struct VatHandSettlement {
 std::vector<std::pair<QDate, VatHandSettlement>> vatHandSettlements(Database& db, const QDate& first,
                                                                     const QDate& last);
 
+// A VAT month's standing, one value. The ledger tells whether a month is
+// filed outside the program (before the declared first month, or, in a
+// book that declared nothing, settled by hand journals), open, or settled
+// by "Setor PPN"; the month's figures (tax/vat_settlement.h,
+// VatSettlement::standing) tell a settled month paid whole or amended since.
+enum class VatStanding { FiledOutside, Open, Settled, Paid, Amended };
+
 struct VatMonthSettlement {
     QDate month;               // its first day
     bool recorded = false;     // "Setor PPN" recorded it (`ppn_setor`, a journal or figures of its own)
@@ -85,8 +92,14 @@ struct VatMonthSettlement {
     qint64 handSetOffSen = 0;
     // Payments journalled by hand, not in `ppn_bayar`.
     std::vector<VatHandPayment> handPayments;
-    bool settled() const { return recorded || outside || !handJournals.isEmpty(); }
-    bool byHand() const { return !recorded && (outside || !handJournals.isEmpty()); }
+    // FiledOutside, Open or Settled.
+    VatStanding standing() const {
+        return recorded                             ? VatStanding::Settled
+               : outside || !handJournals.isEmpty() ? VatStanding::FiledOutside
+                                                    : VatStanding::Open;
+    }
+    bool settled() const { return standing() != VatStanding::Open; }
+    bool byHand() const { return standing() == VatStanding::FiledOutside; }
     // Its journals as a refusal names them: "Setor PPN"'s, else the hand ones.
     QStringList named() const { return recorded ? journals : handJournals; }
 };
@@ -186,6 +199,10 @@ using VatMonthFiguresReader = std::function<VatMonthFigures(Database& db, const 
 // one a write asks for every settled month it may reach, as if each moved.
 void setVatMonthFiguresReader(VatMonthFiguresReader reader);
 
+// The month's figures as the registered reader works them out; nullopt
+// without a reader.
+std::optional<VatMonthFigures> readVatMonthFigures(Database& db, const QDate& month);
+
 // The settled months a write may move and whether it moved them, held inside
 // the write's own transaction under the save lock (so that no other
 // workstation's "Setor PPN" comes between the check and the write):
@@ -210,6 +227,9 @@ void setVatMonthFiguresReader(VatMonthFiguresReader reader);
 // Keluaran, PPN Masukan or a VAT payable; none otherwise. For a
 // SettledVatMonthsCheck of the journal's save.
 std::vector<QDate> vatDaysOfJournal(Database& db, const QDate& day, const QStringList& accounts);
+// The same over the VAT accounts read already.
+struct VatLedgerAccounts;
+std::vector<QDate> vatDaysOfJournal(const VatLedgerAccounts& vat, const QDate& day, const QStringList& accounts);
 
 class SettledVatMonthsCheck {
 public:

@@ -35,7 +35,14 @@ QString captionText(const QVariant& value, report::Format format) {
     if (value.isNull()) return {};
     switch (format) {
         case report::Format::Date: return showDate(cellDate(value));
-        case report::Format::Standard: return formatStandard(value.toDouble());
+        case report::Format::Standard: {
+            // A figure the report could not work out says so in words.
+            bool number = false;
+            const double amount = value.toDouble(&number);
+            if (!number && value.typeId() == QMetaType::QString && !value.toString().trimmed().isEmpty())
+                return value.toString();
+            return formatStandard(amount);
+        }
         default: return report::formatValue(value, format);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "ledger/linking.h"
 #include "ledger/vat_account.h"
+#include "ledger/vat_hand_payment.h"
 #include "ledger/vat_periods.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -290,10 +291,20 @@ VatCarriedMonths vatCarriedMonths(Database& db, const QDate& lastDay, bool whole
     return out;
 }
 
+QStringList vatMonthUncountedPayments(Database& db, const VatMonth& v) {
+    // Owed and not paid whole: compared with what the ledger moved off the
+    // VAT accounts since.
+    if (!v.ended || v.filed.outside || vatSen(v.payable) <= vatSen(v.paid)) return {};
+    if (const QDate start = vatProgramStart(db); start.isValid() && v.from >= start)
+        return vatUncountedPayments(db, v.from);
+    return {};
+}
+
 bool VatMonth::startingSurplusHeld() const { return !startingMonth || moneyEquals(startingSurplus, startingHeld); }
 
 bool VatMonth::ledgerAgrees() const {
-    return moneyIsZero(outputUnexplained) && moneyIsZero(inputUnexplained) && startingSurplusHeld();
+    return moneyIsZero(outputUnexplained) && moneyIsZero(inputUnexplained) && startingSurplusHeld() &&
+           uncountedPayments.isEmpty();
 }
 
 VatMonth vatMonth(Database& db, int year, int month) {

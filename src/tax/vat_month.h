@@ -139,14 +139,27 @@ struct VatMonth {
 
     std::vector<VatMonthLine> lines;  // by kind in the order above, each by date and number
 
+    // A month of the program that ended owing more than it has paid: the
+    // journals that moved money off PPN Keluaran or a VAT payable after it
+    // and that no month counts (vatMonthUncountedPayments; filled by the
+    // summary and "Bayar PPN", which read it, not by vatMonth).
+    QStringList uncountedPayments;
+
     // Whether both accounts are explained to the sen (and, in the starting
-    // surplus's month, PPN Masukan holds that surplus).
+    // surplus's month, PPN Masukan holds that surplus), and no money moved
+    // off the VAT accounts that the month does not count.
     bool ledgerAgrees() const;
 };
 
 // The summary of `month` (1-12) of `year`. RuleError when the link role "pj"
 // or "pb" names no account.
 VatMonth vatMonth(Database& db, int year, int month);
+
+// For a month of the program that ended owing more than it has paid, the
+// journals that moved money off PPN Keluaran or a VAT payable after it and
+// that no month counts (ledger/vat_hand_payment.h, vatUncountedPayments):
+// the ledger shows paid what the month does not. Empty for any other month.
+QStringList vatMonthUncountedPayments(Database& db, const VatMonth& v);
 
 // What PPN Masukan holds at the start of the month of `day` of a surplus
 // carried into it: the account's balance then, less what the settlements

@@ -87,7 +87,16 @@ QString vatMonthStatus(const VatSettlement& s) {
         QString text = QStringLiteral("Dilaporkan di luar program (program menyetor mulai masa %1)")
                            .arg(vatMonthText(v.filed.firstProgramMonth));
         if (!manual.isEmpty()) text += QStringLiteral("; disetor %1").arg(manual);
-        return text + payments;
+        if (v.filed.handOutputSen > 0)
+            text += QStringLiteral(" (PPN Keluaran didebet %1, PPN Masukan dikredit %2)")
+                        .arg(formatStandard(double(v.filed.handOutputSen) / 100.0),
+                             formatStandard(double(v.filed.handSetOffSen) / 100.0));
+        text += payments;
+        if (!v.carryKnown)
+            text += QStringLiteral(
+                "; lebih bayar masa sebelumnya tidak diketahui program, kurang bayar dan lebih bayar masa ini "
+                "tidak dihitung (lihat SPT yang dilaporkan)");
+        return text;
     }
     if (s.settled() && s.changedSinceSettled())
         return QStringLiteral(
@@ -174,7 +183,8 @@ void vatAmendmentFiguresTo(const VatSettlement& s, QVariantMap& figures) {
 
 report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& figures) {
     const VatMonthArgs m = vatMonthArgs(args);
-    const VatSettlement settlement = vatSettlementOf(db, m.year, m.month);
+    VatSettlement settlement = vatSettlementOf(db, m.year, m.month);
+    settlement.month.uncountedPayments = vatMonthUncountedPayments(db, settlement.month);
     const VatMonth& v = settlement.month;
     figures[QStringLiteral("masa")] = vatMasa(m);
     figures[QStringLiteral("perkiraan")] =
@@ -192,6 +202,16 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     figures[QStringLiteral("lebih_bayar")] = v.exportedWhole() ? v.carriedOut : 0.0;
     figures[QStringLiteral("dibayar")] = v.paid;
     figures[QStringLiteral("kelebihan_bayar")] = v.exportedWhole() ? v.overpaid : 0.0;
+    // Filed outside the program with a carry in the program does not know:
+    // no payable nor surplus is worked out of it; the status says what the
+    // shop's journals did.
+    if (v.filed.outside && !v.carryKnown) {
+        const QString unknown = QStringLiteral("tidak diketahui");
+        const QString notWorked = QStringLiteral("tidak dihitung");
+        figures[QStringLiteral("lebih_bayar_lalu")] = unknown;
+        for (const char* f : {"kurang_bayar", "lebih_bayar", "kelebihan_bayar"})
+            figures[QString::fromLatin1(f)] = notWorked;
+    }
     figures[QStringLiteral("status")] = vatMonthStatus(settlement);
     vatAmendmentFiguresTo(settlement, figures);
     figures[QStringLiteral("belum_dikreditkan")] = v.notCreditable;
@@ -210,6 +230,14 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     figures[QStringLiteral("selisih_masukan")] = v.inputUnexplained;
     figures[QStringLiteral("pemeriksaan")] =
         v.ledgerAgrees() ? QStringLiteral("Cocok: buku besar = dokumen + selisih yang disebut")
+        : !v.uncountedPayments.isEmpty()
+            ? QStringLiteral(
+                  "TIDAK COCOK: jurnal %1 mengurangi PPN Keluaran atau utang PPN dengan uang setelah masa %2 "
+                  "berakhir, tetapi tidak dihitung sebagai pembayaran masa mana pun (sisa masa ini %3). Jika itu "
+                  "pembayaran, betulkan jurnalnya (\"Edit Jurnal\") dan nyatakan masanya; jika bukan, hapus jurnal "
+                  "itu")
+                  .arg(v.uncountedPayments.join(QStringLiteral(", ")), vatMonthText(v.from),
+                       formatStandard(settlement.toPay()))
         : !v.startingSurplusHeld()
             ? QStringLiteral(
                   "TIDAK COCOK: lebih bayar awal %1 tidak ada di saldo PPN Masukan %2 awal masa %3 "

@@ -9,6 +9,7 @@
 #include "ledger/linking.h"
 #include "ledger/vat_account.h"
 #include "ledger/vat_periods.h"
+#include "platform/agreement.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -93,6 +94,16 @@ double VatSettlement::toPay() const {
     return settleRupiah(std::max<qint64>(0, settleSen(bookedPayable) + settleSen(bookedOverpaid) - settleSen(paid)));
 }
 
+VatStanding VatSettlement::standing() const {
+    switch (month.filed.standing()) {
+        case VatStanding::FiledOutside: return VatStanding::FiledOutside;
+        case VatStanding::Open: return VatStanding::Open;
+        default: break;
+    }
+    if (changedSinceSettled()) return VatStanding::Amended;
+    return settleSen(toPay()) > 0 ? VatStanding::Settled : VatStanding::Paid;
+}
+
 QString VatSettlement::settleRefusal() const {
     const QString period = vatPeriodText(month.from.year(), month.from.month());
     if (!month.ended)
@@ -105,13 +116,19 @@ QString VatSettlement::settleRefusal() const {
             .arg(period)
             .arg(month.notExportedCount)
             .arg(formatStandard(month.notExported));
-    // A month filed outside the program is the shop's: its amendment too.
-    if (const QString outside = vatFiledOutsideRefusal(month.filed); !outside.isEmpty()) return outside;
-    if (settled() && !changedSinceSettled())
-        return QStringLiteral("PPN masa %1 sudah disetor dengan jurnal %2 !")
-            .arg(period, allJournals().join(QStringLiteral(", ")));
-    if (!settled() && settleSen(setOff) == 0 && settleSen(payable) == 0 && settleSen(month.carriedOut) == 0)
-        return QStringLiteral("Tidak ada PPN yang harus disetor masa %1.").arg(period);
+    switch (standing()) {
+        // A month filed outside the program is the shop's: its amendment too.
+        case VatStanding::FiledOutside: return vatFiledOutsideRefusal(month.filed);
+        case VatStanding::Settled:
+        case VatStanding::Paid:
+            return QStringLiteral("PPN masa %1 sudah disetor dengan jurnal %2 !")
+                .arg(period, allJournals().join(QStringLiteral(", ")));
+        case VatStanding::Open:
+            if (settleSen(setOff) == 0 && settleSen(payable) == 0 && settleSen(month.carriedOut) == 0)
+                return QStringLiteral("Tidak ada PPN yang harus disetor masa %1.").arg(period);
+            return {};
+        case VatStanding::Amended: return {};
+    }
     return {};
 }
 
@@ -275,8 +292,14 @@ LinkedAccount settlementPayable(Database& db, const VatSettlement& s, const QStr
     account = typed.trimmed();
     if (account.isEmpty()) account = readVatSettlementAccounts(db).payable;
     if (account.isEmpty()) account = s.month.keluaran;
-    return accountOfBox("Perkiraan Utang PPN",
-                        [&] { return requireDetailAccount(db, account, QStringLiteral("Utang PPN")); });
+    return accountOfBox("Perkiraan Utang PPN", [&] {
+        const LinkedAccount a = requireDetailAccount(db, account, QStringLiteral("Utang PPN"));
+        // The rule of "Perkiraan Utang PPN Manual"; PPN Keluaran itself
+        // stays the default.
+        if (const QString refusal = vatPayableRefusal(db, a.perkiraan, a.deskripsi, true); !refusal.isEmpty())
+            throw ValidationError(refusal, QStringLiteral("Pesan"));
+        return a;
+    });
 }
 
 // Whether two readings of a month give the same figures to book.
@@ -371,32 +394,16 @@ void setVatStartingSurplus(Database& db, double surplus, const QDate& month,
             QStringLiteral("Masa lebih bayar awal %1 tidak benar !").arg(vatPeriodText(month.year(), month.month())),
             QStringLiteral("Pesan"), RefusedBox{QStringLiteral("Masa Lebih Bayar Awal")});
     LockedSave work(db);
-    // The payables the shop kept by hand: detail accounts, neither VAT
-    // account nor cash or bank.
+    // The payables the shop kept by hand: as "Setor PPN"'s payable
+    // (vatPayableRefusal).
     QStringList payableAccounts;
     if (payables) {
-        const VatLedgerAccounts vat = vatLedgerAccounts(work.db());
         for (const QString& typed : vatPayablesOfSetting(payables->join(QLatin1Char(',')))) {
             const LinkedAccount a = accountOfBox("Perkiraan Utang PPN Manual", [&] {
                 return requireDetailAccount(work.db(), typed, QStringLiteral("Utang PPN Manual"));
             });
-            const QString code = a.perkiraan.trimmed().toUpper();
-            if (code == vat.keluaran || code == vat.masukan || vat.cash.contains(code))
-                throw ValidationError(
-                    QStringLiteral("Perkiraan %1 %2 bukan perkiraan utang PPN: PPN Keluaran, PPN Masukan dan "
-                                   "perkiraan kas/bank tidak dapat dipakai !")
-                        .arg(a.perkiraan, a.deskripsi),
-                    QStringLiteral("Pesan"), RefusedBox{QStringLiteral("Perkiraan Utang PPN Manual")});
-            // A VAT payable is a liability: an account of the group HUTANG.
-            if (work.db()
-                    .scalar(QStringLiteral("SELECT grup FROM coa WHERE perkiraan = ?"), {a.perkiraan})
-                    .toString()
-                    .trimmed()
-                    .compare(QLatin1String("HUTANG"), Qt::CaseInsensitive) != 0)
-                throw ValidationError(QStringLiteral("Perkiraan %1 %2 bukan perkiraan hutang: utang PPN dicatat pada "
-                                                     "perkiraan kelompok HUTANG !")
-                                          .arg(a.perkiraan, a.deskripsi),
-                                      QStringLiteral("Pesan"),
+            if (const QString refusal = vatPayableRefusal(work.db(), a.perkiraan, a.deskripsi); !refusal.isEmpty())
+                throw ValidationError(refusal, QStringLiteral("Pesan"),
                                       RefusedBox{QStringLiteral("Perkiraan Utang PPN Manual")});
             payableAccounts << a.perkiraan.trimmed();
         }
@@ -498,29 +505,45 @@ PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRef
     const TaxPaymentRefs refs = checkedTaxPaymentRefs(typed);
 
     auto refuse = [&](const VatSettlement& s) {
-        // The program pays only what it settled.
-        if (const QString outside = vatFiledOutsideRefusal(s.month.filed); !outside.isEmpty())
-            throw RuleError(outside, QStringLiteral("Pesan"));
-        if (!s.settled())
-            throw RuleError(QStringLiteral("PPN masa %1 belum disetor: \"Setor PPN\" dulu !").arg(period),
-                            QStringLiteral("Pesan"));
-        if (s.changedSinceSettled())
-            throw RuleError(
-                QStringLiteral("Angka PPN masa %1 berubah sejak disetor: \"Setor PPN\" dulu untuk selisihnya !")
-                    .arg(period),
-                QStringLiteral("Pesan"));
-        if (settleSen(s.toPay()) <= 0) {
-            if (!s.payments.isEmpty())
-                throw RuleError(QStringLiteral("PPN masa %1 sudah dibayar dengan jurnal %2 !")
-                                    .arg(period, s.payments.join(QStringLiteral(", "))),
+        // The program pays only what it settled and is left to pay.
+        switch (s.standing()) {
+            case VatStanding::FiledOutside:
+                throw RuleError(vatFiledOutsideRefusal(s.month.filed), QStringLiteral("Pesan"));
+            case VatStanding::Open:
+                throw RuleError(QStringLiteral("PPN masa %1 belum disetor: \"Setor PPN\" dulu !").arg(period),
                                 QStringLiteral("Pesan"));
-            throw RuleError(QStringLiteral("Tidak ada PPN yang harus dibayar masa %1.").arg(period),
-                            QStringLiteral("Pesan"));
+            case VatStanding::Amended:
+                throw RuleError(
+                    QStringLiteral("Angka PPN masa %1 berubah sejak disetor: \"Setor PPN\" dulu untuk selisihnya !")
+                        .arg(period),
+                    QStringLiteral("Pesan"));
+            case VatStanding::Paid:
+                if (!s.payments.isEmpty())
+                    throw RuleError(QStringLiteral("PPN masa %1 sudah dibayar dengan jurnal %2 !")
+                                        .arg(period, s.payments.join(QStringLiteral(", "))),
+                                    QStringLiteral("Pesan"));
+                throw RuleError(QStringLiteral("Tidak ada PPN yang harus dibayar masa %1.").arg(period),
+                                QStringLiteral("Pesan"));
+            case VatStanding::Settled: break;
         }
     };
     const VatSettlement before = vatSettlementOf(db, year, month);
     refuse(before);
     (void)vatPaymentAccount(db, typedCash);  // refused by name before the lock
+    // The ledger shows paid what the month does not count: asked first.
+    if (const QStringList uncounted = vatMonthUncountedPayments(db, before.month); !uncounted.isEmpty()) {
+        const QString key = QStringLiteral("ppn-bayar-lagi|%1|%2").arg(period, uncounted.join(QLatin1Char(',')));
+        if (!agreed(key))
+            throw AgreementNeeded(
+                key,
+                QStringLiteral("Buku besar menunjukkan PPN masa %1 mungkin sudah dibayar: jurnal %2 mengurangi PPN "
+                               "Keluaran atau utang PPN dengan uang setelah masa itu berakhir, tetapi tidak dihitung "
+                               "sebagai pembayaran masa mana pun.\nJika jurnal itu membayar masa %1, betulkan "
+                               "jurnalnya (\"Edit Jurnal\") dan jangan bayar lagi.\n\nTetap bayar %3 ?")
+                    .arg(period, uncounted.join(QStringLiteral(", ")), formatStandard(before.toPay())),
+                QStringLiteral("PPN masa %1 tidak dibayar: jurnal %2 mungkin sudah membayarnya.")
+                    .arg(period, uncounted.join(QStringLiteral(", "))));
+    }
 
     LockedSave save(db);
     const VatSettlement s = vatSettlementOf(save.db(), year, month);

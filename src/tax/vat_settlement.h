@@ -97,6 +97,11 @@ struct VatSettlement {
     QStringList paymentRefs;  // each as VatPayment::text gives it
     double paid = 0;
 
+    // The month's standing, one value (ledger/vat_periods.h): filed outside
+    // the program (or settled by hand in a book that declared nothing), open,
+    // amended since it was settled, settled with something left to pay, or
+    // paid whole. "Setor PPN" and "Bayar PPN" read it.
+    VatStanding standing() const;
     bool settled() const { return recorded || !handJournals.isEmpty(); }
     bool byHand() const { return !recorded && !handJournals.isEmpty(); }
     // Every journal that settled the month, the hand ones first.

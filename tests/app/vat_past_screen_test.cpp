@@ -160,8 +160,9 @@ TEST_F(VatPastKeys, AMonthSetOffByHandAndAnAccountThatIsNoVatPayableAreRefusedNa
             };
             // The sample's chart (data/sample/02_ledger.sql): no 02.1203;
             // 02.1200 "HUTANG PAJAK" a heading; 02.1201 PPN Keluaran,
-            // 01.1402 PPN Masukan, 01.1101 Kas (link role kas) and
-            // 01.1104 Bank BCA are no VAT payable.
+            // 01.1402 PPN Masukan, 01.1101 Kas (link role kas),
+            // 01.1104 Bank BCA and 02.1101 Hutang Dagang (the suppliers')
+            // are no VAT payable.
             const QString notPayable = QStringLiteral(
                 "Perkiraan %1 bukan perkiraan utang PPN: PPN Keluaran, PPN Masukan dan perkiraan "
                 "kas/bank tidak dapat dipakai !");
@@ -171,7 +172,11 @@ TEST_F(VatPastKeys, AMonthSetOffByHandAndAnAccountThatIsNoVatPayableAreRefusedNa
                 {"04.1101", QStringLiteral("Perkiraan 04.1101 Penjualan bukan perkiraan hutang: utang PPN "
                                            "dicatat pada perkiraan kelompok HUTANG !")},
                 {"02.1201", notPayable.arg(QStringLiteral("02.1201 PPN Keluaran"))},
-                {"02.1101, 01.1402", notPayable.arg(QStringLiteral("01.1402 PPN Masukan"))},
+                {"01.1402", notPayable.arg(QStringLiteral("01.1402 PPN Masukan"))},
+                // The suppliers' account: their payments would read as VAT paid.
+                {"02.1101", QStringLiteral("Perkiraan 02.1101 Hutang Dagang bukan perkiraan utang PPN: perkiraan "
+                                           "hutang pemasok, dibukukan oleh dokumen program. Pakai perkiraan hutang "
+                                           "tersendiri untuk utang PPN !")},
                 {"01.1101", notPayable.arg(QStringLiteral("01.1101 Kas"))},
                 {"01.1104", notPayable.arg(QStringLiteral("01.1104 Bank BCA"))},
             };

@@ -89,6 +89,7 @@ const ShippedMigration kShippedMigrations[] = {
     {73, "faktur_records", "62b57a1664c18dbb54953d2d781b66a21a3e7f2d2b9c40d05272bd1baede7fb7"},
     {74, "stock_card_till_place", "38f290569363de9c3943d2bb26f1e072547e67dca0afdb13292f4c2d8a625788"},
     {75, "stock_card_cost_from_documents", "5d9c22604913c361b8226db6d25379bd2fdc3222559ff399e6ac48f60c64ff5a"},
+    {76, "vat_hand_settlements_declared", "88a497694b0fed5b1cc4f058377297765fcf14bbf92ab4e7612176f34d389330"},
 };
 
 QString shippedScriptName(int number, const QString& name) {

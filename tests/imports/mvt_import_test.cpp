@@ -7,6 +7,7 @@
 #include "ledger/books_check.h"
 #include "mvt_fake_service.h"
 #include "sales/sales_return_fixture.h"
+#include "support/agreements.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -589,4 +590,24 @@ TEST_F(MvtClientTest, ARefusedConnectionIsToldWithoutTheKey) {
     EXPECT_TRUE(ledger[0].failure.startsWith(QStringLiteral("Server Marivolta menolak sambungan.")))
         << ledger[0].failure.toStdString();
     EXPECT_FALSE(ledger[0].failure.contains(QStringLiteral("rahasia")));
+}
+
+// An entry whose detail pays output VAT (D PPN Keluaran / K Kas, 16/03/2024)
+// in a book whose program settles VAT from January 2024 is asked as a hand
+// journal typed in the program is, and kept as the payment of the month
+// chosen (February, the last ended: the book holds no month's figures); a
+// caller that cannot ask writes nothing.
+TEST_F(MvtImportTest, AnEntryPayingVatSaysWhichMonthItPays) {
+    db().exec(QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES ('2024-01-01', 'ppnlbmasa')"));
+    const MvtImport doc = importOf(QByteArray(R"({"data":[
+        {"nomor":")") + kPpnKeluaran.toUtf8() +
+                                   R"(","deskripsi":"PPN","debet":1100,"kredit":0},
+        {"nomor":"01.1101","deskripsi":"Kas","debet":0,"kredit":1100}]})");
+    EXPECT_THROW(saveMvtImport(db(), doc), AgreementNeeded);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+    const QStringList asked = agreeingTo([&] { saveMvtImport(db(), doc); });
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].endsWith(QStringLiteral("Apakah jurnal ini pembayaran PPN masa 02/2024 ?")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT tahun * 100 + bulan FROM ppn_bayar")).toInt(), 202402);
+    EXPECT_TRUE(saveLockFree(db()));
 }

@@ -578,3 +578,45 @@ TEST_F(IsijurnalScreen, ALineToASuppliersAccountIsAskedAboutOnceBeforeTheSave) {
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
     EXPECT_DOUBLE_EQ(totalsOf(db(), kHutang).saldo1, 1000);
 }
+
+// A journal paying VAT from petty cash, typed by keys and saved by a click,
+// in a book whose program settles VAT from January 2024: asked once, "Tidak"
+// by default; "Tidak" saves nothing and names the roads, "Ya" keeps it as
+// the payment of the month proposed (February, the last ended, the book
+// holding no figures).
+TEST_F(IsijurnalScreen, AJournalPayingVatIsAskedWhichMonthItPays) {
+    addAccount(db(), QStringLiteral("02.1201"), QStringLiteral("PPN Keluaran"), QStringLiteral("HUTANG"),
+               QStringLiteral("D"));
+    addAccount(db(), QStringLiteral("01.1102"), QStringLiteral("Kas Kecil"), QStringLiteral("AKTIVA"),
+               QStringLiteral("D"));
+    db().exec(
+        QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('pj', '02.1201', "
+                       "'PPN Keluaran')"));
+    db().exec(QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES ('2024-01-01', 'ppnlbmasa')"));
+    type("txtref", QStringLiteral("PPN"));
+    enterLine(QStringLiteral("02.1201"), "debet", "33000");
+    enterLine(QStringLiteral("01.1102"), "kredit", "33000");
+    auto* save = child<QPushButton>("cmdsimpan");
+
+    messages.answerNext(Answer::No);
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_TRUE(
+        lastOf(messages.questions()).text.endsWith(QStringLiteral("Apakah jurnal ini pembayaran PPN masa 02/2024 ?")))
+        << lastOf(messages.questions()).text.toStdString();
+    EXPECT_TRUE(lastOf(messages.questions()).text.contains(QStringLiteral("01.1102 Kas Kecil")));
+    EXPECT_EQ(lastOf(messages.questionButtons()), AskButtons::YesNoDefaultNo);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("ppn_bayar")), 0);
+    EXPECT_TRUE(save->isEnabled());
+
+    messages.answerNext(Answer::Yes);
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(messages.questions().size(), 2u);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT tahun || '-' || bulan || '|' || jumlah || '|' || perkiraan FROM "
+                                         "ppn_bayar"))
+                  .toString(),
+              QStringLiteral("2024-2|33000.0|01.1102"));
+}

@@ -170,6 +170,42 @@ TEST(CreditingMonthRepair, ABookThatRanTheFirst0057IsCreditedInItsInvoicesMonths
     }
 }
 
+// At the settled month's own boundary: an August invoice on a purchase of
+// 03/09, given September by the first 0057. August open, it goes back to
+// August; August settled (by "Setor PPN", or by the hand set-off of 10/09)
+// it stays in September, listed: moving it would change what August filed.
+TEST(CreditingMonthRepair, AnInvoiceOfTheSettledMonthItselfStaysWhereItIs) {
+    const struct {
+        August august;
+        const char* month;
+        const char* listed;
+    } cases[] = {
+        {August::Open, "PT0926A0002|2026-08-01", "PT0926A0002|2026-09-01|2026-08-01|1"},
+        {August::BySetorPpn, "PT0926A0002|2026-09-01", "PT0926A0002|2026-09-01|2026-08-01|0"},
+        {August::ByHandJournal, "PT0926A0002|2026-09-01", "PT0926A0002|2026-09-01|2026-08-01|0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.august));
+        TestDb older(56);
+        Database& db = older.db();
+        addOldPurchases(db);
+        db.exec(
+            QStringLiteral("INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, "
+                           "biaya_kirim, ppn, totals, tipe, no_faktur_pajak, tgl_faktur_pajak) VALUES "
+                           "('PT0926A0002', '2026-09-03', 'Beli', 'S01', 'CV Sumber', 1000, 0, 110, 1110, 'bl', "
+                           "'04002600000000008', '2026-08-20')"));
+        settleAugust(db, c.august);
+        runShippedThenOpen(db);
+        std::vector<QString> month, list;
+        for (const QString& m : months(db))
+            if (m.startsWith(QStringLiteral("PT0926A0002"))) month.push_back(m);
+        for (const QString& l : listed(db))
+            if (l.startsWith(QStringLiteral("PT0926A0002"))) list.push_back(l);
+        EXPECT_EQ(month, std::vector<QString>{QString::fromLatin1(c.month)});
+        EXPECT_EQ(list, std::vector<QString>{QString::fromLatin1(c.listed)});
+    }
+}
+
 // Opened from 56, the book runs the mended 0057: every month is the one the
 // program read, nothing is listed. A purchase the clerk credited in its own
 // month, a month after its invoice's, keeps it.

@@ -157,14 +157,14 @@ TEST_F(VatDeclaredPastTest, AMonthKeptByHandIsFiledOutsideTheProgramOnceDeclared
 // PPN" or after it (dated before it), and none turns into the month's filed
 // return; a journal that took April's output VAT off PPN Keluaran after
 // April ended otherwise (a correction, a set-off that also debits PPN
-// Masukan) stops "Setor PPN" naming it, while one dated in April itself is
-// April's own. April: payable 2,200, set off 3,300.
+// Masukan) is refused at its save, as "Setor PPN" would stop on it, while
+// one dated in April itself is April's own. April: payable 2,200, set off 3,300.
 TEST_F(VatDeclaredPastTest, FromTheFirstMonthAPaymentStaysAPaymentAndNothingIsSetOffTwice) {
     struct Case {
         const char* name;
         HandJournal journal;
         bool afterSetor;       // journalled after "Setor PPN" of April, dated before it
-        bool stops;            // "Setor PPN" refused naming it
+        bool stops;            // refused at its save (it would stop "Setor PPN")
         const char* paidHand;  // paid by the hand journal
         const char* bayar;     // what "Bayar PPN" then pays
     };
@@ -213,17 +213,21 @@ TEST_F(VatDeclaredPastTest, FromTheFirstMonthAPaymentStaysAPaymentAndNothingIsSe
 
         PostedJournal setor;
         if (c.afterSetor) setor = settleVatMonth(db(), 2026, 4);
-        const QString hand = post(c.journal);
         if (c.stops) {
-            const QString refused = refusalOf([&] { settleVatMonth(db(), 2026, 4); });
-            EXPECT_TRUE(refused.startsWith(QStringLiteral("PPN Keluaran sudah didebet dengan jurnal %1 setelah masa "
-                                                          "04/2026 berakhir")
-                                               .arg(hand)))
+            // Refused at its save, as "Setor PPN" would refuse after it:
+            // nothing is saved that a later settlement refuses.
+            const QString refused = refusalOf([&] { post(c.journal); });
+            EXPECT_TRUE(
+                refused.startsWith(QStringLiteral("Jurnal ini mendebet PPN Keluaran 02.1201 setelah masa "
+                                                  "04/2026 berakhir, sebelum masa itu disetor")))
                 << refused.toStdString();
-            EXPECT_FALSE(vatSettlementOf(db(), 2026, 4).settled());
-            EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor")).toInt(), 0);
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE kode = 'um'")).toInt(), 1);
+            EXPECT_EQ(linesOf(settleVatMonth(db(), 2026, 4).nomor),
+                      (QStringList{QStringLiteral("02.1201 5,500.00 0.00"), QStringLiteral("01.1402 0.00 3,300.00"),
+                                   QStringLiteral("02.1201 0.00 2,200.00")}));
             continue;
         }
+        const QString hand = post(c.journal);
         if (!c.afterSetor) setor = settleVatMonth(db(), 2026, 4);
         EXPECT_EQ(linesOf(setor.nomor),
                   (QStringList{QStringLiteral("02.1201 5,500.00 0.00"), QStringLiteral("01.1402 0.00 3,300.00"),

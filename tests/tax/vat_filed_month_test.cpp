@@ -3,11 +3,13 @@
 // November 2026: every month up to October was settled by hand journals),
 // and every write that would move a settled month asking first.
 #include "core/database.h"
+#include "core/doc_number.h"
 #include "core/login_state.h"
 #include "core/settings.h"
 #include "core/unit_of_work.h"
 #include "ledger/account_entry.h"
 #include "ledger/accounts.h"
+#include "ledger/journal.h"
 #include "ledger/journal_entry.h"
 #include "ledger/vat_periods.h"
 #include "platform/agreement.h"
@@ -86,6 +88,27 @@ protected:
         for (const auto& [account, debit, credit] : lines) j.lines.push_back({account, QString(), debit, credit});
         return whenAgreed([&] { return saveManualJournal(db(), j); }).nomor;
     }
+    // A hand journal as a version before the question at the save wrote
+    // it (a book's past: no VAT payment kept, nothing refused at its save).
+    QString journalAsBefore(const QDate& day, const std::vector<std::tuple<QString, QString, QString>>& lines,
+                            const QString& keterangan = QStringLiteral("PPN masa 11/2026")) {
+        ManualJournal j;
+        j.tanggal = day;
+        j.noRef = QStringLiteral("PPN-1126");
+        j.keterangan = keterangan;
+        for (const auto& [account, debit, credit] : lines) j.lines.push_back({account, QString(), debit, credit});
+        JournalHeader header;
+        header.nomor = docNumber(db(), QStringLiteral("GL"));
+        header.tanggal = day;
+        header.noRef = j.noRef;
+        header.keterangan = j.keterangan;
+        header.kode = journal_kind::General;
+        header.status = QStringLiteral("e");
+        UnitOfWork work(db());
+        const PostedJournal posted = post_journal(db(), header, checkManualJournal(db(), j));
+        work.commit();
+        return posted.nomor;
+    }
     int settlementJournals() {
         return db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE kode IN ('ppn', 'ppnbyr')")).toInt();
     }
@@ -112,10 +135,12 @@ TEST_F(SampleFiledVatMonth, AMonthSetOffThroughTheShopsOwnPayableIsNeverSetOffAg
     a.parent = QStringLiteral("HUTANG LANCAR");
     a.subParent = QStringLiteral("HUTANG PAJAK");
     ASSERT_EQ(saveNewAccount(db(), a), QStringLiteral("02.1203"));
-    const QString setOff =
-        journal(QDate(2026, 12, 10),
-                {{"02.1201", "11,370,029.00", ""}, {"01.1402", "", "10,723,835.00"}, {"02.1203", "", "646,194.00"}});
-    const QString paid = journal(QDate(2026, 12, 10), {{"02.1203", "646,194.00", ""}, {"01.1104", "", "646,194.00"}});
+    // Journalled before this version asked at the save.
+    const QString setOff = journalAsBefore(
+        QDate(2026, 12, 10),
+        {{"02.1201", "11,370,029.00", ""}, {"01.1402", "", "10,723,835.00"}, {"02.1203", "", "646,194.00"}});
+    const QString paid =
+        journalAsBefore(QDate(2026, 12, 10), {{"02.1203", "646,194.00", ""}, {"01.1104", "", "646,194.00"}});
 
     for (const QString& payable : {QString(), QStringLiteral("02.1203")}) {
         SCOPED_TRACE(payable.toStdString());
@@ -502,14 +527,12 @@ TEST_F(SampleFiledVatMonth, AfterTheFirstMonthTheProgramSettlesAJournalIsAPaymen
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ManualJournal j;
-        j.tanggal = QDate(2026, 12, 17);
-        j.noRef = QStringLiteral("KOREKSI");
-        j.keterangan = QString::fromLatin1(c.name);
+        // Each journalled before this version asked at the save.
+        std::vector<std::tuple<QString, QString, QString>> lines;
         for (const auto& [account, debit, credit] : c.lines)
-            j.lines.push_back(
-                {QString::fromLatin1(account), QString(), QString::fromLatin1(debit), QString::fromLatin1(credit)});
-        const PostedJournal posted = saveManualJournal(db(), j);
+            lines.emplace_back(QString::fromLatin1(account), QString::fromLatin1(debit), QString::fromLatin1(credit));
+        PostedJournal posted;
+        posted.nomor = journalAsBefore(QDate(2026, 12, 17), lines, QString::fromLatin1(c.name));
         if (c.kind)
             db().exec(QStringLiteral("UPDATE hjurnal SET kode = ? WHERE nomor = ?"),
                       {QString::fromLatin1(c.kind), posted.nomor});

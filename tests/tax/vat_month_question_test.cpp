@@ -467,7 +467,9 @@ const WriterCase kWriters[] = {
          j.keterangan = QStringLiteral("Bayar PPN November");
          j.lines.push_back({QStringLiteral("02.1201"), QString(), QStringLiteral("100,000.00"), QString()});
          j.lines.push_back({QStringLiteral("01.1104"), QString(), QString(), QStringLiteral("100,000.00")});
-         saveManualJournal(t.book(), j);
+         // Kept as November's payment (asked first, answered "Ya"): then
+         // the question of the month it moves.
+         test::whenAgreed([&] { return saveManualJournal(t.book(), j); }, QStringLiteral("ppn-bayar|"));
      },
      "11/2026",
      "dibayar melebihi kurang bayar 0.00 menjadi 100,000.00",
@@ -491,7 +493,7 @@ const WriterCase kWriters[] = {
                  c.lines.push_back({q.value(0).toLongLong(), debit ? QStringLiteral("150,000.00") : QString(),
                                     debit ? QString() : QStringLiteral("150,000.00")});
              });
-         saveJournalCorrection(t.book(), c);
+         test::whenAgreed([&] { saveJournalCorrection(t.book(), c); }, QStringLiteral("ppn-bayar|"));
      },
      "11/2026",
      "dibayar melebihi kurang bayar 100,000.00 menjadi 150,000.00",

@@ -2,6 +2,8 @@
 // columns of their own, however long the party's name beside them is.
 #include "core/database.h"
 #include "core/login_state.h"
+#include "platform/clock.h"
+#include "platform/format.h"
 #include "platform/report_pages.h"
 #include "reportdefs/report_families.h"
 #include "reports/report_definition.h"
@@ -102,4 +104,37 @@ TEST_F(VatPrints, TheStatusTheCheckAndTheAmendmentPrintWhole) {
     for (const auto& [figure, text] : texts) EXPECT_TRUE(all.contains(text)) << figure;
     for (const QString& cut : report::overflowingTexts(pages))
         for (const auto& [figure, text] : texts) EXPECT_FALSE(text.contains(cut)) << cut.toStdString();
+}
+
+// A month filed outside the program prints what the shop's journals did and
+// says what it does not know: the sample's October (before November, the
+// first month the program settles), set off by GL1126KT4475 and paid
+// 2,750,483 by GL1126KT4476, carried in from September what only its filed
+// return knows: no surplus carried in and no payable worked out of it (the
+// 3,849,411 a carry of 0 would give is printed nowhere).
+TEST_F(VatPrints, AMonthFiledOutsidePrintsNoPayableItCannotKnow) {
+    const clock::FixedClock today(QDate(2026, 12, 17));
+    const reports::ReportDefinition* def = registry.find(QStringLiteral("rppnbulan"));
+    ASSERT_NE(def, nullptr);
+    const reports::ReportRun run =
+        reports::runReport(db(), *def, {{QStringLiteral("bulan"), 10}, {QStringLiteral("tahun"), 2026}});
+    EXPECT_EQ(run.figures.value(QStringLiteral("lebih_bayar_lalu")).toString(), QStringLiteral("tidak diketahui"));
+    for (const char* figure : {"kurang_bayar", "lebih_bayar", "kelebihan_bayar"})
+        EXPECT_EQ(run.figures.value(QLatin1String(figure)).toString(), QStringLiteral("tidak dihitung")) << figure;
+    EXPECT_EQ(formatStandard(run.figures.value(QStringLiteral("dibayar")).toDouble()), QStringLiteral("2,750,483.00"));
+    const QString status = run.figures.value(QStringLiteral("status")).toString();
+    EXPECT_TRUE(
+        status.startsWith(QStringLiteral("Dilaporkan di luar program (program menyetor mulai masa 11/2026); "
+                                         "disetor manual dengan jurnal GL1126KT4475")))
+        << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("lebih bayar masa sebelumnya tidak diketahui program")));
+    const report::PageModel pages =
+        report::paginate(reports::reportLayoutFor(run, QStringLiteral("PT Sample")), run.rows.copy());
+    const QString text = report::dumpText(pages);
+    EXPECT_FALSE(text.contains(QStringLiteral("3,849,411.00")));
+    // Each summary line prints its words where its amount would stand.
+    static const QRegularExpression carried(QStringLiteral("Dikurangi lebih bayar masa sebelumnya\\s+tidak diketahui"));
+    static const QRegularExpression payable(QStringLiteral("PPN kurang bayar \\(harus disetor\\)\\s+tidak dihitung"));
+    EXPECT_TRUE(text.contains(carried)) << text.toStdString();
+    EXPECT_TRUE(text.contains(payable));
 }

@@ -8,6 +8,7 @@
 #include "tax/ppn_reconciliation.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace bx;
 using namespace bx::test;
@@ -124,3 +125,55 @@ TEST(VatRecordUpgrade, AMarkOfASaleWithABlankNumberHoldsNone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A book whose earlier version stored September 2026 as settled by hand
+// (its last record carrying a surplus of 1,098,928 on), August too, and
+// nothing declared: opened now, its past is declared from what it stored.
+// A book that declared its past, or whose "Setor PPN" recorded a month up
+// to the last one stored by hand, keeps what it holds.
+struct HandStoredCase {
+    const char* name;
+    const char* declared;  // "ppnlbmasa" before (nullptr: no row)
+    bool recordedAugust;   // "Setor PPN" recorded August
+    const char* masa;      // "ppnlbmasa" after
+    const char* lebih;     // "ppnlbawal" after, as a number ("-": no row)
+};
+
+}  // namespace
+
+TEST(VatRecordUpgrade, AHandSettledPastStoredByAnEarlierVersionIsDeclared) {
+    const HandStoredCase cases[] = {
+        {"nothing declared", nullptr, false, "2026-10-01", "1098928.00"},
+        {"declared with an empty month", "", false, "2026-10-01", "1098928.00"},
+        {"declared already", "2026-11-01", false, "2026-11-01", "-"},
+        {"a month recorded by Setor PPN before", nullptr, true, "-", "-"},
+    };
+    for (const HandStoredCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDb older(75);
+        Database& db = older.db();
+        for (const auto& [bulan, ke, lebih] : {std::tuple{8, 1, 0.0}, {9, 1, 500.0}, {9, 2, 1098928.0}})
+            db.exec(QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, "
+                                   "dikreditkan, kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, "
+                                   "perkiraan_utang, jurnal_manual) VALUES (2026, ?, ?, '', '2026-10-20', 1000, "
+                                   "1000, 0, 1000, 0, ?, '02.1201', 'GL1026A0001')"),
+                    {bulan, ke, lebih});
+        if (c.recordedAugust)
+            db.exec(
+                QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, "
+                               "dikreditkan, kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, "
+                               "perkiraan_utang) VALUES (2026, 8, 2, 'GL0926A0001', '2026-09-10', 1000, 1000, "
+                               "0, 1000, 0, 0, '02.1201')"));
+        if (c.declared)
+            db.exec(QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES (?, 'ppnlbmasa')"),
+                    {QString::fromLatin1(c.declared)});
+        migrate(db);
+        const QVariant masa = db.scalar(QStringLiteral("SELECT aplikasi FROM tambahan WHERE Status = 'ppnlbmasa'"));
+        EXPECT_EQ(masa.isValid() ? masa.toString() : QStringLiteral("-"), QString::fromLatin1(c.masa));
+        const QVariant lebih = db.scalar(QStringLiteral("SELECT aplikasi FROM tambahan WHERE Status = 'ppnlbawal'"));
+        EXPECT_EQ(lebih.isValid() ? QString::number(lebih.toString().toDouble(), 'f', 2) : QStringLiteral("-"),
+                  QString::fromLatin1(c.lebih));
+    }
+}
