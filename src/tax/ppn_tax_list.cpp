@@ -34,6 +34,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace bx {
 
@@ -428,6 +429,8 @@ FakturNamed fakturNamed(const TaxListRow& r, const TaxListSale& sale, const TaxL
     const auto state = books.states.constFind(key);
     const qint64 now = state == books.states.constEnd() ? booked : state->carriedPpnSen;
     named.vats.push_back(now);
+    // After a cancellation a faktur made in Coretax's own form may hold the whole sale.
+    if (state != books.states.constEnd() && state->afterCancellation) named.vats.push_back(booked);
     // Named as what the sale's faktur carries now.
     const auto live = std::find_if(sent.rbegin(), sent.rend(), [](const FakturSent& f) { return f.number.isEmpty(); });
     named.shown = live != sent.rend() ? live->ppnSen : sent.empty() ? now : sent.back().ppnSen;
@@ -754,7 +757,7 @@ void writeTaxListVoids(Database& db, const std::vector<TaxListVoid>& voids) {
 // unless the list gives it to another sale.
 int writeTaxListNumbers(Database& db, const std::map<QString, TaxListRow>& taken, const TaxListBooks& books,
                         TaxNumbersRead& out) {
-    std::vector<std::pair<TaxListSale, QString>> writes;
+    std::vector<std::tuple<TaxListSale, QString, std::vector<qint64>>> writes;
     QSet<QString> givenNow;
     for (const auto& [key, r] : taken) givenNow.insert(r.number);
     for (const auto& [key, r] : taken) {
@@ -765,13 +768,13 @@ int writeTaxListNumbers(Database& db, const std::map<QString, TaxListRow>& taken
         }
         if (!sale.number.isEmpty())
             out.replaced << QStringLiteral("%1: %2 diganti %3").arg(sale.nomor, sale.number, r.number);
-        writes.emplace_back(sale, r.number);
+        writes.emplace_back(sale, r.number, taxListVatReadings(r.vat));
     }
     // The numbers given up first, so that no two sales hold one for a moment.
-    for (const auto& [sale, number] : writes)
+    for (const auto& [sale, number, vats] : writes)
         if (!sale.number.isEmpty())
             db.run(QStringLiteral("UPDATE hpenjualan SET no_faktur_pajak = NULL WHERE nomor = ?"), {sale.nomor});
-    for (const auto& [sale, number] : writes) {
+    for (const auto& [sale, number, vats] : writes) {
         // A number of a faktur an export sent (its mark carries it) is dead
         // once replaced; one only typed (never sent from here) may be a slip.
         const bool sent = !sale.number.isEmpty() &&
@@ -781,6 +784,7 @@ int writeTaxListNumbers(Database& db, const std::map<QString, TaxListRow>& taken
                                   .toInt() > 0;
         db.run(QStringLiteral("UPDATE hpenjualan SET no_faktur_pajak = ? WHERE nomor = ?"), {number, sale.nomor});
         moveTaxNumberMarks(db, sale.nomor, sale.number, number);
+        recordNumberGiven(db, sale.nomor, number, vats);
         if (!sent || givenNow.contains(sale.number) || !voidTaxNumbers(db, {sale.number}).isEmpty()) continue;
         recordVoid(db, {sale.nomor, sale.number, QStringLiteral("Diganti"), kVoidReplaced, number, false}, {});
     }

@@ -15,6 +15,7 @@
 #include "tax/ppn_export_coretax.h"
 #include "tax/ppn_export_files.h"
 #include "tax/ppn_tax_numbers.h"
+#include "tax/sale_goods_kept.h"
 #include "tax/ui/ppn_tax_number_entry.h"
 
 #include <QCheckBox>
@@ -438,6 +439,7 @@ void Postingppnkeluaran::prosesCoretax() {
         showMessage(QStringLiteral("Belum ada faktur yang dicentang."));
         return;
     }
+    if (!askReturnedSaleLines(list)) return;
     CoretaxExport out;
     if (!readCoretaxSales(std::move(list), out)) return;
     // What does not go into the file, named once it is written.
@@ -457,6 +459,38 @@ void Postingppnkeluaran::prosesCoretax() {
     if (!askAboutMismatches(out, leftOut) || !askAboutExportedBefore(out, options, leftOut)) return;
     const QString path = chooseCoretaxFile(out, options);
     if (!path.isEmpty()) writeCoretax(out, path, options, leftOut);
+}
+
+bool Postingppnkeluaran::askReturnedSaleLines(const std::vector<PpnListEntry>& list) {
+    QStringList ticked;
+    for (const PpnListEntry& e : list)
+        if (e.ticked) ticked << e.nomor;
+    std::vector<UnlinkedReturnLine> open;
+    if (!guarded([&] { open = unlinkedReturnLines(m_db, ticked); })) return false;
+    for (const UnlinkedReturnLine& l : open) {
+        bool named = false;
+        for (size_t i = 0; i < l.candidates.size() && !named; ++i) {
+            const Answer a = ask(QStringLiteral("Faktur penjualan %1 dibuat lagi untuk barang yang tidak diretur.\n"
+                                                "Retur %2 tidak mencatat baris penjualan yang diambil kembali, dan "
+                                                "barang itu ada pada beberapa baris penjualan.\n\n"
+                                                "Apakah baris retur ini mengambil kembali %3 penjualan %1?")
+                                     .arg(l.sale, unlinkedReturnLineText(l), saleLineCandidateText(l.candidates[i])),
+                                 QStringLiteral("Konfirmasi"), AskButtons::YesNoCancel);
+            if (a == Answer::Cancel) return false;
+            if (a == Answer::Yes) {
+                if (!guarded([&] { linkReturnLine(m_db, l.id, l.candidates[i].id); })) return false;
+                named = true;
+            }
+        }
+        if (!named) {
+            showMessage(
+                QStringLiteral("Baris penjualan yang diambil kembali retur %1 belum dipilih. File tidak dibuat.")
+                    .arg(unlinkedReturnLineText(l)),
+                QStringLiteral("Pesan"), MessageIcon::Warning);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Postingppnkeluaran::readCoretaxSales(std::vector<PpnListEntry> list, CoretaxExport& out) {
@@ -595,6 +629,7 @@ void Postingppnkeluaran::prosesEfaktur() {
         return;
     }
     PpnExport rowsOut;
+    if (!askReturnedSaleLines(entries())) return;
     if (!guarded([&] { rowsOut = buildPpnExport(m_db, *start, entries()); })) return;
 
     if (rowsOut.serialsUsed > *left &&
