@@ -7,7 +7,10 @@
 // Each step is one unit of work under the save lock, with set-based deletes:
 // a step is done whole or not at all, and the lock is free afterwards either
 // way. Cashier sales not yet imported (`status` "b", or a line not yet on the
-// stock card) stay whatever their date, and the step says how many. A
+// stock card) stay whatever their date, and the step says how many; so do
+// sales whose faktur Coretax cancelled while a return of theirs dated after
+// the cut-off stays (what a faktur issued again left out, or what waits for
+// one, is read against the sale's records). A
 // table another part of the program has not created yet counts as empty.
 #include <QDate>
 #include <QString>
@@ -65,6 +68,9 @@ struct PurgeResult {
     int headers = 0;  // rows of the step's header tables deleted (all rows for the stock card and cash and bank)
     int lines = 0;
     int keptNotImported = 0;  // cashier sales not yet imported, kept
+    // Sales whose faktur Coretax cancelled with a return dated after the
+    // cut-off, kept: that return is read against the sale's faktur records.
+    int keptWithReturns = 0;
     bool nothing() const { return headers == 0 && lines == 0; }
 };
 

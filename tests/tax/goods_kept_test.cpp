@@ -9,6 +9,8 @@
 // dated 16 December with VAT 11 % of its goods.
 #include "core/database.h"
 #include "core/login_state.h"
+#include "core/purge.h"
+#include "platform/agreement.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -376,6 +378,27 @@ TEST_F(GoodsKept, AListRowOfTheWholeSaleLeavesItsReturnToBeEntered) {
     EXPECT_EQ(outputSen(12), -638000);
     EXPECT_EQ(decemberReturns().size(), 1);
     EXPECT_TRUE(decemberReturns().value(0).startsWith("SR1226KT0001|" + number + "|6,380.00|"));
+}
+
+// Purging November keeps the re-issued sale while its December return stays:
+// December still takes nothing off for the return the faktur left out.
+TEST_F(GoodsKept, PurgeKeepsACancelledSaleWhileItsReturnStays) {
+    sellAndCancel({{"SUS-001", 24, "PCS", 12900}, {"SUS-001", 24, "PCS", 11600}});
+    giveBack(QStringLiteral("SR1226KT0001"), {{2, 5, "PCS", 11600}});
+    setSaleTaxNumber(db(), kSale, QStringLiteral("04002600000001331"));
+    EXPECT_EQ(outputSen(12), 0);
+    AgreementScope yes({QStringLiteral("purge:2026-11-30")});
+    const PurgeResult sales = purgeStep(db(), PurgeStep::Sales, QDate(2026, 11, 30));
+    EXPECT_EQ(sales.keptWithReturns, 1);
+    EXPECT_EQ(sales.headers, 0);
+    EXPECT_EQ(outputSen(12), 0);
+    EXPECT_EQ(state().carriedPpnSen, 5830000);
+    // Purged with its returns, the sale and its records go.
+    AgreementScope later({QStringLiteral("purge:2026-12-31")});
+    EXPECT_EQ(purgeStep(db(), PurgeStep::Sales, QDate(2026, 12, 31)).headers, 1);
+    EXPECT_EQ(purgeStep(db(), PurgeStep::SalesReturns, QDate(2026, 12, 31)).headers, 1);
+    for (const char* table : {"faktur_nomor", "faktur_nomor_retur", "batal_coretax", "hpenjualan", "hrjual"})
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt(), 0) << table;
 }
 
 }  // namespace

@@ -403,7 +403,8 @@ Optimasi3::StepOutcome Optimasi3::runPurgeStep(int number, bool chained) {
         return StepOutcome::Failed;  // the button stays enabled, the chain stops
     }
     m_steps[number - 1]->setEnabled(false);
-    if (result.nothing() && result.keptNotImported == 0) {
+    const bool kept = result.keptNotImported > 0 || result.keptWithReturns > 0;
+    if (result.nothing() && !kept) {
         if (!chained) showMessage(purgeNothingText());
         return StepOutcome::Nothing;
     }
@@ -411,8 +412,13 @@ Optimasi3::StepOutcome Optimasi3::runPurgeStep(int number, bool chained) {
     if (result.keptNotImported > 0)
         text += QStringLiteral("\r\n%1 transaksi kasir yang belum diimport tidak dihapus.")
                     .arg(QString::number(result.keptNotImported));
+    if (result.keptWithReturns > 0)
+        text += QStringLiteral(
+                    "\r\n%1 penjualan yang fakturnya dibatalkan di Coretax dan masih punya retur sesudah "
+                    "tanggal tersebut tidak dihapus.")
+                    .arg(QString::number(result.keptWithReturns));
     // A chained run goes on at once; what was kept back is still said.
-    if (!chained || result.keptNotImported > 0) showMessage(text);
+    if (!chained || kept) showMessage(text);
     return StepOutcome::Done;
 }
 
