@@ -472,14 +472,15 @@ QString taxListSaleProblem(const TaxListLayout& layout, const TaxListRow& r, con
         return voiding ? r.notStanding
                        : QStringLiteral("%1: penjualan %2 tanpa PPN, tidak ada Faktur Pajaknya")
                              .arg(layout.cell(r.row, TaxListReference), sale->nomor);
-    if (QString p = taxListBuyerProblem(layout, r, *sale, books); !p.isEmpty()) return p;
-    // A number recorded void changes nothing whatever its figures (said below).
-    if (!(voiding && books.voided.contains(r.number)))
-        if (QString p = taxListVatProblem(layout, r, *sale, books); !p.isEmpty()) return p;
+    // A number recorded void is named so before any of its figures.
     if (!voiding)
         if (const auto v = books.voided.constFind(r.number); v != books.voided.constEnd())
             return QStringLiteral("%1: %2 (faktur %3)")
                 .arg(layout.cell(r.row, TaxListNumber), voidTaxNumberText(*v), r.reference);
+    if (QString p = taxListBuyerProblem(layout, r, *sale, books); !p.isEmpty()) return p;
+    // A number recorded void changes nothing whatever its figures.
+    if (!(voiding && books.voided.contains(r.number)))
+        if (QString p = taxListVatProblem(layout, r, *sale, books); !p.isEmpty()) return p;
     return {};
 }
 

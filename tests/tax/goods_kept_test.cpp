@@ -380,6 +380,24 @@ TEST_F(GoodsKept, AListRowOfTheWholeSaleLeavesItsReturnToBeEntered) {
     EXPECT_TRUE(decemberReturns().value(0).startsWith("SR1226KT0001|" + number + "|6,380.00|"));
 }
 
+// An older download's APPROVED row for the number Coretax cancelled, with the
+// whole sale's VAT, after the goods kept were sent again: named as the void
+// number it is, not as another faktur by its VAT.
+TEST_F(GoodsKept, AVoidNumberIsNamedVoidBeforeItsVatIsCompared) {
+    sellAndCancel({{"SUS-001", 24, "PCS", 12900}, {"SUS-001", 24, "PCS", 11600}});
+    giveBack(QStringLiteral("SR1226KT0001"), {{2, 5, "PCS", 11600}});
+    setSaleTaxNumber(db(), kSale, QStringLiteral("04002600000001331"));
+    // Whatever VAT the row shows: the sale's, or one no faktur of it holds.
+    for (const char* vat : {"64,680.00", "12,345.00"}) {
+        SCOPED_TRACE(vat);
+        const TaxNumbersRead r = read({{kFirst, "APPROVED", vat}});
+        EXPECT_EQ(r.stored, 0);
+        ASSERT_EQ(r.notTaken.size(), 1);
+        EXPECT_TRUE(r.notTaken[0].contains("dibatalkan di Coretax")) << r.notTaken[0].toStdString();
+        EXPECT_FALSE(r.notTaken[0].contains("bukan faktur penjualan ini")) << r.notTaken[0].toStdString();
+    }
+}
+
 // Purging November keeps the re-issued sale while its December return stays:
 // December still takes nothing off for the return the faktur left out.
 TEST_F(GoodsKept, PurgeKeepsACancelledSaleWhileItsReturnStays) {
