@@ -798,8 +798,8 @@ TEST_F(SalesReturnSave, ReturnsInSmallAndBigUnitsBookWhatComesBackAndLeaveTheSal
 // PCS none was sold at: the clerk must pick the line, refused, nothing written.
 TEST_F(SalesReturnSave, ARowTypedOnANamedSaleIsTheOneLineItCanBe) {
     const QString sold = saveSale(db(), sale({line(QStringLiteral("B01"), 1, QStringLiteral("DUS"), 24000),
-                                             line(QStringLiteral("B01"), 3, QStringLiteral("PCS"), 2000),
-                                             line(QStringLiteral("B01"), 2, QStringLiteral("PCS"), 1500)}))
+                                              line(QStringLiteral("B01"), 3, QStringLiteral("PCS"), 2000),
+                                              line(QStringLiteral("B01"), 2, QStringLiteral("PCS"), 1500)}))
                              .nomor;
     const std::vector<SaleLineState> lines = saleLines(sold);
     ASSERT_EQ(lines.size(), 3u);
@@ -824,9 +824,9 @@ TEST_F(SalesReturnSave, ARowTypedOnANamedSaleIsTheOneLineItCanBe) {
             continue;
         }
         const SavedSalesReturn saved = whenAgreed([&] { return saveSalesReturn(db(), r); });
-        EXPECT_EQ(db().scalar(QStringLiteral("SELECT id_dpenjualan FROM drjual WHERE nomor = ?"), {saved.nomor})
-                      .toLongLong(),
-                  c.saleLine);
+        EXPECT_EQ(
+            db().scalar(QStringLiteral("SELECT id_dpenjualan FROM drjual WHERE nomor = ?"), {saved.nomor}).toLongLong(),
+            c.saleLine);
         EXPECT_DOUBLE_EQ(saleLines(sold)[2].jmlKembali, 1);
     }
 }
