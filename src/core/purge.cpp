@@ -10,6 +10,7 @@
 
 #include <QSet>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace bx {
 
@@ -160,7 +161,39 @@ void purgeKeyedRecords(Database& db, PurgeStep step, const QString& keys, const 
     }
 }
 
+PurgeVatWatcher& purgeVatWatcher() {
+    static PurgeVatWatcher watcher;
+    return watcher;
+}
+
+// The days of the documents with VAT a step deletes (`chosen`: the FROM and
+// WHERE of its header rows "h", bound to `bound`), whose VAT months it may
+// move: a purchase's crediting month too. Other steps move none.
+std::vector<QDate> purgedVatDays(Database& db, PurgeStep step, const QString& chosen, const QVariantList& bound) {
+    QStringList columns;
+    switch (step) {
+        case PurgeStep::Sales:
+        case PurgeStep::SalesReturns:
+        case PurgeStep::PurchaseReturns: columns << QStringLiteral("h.tanggal"); break;
+        case PurgeStep::Purchases: columns << QStringLiteral("h.tanggal") << QStringLiteral("h.masa_kredit"); break;
+        default: return {};
+    }
+    std::vector<QDate> days;
+    for (const QString& c : columns)
+        db.eachRow(
+            QStringLiteral("SELECT DISTINCT %1 %2 AND round(h.ppn * 100) <> 0 AND %1 IS NOT NULL").arg(c, chosen),
+            bound, [&](const QSqlQuery& q) {
+                const QDate d = QDate::fromString(q.value(0).toString().left(10), Qt::ISODate);
+                if (d.isValid()) days.push_back(QDate(d.year(), d.month(), 1));
+            });
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    return days;
+}
+
 }  // namespace
+
+void setPurgeVatWatcher(PurgeVatWatcher watcher) { purgeVatWatcher() = std::move(watcher); }
 
 PurgeStepTexts purgeStepTexts(PurgeStep step) {
     switch (step) {
@@ -281,6 +314,11 @@ PurgeResult purgeStep(Database& db, PurgeStep step, const QDate& cutOff, const P
             const QString chosen = QStringLiteral("FROM %1 h WHERE %2").arg(header, where);
             const int headers = db.scalar(QStringLiteral("SELECT count(*) %1").arg(chosen), bound).toInt();
             if (headers == 0) continue;
+            std::unique_ptr<PurgeVatWatch> vat;
+            if (const std::vector<QDate> days = purgedVatDays(db, step, chosen, bound);
+                !days.empty() && purgeVatWatcher())
+                vat = purgeVatWatcher()(db, days,
+                                        QStringLiteral("%1 sampai dengan %2").arg(texts.what, showDate(cutOff)));
             PurgeProgress shown;
             shown.caption = f.caption ? latin(f.caption) : texts.progress;
             shown.total = headers;
@@ -317,8 +355,11 @@ PurgeResult purgeStep(Database& db, PurgeStep step, const QDate& cutOff, const P
             result.headers += deleted;
             shown.done = deleted;
             if (progress && !progress(shown)) throw RuleError(QStringLiteral("Proses dibatalkan."));
+            if (vat) vat->requireAgreed();
         }
         save.commit();
+    } catch (const AgreementNeeded&) {
+        throw;  // asked, nothing written
     } catch (const AppError& e) {
         throw RuleError(QStringLiteral("%1\r\n%2").arg(texts.failed, e.text()));
     }

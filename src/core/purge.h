@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace bx {
@@ -74,11 +75,27 @@ struct PurgeResult {
     bool nothing() const { return headers == 0 && lines == 0; }
 };
 
+// A watch over the VAT months a purge step may move (a settled month's
+// figures are read from the documents it deletes), held in the step's
+// transaction: made before the deletes with the days of the documents with
+// VAT it deletes, asked after them (AgreementNeeded naming each settled
+// month that moved rolls the step back). The ledger library installs the
+// watcher at the program's start; without one nothing is asked.
+class PurgeVatWatch {
+public:
+    virtual ~PurgeVatWatch() = default;
+    virtual void requireAgreed() = 0;
+};
+using PurgeVatWatcher =
+    std::function<std::unique_ptr<PurgeVatWatch>(Database& db, const std::vector<QDate>& days, const QString& what)>;
+void setPurgeVatWatcher(PurgeVatWatcher watcher);
+
 // Runs one step up to and including `cutOff`. Throws RuleError with the
 // step's failure text and the reason (also when the progress asked to stop);
 // nothing of the step is written then. Until the clerk agreed to the
 // cut-off ("purge:<yyyy-MM-dd>", platform/agreement.h) it asks first:
-// AgreementNeeded naming what goes, nothing written.
+// AgreementNeeded naming what goes, nothing written; a step that would move
+// a settled VAT month asks again naming it (PurgeVatWatch).
 PurgeResult purgeStep(Database& db, PurgeStep step, const QDate& cutOff, const PurgeProgressFn& progress = {});
 
 }  // namespace bx

@@ -34,6 +34,7 @@
 #include "tax/ppn_reports.h"
 #include "tax/ppn_tax_numbers.h"
 #include "tax/vat_month.h"
+#include "tax/vat_settlement.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
@@ -457,6 +458,28 @@ TEST_F(SampleFakturRecords, ANumberTypedForACancelledSaleCoversItsWaitingReturn)
     EXPECT_GE(purged.keptWithReturns, 1);
     EXPECT_EQ(outputSen(12), december);
     EXPECT_EQ(stateOf("ST1126KT1441"), "diekspor");
+}
+
+// November settled with "Setor PPN", then purged: the sales step would move
+// the month's output VAT (read from the sales it deletes), so it asks first
+// naming the month, after the purge's own question; "Tidak" deletes nothing.
+TEST_F(SampleFakturRecords, PurgeAsksBeforeItMovesASettledMonth) {
+    const clock::FixedClock today(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+    whenAgreed([&] { return settleVatMonth(db(), 2026, 11); });
+    const int sales = rowCount(db(), QStringLiteral("hpenjualan"));
+    try {
+        const AgreementScope purge({QStringLiteral("purge:2026-11-30")});
+        purgeStep(db(), PurgeStep::Sales, QDate(2026, 11, 30));
+        ADD_FAILURE() << "a settled month moved without a word";
+    } catch (const AgreementNeeded& e) {
+        EXPECT_TRUE(e.question().contains(QStringLiteral("Data transaksi penjualan sampai dengan 30/11/2026")))
+            << e.question().toStdString();
+        EXPECT_TRUE(e.question().contains(vatPeriodText(2026, 11))) << e.question().toStdString();
+    }
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), sales);
+    const QStringList asked = agreeingTo([&] { purgeStep(db(), PurgeStep::Sales, QDate(2026, 11, 30)); });
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_LT(rowCount(db(), QStringLiteral("hpenjualan")), sales);
 }
 
 }  // namespace

@@ -359,7 +359,7 @@ Optimasi3::StepOutcome Optimasi3::runPurgeStep(int number, bool chained) {
     showProgress(true);
     PurgeResult result;
     QString failure;
-    for (bool asked = false;;) {
+    for (;;) {
         BusyCursor busy;
         try {
             const AgreementScope agreement(m_agreed);
@@ -378,18 +378,18 @@ Optimasi3::StepOutcome Optimasi3::runPurgeStep(int number, bool chained) {
             });
         } catch (const AgreementNeeded& e) {
             // The step deletes many records: asked once per run, "Tidak" by
-            // default (a chained run goes on with the same answer).
+            // default (a chained run goes on with the same answer); a settled
+            // VAT month it moves is asked about once too.
             QString question = e.question();
             if (chained)
                 question.replace(QStringLiteral(".\r\nLanjutkan"),
                                  QStringLiteral(", dan langkah berikutnya dijalankan langsung.\r\nLanjutkan"));
-            if (asked || !askDestructive(question, e.questionTitle())) {
+            if (m_agreed.contains(e.key()) || !askDestructive(question, e.questionTitle())) {
                 showProgress(false);
                 m_caption->clear();
                 m_cutOffFrame->setEnabled(firstStep);
                 return StepOutcome::Failed;  // nothing deleted, the button stays enabled
             }
-            asked = true;
             m_agreed << e.key();
             continue;
         } catch (const AppError& e) {
