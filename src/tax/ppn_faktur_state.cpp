@@ -1,6 +1,7 @@
 #include "tax/ppn_faktur_state.h"
 
 #include "core/database.h"
+#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/values.h"
@@ -353,16 +354,55 @@ void recordNumberGiven(Database& db, const QString& nomor, const QString& number
         return std::any_of(listVatSen.begin(), listVatSen.end(), [&](qint64 v) { return std::abs(v - vat) < 200; });
     };
     const bool whole = !returns.empty() && !listVatSen.empty() && !fits(kept.ppnSen) && fits(wholePpn);
-    if (!whole && !kept.unlinked.isEmpty())
+    // Neither (the clerk agreed, otherGoodsAgreed): what Coretax holds, at the sale's rate.
+    const bool other = !listVatSen.empty() && !fits(kept.ppnSen) && !fits(wholePpn);
+    if (!whole && !other && !kept.unlinked.isEmpty())
         throw ValidationError(QStringLiteral("Nomor Faktur Pajak %1 penjualan %2 tidak disimpan: %3.")
                                   .arg(number, h[0].toString(), unlinkedReturnsText(kept.unlinked)));
+    const qint64 otherDpp =
+        other && wholePpn != 0 ? std::llround(double(listVatSen.front()) * double(wholeDpp) / double(wholePpn)) : 0;
     db.run(QStringLiteral("INSERT INTO faktur_nomor (nomor, no_faktur_pajak, dpp, ppn) VALUES (?, ?, ?, ?)"),
-           {h[0].toString(), number, whole ? wholeDpp : kept.baseSen, whole ? wholePpn : kept.ppnSen});
+           {h[0].toString(), number,
+            whole   ? wholeDpp
+            : other ? otherDpp
+                    : kept.baseSen,
+            whole   ? wholePpn
+            : other ? listVatSen.front()
+                    : kept.ppnSen});
     if (whole) return;
     std::vector<QVariantList> rows;
     for (const ReturnedGoods& r : returns) rows.push_back({h[0].toString(), number, r.nomor});
     if (!rows.empty())
         db.insertRows(QStringLiteral("faktur_nomor_retur"), QStringLiteral("nomor, no_faktur_pajak, retur"), rows);
+}
+
+QString otherGoodsToken(const QString& nomor, const QString& number, qint64 vatSen) {
+    return QStringLiteral("%1,%2,%3").arg(nomor.toUpper(), number).arg(vatSen);
+}
+
+bool otherGoodsAgreed(const QString& token) {
+    const QStringList keys = agreedKeys();
+    return std::any_of(keys.begin(), keys.end(), [&](const QString& k) {
+        return k.startsWith(QLatin1String("ppn-faktur-coretax;")) && k.contains(u';' + token + u';');
+    });
+}
+
+void requireOtherGoodsAgreed(const std::vector<std::pair<QString, QString>>& rows) {
+    if (rows.empty()) return;
+    QString key = QStringLiteral("ppn-faktur-coretax;");
+    QStringList lines;
+    for (const auto& [token, line] : rows) {
+        key += token + u';';
+        lines << line;
+    }
+    throw AgreementNeeded(key,
+                          QStringLiteral("PPN faktur berikut di daftar Coretax bukan PPN seluruh penjualannya dan "
+                                         "bukan PPN barang yang tidak diretur:\n%1\n\nSimpan nomornya sebagai faktur "
+                                         "ber-PPN itu, tanpa retur yang sudah dicatat?")
+                              .arg(lines.join(u'\n')),
+                          QStringLiteral("Daftar tidak dibaca, tidak ada yang disimpan: PPN faktur berikut bukan PPN "
+                                         "penjualannya:\n%1")
+                              .arg(lines.join(u'\n')));
 }
 
 QString fakturStateText(const SaleFaktur& faktur) {

@@ -28,6 +28,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "sales/sale_export_mark.h"
@@ -102,11 +103,23 @@ void recordReturnsTaken(Database& db, const QString& ekspor, const QStringList& 
 // form, recorded (`faktur_nomor`) as the goods kept at that moment, so the
 // returns saved by then are covered as by the program's own re-issue
 // (`faktur_nomor_retur`); a list whose VAT is the whole sale's and not the
-// goods kept records the whole sale, its returns going against it. A
-// number recorded so keeps its first record. Refused (ValidationError)
+// goods kept records the whole sale, its returns going against it; one
+// whose VAT fits neither (agreed to, otherGoodsAgreed) records that VAT,
+// the returns saved by then left out. A number recorded so keeps its first
+// record. Refused (ValidationError)
 // while a return's sale line is not known. Inside the caller's transaction.
 void recordNumberGiven(Database& db, const QString& nomor, const QString& number,
                        const std::vector<qint64>& listVatSen = {});
+
+// A list row giving a cancelled sale a number no faktur sent from here
+// carries, whose VAT fits neither the whole sale nor the goods kept: a
+// faktur made in Coretax's own form of other goods. It is asked about
+// before the list writes anything ("sale,number,VAT sen" names the row);
+// agreed, the number is recorded with the list's VAT (recordNumberGiven).
+QString otherGoodsToken(const QString& nomor, const QString& number, qint64 vatSen);
+bool otherGoodsAgreed(const QString& token);
+// AgreementNeeded naming the rows (token, line shown) not agreed to yet.
+void requireOtherGoodsAgreed(const std::vector<std::pair<QString, QString>>& rows);
 
 // The state as the export grid and its questions show it: "belum diekspor",
 // "diekspor", "diganti", "dibatalkan di Coretax", "diretur seluruhnya".

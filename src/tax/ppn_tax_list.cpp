@@ -116,6 +116,9 @@ struct TaxListBooks {
     // kept), by the sale's number in upper case.
     QHash<QString, std::vector<FakturSent>> sent;
     QHash<QString, SaleFaktur> states;
+    // Rows of a cancelled sale whose VAT fits neither the whole sale nor the
+    // goods kept ("sale,number,VAT sen" and its line in the question).
+    mutable std::vector<std::pair<QString, QString>> askedVat;
 };
 
 // ---- Step 1: the columns, and each row on its own ---------------------------------
@@ -411,6 +414,7 @@ struct FakturNamed {
     std::vector<qint64> vats;
     qint64 shown = 0;  // the one named in a refusal
     bool sale = true;
+    bool ownForm = false;  // after a cancellation, a number no faktur sent from here carries
 };
 
 FakturNamed fakturNamed(const TaxListRow& r, const TaxListSale& sale, const TaxListBooks& books) {
@@ -430,7 +434,8 @@ FakturNamed fakturNamed(const TaxListRow& r, const TaxListSale& sale, const TaxL
     const qint64 now = state == books.states.constEnd() ? booked : state->carriedPpnSen;
     named.vats.push_back(now);
     // After a cancellation a faktur made in Coretax's own form may hold the whole sale.
-    if (state != books.states.constEnd() && state->afterCancellation) named.vats.push_back(booked);
+    named.ownForm = state != books.states.constEnd() && state->afterCancellation;
+    if (named.ownForm) named.vats.push_back(booked);
     // Named as what the sale's faktur carries now.
     const auto live = std::find_if(sent.rbegin(), sent.rend(), [](const FakturSent& f) { return f.number.isEmpty(); });
     named.shown = live != sent.rend() ? live->ppnSen : sent.empty() ? now : sent.back().ppnSen;
@@ -452,6 +457,15 @@ QString taxListVatProblem(const TaxListLayout& layout, const TaxListRow& r, cons
     if (readings.empty())
         return QStringLiteral("%1: \"%2\" bukan angka (faktur %3), tidak diambil")
             .arg(layout.cell(r.row, TaxListVat), r.vat.text, r.reference);
+    if (named.ownForm) {  // of other goods than the program knows: asked before anything is written
+        const QString token = otherGoodsToken(sale.nomor, r.number, readings.front());
+        if (!otherGoodsAgreed(token))
+            books.askedVat.emplace_back(
+                token, QStringLiteral("- %1: %2 PPN %3 (seluruh penjualan %4, barang yang tidak diretur %5)")
+                           .arg(sale.nomor, r.number, r.vat.text, formatStandard(sale.ppn),
+                                formatStandard(double(named.vats[named.vats.size() - 2]) / 100.0)));
+        return {};
+    }
     return QStringLiteral("%1: PPN %2, sedangkan PPN %3 %4 %5; bukan faktur penjualan ini, tidak diambil")
         .arg(layout.cell(r.row, TaxListVat), r.vat.text,
              named.sale ? QStringLiteral("penjualan") : QStringLiteral("faktur yang dikirim untuk penjualan"),
@@ -841,6 +855,7 @@ TaxNumbersRead readTaxList(Database& db, const std::vector<WorkbookSheet>& sheet
     for (const TaxListVoid& v : voids) out.voided << taxListVoidText(v, books);
     if (!cancelAgreed) return out;  // a dry run: the transaction is rolled back
     requireAgreed(out.cancelled, *cancelAgreed);
+    requireOtherGoodsAgreed(books.askedVat);
     // A sale cancelled goes out of its month's output VAT, one given a
     // number while not sent comes into it: where a settled month's filed
     // figures move, asked (under the list's save lock, from the figures

@@ -16,6 +16,7 @@
 #include "platform/format.h"
 #include "reports/report_query.h"
 #include "sales/sale_export_mark.h"
+#include "support/agreements.h"
 #include "support/checked.h"
 #include "support/test_db.h"
 #include "tax/ppn_export.h"
@@ -378,6 +379,35 @@ TEST_F(GoodsKept, AListRowOfTheWholeSaleLeavesItsReturnToBeEntered) {
     EXPECT_EQ(outputSen(12), -638000);
     EXPECT_EQ(decemberReturns().size(), 1);
     EXPECT_TRUE(decemberReturns().value(0).startsWith("SR1226KT0001|" + number + "|6,380.00|"));
+}
+
+// A list row giving the cancelled sale a number whose VAT, 50,000.00, is
+// neither the whole sale's (64,680) nor the goods kept's (58,300): asked
+// before anything is written; "Tidak" leaves the books as they were, "Ya"
+// records the faktur at the list's VAT (base 50,000 x 588,000 / 64,680 =
+// 454,545.45) leaving the return out, as Coretax holds it.
+TEST_F(GoodsKept, AListRowOfOtherGoodsIsAskedBeforeAnythingIsWritten) {
+    sellAndCancel({{"SUS-001", 24, "PCS", 12900}, {"SUS-001", 24, "PCS", 11600}});
+    giveBack(QStringLiteral("SR1226KT0001"), {{2, 5, "PCS", 11600}});
+    const QString number = QStringLiteral("04002600000001331");
+    try {
+        read({{number, "APPROVED", "50,000.00"}});
+        ADD_FAILURE() << "a faktur of other goods was taken unasked";
+    } catch (const AgreementNeeded& e) {
+        EXPECT_TRUE(e.question().contains(QStringLiteral("- %1: %2 PPN 50,000.00 (seluruh penjualan 64,680.00, "
+                                                         "barang yang tidak diretur 58,300.00)")
+                                              .arg(kSale, number)))
+            << e.question().toStdString();
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM faktur_nomor")).toInt(), 0);
+    EXPECT_EQ(state().state, bx::FakturState::Cancelled);
+    const QStringList asked = agreeingTo([&] { read({{number, "APPROVED", "50,000.00"}}); });
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(state().number, number);
+    EXPECT_EQ(state().carriedPpnSen, 5000000);
+    EXPECT_EQ(state().carriedDppSen, 45454545);
+    EXPECT_EQ(outputSen(11), 5000000);
+    EXPECT_EQ(outputSen(12), 0);
 }
 
 // An older download's APPROVED row for the number Coretax cancelled, with the
