@@ -277,7 +277,9 @@ std::vector<std::optional<PpnSale>> readPpnSales(Database& db, const QStringList
 }
 
 QString unlinkedReturnsText(const QStringList& returns) {
-    return QStringLiteral("retur %1: baris penjualan yang diambil kembali belum dipilih (dipilih saat Export)")
+    return QStringLiteral(
+               "retur %1: baris penjualan yang diambil kembali belum dipilih (dipilih saat Proses atau "
+               "No. Faktur Pajak...)")
         .arg(returns.join(QStringLiteral(", ")));
 }
 

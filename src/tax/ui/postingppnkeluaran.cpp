@@ -15,7 +15,6 @@
 #include "tax/ppn_export_coretax.h"
 #include "tax/ppn_export_files.h"
 #include "tax/ppn_tax_numbers.h"
-#include "tax/sale_goods_kept.h"
 #include "tax/ui/ppn_tax_number_entry.h"
 
 #include <QCheckBox>
@@ -465,32 +464,7 @@ bool Postingppnkeluaran::askReturnedSaleLines(const std::vector<PpnListEntry>& l
     QStringList ticked;
     for (const PpnListEntry& e : list)
         if (e.ticked) ticked << e.nomor;
-    std::vector<UnlinkedReturnLine> open;
-    if (!guarded([&] { open = unlinkedReturnLines(m_db, ticked); })) return false;
-    for (const UnlinkedReturnLine& l : open) {
-        bool named = false;
-        for (size_t i = 0; i < l.candidates.size() && !named; ++i) {
-            const Answer a = ask(QStringLiteral("Faktur penjualan %1 dibuat lagi untuk barang yang tidak diretur.\n"
-                                                "Retur %2 tidak mencatat baris penjualan yang diambil kembali, dan "
-                                                "barang itu ada pada beberapa baris penjualan.\n\n"
-                                                "Apakah baris retur ini mengambil kembali %3 penjualan %1?")
-                                     .arg(l.sale, unlinkedReturnLineText(l), saleLineCandidateText(l.candidates[i])),
-                                 QStringLiteral("Konfirmasi"), AskButtons::YesNoCancel);
-            if (a == Answer::Cancel) return false;
-            if (a == Answer::Yes) {
-                if (!guarded([&] { linkReturnLine(m_db, l.id, l.candidates[i].id); })) return false;
-                named = true;
-            }
-        }
-        if (!named) {
-            showMessage(
-                QStringLiteral("Baris penjualan yang diambil kembali retur %1 belum dipilih. File tidak dibuat.")
-                    .arg(unlinkedReturnLineText(l)),
-                QStringLiteral("Pesan"), MessageIcon::Warning);
-            return false;
-        }
-    }
-    return true;
+    return askReturnedSaleLinesOf(m_db, ticked);
 }
 
 bool Postingppnkeluaran::readCoretaxSales(std::vector<PpnListEntry> list, CoretaxExport& out) {
