@@ -432,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(Sample, SampleGoodsKept,
                                                       52350000,
                                                       5758500,
                                                       {"SUS-001 19 PCS", "SUS-001 24 PCS"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SampleKept>& kept) { return std::string(kept.param.name); });
 
 // ST1126KT1441 cancelled with its return of 15 SUS-001 waiting (VAT 21,285),
 // its replacement made in Coretax's own form and its number 04002600000001331
