@@ -7,6 +7,7 @@
 #include "core/ui/start_screens.h"
 #include "imports/ui/imports_screens.h"
 #include "inventory/ui/inventory_screens.h"
+#include "ledger/purge_vat_watch.h"
 #include "ledger/ui/ledger_screens.h"
 #include "masterdata/ui/masterdata_screens.h"
 #include "opening/ui/opening_screens.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
 
     // A write into a settled VAT month is asked about by the figures it moves.
     bx::registerVatMonthFigures();
+    bx::registerPurgeVatWatch();
     bx::registerCoreScreens(bx::sharedDatabase());
     bx::registerLedgerScreens(bx::sharedDatabase());
     bx::registerMasterdataScreens(bx::sharedDatabase());

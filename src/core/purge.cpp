@@ -10,6 +10,7 @@
 
 #include <QSet>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace bx {
 
@@ -28,6 +29,14 @@ struct Family {
     const char* lineShown;
     const char* caption;  // nullptr: the step's own progress caption
 };
+
+// A sale whose faktur Coretax cancelled, with a return dated after the
+// cut-off: that return is read against the sale's faktur records (left out
+// of a faktur issued again, or waiting for one), so the sale stays until its
+// returns go. Bound to the cut-off.
+constexpr const char* kCancelledWithLaterReturns =
+    "EXISTS (SELECT 1 FROM batal_coretax b WHERE b.nomor = h.nomor AND b.jenis = 'batal') AND EXISTS (SELECT 1 "
+    "FROM hrjual r WHERE r.no_trans = h.nomor AND r.tanggal > ?)";
 
 // Cashier sales not yet imported, or with a line not yet on the stock card.
 constexpr const char* kNotImported =
@@ -96,10 +105,15 @@ std::vector<KeyedRecords> recordsKeyedBy(PurgeStep step) {
             // carried, the returns a faktur issued again took off it, the
             // numbers Coretax cancelled or replaced, and the old e-Faktur
             // file's serial.
-            return {
-                {"ekspor_coretax_penjualan", "nomor"}, {"faktur_coretax_barang", "nomor"}, {"faktur_coretax", "nomor"},
-                {"ekspor_coretax_retur", "nomor"},     {"batal_coretax", "nomor"},         {"faktur_pajak", "nomor"}};
-        case PurgeStep::SalesReturns: return {{"ekspor_coretax_retur", "retur"}};
+            return {{"ekspor_coretax_penjualan", "nomor"},
+                    {"faktur_coretax_barang", "nomor"},
+                    {"faktur_coretax", "nomor"},
+                    {"ekspor_coretax_retur", "nomor"},
+                    {"faktur_nomor_retur", "nomor"},
+                    {"faktur_nomor", "nomor"},
+                    {"batal_coretax", "nomor"},
+                    {"faktur_pajak", "nomor"}};
+        case PurgeStep::SalesReturns: return {{"ekspor_coretax_retur", "retur"}, {"faktur_nomor_retur", "retur"}};
         default: return {};
     }
 }
@@ -120,7 +134,7 @@ QSet<QString> exportsNamedByVoids(Database& db, const QString& where, const QVar
 // step's header rows, bound to `day`), and a Coretax export whose sales are
 // all gone with them: no mark, no return taken and no cancellation names it
 // any more.
-void purgeKeyedRecords(Database& db, PurgeStep step, const QString& keys, const QString& day) {
+void purgeKeyedRecords(Database& db, PurgeStep step, const QString& keys, const QVariantList& day) {
     const std::vector<KeyedRecords> records = recordsKeyedBy(step);
     if (records.empty()) return;
     QSet<QString> exports;
@@ -128,12 +142,12 @@ void purgeKeyedRecords(Database& db, PurgeStep step, const QString& keys, const 
     if (sales) {
         for (const char* table : {"ekspor_coretax_penjualan", "ekspor_coretax_retur"})
             db.eachRow(QStringLiteral("SELECT DISTINCT ekspor FROM %1 WHERE nomor IN (%2)").arg(latin(table), keys),
-                       {day}, [&](const QSqlQuery& q) { exports.insert(q.value(0).toString()); });
-        exports += exportsNamedByVoids(db, QStringLiteral(" AND nomor IN (%1)").arg(keys), {day});
+                       day, [&](const QSqlQuery& q) { exports.insert(q.value(0).toString()); });
+        exports += exportsNamedByVoids(db, QStringLiteral(" AND nomor IN (%1)").arg(keys), day);
     }
     for (const KeyedRecords& r : records) {
         if (!tableExists(db, latin(r.table))) continue;
-        db.run(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)").arg(latin(r.table), latin(r.column), keys), {day});
+        db.run(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)").arg(latin(r.table), latin(r.column), keys), day);
     }
     if (!sales || exports.isEmpty()) return;
     const QSet<QString> stillNamed = exportsNamedByVoids(db, QString(), {});
@@ -147,7 +161,39 @@ void purgeKeyedRecords(Database& db, PurgeStep step, const QString& keys, const 
     }
 }
 
+PurgeVatWatcher& purgeVatWatcher() {
+    static PurgeVatWatcher watcher;
+    return watcher;
+}
+
+// The days of the documents with VAT a step deletes (`chosen`: the FROM and
+// WHERE of its header rows "h", bound to `bound`), whose VAT months it may
+// move: a purchase's crediting month too. Other steps move none.
+std::vector<QDate> purgedVatDays(Database& db, PurgeStep step, const QString& chosen, const QVariantList& bound) {
+    QStringList columns;
+    switch (step) {
+        case PurgeStep::Sales:
+        case PurgeStep::SalesReturns:
+        case PurgeStep::PurchaseReturns: columns << QStringLiteral("h.tanggal"); break;
+        case PurgeStep::Purchases: columns << QStringLiteral("h.tanggal") << QStringLiteral("h.masa_kredit"); break;
+        default: return {};
+    }
+    std::vector<QDate> days;
+    for (const QString& c : columns)
+        db.eachRow(
+            QStringLiteral("SELECT DISTINCT %1 %2 AND round(h.ppn * 100) <> 0 AND %1 IS NOT NULL").arg(c, chosen),
+            bound, [&](const QSqlQuery& q) {
+                const QDate d = QDate::fromString(q.value(0).toString().left(10), Qt::ISODate);
+                if (d.isValid()) days.push_back(QDate(d.year(), d.month(), 1));
+            });
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    return days;
+}
+
 }  // namespace
+
+void setPurgeVatWatcher(PurgeVatWatcher watcher) { purgeVatWatcher() = std::move(watcher); }
 
 PurgeStepTexts purgeStepTexts(PurgeStep step) {
     switch (step) {
@@ -252,42 +298,68 @@ PurgeResult purgeStep(Database& db, PurgeStep step, const QDate& cutOff, const P
             } else if (f.condition) {
                 where += QStringLiteral(" AND ") + latin(f.condition);
             }
+            // The cut-off, and again for a sale kept for its later returns.
+            QVariantList bound{day};
+            QString keep;
+            if (step == PurgeStep::Sales && tableExists(db, QStringLiteral("batal_coretax")) &&
+                tableExists(db, QStringLiteral("hrjual"))) {
+                keep = QStringLiteral(" AND NOT (%1)").arg(latin(kCancelledWithLaterReturns));
+                result.keptWithReturns = db.scalar(QStringLiteral("SELECT count(*) FROM %1 h WHERE %2 AND %3")
+                                                       .arg(header, where, latin(kCancelledWithLaterReturns)),
+                                                   {day, day})
+                                             .toInt();
+                where += keep;
+                bound << day;
+            }
             const QString chosen = QStringLiteral("FROM %1 h WHERE %2").arg(header, where);
-            const int headers = db.scalar(QStringLiteral("SELECT count(*) %1").arg(chosen), {day}).toInt();
+            const int headers = db.scalar(QStringLiteral("SELECT count(*) %1").arg(chosen), bound).toInt();
             if (headers == 0) continue;
+            std::unique_ptr<PurgeVatWatch> vat;
+            if (const std::vector<QDate> days = purgedVatDays(db, step, chosen, bound);
+                !days.empty() && purgeVatWatcher())
+                vat = purgeVatWatcher()(db, days,
+                                        QStringLiteral("%1 sampai dengan %2").arg(texts.what, showDate(cutOff)));
             PurgeProgress shown;
             shown.caption = f.caption ? latin(f.caption) : texts.progress;
             shown.total = headers;
             shown.header =
-                db.scalar(QStringLiteral("SELECT max(h.%1) %2").arg(latin(f.headerShown), chosen), {day}).toString();
+                db.scalar(QStringLiteral("SELECT max(h.%1) %2").arg(latin(f.headerShown), chosen), bound).toString();
             const bool hasLines = f.lines && tableExists(db, latin(f.lines));
             if (hasLines) {
                 const QString linesOf = QStringLiteral("FROM %1 WHERE %2 IN (SELECT h.%3 %4)")
                                             .arg(latin(f.lines), latin(f.lineKey), latin(f.headerKey), chosen);
                 shown.line =
-                    db.scalar(QStringLiteral("SELECT max(%1) %2").arg(latin(f.lineShown), linesOf), {day}).toString();
-                result.lines += db.execAffected(QStringLiteral("DELETE %1").arg(linesOf), {day});
+                    db.scalar(QStringLiteral("SELECT max(%1) %2").arg(latin(f.lineShown), linesOf), bound).toString();
+                result.lines += db.execAffected(QStringLiteral("DELETE %1").arg(linesOf), bound);
                 if (progress && !progress(shown)) throw RuleError(QStringLiteral("Proses dibatalkan."));
             }
-            purgeKeyedRecords(db, step, QStringLiteral("SELECT h.%1 %2").arg(latin(f.headerKey), chosen), day);
+            purgeKeyedRecords(db, step, QStringLiteral("SELECT h.%1 %2").arg(latin(f.headerKey), chosen), bound);
             // The header table's own alias is not allowed in every engine's DELETE: select by key instead.
-            const int deleted = db.execAffected(
-                QStringLiteral("DELETE FROM %1 WHERE %2 <= ?%3")
-                    .arg(header, latin(f.dateColumn),
-                         step == PurgeStep::CashierSales
-                             ? QStringLiteral(" AND NOT %1")
-                                   .arg(QString::fromLatin1(kNotImported)
-                                            .replace(QLatin1String("h."), header + QLatin1Char('.')))
-                             : (f.condition
-                                    ? QStringLiteral(" AND ") +
-                                          latin(f.condition).replace(QLatin1String("h."), header + QLatin1Char('.'))
-                                    : QString())),
-                {day});
+            const int deleted =
+                !keep.isEmpty()
+                    ? db.execAffected(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT h.%2 %3)")
+                                          .arg(header, latin(f.headerKey), chosen),
+                                      bound)
+                    : db.execAffected(
+                          QStringLiteral("DELETE FROM %1 WHERE %2 <= ?%3")
+                              .arg(header, latin(f.dateColumn),
+                                   step == PurgeStep::CashierSales
+                                       ? QStringLiteral(" AND NOT %1")
+                                             .arg(QString::fromLatin1(kNotImported)
+                                                      .replace(QLatin1String("h."), header + QLatin1Char('.')))
+                                       : (f.condition ? QStringLiteral(" AND ") +
+                                                            latin(f.condition)
+                                                                .replace(QLatin1String("h."), header + QLatin1Char('.'))
+                                                      : QString())),
+                          {day});
             result.headers += deleted;
             shown.done = deleted;
             if (progress && !progress(shown)) throw RuleError(QStringLiteral("Proses dibatalkan."));
+            if (vat) vat->requireAgreed();
         }
         save.commit();
+    } catch (const AgreementNeeded&) {
+        throw;  // asked, nothing written
     } catch (const AppError& e) {
         throw RuleError(QStringLiteral("%1\r\n%2").arg(texts.failed, e.text()));
     }

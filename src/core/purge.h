@@ -7,11 +7,15 @@
 // Each step is one unit of work under the save lock, with set-based deletes:
 // a step is done whole or not at all, and the lock is free afterwards either
 // way. Cashier sales not yet imported (`status` "b", or a line not yet on the
-// stock card) stay whatever their date, and the step says how many. A
+// stock card) stay whatever their date, and the step says how many; so do
+// sales whose faktur Coretax cancelled while a return of theirs dated after
+// the cut-off stays (what a faktur issued again left out, or what waits for
+// one, is read against the sale's records). A
 // table another part of the program has not created yet counts as empty.
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace bx {
@@ -65,14 +69,33 @@ struct PurgeResult {
     int headers = 0;  // rows of the step's header tables deleted (all rows for the stock card and cash and bank)
     int lines = 0;
     int keptNotImported = 0;  // cashier sales not yet imported, kept
+    // Sales whose faktur Coretax cancelled with a return dated after the
+    // cut-off, kept: that return is read against the sale's faktur records.
+    int keptWithReturns = 0;
     bool nothing() const { return headers == 0 && lines == 0; }
 };
+
+// A watch over the VAT months a purge step may move (a settled month's
+// figures are read from the documents it deletes), held in the step's
+// transaction: made before the deletes with the days of the documents with
+// VAT it deletes, asked after them (AgreementNeeded naming each settled
+// month that moved rolls the step back). The ledger library installs the
+// watcher at the program's start; without one nothing is asked.
+class PurgeVatWatch {
+public:
+    virtual ~PurgeVatWatch() = default;
+    virtual void requireAgreed() = 0;
+};
+using PurgeVatWatcher =
+    std::function<std::unique_ptr<PurgeVatWatch>(Database& db, const std::vector<QDate>& days, const QString& what)>;
+void setPurgeVatWatcher(PurgeVatWatcher watcher);
 
 // Runs one step up to and including `cutOff`. Throws RuleError with the
 // step's failure text and the reason (also when the progress asked to stop);
 // nothing of the step is written then. Until the clerk agreed to the
 // cut-off ("purge:<yyyy-MM-dd>", platform/agreement.h) it asks first:
-// AgreementNeeded naming what goes, nothing written.
+// AgreementNeeded naming what goes, nothing written; a step that would move
+// a settled VAT month asks again naming it (PurgeVatWatch).
 PurgeResult purgeStep(Database& db, PurgeStep step, const QDate& cutOff, const PurgeProgressFn& progress = {});
 
 }  // namespace bx

@@ -105,6 +105,30 @@ SaleLineRow saleLineFrom(const QVariantList& r, const PostingItem& item) {
 const QString kSaleLineColumns =
     QStringLiteral("SELECT ID, kode, satuan, satuan2, satuan3, jumlah, jml_kembali, sisa, harga FROM dpenjualan ");
 
+// The sale line a row typed on a return of a named sale takes back: the
+// sale's one line of the item, or of several the one at the row's price in
+// its unit. Where more than one could be meant the clerk picks the line from
+// the sale (refused); none: empty.
+QVariantList typedRowSaleLine(Database& db, const QString& noTrans, const PostingItem& item, bool big, double harga,
+                              int row) {
+    std::vector<QVariantList> lines;
+    db.eachRow(kSaleLineColumns + QStringLiteral("WHERE nomor = ? AND kode = ? ORDER BY ID"), {noTrans, item.kode},
+               [&](const QSqlQuery& q) {
+                   QVariantList r;
+                   for (int i = 0; i < 9; ++i) r << q.value(i);
+                   lines.push_back(r);
+               });
+    if (lines.size() <= 1) return lines.empty() ? QVariantList() : lines.front();
+    std::vector<QVariantList> atPrice;
+    for (const QVariantList& r : lines)
+        if (moneyEquals(roundMoney(salePriceIn(saleLineFrom(r, item).state, big, item.konversi)), harga))
+            atPrice.push_back(r);
+    if (atPrice.size() == 1) return atPrice.front();
+    refuse(QStringLiteral("Barang %1 (%2) pada baris %3 ada pada beberapa baris transaksi penjualan %4: ambil "
+                          "barisnya dari daftar barang penjualan itu !")
+               .arg(item.nama, item.kode, QString::number(row), noTrans));
+}
+
 // `lockRows`: inside the save's transaction, where the items are held until it ends.
 CheckedReturn checkedSalesReturn(Database& db, const SalesReturnDocument& doc, bool lockRows) {
     CheckedReturn c;
@@ -201,8 +225,7 @@ CheckedReturn checkedSalesReturn(Database& db, const SalesReturnDocument& doc, b
                 r = db.firstRow(kSaleLineColumns + QStringLiteral("WHERE ID = ? AND nomor = ?"),
                                 {line.saleLineId, doc.noTrans.trimmed()});
             else
-                r = db.firstRow(kSaleLineColumns + QStringLiteral("WHERE nomor = ? AND kode = ? ORDER BY ID LIMIT 1"),
-                                {doc.noTrans.trimmed(), item.kode});
+                r = typedRowSaleLine(db, doc.noTrans.trimmed(), item, checked.big, line.harga, row);
             if (r.isEmpty() || !sameText(r[1].toString(), item.kode))
                 refuse(QStringLiteral("Barang %1 (%2) pada baris %3 tidak ada pada transaksi penjualan %4 !")
                            .arg(item.nama, item.kode, rowText, doc.noTrans.trimmed()));
@@ -341,9 +364,11 @@ SavedSalesReturn writeSalesReturn(Database& db, const SalesReturnDocument& doc, 
     for (const ReturnLine& line : c.lines) {
         const SalesReturnLine& l = *line.source;
         const PostingItem& item = *c.items.find(line.kode);
-        db.run(QStringLiteral("INSERT INTO drjual (nomor, kode, nama, jumlah, satuan, harga, total) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-               {saved.nomor, item.kode, l.nama, l.jumlah, l.satuan, l.harga, l.total});
+        // The sale line it takes back is kept with it (a free return names none).
+        db.run(QStringLiteral("INSERT INTO drjual (nomor, kode, nama, jumlah, satuan, harga, total, id_dpenjualan) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {saved.nomor, item.kode, l.nama, l.jumlah, l.satuan, l.harga, l.total,
+                line.saleLineId > 0 ? QVariant(line.saleLineId) : QVariant(QMetaType(QMetaType::LongLong))});
         if (line.saleLineId > 0) {
             // Two rows on one sale line both count: the line is carried forward.
             SaleLineRow& saleLine = c.saleLines[line.saleLineId];

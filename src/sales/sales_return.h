@@ -6,7 +6,8 @@
 // saveSalesReturn checks the whole document first (nothing is written on a
 // refusal) and then writes the return under the save lock in one transaction:
 //   - the customer marked used, the return number "SR" formed in the save;
-//   - `hrjual` and one `drjual` row per line;
+//   - `hrjual` and one `drjual` row per line, naming the sale line it takes
+//     back (`id_dpenjualan`; none on a free return);
 //   - per line: the sale line's returned and remaining quantity (named sale),
 //     the stock-card row, the item's `masuk` and warehouse stock;
 //   - the sales journal "pj": revenue debits merged per account, freight, VAT,
@@ -47,7 +48,9 @@ struct SalesReturnLine {
     double total = 0;   // 6 line total
     // A return of a named sale: the `dpenjualan` row the line was picked
     // from (0 for a row typed on that return; it is then tied to the sale's
-    // first line of the item).
+    // one line of the item, or of several to the one at its price in its
+    // unit; where more than one could be meant the save refuses it: the
+    // clerk picks the line from the sale).
     qint64 saleLineId = 0;
 };
 

@@ -212,6 +212,7 @@ PpnSale saleOfRow(const QSqlQuery& h) {
 
 PpnSaleLine lineOfRow(const QSqlQuery& d) {
     PpnSaleLine line;
+    line.id = d.value(9).toLongLong();
     line.kode = text(d.value(1));
     line.nama = text(d.value(2));
     line.harga = d.value(3).toDouble();
@@ -245,8 +246,8 @@ std::vector<std::optional<PpnSale>> readPpnSales(Database& db, const QStringList
                        const QString key = text(h.value(0)).toUpper();
                        if (!read.contains(key)) read.emplace(key, saleOfRow(h));
                    });
-        db.eachRow(QStringLiteral("SELECT nomor, kode, nama, harga, jumlah, total, satuan, hargaasli, Disc "
-                                  "FROM dpenjualan WHERE nomor IN (%1) ORDER BY id")
+        db.eachRow(QStringLiteral("SELECT nomor, kode, nama, harga, jumlah, total, satuan, hargaasli, Disc, "
+                                  "ID FROM dpenjualan WHERE nomor IN (%1) ORDER BY id")
                        .arg(marks),
                    params, [&](const QSqlQuery& d) {
                        const auto sale = read.find(text(d.value(0)).toUpper());
@@ -273,6 +274,13 @@ std::vector<std::optional<PpnSale>> readPpnSales(Database& db, const QStringList
         out.emplace_back(std::move(*sale));
     }
     return out;
+}
+
+QString unlinkedReturnsText(const QStringList& returns) {
+    return QStringLiteral(
+               "retur %1: baris penjualan yang diambil kembali belum dipilih (dipilih saat Proses atau "
+               "No. Faktur Pajak...)")
+        .arg(returns.join(QStringLiteral(", ")));
 }
 
 // ---- Numbers and texts ------------------------------------------------------------
@@ -421,6 +429,18 @@ void refuseBadNpwps(const std::vector<PpnListEntry>& list) {
                 .arg(badNpwp.join(QLatin1Char('\n'))));
 }
 
+// A sale to be issued again whose returns name no sale line the records
+// can tell stops the file: the clerk names the lines first.
+void refuseUnlinkedReturns(const std::vector<PpnListEntry>& list) {
+    QStringList named;
+    for (const PpnListEntry& entry : list)
+        if (entry.ticked && entry.sale && !entry.sale->returnsUnlinked.isEmpty())
+            named << QStringLiteral("- Faktur %1: %2")
+                         .arg(entry.sale->nomor, unlinkedReturnsText(entry.sale->returnsUnlinked));
+    if (!named.isEmpty())
+        throw ValidationError(QStringLiteral("File tidak dibuat:\n%1").arg(named.join(QLatin1Char('\n'))));
+}
+
 // Why a ticked entry goes into no row (its sale or customer is gone, or its
 // faktur was cancelled in Coretax and every good came back since, so none is
 // needed); empty when it goes in.
@@ -517,7 +537,8 @@ PpnExport buildPpnExport(qint64 startSerial, const std::vector<PpnListEntry>& li
     PpnExport out;
     out.rows = {fkHeader(), ltHeader(), ofHeader()};
     const std::vector<int> position = serialPositions(startSerial, list, out.serialsUsed);
-    refuseBadNpwps(list);  // a sale needing no faktur is left out whatever its customer's NPWP
+    refuseBadNpwps(list);
+    refuseUnlinkedReturns(list);
     for (size_t i = 0; i < list.size(); ++i) {
         const PpnListEntry& entry = list[i];
         if (!entry.ticked) continue;

@@ -72,6 +72,7 @@ struct PpnSaleLine {
     QString satuan{};      // the unit it was sold in
     double hargaAsli = 0;  // the price before discounts
     QString disc{};        // the discount chain
+    qint64 id = 0;         // dpenjualan.ID
 };
 
 struct PpnSale {
@@ -95,8 +96,15 @@ struct PpnSale {
     // needed.
     bool afterCancellation = false;
     QStringList returnsTaken{};
+    // Returns with a line whose sale line the records cannot tell: no faktur
+    // is issued on them until the clerk names it (tax/sale_goods_kept.h).
+    QStringList returnsUnlinked{};
     bool nothingKept() const { return afterCancellation && lines.empty(); }
 };
+
+// Why a sale whose faktur was cancelled is not issued again yet: "retur
+// SR1226A0001: baris penjualan yang diambil kembali belum dipilih".
+QString unlinkedReturnsText(const QStringList& returns);
 
 // Why a sale is in no file of either kind: its faktur was cancelled in
 // Coretax and every good came back since (PpnSale::nothingKept).

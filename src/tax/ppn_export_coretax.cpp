@@ -275,6 +275,10 @@ public:
             m_refused << who + QStringLiteral("pelanggan tidak ada lagi di Data Pelanggan");
             return;
         }
+        if (!s.returnsUnlinked.isEmpty()) {
+            m_refused << who + unlinkedReturnsText(s.returnsUnlinked);
+            return;
+        }
         if (s.nothingKept()) {
             m_out.notNeeded << s.nomor;
             return;

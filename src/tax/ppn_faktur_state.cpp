@@ -1,11 +1,13 @@
 #include "tax/ppn_faktur_state.h"
 
 #include "core/database.h"
-#include "masterdata/item_units.h"
+#include "platform/agreement.h"
+#include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/values.h"
 #include "tax/ppn_export.h"
 #include "tax/ppn_export_coretax.h"
+#include "tax/sale_goods_kept.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -19,183 +21,6 @@ namespace {
 
 qint64 senOf(double v) { return std::llround(v * 100.0); }
 
-// ---- The goods kept after a cancellation -------------------------------------------
-
-// A line of the sale as the kept goods are worked out from it.
-struct SoldLine {
-    QString item;         // upper case
-    double jumlah = 0;    // in its unit
-    double factor = 1;    // small units per unit of the line
-    qint64 totalSen = 0;  // at the sale's prices
-};
-
-// A return of the sale: its figures and, of each item (upper case), the
-// small units it took back.
-struct ReturnedGoods {
-    QString nomor;
-    qint64 totalSen = 0, ppnSen = 0;
-    std::vector<std::pair<QString, double>> small;
-};
-
-// What a faktur issued now carries of the sale.
-struct KeptGoods {
-    std::vector<double> jumlah;    // per sale line, in its unit
-    std::vector<qint64> totalSen;  // per sale line
-    qint64 baseSen = 0, ppnSen = 0;
-    bool nothing = false;  // every good came back
-};
-
-// A quantity left over by the floating point of the units' arithmetic.
-bool noQuantity(double q, double of) { return q <= 1e-9 * std::max(1.0, std::abs(of)); }
-
-KeptGoods keptGoods(const std::vector<SoldLine>& lines, qint64 baseSen, qint64 ppnSen,
-                    const std::vector<ReturnedGoods>& returns) {
-    KeptGoods k;
-    QHash<QString, double> left, soldSmall;
-    QHash<QString, qint64> soldSen;
-    for (const ReturnedGoods& r : returns)
-        for (const auto& [item, q] : r.small) left[item] += q;
-    for (const SoldLine& l : lines) {
-        soldSmall[l.item] += l.jumlah * l.factor;
-        soldSen[l.item] += l.totalSen;
-    }
-    qint64 linesBefore = 0, linesKept = 0;
-    bool anyKept = false;
-    for (const SoldLine& l : lines) {
-        const double lineSmall = l.jumlah * l.factor;
-        double& rest = left[l.item];
-        const double taken = std::clamp(rest, 0.0, std::max(0.0, lineSmall));
-        rest -= taken;
-        double keptSmall = lineSmall - taken;
-        if (noQuantity(keptSmall, lineSmall)) keptSmall = 0;
-        const double jumlah = keptSmall == 0 ? 0 : std::round(keptSmall / l.factor * 1e6) / 1e6;
-        const qint64 total = lineSmall == 0 ? (keptSmall == 0 && taken > 0 ? 0 : l.totalSen)
-                                            : std::llround(double(l.totalSen) * keptSmall / lineSmall);
-        k.jumlah.push_back(jumlah);
-        k.totalSen.push_back(total);
-        linesBefore += l.totalSen;
-        linesKept += total;
-        if (jumlah != 0) anyKept = true;
-    }
-    qint64 returnedSen = 0;
-    for (const ReturnedGoods& r : returns) returnedSen += r.totalSen;
-    k.nothing = !returns.empty() && (lines.empty() ? returnedSen >= baseSen : !anyKept);
-    if (k.nothing) return k;
-    // Prices holding the VAT (the lines above the base): the base in proportion.
-    k.baseSen = std::max<qint64>(0, linesBefore == 0 ? baseSen - returnedSen
-                                    : linesBefore == baseSen
-                                        ? linesKept
-                                        : std::llround(double(baseSen) * double(linesKept) / double(linesBefore)));
-    // Each return's VAT as its goods carry it at the sale's prices: its own
-    // when it credited those prices, in proportion when it credited less.
-    qint64 vatBack = 0;
-    for (const ReturnedGoods& r : returns) {
-        double atSale = 0;
-        for (const auto& [item, q] : r.small)
-            if (soldSmall.value(item) > 0) atSale += q * double(soldSen.value(item)) / soldSmall.value(item);
-        if (lines.empty()) atSale = double(r.totalSen);
-        if (r.totalSen > 0)
-            vatBack += std::llround(double(r.ppnSen) * atSale / double(r.totalSen));
-        else if (linesBefore > 0)
-            vatBack += std::llround(double(ppnSen) * atSale / double(linesBefore));
-    }
-    k.ppnSen = std::max<qint64>(0, ppnSen - vatBack);
-    return k;
-}
-
-// Small units per unit `satuan` of each item: its big unit counts
-// `konversi`, any other 1.
-class UnitFactors {
-public:
-    UnitFactors(Database& db, const QStringList& codes) {
-        QStringList some = codes;
-        some.removeDuplicates();
-        inListBatches(some, [&](const QString& marks, const QVariantList& params) {
-            db.eachRow(QStringLiteral("SELECT kode, nunit, bunit, konversi FROM barang WHERE kode IN (%1)").arg(marks),
-                       params, [&](const QSqlQuery& q) {
-                           m_units.insert(q.value(0).toString().trimmed().toUpper(),
-                                          {q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble()});
-                       });
-        });
-    }
-    double of(const QString& item, const QString& satuan) const {
-        const auto u = m_units.constFind(item.trimmed().toUpper());
-        if (u == m_units.constEnd()) return 1;
-        return smallUnitsPer(satuan, u->nunit, u->bunit, u->konversi);
-    }
-
-private:
-    struct Units {
-        QString nunit, bunit;
-        double konversi = 1;
-    };
-    QHash<QString, Units> m_units;
-};
-
-// Every return of the sales `nomors` (by the sale's number in upper case),
-// in the order made, with the goods each took back.
-QHash<QString, std::vector<ReturnedGoods>> readReturnedGoods(Database& db, const QStringList& nomors) {
-    QHash<QString, std::vector<ReturnedGoods>> out;
-    struct Line {
-        QString sale, retur, kode, satuan;
-        double jumlah;
-    };
-    std::vector<Line> lines;
-    QStringList codes;
-    inListBatches(nomors, [&](const QString& marks, const QVariantList& params) {
-        db.eachRow(QStringLiteral("SELECT no_trans, nomor, total, ppn FROM hrjual WHERE no_trans IN (%1) ORDER BY "
-                                  "tanggal, nomor")
-                       .arg(marks),
-                   params, [&](const QSqlQuery& q) {
-                       out[q.value(0).toString().trimmed().toUpper()].push_back(
-                           {q.value(1).toString(), senOf(q.value(2).toDouble()), senOf(q.value(3).toDouble()), {}});
-                   });
-        db.eachRow(QStringLiteral("SELECT r.no_trans, r.nomor, d.kode, d.jumlah, d.satuan FROM drjual d JOIN hrjual r "
-                                  "ON r.nomor = d.nomor WHERE r.no_trans IN (%1) ORDER BY d.id")
-                       .arg(marks),
-                   params, [&](const QSqlQuery& q) {
-                       lines.push_back({q.value(0).toString().trimmed().toUpper(), q.value(1).toString().toUpper(),
-                                        q.value(2).toString(), q.value(4).toString(), q.value(3).toDouble()});
-                       codes << q.value(2).toString();
-                   });
-    });
-    const UnitFactors units(db, codes);
-    for (const Line& l : lines) {
-        auto sale = out.find(l.sale);
-        if (sale == out.end()) continue;
-        for (ReturnedGoods& r : *sale)
-            if (r.nomor.toUpper() == l.retur)
-                r.small.emplace_back(l.kode.trimmed().toUpper(), l.jumlah * units.of(l.kode, l.satuan));
-    }
-    return out;
-}
-
-// The lines of the sales `nomors` (by the sale's number in upper case), in entry order.
-QHash<QString, std::vector<SoldLine>> readSoldLines(Database& db, const QStringList& nomors) {
-    QHash<QString, std::vector<SoldLine>> out;
-    std::vector<std::pair<QString, QString>> units;  // per line read: item, unit
-    std::vector<std::pair<QString, size_t>> where;
-    QStringList codes;
-    inListBatches(nomors, [&](const QString& marks, const QVariantList& params) {
-        db.eachRow(QStringLiteral("SELECT nomor, kode, jumlah, satuan, total FROM dpenjualan WHERE nomor IN (%1) "
-                                  "ORDER BY id")
-                       .arg(marks),
-                   params, [&](const QSqlQuery& q) {
-                       const QString sale = q.value(0).toString().toUpper();
-                       std::vector<SoldLine>& lines = out[sale];
-                       where.emplace_back(sale, lines.size());
-                       units.emplace_back(q.value(1).toString(), q.value(3).toString());
-                       codes << q.value(1).toString();
-                       lines.push_back({q.value(1).toString().trimmed().toUpper(), q.value(2).toDouble(), 1,
-                                        senOf(q.value(4).toDouble())});
-                   });
-    });
-    const UnitFactors factors(db, codes);
-    for (size_t i = 0; i < where.size(); ++i)
-        out[where[i].first][where[i].second].factor = factors.of(units[i].first, units[i].second);
-    return out;
-}
-
 struct FakturMark {
     QString ekspor;
     QString number;  // empty until known
@@ -204,6 +29,13 @@ struct FakturMark {
 struct FakturVoid {
     QString number;
     QString jenis;
+};
+
+// A number given to the sale after a cancellation that no faktur sent from
+// here carries: what it holds in the books' terms and the returns it left out.
+struct NumberGiven {
+    qint64 dppSen = 0, ppnSen = 0;
+    QSet<QString> returns;  // upper case
 };
 
 // What the records hold of one sale.
@@ -218,6 +50,7 @@ struct FakturRecords {
     std::vector<SoldLine> lines;
     QHash<QString, QSet<QString>> nettedBy;  // export -> returns (upper case) its faktur took off
     QHash<QString, FakturSent> sent;         // export -> what its faktur carried
+    QHash<QString, NumberGiven> given;       // number -> a faktur made in Coretax's own form
 };
 
 // The mark of the faktur that stands: the one of the number the sale
@@ -264,7 +97,14 @@ SaleFaktur stateOf(const FakturRecords& r) {
     // After a cancellation: a faktur sent since left out the returns its
     // mark recorded; while none is sent, every return waits for the next.
     QSet<QString> netted;
-    if (f.live()) {
+    // A number no faktur sent from here carries, given after the
+    // cancellation: the faktur of the goods kept when it was given.
+    const bool ownForm =
+        f.live() && !r.number.isEmpty() && r.given.contains(r.number) &&
+        std::none_of(r.marks.begin(), r.marks.end(), [&](const FakturMark& m) { return m.number == r.number; });
+    if (ownForm) {
+        netted = r.given.value(r.number).returns;
+    } else if (f.live()) {
         for (const FakturMark& m : r.marks) netted += r.nettedBy.value(m.ekspor);
     } else {
         for (const ReturnedGoods& ret : r.returns) netted.insert(ret.nomor.toUpper());
@@ -274,6 +114,11 @@ SaleFaktur stateOf(const FakturRecords& r) {
         f.netted.insert(ret.nomor.toUpper());
         f.nettedPpnSen += ret.ppnSen;
         f.nettedTotalSen += ret.totalSen;
+    }
+    if (ownForm) {
+        f.carriedDppSen = r.given.value(r.number).dppSen;
+        f.carriedPpnSen = r.given.value(r.number).ppnSen;
+        return f;
     }
     if (f.live()) {
         // What the faktur sent since carried.
@@ -327,10 +172,26 @@ QHash<QString, SaleFaktur> saleFakturStates(Database& db, const QStringList& nom
     });
     cancelled.removeDuplicates();
     // The returns, lines and fakturs sent, only of the sales cancelled once (few).
-    const QHash<QString, std::vector<ReturnedGoods>> returned = readReturnedGoods(db, cancelled);
     const QHash<QString, std::vector<SoldLine>> sold = readSoldLines(db, cancelled);
+    const QHash<QString, std::vector<ReturnedGoods>> returned = readLinkedReturns(db, cancelled, sold);
     const QHash<QString, std::vector<FakturSent>> sent = faktursSent(db, cancelled);
     inListBatches(cancelled, [&](const QString& some, const QVariantList& which) {
+        db.eachRow(
+            QStringLiteral("SELECT nomor, no_faktur_pajak, dpp, ppn FROM faktur_nomor WHERE nomor IN (%1)").arg(some),
+            which, [&](const QSqlQuery& q) {
+                const auto r = records.find(q.value(0).toString().toUpper());
+                if (r == records.end()) return;
+                NumberGiven& g = r->given[q.value(1).toString()];
+                g.dppSen = q.value(2).toLongLong();
+                g.ppnSen = q.value(3).toLongLong();
+            });
+        db.eachRow(QStringLiteral("SELECT nomor, no_faktur_pajak, retur FROM faktur_nomor_retur WHERE nomor IN (%1)")
+                       .arg(some),
+                   which, [&](const QSqlQuery& q) {
+                       const auto r = records.find(q.value(0).toString().toUpper());
+                       if (r != records.end())
+                           r->given[q.value(1).toString()].returns.insert(q.value(2).toString().toUpper());
+                   });
         db.eachRow(
             QStringLiteral("SELECT nomor, ekspor, retur FROM ekspor_coretax_retur WHERE nomor IN (%1)").arg(some),
             which, [&](const QSqlQuery& q) {
@@ -354,8 +215,9 @@ bool saleReturnedWhole(Database& db, const QString& nomor) {
     const QVariantList h = db.firstRow(QStringLiteral("SELECT total, ppn FROM hpenjualan WHERE nomor = ?"), {nomor});
     if (h.isEmpty()) return false;
     const QString key = nomor.toUpper();
-    return keptGoods(readSoldLines(db, {nomor}).value(key), senOf(h[0].toDouble()), senOf(h[1].toDouble()),
-                     readReturnedGoods(db, {nomor}).value(key))
+    const QHash<QString, std::vector<SoldLine>> sold = readSoldLines(db, {nomor});
+    return keptGoods(sold.value(key), senOf(h[0].toDouble()), senOf(h[1].toDouble()),
+                     readLinkedReturns(db, {nomor}, sold).value(key))
         .nothing;
 }
 
@@ -379,7 +241,8 @@ void takeReturnsOffCancelledSales(Database& db, QHash<QString, PpnSale>& sales) 
     for (const PpnSale& s : sales) nomors << s.nomor;
     const QStringList cancelled = cancelledOnce(db, nomors);
     if (cancelled.isEmpty()) return;
-    const QHash<QString, std::vector<ReturnedGoods>> returned = readReturnedGoods(db, cancelled);
+    const QHash<QString, std::vector<SoldLine>> sold = readSoldLines(db, cancelled);
+    const QHash<QString, std::vector<ReturnedGoods>> returned = readLinkedReturns(db, cancelled, sold);
     QStringList codes;
     for (const QString& nomor : cancelled)
         if (const auto sale = sales.constFind(nomor.toUpper()); sale != sales.constEnd())
@@ -392,17 +255,23 @@ void takeReturnsOffCancelledSales(Database& db, QHash<QString, PpnSale>& sales) 
         const std::vector<ReturnedGoods> returns = returned.value(nomor.toUpper());
         if (returns.empty()) continue;
         for (const ReturnedGoods& r : returns) sale->returnsTaken << r.nomor;
-        std::vector<SoldLine> lines;
-        for (const PpnSaleLine& line : sale->lines)
-            lines.push_back(
-                {line.kode.trimmed().toUpper(), line.jumlah, units.of(line.kode, line.satuan), senOf(line.total)});
+        // The sale's lines as read, in their order (the ones the goods kept name).
+        std::vector<SoldLine> lines = sold.value(nomor.toUpper());
+        if (lines.size() != sale->lines.size()) continue;
         const KeptGoods kept = keptGoods(lines, senOf(sale->total), senOf(sale->ppn), returns);
+        sale->returnsUnlinked = kept.unlinked;
         std::vector<PpnSaleLine> keptLines;
-        for (size_t i = 0; i < sale->lines.size() && !kept.nothing; ++i) {
-            if (kept.jumlah[i] == 0) continue;
-            PpnSaleLine line = sale->lines[i];
-            line.jumlah = kept.jumlah[i];
-            line.total = double(kept.totalSen[i]) / 100.0;
+        for (const KeptPiece& piece : kept.pieces) {
+            PpnSaleLine line = sale->lines[piece.line];
+            line.jumlah = piece.jumlah;
+            line.total = double(piece.totalSen) / 100.0;
+            if (piece.small) {
+                // Below one unit of the line: the item's small unit at the line's price per small unit.
+                const double k = lines[piece.line].factor;
+                line.satuan = units.smallUnit(line.kode);
+                line.harga /= k;
+                line.hargaAsli /= k;
+            }
             keptLines.push_back(std::move(line));
         }
         sale->lines = std::move(keptLines);
@@ -456,6 +325,84 @@ void dropExportFakturs(Database& db, const QString& ekspor) {
                           "faktur_coretax f WHERE f.ekspor = ?)"),
            {ekspor, ekspor});
     db.run(QStringLiteral("DELETE FROM faktur_coretax WHERE ekspor = ?"), {ekspor});
+}
+
+void recordNumberGiven(Database& db, const QString& nomor, const QString& number,
+                       const std::vector<qint64>& listVatSen) {
+    if (number.isEmpty() || cancelledOnce(db, {nomor}).isEmpty()) return;
+    // A faktur sent from here that carries the number is its own record.
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan WHERE nomor = ? AND no_faktur_pajak = "
+                                 "?"),
+                  {nomor, number})
+                .toInt() > 0 ||
+        db.scalar(QStringLiteral("SELECT count(*) FROM faktur_nomor WHERE nomor = ? AND no_faktur_pajak = ?"),
+                  {nomor, number})
+                .toInt() > 0)
+        return;
+    const QVariantList h =
+        db.firstRow(QStringLiteral("SELECT nomor, total, ppn FROM hpenjualan WHERE nomor = ?"), {nomor});
+    if (h.isEmpty()) return;
+    const QString key = nomor.toUpper();
+    const QHash<QString, std::vector<SoldLine>> sold = readSoldLines(db, {nomor});
+    const std::vector<ReturnedGoods> returns = readLinkedReturns(db, {nomor}, sold).value(key);
+    const qint64 wholeDpp = senOf(h[1].toDouble()), wholePpn = senOf(h[2].toDouble());
+    const KeptGoods kept = keptGoods(sold.value(key), wholeDpp, wholePpn, returns);
+    // A list's VAT tells which goods the faktur holds: those kept, or the
+    // whole sale (its returns then go against it as any return). Within
+    // the rupiah or two a list may show apart from the books.
+    const auto fits = [&](qint64 vat) {
+        return std::any_of(listVatSen.begin(), listVatSen.end(), [&](qint64 v) { return std::abs(v - vat) < 200; });
+    };
+    const bool whole = !returns.empty() && !listVatSen.empty() && !fits(kept.ppnSen) && fits(wholePpn);
+    // Neither (the clerk agreed, otherGoodsAgreed): what Coretax holds, at the sale's rate.
+    const bool other = !listVatSen.empty() && !fits(kept.ppnSen) && !fits(wholePpn);
+    if (!whole && !other && !kept.unlinked.isEmpty())
+        throw ValidationError(QStringLiteral("Nomor Faktur Pajak %1 penjualan %2 tidak disimpan: %3.")
+                                  .arg(number, h[0].toString(), unlinkedReturnsText(kept.unlinked)));
+    const qint64 otherDpp =
+        other && wholePpn != 0 ? std::llround(double(listVatSen.front()) * double(wholeDpp) / double(wholePpn)) : 0;
+    db.run(QStringLiteral("INSERT INTO faktur_nomor (nomor, no_faktur_pajak, dpp, ppn) VALUES (?, ?, ?, ?)"),
+           {h[0].toString(), number,
+            whole   ? wholeDpp
+            : other ? otherDpp
+                    : kept.baseSen,
+            whole   ? wholePpn
+            : other ? listVatSen.front()
+                    : kept.ppnSen});
+    if (whole) return;
+    std::vector<QVariantList> rows;
+    for (const ReturnedGoods& r : returns) rows.push_back({h[0].toString(), number, r.nomor});
+    if (!rows.empty())
+        db.insertRows(QStringLiteral("faktur_nomor_retur"), QStringLiteral("nomor, no_faktur_pajak, retur"), rows);
+}
+
+QString otherGoodsToken(const QString& nomor, const QString& number, qint64 vatSen) {
+    return QStringLiteral("%1,%2,%3").arg(nomor.toUpper(), number).arg(vatSen);
+}
+
+bool otherGoodsAgreed(const QString& token) {
+    const QStringList keys = agreedKeys();
+    return std::any_of(keys.begin(), keys.end(), [&](const QString& k) {
+        return k.startsWith(QLatin1String("ppn-faktur-coretax;")) && k.contains(u';' + token + u';');
+    });
+}
+
+void requireOtherGoodsAgreed(const std::vector<std::pair<QString, QString>>& rows) {
+    if (rows.empty()) return;
+    QString key = QStringLiteral("ppn-faktur-coretax;");
+    QStringList lines;
+    for (const auto& [token, line] : rows) {
+        key += token + u';';
+        lines << line;
+    }
+    throw AgreementNeeded(key,
+                          QStringLiteral("PPN faktur berikut di daftar Coretax bukan PPN seluruh penjualannya dan "
+                                         "bukan PPN barang yang tidak diretur:\n%1\n\nSimpan nomornya sebagai faktur "
+                                         "ber-PPN itu, tanpa retur yang sudah dicatat?")
+                              .arg(lines.join(u'\n')),
+                          QStringLiteral("Daftar tidak dibaca, tidak ada yang disimpan: PPN faktur berikut bukan PPN "
+                                         "penjualannya:\n%1")
+                              .arg(lines.join(u'\n')));
 }
 
 QString fakturStateText(const SaleFaktur& faktur) {

@@ -13,9 +13,11 @@
 // - no faktur needed: cancelled and every good came back.
 //
 // After a cancellation, the faktur issued again covers what was kept: each
-// line's quantity less the quantities every return saved by then took back
-// (recorded with its mark, `ekspor_coretax_retur`), at the sale's prices,
-// whatever price a return credited. Such returns, and every return of a sale
+// line less what its own returns saved by then took back (recorded with its
+// mark, `ekspor_coretax_retur`; tax/sale_goods_kept.h), in the line's unit,
+// at its price, whatever price a return credited. A number given to the
+// sale that no faktur sent from here carries is recorded the same way
+// (`faktur_nomor`, `faktur_nomor_retur`: recordNumberGiven). Such returns, and every return of a sale
 // that is cancelled and not sent again, are not taken off output VAT: there
 // is no faktur they return against, or the faktur already left them out.
 //
@@ -26,6 +28,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "sales/sale_export_mark.h"
@@ -74,11 +77,12 @@ QHash<QString, SaleFaktur> saleFakturStates(Database& db, const QStringList& nom
 bool saleReturnedWhole(Database& db, const QString& nomor);
 
 // The sales `sales` (by their numbers in upper case) as a faktur issued now
-// covers them: a sale whose faktur was cancelled once keeps of each line the
-// quantity its returns did not take back (of each item, the sale's first
-// lines first; a line returned whole goes), at the sale's prices; its base in
-// proportion, and its VAT less what each return's goods carried at the
-// sale's prices (a return at those prices: its own VAT).
+// covers them: a sale whose faktur was cancelled once keeps of each line what
+// its own returns did not take back, in the line's unit (below one unit: the
+// item's small unit at the line's price per small unit; a line returned whole
+// goes), at its price and discount; its base in proportion, and its VAT the
+// sale's in proportion to the base kept. A sale with a return line whose sale
+// line is not known is named in `returnsUnlinked`.
 void takeReturnsOffCancelledSales(Database& db, QHash<QString, PpnSale>& sales);
 
 // What each of `invoices` (an export's, `ekspor` its kode) carried, recorded
@@ -92,6 +96,30 @@ void dropExportFakturs(Database& db, const QString& ekspor);
 // export marks the sales `nomors` (ekspor_coretax_retur): every return of a
 // sale whose faktur was cancelled once. Inside the marks' transaction.
 void recordReturnsTaken(Database& db, const QString& ekspor, const QStringList& nomors);
+
+// A number given to the sale `nomor` after its faktur was cancelled in
+// Coretax (typed, or read from a list with the VAT readings `listVatSen`),
+// when no faktur sent from here carries it: a faktur made in Coretax's own
+// form, recorded (`faktur_nomor`) as the goods kept at that moment, so the
+// returns saved by then are covered as by the program's own re-issue
+// (`faktur_nomor_retur`); a list whose VAT is the whole sale's and not the
+// goods kept records the whole sale, its returns going against it; one
+// whose VAT fits neither (agreed to, otherGoodsAgreed) records that VAT,
+// the returns saved by then left out. A number recorded so keeps its first
+// record. Refused (ValidationError)
+// while a return's sale line is not known. Inside the caller's transaction.
+void recordNumberGiven(Database& db, const QString& nomor, const QString& number,
+                       const std::vector<qint64>& listVatSen = {});
+
+// A list row giving a cancelled sale a number no faktur sent from here
+// carries, whose VAT fits neither the whole sale nor the goods kept: a
+// faktur made in Coretax's own form of other goods. It is asked about
+// before the list writes anything ("sale,number,VAT sen" names the row);
+// agreed, the number is recorded with the list's VAT (recordNumberGiven).
+QString otherGoodsToken(const QString& nomor, const QString& number, qint64 vatSen);
+bool otherGoodsAgreed(const QString& token);
+// AgreementNeeded naming the rows (token, line shown) not agreed to yet.
+void requireOtherGoodsAgreed(const std::vector<std::pair<QString, QString>>& rows);
 
 // The state as the export grid and its questions show it: "belum diekspor",
 // "diekspor", "diganti", "dibatalkan di Coretax", "diretur seluruhnya".

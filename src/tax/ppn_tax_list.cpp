@@ -34,6 +34,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace bx {
 
@@ -115,6 +116,9 @@ struct TaxListBooks {
     // kept), by the sale's number in upper case.
     QHash<QString, std::vector<FakturSent>> sent;
     QHash<QString, SaleFaktur> states;
+    // Rows of a cancelled sale whose VAT fits neither the whole sale nor the
+    // goods kept ("sale,number,VAT sen" and its line in the question).
+    mutable std::vector<std::pair<QString, QString>> askedVat;
 };
 
 // ---- Step 1: the columns, and each row on its own ---------------------------------
@@ -410,6 +414,7 @@ struct FakturNamed {
     std::vector<qint64> vats;
     qint64 shown = 0;  // the one named in a refusal
     bool sale = true;
+    bool ownForm = false;  // after a cancellation, a number no faktur sent from here carries
 };
 
 FakturNamed fakturNamed(const TaxListRow& r, const TaxListSale& sale, const TaxListBooks& books) {
@@ -428,6 +433,9 @@ FakturNamed fakturNamed(const TaxListRow& r, const TaxListSale& sale, const TaxL
     const auto state = books.states.constFind(key);
     const qint64 now = state == books.states.constEnd() ? booked : state->carriedPpnSen;
     named.vats.push_back(now);
+    // After a cancellation a faktur made in Coretax's own form may hold the whole sale.
+    named.ownForm = state != books.states.constEnd() && state->afterCancellation;
+    if (named.ownForm) named.vats.push_back(booked);
     // Named as what the sale's faktur carries now.
     const auto live = std::find_if(sent.rbegin(), sent.rend(), [](const FakturSent& f) { return f.number.isEmpty(); });
     named.shown = live != sent.rend() ? live->ppnSen : sent.empty() ? now : sent.back().ppnSen;
@@ -449,6 +457,15 @@ QString taxListVatProblem(const TaxListLayout& layout, const TaxListRow& r, cons
     if (readings.empty())
         return QStringLiteral("%1: \"%2\" bukan angka (faktur %3), tidak diambil")
             .arg(layout.cell(r.row, TaxListVat), r.vat.text, r.reference);
+    if (named.ownForm) {  // of other goods than the program knows: asked before anything is written
+        const QString token = otherGoodsToken(sale.nomor, r.number, readings.front());
+        if (!otherGoodsAgreed(token))
+            books.askedVat.emplace_back(
+                token, QStringLiteral("- %1: %2 PPN %3 (seluruh penjualan %4, barang yang tidak diretur %5)")
+                           .arg(sale.nomor, r.number, r.vat.text, formatStandard(sale.ppn),
+                                formatStandard(double(named.vats[named.vats.size() - 2]) / 100.0)));
+        return {};
+    }
     return QStringLiteral("%1: PPN %2, sedangkan PPN %3 %4 %5; bukan faktur penjualan ini, tidak diambil")
         .arg(layout.cell(r.row, TaxListVat), r.vat.text,
              named.sale ? QStringLiteral("penjualan") : QStringLiteral("faktur yang dikirim untuk penjualan"),
@@ -469,14 +486,15 @@ QString taxListSaleProblem(const TaxListLayout& layout, const TaxListRow& r, con
         return voiding ? r.notStanding
                        : QStringLiteral("%1: penjualan %2 tanpa PPN, tidak ada Faktur Pajaknya")
                              .arg(layout.cell(r.row, TaxListReference), sale->nomor);
-    if (QString p = taxListBuyerProblem(layout, r, *sale, books); !p.isEmpty()) return p;
-    // A number recorded void changes nothing whatever its figures (said below).
-    if (!(voiding && books.voided.contains(r.number)))
-        if (QString p = taxListVatProblem(layout, r, *sale, books); !p.isEmpty()) return p;
+    // A number recorded void is named so before any of its figures.
     if (!voiding)
         if (const auto v = books.voided.constFind(r.number); v != books.voided.constEnd())
             return QStringLiteral("%1: %2 (faktur %3)")
                 .arg(layout.cell(r.row, TaxListNumber), voidTaxNumberText(*v), r.reference);
+    if (QString p = taxListBuyerProblem(layout, r, *sale, books); !p.isEmpty()) return p;
+    // A number recorded void changes nothing whatever its figures.
+    if (!(voiding && books.voided.contains(r.number)))
+        if (QString p = taxListVatProblem(layout, r, *sale, books); !p.isEmpty()) return p;
     return {};
 }
 
@@ -754,7 +772,7 @@ void writeTaxListVoids(Database& db, const std::vector<TaxListVoid>& voids) {
 // unless the list gives it to another sale.
 int writeTaxListNumbers(Database& db, const std::map<QString, TaxListRow>& taken, const TaxListBooks& books,
                         TaxNumbersRead& out) {
-    std::vector<std::pair<TaxListSale, QString>> writes;
+    std::vector<std::tuple<TaxListSale, QString, std::vector<qint64>>> writes;
     QSet<QString> givenNow;
     for (const auto& [key, r] : taken) givenNow.insert(r.number);
     for (const auto& [key, r] : taken) {
@@ -765,13 +783,13 @@ int writeTaxListNumbers(Database& db, const std::map<QString, TaxListRow>& taken
         }
         if (!sale.number.isEmpty())
             out.replaced << QStringLiteral("%1: %2 diganti %3").arg(sale.nomor, sale.number, r.number);
-        writes.emplace_back(sale, r.number);
+        writes.emplace_back(sale, r.number, taxListVatReadings(r.vat));
     }
     // The numbers given up first, so that no two sales hold one for a moment.
-    for (const auto& [sale, number] : writes)
+    for (const auto& [sale, number, vats] : writes)
         if (!sale.number.isEmpty())
             db.run(QStringLiteral("UPDATE hpenjualan SET no_faktur_pajak = NULL WHERE nomor = ?"), {sale.nomor});
-    for (const auto& [sale, number] : writes) {
+    for (const auto& [sale, number, vats] : writes) {
         // A number of a faktur an export sent (its mark carries it) is dead
         // once replaced; one only typed (never sent from here) may be a slip.
         const bool sent = !sale.number.isEmpty() &&
@@ -781,6 +799,7 @@ int writeTaxListNumbers(Database& db, const std::map<QString, TaxListRow>& taken
                                   .toInt() > 0;
         db.run(QStringLiteral("UPDATE hpenjualan SET no_faktur_pajak = ? WHERE nomor = ?"), {number, sale.nomor});
         moveTaxNumberMarks(db, sale.nomor, sale.number, number);
+        recordNumberGiven(db, sale.nomor, number, vats);
         if (!sent || givenNow.contains(sale.number) || !voidTaxNumbers(db, {sale.number}).isEmpty()) continue;
         recordVoid(db, {sale.nomor, sale.number, QStringLiteral("Diganti"), kVoidReplaced, number, false}, {});
     }
@@ -836,6 +855,7 @@ TaxNumbersRead readTaxList(Database& db, const std::vector<WorkbookSheet>& sheet
     for (const TaxListVoid& v : voids) out.voided << taxListVoidText(v, books);
     if (!cancelAgreed) return out;  // a dry run: the transaction is rolled back
     requireAgreed(out.cancelled, *cancelAgreed);
+    requireOtherGoodsAgreed(books.askedVat);
     // A sale cancelled goes out of its month's output VAT, one given a
     // number while not sent comes into it: where a settled month's filed
     // figures move, asked (under the list's save lock, from the figures

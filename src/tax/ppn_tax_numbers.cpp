@@ -110,6 +110,7 @@ QString setSaleTaxNumber(Database& db, const QString& nomor, const QString& type
     db.run(QStringLiteral("UPDATE hpenjualan SET no_faktur_pajak = ? WHERE nomor = ?"),
            {textOrNull(number.value_or(QString())), stored});
     moveTaxNumberMarks(db, stored, before, number.value_or(QString()));
+    recordNumberGiven(db, stored, number.value_or(QString()));
     work.commit();
     return number.value_or(QString());
 }

@@ -90,6 +90,7 @@ const ShippedMigration kShippedMigrations[] = {
     {74, "stock_card_till_place", "38f290569363de9c3943d2bb26f1e072547e67dca0afdb13292f4c2d8a625788"},
     {75, "stock_card_cost_from_documents", "5d9c22604913c361b8226db6d25379bd2fdc3222559ff399e6ac48f60c64ff5a"},
     {76, "vat_hand_settlements_declared", "88a497694b0fed5b1cc4f058377297765fcf14bbf92ab4e7612176f34d389330"},
+    {77, "returned_sale_line_and_number_given", "d55d7c0ab6ff298849f5cb5c3bd08032d156feda5c3de86d68060567c45acfa2"},
 };
 
 QString shippedScriptName(int number, const QString& name) {

@@ -49,12 +49,14 @@ TEST_F(SalesReturnSave, FreeReturnOfBigUnitsGoesBackIntoTheWarehouseAndIsRefunde
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM pelanggan WHERE kode = 'C001'")).toString(),
               QStringLiteral("p"));
     const QVariantList r = rowOf(
-        db(), QStringLiteral("SELECT kode, jumlah, satuan, harga, total FROM drjual WHERE nomor = ?"), {saved.nomor});
+        db(), QStringLiteral("SELECT kode, jumlah, satuan, harga, total, id_dpenjualan FROM drjual WHERE nomor = ?"),
+        {saved.nomor});
     EXPECT_EQ(r[0].toString(), QStringLiteral("B01"));
     EXPECT_DOUBLE_EQ(r[1].toDouble(), 2);
     EXPECT_EQ(r[2].toString(), QStringLiteral("DUS"));
     EXPECT_DOUBLE_EQ(r[3].toDouble(), 24000);
     EXPECT_DOUBLE_EQ(r[4].toDouble(), 48000);
+    EXPECT_TRUE(r[5].isNull());  // a free return takes back no sale line
 
     // Revenue taken back against cash; the goods back at 24 x 1,500.00.
     using Side = std::pair<double, double>;
@@ -213,6 +215,12 @@ TEST_F(SalesReturnSave, NamedSaleReturnedTwiceOffersOnlyWhatIsLeft) {
     EXPECT_DOUBLE_EQ(rows[0].second, stockBefore + 24);
     EXPECT_DOUBLE_EQ(rows[1].first, 1);
     EXPECT_DOUBLE_EQ(rows[1].second, stockBefore + 25);
+
+    // Each return line keeps the sale line it takes back.
+    std::vector<qint64> kept;
+    db().eachRow(QStringLiteral("SELECT id_dpenjualan FROM drjual WHERE nomor = ? ORDER BY ID"), {saved1.nomor},
+                 [&kept](const QSqlQuery& q) { kept.push_back(q.value(0).toLongLong()); });
+    EXPECT_EQ(kept, (std::vector<qint64>{sold[0].id, sold[2].id}));
 
     // Each row updated its own line: two rows of one item never share one.
     std::vector<SaleLineState> after = saleLines(sale1);
@@ -783,6 +791,46 @@ TEST_F(SalesReturnSave, ReturnsInSmallAndBigUnitsBookWhatComesBackAndLeaveTheSal
     expectSalesBooksAgree(db(), opening);
 }
 
+// A row typed on a return of a named sale (not picked from its lines) of an
+// item the sale holds on three lines (1 DUS at 24,000.00 = 2,000.00 a PCS,
+// 3 PCS at 2,000.00, 2 PCS at 1,500.00): at 1,500.00 per PCS it can only be
+// the third line; at 2,000.00 per PCS two lines could be, and at 1,000.00 per
+// PCS none was sold at: the clerk must pick the line, refused, nothing written.
+TEST_F(SalesReturnSave, ARowTypedOnANamedSaleIsTheOneLineItCanBe) {
+    const QString sold = saveSale(db(), sale({line(QStringLiteral("B01"), 1, QStringLiteral("DUS"), 24000),
+                                              line(QStringLiteral("B01"), 3, QStringLiteral("PCS"), 2000),
+                                              line(QStringLiteral("B01"), 2, QStringLiteral("PCS"), 1500)}))
+                             .nomor;
+    const std::vector<SaleLineState> lines = saleLines(sold);
+    ASSERT_EQ(lines.size(), 3u);
+    struct Case {
+        const char* what;
+        double harga;
+        const char* satuan;
+        qint64 saleLine;  // 0: refused
+    };
+    const Case cases[] = {{"the line at its price", 1500, "PCS", lines[2].id},
+                          {"two lines could be", 2000, "PCS", 0},
+                          {"a price no line was sold at", 1000, "PCS", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SalesReturnDocument r = namedReturn(sold);
+        r.lines = {returnLine(QStringLiteral("B01"), 1, QString::fromLatin1(c.satuan), c.harga, 0)};
+        refundCash(r, returnGrandTotal(r));
+        const int before = rowCount(db(), QStringLiteral("drjual"));
+        if (c.saleLine == 0) {
+            EXPECT_THROW(saveSalesReturn(db(), r), AppError);
+            EXPECT_EQ(rowCount(db(), QStringLiteral("drjual")), before);
+            continue;
+        }
+        const SavedSalesReturn saved = whenAgreed([&] { return saveSalesReturn(db(), r); });
+        EXPECT_EQ(
+            db().scalar(QStringLiteral("SELECT id_dpenjualan FROM drjual WHERE nomor = ?"), {saved.nomor}).toLongLong(),
+            c.saleLine);
+        EXPECT_DOUBLE_EQ(saleLines(sold)[2].jmlKembali, 1);
+    }
+}
+
 TEST(SaleLinesAsSold, AnOlderDatabaseGetsBackThePriceAReturnRestatedPerSmallUnit) {
     // Before migration 22 a return in PCS of a line sold in DUS (12 PCS)
     // restated the line's price per PCS: 24,000.00 became 2,000.00.
@@ -801,6 +849,33 @@ TEST(SaleLinesAsSold, AnOlderDatabaseGetsBackThePriceAReturnRestatedPerSmallUnit
     EXPECT_EQ(queryLines(db, QStringLiteral("SELECT satuan, satuan3, harga FROM dpenjualan ORDER BY ID")),
               (std::vector<QString>{QStringLiteral("DUS|PCS|24000.000000"), QStringLiteral("DUS|DUS|24000.000000"),
                                     QStringLiteral("PCS|PCS|2000.000000"), QStringLiteral("PCS|PCS|900.000000")}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReturnLinesAsStoredBefore, AreLinkedWhereTheirSaleHasOneLineOfTheItem) {
+    // Returns stored before migration 77 kept no sale line: a line of an item
+    // the sale holds once is linked to it; one of an item on two lines waits
+    // for the clerk (NULL), as does a free return's.
+    TestDb t(76);
+    Database& db = t.db();
+    db.exec(
+        QStringLiteral("INSERT INTO dpenjualan (nomor, kode, jumlah, satuan, harga, total) VALUES "
+                       "('S1', 'B01', 24, 'PCS', 12900, 309600), ('S1', 'B01', 24, 'PCS', 11600, 278400), "
+                       "('S1', 'B03', 4, 'PCS', 900, 3600)"));
+    db.exec(
+        QStringLiteral("INSERT INTO hrjual (nomor, tanggal, no_trans) VALUES ('R1', '2026-12-16', 'S1'), "
+                       "('R2', '2026-12-16', '-')"));
+    db.exec(
+        QStringLiteral("INSERT INTO drjual (nomor, kode, jumlah, satuan, harga, total) VALUES "
+                       "('R1', 'b03', 1, 'PCS', 900, 900), ('R1', 'B01', 5, 'PCS', 11600, 58000), "
+                       "('R2', 'B03', 1, 'PCS', 900, 900)"));
+    migrate(db);
+    EXPECT_EQ(queryLines(db, QStringLiteral("SELECT d.nomor || '|' || coalesce(s.kode, '-') FROM "
+                                            "drjual d LEFT JOIN dpenjualan s ON s.ID = d.id_dpenjualan ORDER BY d.ID")),
+              (std::vector<QString>{QStringLiteral("R1|B03"), QStringLiteral("R1|-"), QStringLiteral("R2|-")}));
 }
 
 }  // namespace

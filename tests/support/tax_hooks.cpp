@@ -1,10 +1,14 @@
 // Linked into every test program that links the tax library: the program's
 // main registers the tax library's reader of a settled VAT month's figures
-// at its start, and so do these, before any test runs.
+// at its start, and so do these, before any test runs (the purge's watch over
+// the settled months too).
+#include "ledger/purge_vat_watch.h"
 #include "tax/vat_month_figures.h"
 
 namespace {
 
 const bool kVatMonthFiguresRegistered = (bx::registerVatMonthFigures(), true);
+// A purge step that moves a settled month asks, as in the program.
+const bool kPurgeVatWatchRegistered = (bx::registerPurgeVatWatch(), true);
 
 }  // namespace

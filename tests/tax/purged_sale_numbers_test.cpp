@@ -129,11 +129,13 @@ TEST_F(PurgedSaleNumbers, ANextYearsSaleUnderAPurgedNumberIsNotYetExportedAndOff
     ASSERT_EQ(rows("faktur_coretax", "nomor"), 2);
     ASSERT_GE(rows("faktur_coretax_barang", "nomor"), 2);
 
-    // The chain of the purge up to 30/11/2026, agreed to once.
+    // The chain of the purge up to 30/11/2026, agreed to once, and each
+    // settled VAT month a step moves agreed to as it is asked.
     QStringList agreed{QStringLiteral("purge:2026-11-30")};
     {
         const AgreementScope scope(agreed);
-        for (int step = 1; step <= kPurgeSteps; ++step) purgeStep(db(), PurgeStep(step), QDate(2026, 11, 30));
+        for (int step = 1; step <= kPurgeSteps; ++step)
+            whenAgreed([&] { return purgeStep(db(), PurgeStep(step), QDate(2026, 11, 30)); });
     }
     ASSERT_EQ(rows("hpenjualan", "nomor"), 0);
     // Their records went with them; an export with a sale left stays.

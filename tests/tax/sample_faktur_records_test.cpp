@@ -14,13 +14,17 @@
 //   VAT 314,633 x 2,785,300 / 2,860,300 = 306,383.
 #include "core/database.h"
 #include "core/login_state.h"
+#include "core/purge.h"
+#include "platform/agreement.h"
 #include "platform/clock.h"
 #include "platform/csv_import.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "reports/report_query.h"
+#include "sales/sale_save.h"
 #include "sales/sales_list.h"
 #include "sales/sales_return.h"
+#include "support/agreements.h"
 #include "support/test_db.h"
 #include "tax/ppn_export.h"
 #include "tax/ppn_export_coretax.h"
@@ -29,6 +33,8 @@
 #include "tax/ppn_reconciliation.h"
 #include "tax/ppn_reports.h"
 #include "tax/ppn_tax_numbers.h"
+#include "tax/vat_month.h"
+#include "tax/vat_settlement.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
@@ -272,6 +278,208 @@ TEST_F(SampleFakturRecords, ACancelledSaleReturnedWholeAtALowerPriceNeedsNoFaktu
     EXPECT_EQ(returnRow(back.nomor),
               "|0.00|tidak dientri di Coretax (PPN 306,383.00): faktur 04002600000001213 dibatalkan, barangnya "
               "diretur seluruhnya");
+}
+
+// A sale to CV Berkah Abadi on 20 November, sent whole and numbered, a part
+// of one line given back on 16 December at the line's price with its share
+// of VAT, then its faktur cancelled in Coretax: the faktur issued again
+// carries each line less its own returns in the line's own unit (SUS-001:
+// 48 PCS a DUS), November counts its VAT once the list gives it a number and
+// reads final, and the file holds no fraction of a line's unit.
+//
+//  carton and piece: 24 PCS x 12,900 + MIE-002 100 x 3,200 + 2 DUS x 606,800
+//    = 1,843,200 (VAT 202,752); 1 DUS back (VAT 202,752 x 606,800 /
+//    1,843,200 = 66,748): kept 309,600 + 320,000 + 606,800 = 1,236,400,
+//    VAT 136,004.
+//  promotion line: 24 x 12,900 + 24 x 11,600 = 588,000 (VAT 64,680); 5 of
+//    the second back (58,000, VAT 6,380): kept 530,000, VAT 58,300.
+//  the first line at its own price: 5 of the first back (64,500, VAT
+//    7,095): kept 523,500, VAT 57,585.
+struct SampleKept {
+    const char* name;
+    std::vector<std::tuple<const char*, double, const char*, double>> lines;  // item, quantity, unit, price
+    size_t returnedLine;
+    double returned;
+    qint64 returnVatSen, keptSen, keptVatSen;
+    std::vector<const char*> goods;  // the faktur issued again: "item quantity unit"
+};
+
+class SampleGoodsKept : public SampleFakturRecords, public ::testing::WithParamInterface<SampleKept> {
+protected:
+    QString sell(const SampleKept& c) {
+        SaleDocument d;
+        d.tanggal = QDate(2026, 11, 20);
+        d.kodePelanggan = QStringLiteral("P002");
+        d.namaPelanggan = QStringLiteral("CV Berkah Abadi");
+        d.sales = QStringLiteral("-");
+        d.keterangan = QStringLiteral("Penjualan");
+        d.noRef = QStringLiteral("-");
+        for (const auto& [kode, jumlah, satuan, harga] : c.lines) {
+            SaleLine l;
+            l.kode = QString::fromLatin1(kode);
+            l.nama = db().scalar(QStringLiteral("SELECT nama FROM barang WHERE kode = ?"), {l.kode}).toString();
+            l.jumlah = jumlah;
+            l.satuan = QString::fromLatin1(satuan);
+            l.harga = l.hargaasli = harga;
+            l.total = jumlah * harga;
+            d.total += l.total;
+            d.lines.push_back(l);
+        }
+        d.ppn = std::round(d.total * 11.0) / 100.0;
+        d.totals = d.tjumlah = d.total + d.ppn;
+        return whenAgreed([&] { return saveSale(db(), d); }).nomor;
+    }
+    SavedSalesReturn giveBackLine(const QString& sale, size_t index, double jumlah, bool big) {
+        const std::optional<SaleReturnPick> pick = saleReturnPick(db(), sale);
+        if (!pick || pick->lines.size() <= index) return {};
+        const SaleReturnPickLine& line = pick->lines[index];
+        SalesReturnDocument d;
+        d.tanggal = QDate(2026, 12, 16);
+        d.kodePelanggan = pick->kodePelanggan;
+        d.namaPelanggan = pick->pelanggan;
+        d.keterangan = QStringLiteral("Pengembalian barang");
+        d.namedSale = true;
+        d.noTrans = pick->nomor;
+        SalesReturnLine l;
+        l.kode = line.kode;
+        l.nama = line.nama;
+        l.jumlah = jumlah;
+        l.satuan = big ? db().scalar(QStringLiteral("SELECT bunit FROM barang WHERE kode = ?"), {line.kode}).toString()
+                       : line.satuan;
+        l.harga = big ? line.hargaBig : line.harga;
+        l.total = l.harga * l.jumlah;
+        l.saleLineId = line.saleLineId;
+        d.lines.push_back(l);
+        d.ppn = proposedReturnCharges(*pick, l.total).ppn;
+        d.tjumlah = l.total + d.ppn;
+        return whenAgreed([&] { return saveSalesReturn(db(), d); });
+    }
+};
+
+TEST_P(SampleGoodsKept, TheFakturIssuedAgainCarriesEachLineLessItsOwnReturns) {
+    const SampleKept c = GetParam();
+    const QString sale = [&] {
+        const clock::FixedClock at(QDateTime(QDate(2026, 11, 20), QTime(10, 0)));
+        return sell(c);
+    }();
+    ASSERT_FALSE(sale.isEmpty());
+    const clock::FixedClock today(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+    const qint64 saleVat =
+        ppnCents(db().scalar(QStringLiteral("SELECT ppn FROM hpenjualan WHERE nomor = ?"), {sale}).toDouble());
+    writeCoretaxExport(db(), buildCoretaxExport(db(), {{sale, true, std::nullopt}}), dir.filePath("satu.xml"));
+    const QString saleVatText = formatStandard(double(saleVat) / 100.0);
+    ASSERT_EQ(read({{"04002600000001401", "APPROVED", sale, saleVatText}}).stored, 1);
+    EXPECT_EQ(outputSen(11), novemberSent + saleVat);
+    const bool big = QLatin1String(std::get<2>(c.lines[c.returnedLine])) == QLatin1String("DUS");
+    const SavedSalesReturn back = giveBackLine(sale, c.returnedLine, c.returned, big);
+    ASSERT_FALSE(back.nomor.isEmpty());
+    EXPECT_EQ(ppnCents(db().scalar(QStringLiteral("SELECT ppn FROM hrjual WHERE nomor = ?"), {back.nomor}).toDouble()),
+              c.returnVatSen);
+    ASSERT_EQ(read({{"04002600000001401", "Dibatalkan", sale, saleVatText}}).cancelled.size(), 1u);
+
+    const SaleFaktur waiting = saleFakturStates(db(), {sale}).value(sale.toUpper());
+    EXPECT_EQ(waiting.carriedDppSen, c.keptSen);
+    EXPECT_EQ(waiting.carriedPpnSen, c.keptVatSen);
+    CoretaxExport again = buildCoretaxExport(db(), {{sale, true, std::nullopt}});
+    ASSERT_EQ(again.invoices.size(), 1u);
+    EXPECT_TRUE(again.mismatches.empty());
+    EXPECT_EQ(again.invoices[0].bookedVat, c.keptVatSen);
+    EXPECT_TRUE(coretaxVatAgrees(again.invoices[0].vat(), c.keptVatSen));
+    std::vector<QString> goods;
+    qint64 base = 0;
+    for (const CoretaxGoodService& g : again.invoices[0].goods) {
+        goods.push_back(QStringLiteral("%1 %2 %3").arg(g.item, ppnPlain(g.qty), g.satuan));
+        EXPECT_EQ(g.qty, std::floor(g.qty)) << "a fraction of " << g.satuan.toStdString();
+        base += g.taxBase;
+    }
+    EXPECT_EQ(goods, std::vector<QString>(c.goods.begin(), c.goods.end()));
+    EXPECT_EQ(base, c.keptSen);
+    writeCoretaxExport(db(), again, dir.filePath(QStringLiteral("lagi.xml")));
+    const QString keptVat = formatStandard(double(c.keptVatSen) / 100.0);
+    EXPECT_EQ(read({{"04002600000001402", "APPROVED", sale, keptVat}}).stored, 1);
+    EXPECT_EQ(outputSen(11), novemberSent + c.keptVatSen);
+    EXPECT_TRUE(vatMonth(db(), 2026, 11).isFinal());
+    EXPECT_EQ(returnRow(back.nomor),
+              QStringLiteral("|0.00|tidak dientri di Coretax (PPN %1): faktur pengganti 04002600000001402 sudah "
+                             "tanpa barang ini")
+                  .arg(formatStandard(double(c.returnVatSen) / 100.0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, SampleGoodsKept,
+                         ::testing::Values(SampleKept{"CartonAndPiece",
+                                                      {{"SUS-001", 24, "PCS", 12900},
+                                                       {"MIE-002", 100, "PCS", 3200},
+                                                       {"SUS-001", 2, "DUS", 606800}},
+                                                      2,
+                                                      1,
+                                                      6674800,
+                                                      123640000,
+                                                      13600400,
+                                                      {"SUS-001 24 PCS", "MIE-002 100 PCS", "SUS-001 1 DUS"}},
+                                           SampleKept{"PromotionLine",
+                                                      {{"SUS-001", 24, "PCS", 12900}, {"SUS-001", 24, "PCS", 11600}},
+                                                      1,
+                                                      5,
+                                                      638000,
+                                                      53000000,
+                                                      5830000,
+                                                      {"SUS-001 24 PCS", "SUS-001 19 PCS"}},
+                                           SampleKept{"FirstLineAtItsOwnPrice",
+                                                      {{"SUS-001", 24, "PCS", 12900}, {"SUS-001", 24, "PCS", 11600}},
+                                                      0,
+                                                      5,
+                                                      709500,
+                                                      52350000,
+                                                      5758500,
+                                                      {"SUS-001 19 PCS", "SUS-001 24 PCS"}}),
+                         [](const ::testing::TestParamInfo<SampleKept>& kept) { return std::string(kept.param.name); });
+
+// ST1126KT1441 cancelled with its return of 15 SUS-001 waiting (VAT 21,285),
+// its replacement made in Coretax's own form and its number 04002600000001331
+// typed by hand: November counts the goods kept, 237,644, and not the whole
+// 258,929; the return is not taken off December and needs no entry. Purging
+// November keeps the sale while its December return stays: December reads
+// the same after it.
+TEST_F(SampleFakturRecords, ANumberTypedForACancelledSaleCoversItsWaitingReturn) {
+    const clock::FixedClock today(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+    ASSERT_EQ(read({{"04002600000001215", "Dibatalkan", "ST1126KT1441", "258929.00"}}).cancelled.size(), 1u);
+    const qint64 december = outputSen(12);
+    const SavedSalesReturn back = giveBack("ST1126KT1441", {{"SUS-001", 15}});
+    ASSERT_FALSE(back.nomor.isEmpty());
+    EXPECT_EQ(outputSen(12), december);
+    setSaleTaxNumber(db(), QStringLiteral("ST1126KT1441"), QStringLiteral("04002600000001331"));
+    EXPECT_EQ(stateOf("ST1126KT1441"), "diekspor");
+    EXPECT_EQ(outputSen(11), novemberSent - 25892900 + 23764400);
+    EXPECT_EQ(outputSen(12), december);
+    EXPECT_EQ(returnRow(back.nomor),
+              "|0.00|tidak dientri di Coretax (PPN 21,285.00): faktur pengganti "
+              "04002600000001331 sudah tanpa barang ini");
+    const PurgeResult purged = whenAgreed([&] { return purgeStep(db(), PurgeStep::Sales, QDate(2026, 11, 30)); });
+    EXPECT_GE(purged.keptWithReturns, 1);
+    EXPECT_EQ(outputSen(12), december);
+    EXPECT_EQ(stateOf("ST1126KT1441"), "diekspor");
+}
+
+// November settled with "Setor PPN", then purged: the sales step would move
+// the month's output VAT (read from the sales it deletes), so it asks first
+// naming the month, after the purge's own question; "Tidak" deletes nothing.
+TEST_F(SampleFakturRecords, PurgeAsksBeforeItMovesASettledMonth) {
+    const clock::FixedClock today(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+    whenAgreed([&] { return settleVatMonth(db(), 2026, 11); });
+    const int sales = rowCount(db(), QStringLiteral("hpenjualan"));
+    try {
+        const AgreementScope purge({QStringLiteral("purge:2026-11-30")});
+        purgeStep(db(), PurgeStep::Sales, QDate(2026, 11, 30));
+        ADD_FAILURE() << "a settled month moved without a word";
+    } catch (const AgreementNeeded& e) {
+        EXPECT_TRUE(e.question().contains(QStringLiteral("Data transaksi penjualan sampai dengan 30/11/2026")))
+            << e.question().toStdString();
+        EXPECT_TRUE(e.question().contains(vatPeriodText(2026, 11))) << e.question().toStdString();
+    }
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), sales);
+    const QStringList asked = agreeingTo([&] { purgeStep(db(), PurgeStep::Sales, QDate(2026, 11, 30)); });
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_LT(rowCount(db(), QStringLiteral("hpenjualan")), sales);
 }
 
 }  // namespace

@@ -359,7 +359,7 @@ Optimasi3::StepOutcome Optimasi3::runPurgeStep(int number, bool chained) {
     showProgress(true);
     PurgeResult result;
     QString failure;
-    for (bool asked = false;;) {
+    for (;;) {
         BusyCursor busy;
         try {
             const AgreementScope agreement(m_agreed);
@@ -378,18 +378,18 @@ Optimasi3::StepOutcome Optimasi3::runPurgeStep(int number, bool chained) {
             });
         } catch (const AgreementNeeded& e) {
             // The step deletes many records: asked once per run, "Tidak" by
-            // default (a chained run goes on with the same answer).
+            // default (a chained run goes on with the same answer); a settled
+            // VAT month it moves is asked about once too.
             QString question = e.question();
             if (chained)
                 question.replace(QStringLiteral(".\r\nLanjutkan"),
                                  QStringLiteral(", dan langkah berikutnya dijalankan langsung.\r\nLanjutkan"));
-            if (asked || !askDestructive(question, e.questionTitle())) {
+            if (m_agreed.contains(e.key()) || !askDestructive(question, e.questionTitle())) {
                 showProgress(false);
                 m_caption->clear();
                 m_cutOffFrame->setEnabled(firstStep);
                 return StepOutcome::Failed;  // nothing deleted, the button stays enabled
             }
-            asked = true;
             m_agreed << e.key();
             continue;
         } catch (const AppError& e) {
@@ -403,7 +403,8 @@ Optimasi3::StepOutcome Optimasi3::runPurgeStep(int number, bool chained) {
         return StepOutcome::Failed;  // the button stays enabled, the chain stops
     }
     m_steps[number - 1]->setEnabled(false);
-    if (result.nothing() && result.keptNotImported == 0) {
+    const bool kept = result.keptNotImported > 0 || result.keptWithReturns > 0;
+    if (result.nothing() && !kept) {
         if (!chained) showMessage(purgeNothingText());
         return StepOutcome::Nothing;
     }
@@ -411,8 +412,13 @@ Optimasi3::StepOutcome Optimasi3::runPurgeStep(int number, bool chained) {
     if (result.keptNotImported > 0)
         text += QStringLiteral("\r\n%1 transaksi kasir yang belum diimport tidak dihapus.")
                     .arg(QString::number(result.keptNotImported));
+    if (result.keptWithReturns > 0)
+        text += QStringLiteral(
+                    "\r\n%1 penjualan yang fakturnya dibatalkan di Coretax dan masih punya retur sesudah "
+                    "tanggal tersebut tidak dihapus.")
+                    .arg(QString::number(result.keptWithReturns));
     // A chained run goes on at once; what was kept back is still said.
-    if (!chained || result.keptNotImported > 0) showMessage(text);
+    if (!chained || kept) showMessage(text);
     return StepOutcome::Done;
 }
 

@@ -438,6 +438,7 @@ void Postingppnkeluaran::prosesCoretax() {
         showMessage(QStringLiteral("Belum ada faktur yang dicentang."));
         return;
     }
+    if (!askReturnedSaleLines(list)) return;
     CoretaxExport out;
     if (!readCoretaxSales(std::move(list), out)) return;
     // What does not go into the file, named once it is written.
@@ -457,6 +458,13 @@ void Postingppnkeluaran::prosesCoretax() {
     if (!askAboutMismatches(out, leftOut) || !askAboutExportedBefore(out, options, leftOut)) return;
     const QString path = chooseCoretaxFile(out, options);
     if (!path.isEmpty()) writeCoretax(out, path, options, leftOut);
+}
+
+bool Postingppnkeluaran::askReturnedSaleLines(const std::vector<PpnListEntry>& list) {
+    QStringList ticked;
+    for (const PpnListEntry& e : list)
+        if (e.ticked) ticked << e.nomor;
+    return askReturnedSaleLinesOf(m_db, ticked);
 }
 
 bool Postingppnkeluaran::readCoretaxSales(std::vector<PpnListEntry> list, CoretaxExport& out) {
@@ -595,6 +603,7 @@ void Postingppnkeluaran::prosesEfaktur() {
         return;
     }
     PpnExport rowsOut;
+    if (!askReturnedSaleLines(entries())) return;
     if (!guarded([&] { rowsOut = buildPpnExport(m_db, *start, entries()); })) return;
 
     if (rowsOut.serialsUsed > *left &&

@@ -75,6 +75,9 @@ private:
     // The Coretax file's steps, in order; each false (or empty) where the
     // clerk stops or is told why nothing is written.
     bool readCoretaxSales(std::vector<PpnListEntry> list, CoretaxExport& out);
+    // Asks, for each return line of a ticked sale to be issued again whose
+    // sale line the records cannot tell, which line it took back (kept).
+    bool askReturnedSaleLines(const std::vector<PpnListEntry>& list);
     bool askAboutMismatches(CoretaxExport& out, QStringList& leftOut);
     bool askAboutExportedBefore(CoretaxExport& out, CoretaxWriteOptions& options, QStringList& leftOut);
     QString chooseCoretaxFile(const CoretaxExport& out, CoretaxWriteOptions& options);

@@ -8,6 +8,7 @@
 #include "platform/ui/reading_progress.h"
 #include "platform/ui/tax_number_dialog.h"
 #include "tax/ppn_tax_numbers.h"
+#include "tax/sale_goods_kept.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,7 +29,39 @@ SaleTaxNumberDialog::SaleTaxNumberDialog(Database& db, const QString& nomor, con
           [this, &db, nomor](const QStringList& typed) { m_stored = setSaleTaxNumber(db, nomor, typed.value(0)); },
           parent) {}
 
+bool askReturnedSaleLinesOf(Database& db, const QStringList& sales) {
+    std::vector<UnlinkedReturnLine> open;
+    if (!guarded([&] { open = unlinkedReturnLines(db, sales); })) return false;
+    for (const UnlinkedReturnLine& l : open) {
+        bool named = false;
+        for (size_t i = 0; i < l.candidates.size() && !named; ++i) {
+            const Answer a = ask(QStringLiteral("Faktur penjualan %1 dibatalkan di Coretax; faktur penggantinya memuat "
+                                                "barang yang tidak diretur.\n"
+                                                "Retur %2 tidak mencatat baris penjualan yang diambil kembali, dan "
+                                                "barang itu ada pada beberapa baris penjualan.\n\n"
+                                                "Apakah baris retur ini mengambil kembali %3 penjualan %1?")
+                                     .arg(l.sale, unlinkedReturnLineText(l), saleLineCandidateText(l.candidates[i])),
+                                 QStringLiteral("Konfirmasi"), AskButtons::YesNoCancel);
+            if (a == Answer::Cancel) return false;
+            if (a == Answer::Yes) {
+                if (!guarded([&] { linkReturnLine(db, l.id, l.candidates[i].id); })) return false;
+                named = true;
+            }
+        }
+        if (!named) {
+            showMessage(QStringLiteral("Baris penjualan yang diambil kembali retur %1 belum dipilih. Tidak ada yang "
+                                       "disimpan.")
+                            .arg(unlinkedReturnLineText(l)),
+                        QStringLiteral("Pesan"), MessageIcon::Warning);
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<QString> askSaleTaxNumber(QWidget* parent, Database& db, const QString& nomor, const QString& current) {
+    // The number given covers the goods kept: which line each return took back first.
+    if (!askReturnedSaleLinesOf(db, {nomor})) return std::nullopt;
     SaleTaxNumberDialog dialog(db, nomor, current, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.stored();

@@ -30,7 +30,15 @@ private:
     QString m_stored;
 };
 
-// Asks for the number of the sale `nomor` and stores it; the number stored
+// Asks, for each return line of the sales among `sales` whose faktur
+// Coretax cancelled and whose sale line the records cannot tell, which line
+// of the sale it took back, line by line ("Ya", "Tidak", "Batal"), and
+// keeps each answer (tax/sale_goods_kept.h). False when the clerk stopped
+// or left a line unnamed (said).
+bool askReturnedSaleLinesOf(Database& db, const QStringList& sales);
+
+// Asks for the number of the sale `nomor` and stores it (the lines its
+// returns took back asked first, askReturnedSaleLinesOf); the number stored
 // (empty: cleared), nullopt when the clerk left without storing.
 std::optional<QString> askSaleTaxNumber(QWidget* parent, Database& db, const QString& nomor, const QString& current);
 

@@ -1,0 +1,452 @@
+// What a buyer kept of a sale whose faktur Coretax cancelled: each sale line
+// less its own returns, in the line's own unit, at its price and discount,
+// by each road that gives the sale its faktur again (the program's re-issue,
+// a number typed, a row of a list read from Coretax). Every figure is worked
+// by hand; sales and returns are written straight into the tables (PPN
+// Keluaran 02.1201, customer P002 with an NPWP). SUS-001 comes in PCS and
+// DUS of 12 PCS, MIE-002 and KOPI in PCS only. Each sale is dated 20
+// November and sent as 04002600000001301 (then cancelled); each return is
+// dated 16 December with VAT 11 % of its goods.
+#include "core/database.h"
+#include "core/login_state.h"
+#include "core/purge.h"
+#include "platform/agreement.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/format.h"
+#include "reports/report_query.h"
+#include "sales/sale_export_mark.h"
+#include "support/agreements.h"
+#include "support/checked.h"
+#include "support/test_db.h"
+#include "tax/ppn_export.h"
+#include "tax/ppn_export_coretax.h"
+#include "tax/ppn_export_files.h"
+#include "tax/ppn_faktur_state.h"
+#include "tax/ppn_reconciliation.h"
+#include "tax/ppn_reports.h"
+#include "tax/ppn_tax_numbers.h"
+#include "tax/sale_goods_kept.h"
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+using namespace bx;
+using namespace bx::test;
+
+namespace {
+
+const QString kSale = QStringLiteral("ST1126KT0001");
+const QString kFirst = QStringLiteral("04002600000001301");
+
+// Sen as the file writes them: "606800.00".
+QString amountText(qint64 sen) { return QString::number(double(sen) / 100.0, 'f', 2); }
+
+struct SoldRow {
+    const char* kode;
+    double jumlah;
+    const char* satuan;
+    double harga;          // after discount, per `satuan`
+    double hargaAsli = 0;  // 0: as `harga`
+    const char* disc = "0";
+};
+
+struct BackRow {
+    int saleLine;  // 1-based line of the sale it takes back; 0: a free row
+    double jumlah;
+    const char* satuan;
+    double harga;
+    bool linked = true;  // stored with its sale line (false: as before this version)
+};
+
+class GoodsKept : public DbTest {
+protected:
+    void SetUp() override {
+        loginState().userId = "AD";
+        Database& d = db();
+        d.exec(
+            QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, tingkat) VALUES ('02.1201', 'PPN Keluaran', 'D')"));
+        d.exec(QStringLiteral("DELETE FROM penghubung WHERE kode = 'pj'"));
+        d.exec(QStringLiteral(
+            "INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('pj', '02.1201', 'PPN Keluaran')"));
+        d.exec(
+            QStringLiteral("INSERT INTO perusahaan (kode, nama, npwp, nitku) VALUES ('K', 'Toko', "
+                           "'01.234.567.8-999.000', '0012345678999000000000')"));
+        d.exec(
+            QStringLiteral("INSERT INTO pelanggan (kode, nama, alamat, kota, npwp) VALUES "
+                           "('P002', 'Toko Maju', 'Jl. Merdeka 10', 'Bandung', '01.234.567.8-901.000')"));
+        d.exec(
+            QStringLiteral("INSERT INTO barang (kode, nama, nunit, bunit, konversi) VALUES ('SUS-001', 'Susu', "
+                           "'PCS', 'DUS', 12), ('MIE-002', 'Mie', 'PCS', 'PCS', 1), ('KOPI', 'Kopi', 'PCS', "
+                           "'PCS', 1)"));
+    }
+    void TearDown() override { resetLoginState(); }
+
+    // The sale, sent and numbered, then cancelled in Coretax.
+    void sellAndCancel(const std::vector<SoldRow>& rows) {
+        double total = 0;
+        for (const SoldRow& r : rows) {
+            const double line = r.harga * r.jumlah;
+            total += line;
+            db().exec(
+                QStringLiteral("INSERT INTO dpenjualan (nomor, kode, nama, jumlah, satuan, satuan2, satuan3, "
+                               "harga, hargaasli, Disc, total, jml_kembali, sisa) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?, ?, ?, 0, ?)"),
+                {kSale, QString(r.kode), QString(r.kode), r.jumlah, QString(r.satuan), QString(r.satuan),
+                 QString(r.satuan), r.harga, r.hargaAsli > 0 ? r.hargaAsli : r.harga, QString(r.disc), line, r.jumlah});
+        }
+        const double ppn = std::round(total * 11.0) / 100.0;
+        db().exec(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, "
+                                 "total, biaya_kirim, ppn, totals, tipe) VALUES (?, '2026-11-20', 'Penjualan', 'P002', "
+                                 "'Toko Maju', ?, 0, ?, ?, 'jl')"),
+                  {kSale, total, ppn, total + ppn});
+        journal("GL-" + kSale, "2026-11-20", kSale, 0, ppn);
+        db().exec(
+            QStringLiteral("INSERT INTO ekspor_coretax (kode, waktu, file, jumlah_file, jumlah_faktur, user_id) "
+                           "VALUES ('E1', '2026-11-25 09:00:00', 'faktur.xml', 1, 1, 'AD')"));
+        db().exec(QStringLiteral("INSERT INTO ekspor_coretax_penjualan (ekspor, nomor) VALUES ('E1', ?)"), {kSale});
+        keepSalesExported(db(), {kSale});
+        read({{kFirst, "APPROVED", nullptr}});
+        read({{kFirst, "Dibatalkan", nullptr}});
+    }
+    // A return of the sale: the rows, each naming its sale line (or none, as stored before).
+    void giveBack(const QString& nomor, const std::vector<BackRow>& rows) {
+        double total = 0;
+        const std::vector<qint64> ids = saleLineIds();
+        for (const BackRow& r : rows) {
+            const double line = std::round(r.harga * r.jumlah * 100.0) / 100.0;
+            total += line;
+            const QVariant link = r.linked && r.saleLine > 0 ? QVariant(ids[size_t(r.saleLine - 1)])
+                                                             : QVariant(QMetaType(QMetaType::LongLong));
+            db().exec(
+                QStringLiteral("INSERT INTO drjual (nomor, kode, nama, jumlah, satuan, harga, total, "
+                               "id_dpenjualan) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {nomor, soldItem(r.saleLine), soldItem(r.saleLine), r.jumlah, QString(r.satuan), r.harga, line, link});
+        }
+        const double ppn = std::round(total * 11.0) / 100.0;
+        db().exec(QStringLiteral("INSERT INTO hrjual (nomor, tanggal, no_trans, keterangan, kode_pelanggan, pelanggan, "
+                                 "total, biaya_kirim, ppn, totals) VALUES (?, '2026-12-16', ?, 'Retur', 'P002', 'Toko "
+                                 "Maju', ?, 0, ?, ?)"),
+                  {nomor, kSale, total, ppn, total + ppn});
+        journal("GL-" + nomor, "2026-12-16", nomor, ppn, 0);
+    }
+    std::vector<qint64> saleLineIds() {
+        std::vector<qint64> ids;
+        db().eachRow(QStringLiteral("SELECT ID FROM dpenjualan WHERE nomor = ? ORDER BY ID"), {kSale},
+                     [&](const QSqlQuery& q) { ids.push_back(q.value(0).toLongLong()); });
+        return ids;
+    }
+    QString soldItem(int line) {
+        return db()
+            .scalar(QStringLiteral("SELECT kode FROM dpenjualan WHERE nomor = ? ORDER BY ID LIMIT 1 OFFSET ?"),
+                    {kSale, std::max(0, line - 1)})
+            .toString();
+    }
+    void journal(const QString& gl, const char* tanggal, const QString& ref, double debet, double kredit) {
+        db().exec(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode) VALUES (?, ?, "
+                                 "?, 'Dokumen', ?, 'um')"),
+                  {gl, QString(tanggal), ref, debet + kredit});
+        db().exec(QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) VALUES (?, "
+                                 "?, '02.1201', 'PPN Keluaran', ?, ?)"),
+                  {gl, QString(tanggal), debet, kredit});
+    }
+    struct ListRow {
+        QString number;
+        const char* status;
+        const char* ppn;
+    };
+    TaxNumbersRead read(const std::vector<ListRow>& rows) {
+        WorkbookSheet sheet;
+        sheet.name = QStringLiteral("Daftar");
+        const bool vat = std::any_of(rows.begin(), rows.end(), [](const ListRow& r) { return r.ppn != nullptr; });
+        const char* head[4] = {"Nomor Faktur Pajak", "Status Faktur", "Referensi", "PPN"};
+        for (int c = 0; c < (vat ? 4 : 3); ++c) sheet.cells[1][c + 1] = QString(head[c]);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            sheet.cells[int(r) + 2][1] = rows[r].number;
+            sheet.cells[int(r) + 2][2] = QString(rows[r].status);
+            sheet.cells[int(r) + 2][3] = kSale;
+            if (rows[r].ppn) sheet.cells[int(r) + 2][4] = QString(rows[r].ppn);
+        }
+        const std::vector<WorkbookSheet> list{sheet};
+        QStringList agreed;
+        for (const CoretaxCancellation& c : coretaxListCancellations(db(), list)) agreed << c.nomor;
+        return storeCoretaxTaxNumbers(db(), list, agreed);
+    }
+    SaleFaktur state() { return saleFakturStates(db(), {kSale}).value(kSale); }
+    qint64 outputSen(int m) {
+        return outputVatSenByMonth(db(), QDate(2026, 11, 1), QDate(2026, 12, 1)).value(QDate(2026, m, 1));
+    }
+    // December's "Retur PPN Keluaran": "return|faktur|VAT to enter|notes".
+    QStringList decemberReturns() {
+        const reports::ReportRun run =
+            reports::runReport(db(), reportdefs::outputVatReturnsReport(),
+                               reportdefs::outputVatReturnsArgs(QDate(2026, 12, 1), QDate(2026, 12, 31)));
+        QStringList out;
+        for (int r = 0; r < run.rows.size(); ++r)
+            out << QStringList{run.rows.value(r, QStringLiteral("nomor")).toString(),
+                               run.rows.value(r, QStringLiteral("no_faktur_pajak")).toString(),
+                               formatStandard(run.rows.value(r, QStringLiteral("ppn")).toDouble()),
+                               run.rows.value(r, QStringLiteral("keterangan")).toString()}
+                       .join(QLatin1Char('|'));
+        return out;
+    }
+    // The faktur the program would issue now: "item qty unit price discount base" per line.
+    QStringList reissue(qint64* vat = nullptr, qint64* booked = nullptr) {
+        const CoretaxExport out = buildCoretaxExport(db(), {{kSale, true, std::nullopt}});
+        QStringList goods;
+        if (out.invoices.size() != 1) return {QStringLiteral("no invoice")};
+        for (const CoretaxGoodService& g : out.invoices[0].goods)
+            goods << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                         .arg(g.item, ppnPlain(g.qty), g.satuan, amountText(g.price), amountText(g.totalDiscount),
+                              amountText(g.taxBase));
+        if (vat) *vat = out.invoices[0].vat();
+        if (booked) *booked = out.invoices[0].bookedVat;
+        EXPECT_TRUE(out.mismatches.empty());
+        return goods;
+    }
+};
+
+// How the sale gets its faktur again.
+enum class Road { Reissue, Typed, ListRow };
+
+struct KeptCase {
+    const char* name;
+    std::vector<SoldRow> sold;
+    std::vector<BackRow> back;
+    QStringList goods;  // the re-issue, as reissue() shows it
+    qint64 keptSen;     // the base kept
+    qint64 vatSen;      // its VAT: 11 % of the base kept
+    qint64 returnVatSen;
+};
+
+// The cases, each by hand:
+//  carton and piece: 24 PCS x 12,900 + 100 x 3,200 + 2 DUS x 606,800 =
+//    1,843,200 (VAT 202,752); 1 DUS back (606,800, VAT 66,748): kept
+//    309,600 + 320,000 + 606,800 = 1,236,400, VAT 136,004.
+//  part of a carton at a lower price: the same sale, 6 PCS of the DUS line
+//    back at 50,000 (300,000, VAT 33,000): of 24 PCS 18 kept = 1 DUS
+//    (606,800) and 6 PCS (1,213,600 x 6/24 = 303,400, Price 606,800/12 =
+//    50,566.67, x 6 = 303,400.02: 0.02 discount); 1,539,800, VAT 169,378.
+//  promotion line: 24 x 12,900 + 24 x 11,600 = 588,000; 5 PCS of the
+//    second back (58,000, VAT 6,380): kept 309,600 + 19 x 11,600 =
+//    530,000, VAT 58,300.
+//  the first line at its own price: 5 of the first back (64,500, VAT
+//    7,095): 19 x 12,900 + 278,400 = 523,500, VAT 57,585.
+//  the promotion line whole at a lower price: 24 x 11,000 (264,000, VAT
+//    29,040): 309,600 kept, VAT 34,056.
+//  a discount: KOPI 10 x 9,000 (10,000 less 10 %) = 90,000; 4 back: 6 x
+//    9,000 = 54,000, VAT 5,940; Price 10,000, discount 6,000.
+//  stored before this version: the promotion sale, 5 PCS at 11,600 with no
+//    sale line kept: the line at that price, as the promotion line.
+const std::vector<KeptCase>& keptCases() {
+    static const std::vector<KeptCase> cases{
+        {"carton and piece",
+         {{"SUS-001", 24, "PCS", 12900}, {"MIE-002", 100, "PCS", 3200}, {"SUS-001", 2, "DUS", 606800}},
+         {{3, 1, "DUS", 606800}},
+         {"SUS-001 24 PCS 12900.00 0.00 309600.00", "MIE-002 100 PCS 3200.00 0.00 320000.00",
+          "SUS-001 1 DUS 606800.00 0.00 606800.00"},
+         123640000,
+         13600400,
+         6674800},
+        {"part of a carton at a lower price",
+         {{"SUS-001", 24, "PCS", 12900}, {"MIE-002", 100, "PCS", 3200}, {"SUS-001", 2, "DUS", 606800}},
+         {{3, 6, "PCS", 50000}},
+         {"SUS-001 24 PCS 12900.00 0.00 309600.00", "MIE-002 100 PCS 3200.00 0.00 320000.00",
+          "SUS-001 1 DUS 606800.00 0.00 606800.00", "SUS-001 6 PCS 50566.67 0.02 303400.00"},
+         153980000,
+         16937800,
+         3300000},
+        {"promotion line",
+         {{"SUS-001", 24, "PCS", 12900}, {"SUS-001", 24, "PCS", 11600}},
+         {{2, 5, "PCS", 11600}},
+         {"SUS-001 24 PCS 12900.00 0.00 309600.00", "SUS-001 19 PCS 11600.00 0.00 220400.00"},
+         53000000,
+         5830000,
+         638000},
+        {"the first line at its own price",
+         {{"SUS-001", 24, "PCS", 12900}, {"SUS-001", 24, "PCS", 11600}},
+         {{1, 5, "PCS", 12900}},
+         {"SUS-001 19 PCS 12900.00 0.00 245100.00", "SUS-001 24 PCS 11600.00 0.00 278400.00"},
+         52350000,
+         5758500,
+         709500},
+        {"the promotion line whole at a lower price",
+         {{"SUS-001", 24, "PCS", 12900}, {"SUS-001", 24, "PCS", 11600}},
+         {{2, 24, "PCS", 11000}},
+         {"SUS-001 24 PCS 12900.00 0.00 309600.00"},
+         30960000,
+         3405600,
+         2904000},
+        {"a discount",
+         {{"KOPI", 10, "PCS", 9000, 10000, "10"}},
+         {{1, 4, "PCS", 9000}},
+         {"KOPI 6 PCS 10000.00 6000.00 54000.00"},
+         5400000,
+         594000,
+         396000},
+        {"stored before this version",
+         {{"SUS-001", 24, "PCS", 12900}, {"SUS-001", 24, "PCS", 11600}},
+         {{2, 5, "PCS", 11600, false}},
+         {"SUS-001 24 PCS 12900.00 0.00 309600.00", "SUS-001 19 PCS 11600.00 0.00 220400.00"},
+         53000000,
+         5830000,
+         638000},
+    };
+    return cases;
+}
+
+class KeptByRoad : public GoodsKept, public ::testing::WithParamInterface<std::tuple<size_t, Road>> {};
+
+// Each case by each road: the state, November (the goods kept), December
+// (the return is not taken off: the faktur left its goods out) and "Retur
+// PPN Keluaran" (nothing to enter, and why).
+TEST_P(KeptByRoad, EachLineLessItsOwnReturns) {
+    const KeptCase& c = keptCases()[std::get<0>(GetParam())];
+    const Road road = std::get<1>(GetParam());
+    SCOPED_TRACE(c.name);
+    const QString number = QStringLiteral("04002600000001331");
+    sellAndCancel(c.sold);
+    giveBack(QStringLiteral("SR1226KT0001"), c.back);
+    // While none is sent: the goods a faktur issued now would carry.
+    EXPECT_EQ(state().state, bx::FakturState::Cancelled);
+    EXPECT_EQ(state().carriedDppSen, c.keptSen);
+    EXPECT_EQ(state().carriedPpnSen, c.vatSen);
+    EXPECT_EQ(outputSen(11), 0);
+    qint64 vat = 0, booked = 0;
+    EXPECT_EQ(reissue(&vat, &booked), c.goods);
+    EXPECT_EQ(booked, c.vatSen);
+    EXPECT_LE(std::abs(vat - booked), 100);
+    const QString listVat = formatStandard(double(c.vatSen) / 100.0);
+    switch (road) {
+        case Road::Reissue: {
+            QTemporaryDir dir;
+            clock::FixedClock at(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+            writeCoretaxExport(db(), buildCoretaxExport(db(), {{kSale, true, std::nullopt}}), dir.filePath("lagi.xml"));
+            EXPECT_EQ(read({{number, "APPROVED", qPrintable(listVat)}}).stored, 1);
+            break;
+        }
+        case Road::Typed: EXPECT_EQ(setSaleTaxNumber(db(), kSale, number), number); break;
+        case Road::ListRow: EXPECT_EQ(read({{number, "APPROVED", qPrintable(listVat)}}).stored, 1); break;
+    }
+    const SaleFaktur f = state();
+    EXPECT_EQ(f.state, bx::FakturState::Sent);
+    EXPECT_EQ(f.number, number);
+    EXPECT_EQ(f.carriedDppSen, c.keptSen);
+    EXPECT_EQ(f.carriedPpnSen, c.vatSen);
+    EXPECT_EQ(outputSen(11), c.vatSen);
+    EXPECT_EQ(outputSen(12), 0);
+    EXPECT_EQ(decemberReturns(), QStringList{QStringLiteral("SR1226KT0001||0.00|tidak dientri di Coretax (PPN %1): "
+                                                            "faktur pengganti %2 sudah tanpa barang ini")
+                                                 .arg(formatStandard(double(c.returnVatSen) / 100.0), number)});
+}
+
+INSTANTIATE_TEST_SUITE_P(CasesByRoad, KeptByRoad,
+                         ::testing::Combine(::testing::Range(size_t(0), size_t(7)),
+                                            ::testing::Values(Road::Reissue, Road::Typed, Road::ListRow)));
+
+// A line of a return stored before this version that two sale lines could
+// be: no faktur is issued on a guess; the clerk names the line, the answer is
+// kept, and the re-issue follows it.
+TEST_F(GoodsKept, AReturnLineTwoSaleLinesCouldBeIsAskedOnceAndKept) {
+    sellAndCancel({{"SUS-001", 10, "PCS", 12900}, {"SUS-001", 10, "PCS", 12900}});
+    giveBack(QStringLiteral("SR1226KT0001"), {{2, 4, "PCS", 12900, false}});
+    EXPECT_THROW(buildCoretaxExport(db(), {{kSale, true, std::nullopt}}), ValidationError);
+    EXPECT_THROW(setSaleTaxNumber(db(), kSale, QStringLiteral("04002600000001331")), ValidationError);
+    const std::vector<UnlinkedReturnLine> open = unlinkedReturnLines(db(), {kSale});
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(unlinkedReturnLineText(open[0]), "SR1226KT0001 baris 1 (SUS-001 4 PCS x 12,900.00)");
+    ASSERT_EQ(open[0].candidates.size(), 2u);
+    EXPECT_EQ(saleLineCandidateText(open[0].candidates[1]), "baris 2 (10 PCS x 12,900.00)");
+    // A line of another item is no answer.
+    EXPECT_THROW(linkReturnLine(db(), open[0].id, open[0].candidates[1].id + 1000), ValidationError);
+    linkReturnLine(db(), open[0].id, open[0].candidates[1].id);
+    EXPECT_TRUE(unlinkedReturnLines(db(), {kSale}).empty());
+    EXPECT_EQ(reissue(),
+              (QStringList{"SUS-001 10 PCS 12900.00 0.00 129000.00", "SUS-001 6 PCS 12900.00 0.00 77400.00"}));
+    // Kept: another answer for the same line is refused.
+    EXPECT_THROW(linkReturnLine(db(), open[0].id, open[0].candidates[0].id), ValidationError);
+}
+
+// A cancelled sale given a replacement number (a faktur made in Coretax's own
+// form) whose list row holds the whole sale: its return goes against it.
+TEST_F(GoodsKept, AListRowOfTheWholeSaleLeavesItsReturnToBeEntered) {
+    sellAndCancel({{"SUS-001", 24, "PCS", 12900}, {"SUS-001", 24, "PCS", 11600}});
+    giveBack(QStringLiteral("SR1226KT0001"), {{2, 5, "PCS", 11600}});
+    const QString number = QStringLiteral("04002600000001331");
+    EXPECT_EQ(read({{number, "APPROVED", "64,680.00"}}).stored, 1);
+    EXPECT_EQ(state().carriedPpnSen, 6468000);
+    EXPECT_EQ(outputSen(11), 6468000);
+    EXPECT_EQ(outputSen(12), -638000);
+    EXPECT_EQ(decemberReturns().size(), 1);
+    EXPECT_TRUE(decemberReturns().value(0).startsWith("SR1226KT0001|" + number + "|6,380.00|"));
+}
+
+// A list row giving the cancelled sale a number whose VAT, 50,000.00, is
+// neither the whole sale's (64,680) nor the goods kept's (58,300): asked
+// before anything is written; "Tidak" leaves the books as they were, "Ya"
+// records the faktur at the list's VAT (base 50,000 x 588,000 / 64,680 =
+// 454,545.45) leaving the return out, as Coretax holds it.
+TEST_F(GoodsKept, AListRowOfOtherGoodsIsAskedBeforeAnythingIsWritten) {
+    sellAndCancel({{"SUS-001", 24, "PCS", 12900}, {"SUS-001", 24, "PCS", 11600}});
+    giveBack(QStringLiteral("SR1226KT0001"), {{2, 5, "PCS", 11600}});
+    const QString number = QStringLiteral("04002600000001331");
+    try {
+        read({{number, "APPROVED", "50,000.00"}});
+        ADD_FAILURE() << "a faktur of other goods was taken unasked";
+    } catch (const AgreementNeeded& e) {
+        EXPECT_TRUE(e.question().contains(QStringLiteral("- %1: %2 PPN 50,000.00 (seluruh penjualan 64,680.00, "
+                                                         "barang yang tidak diretur 58,300.00)")
+                                              .arg(kSale, number)))
+            << e.question().toStdString();
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM faktur_nomor")).toInt(), 0);
+    EXPECT_EQ(state().state, bx::FakturState::Cancelled);
+    const QStringList asked = agreeingTo([&] { read({{number, "APPROVED", "50,000.00"}}); });
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(state().number, number);
+    EXPECT_EQ(state().carriedPpnSen, 5000000);
+    EXPECT_EQ(state().carriedDppSen, 45454545);
+    EXPECT_EQ(outputSen(11), 5000000);
+    EXPECT_EQ(outputSen(12), 0);
+}
+
+// An older download's APPROVED row for the number Coretax cancelled, with the
+// whole sale's VAT, after the goods kept were sent again: named as the void
+// number it is, not as another faktur by its VAT.
+TEST_F(GoodsKept, AVoidNumberIsNamedVoidBeforeItsVatIsCompared) {
+    sellAndCancel({{"SUS-001", 24, "PCS", 12900}, {"SUS-001", 24, "PCS", 11600}});
+    giveBack(QStringLiteral("SR1226KT0001"), {{2, 5, "PCS", 11600}});
+    setSaleTaxNumber(db(), kSale, QStringLiteral("04002600000001331"));
+    // Whatever VAT the row shows: the sale's, or one no faktur of it holds.
+    for (const char* vat : {"64,680.00", "12,345.00"}) {
+        SCOPED_TRACE(vat);
+        const TaxNumbersRead r = read({{kFirst, "APPROVED", vat}});
+        EXPECT_EQ(r.stored, 0);
+        ASSERT_EQ(r.notTaken.size(), 1);
+        EXPECT_TRUE(r.notTaken[0].contains("dibatalkan di Coretax")) << r.notTaken[0].toStdString();
+        EXPECT_FALSE(r.notTaken[0].contains("bukan faktur penjualan ini")) << r.notTaken[0].toStdString();
+    }
+}
+
+// Purging November keeps the re-issued sale while its December return stays:
+// December still takes nothing off for the return the faktur left out.
+TEST_F(GoodsKept, PurgeKeepsACancelledSaleWhileItsReturnStays) {
+    sellAndCancel({{"SUS-001", 24, "PCS", 12900}, {"SUS-001", 24, "PCS", 11600}});
+    giveBack(QStringLiteral("SR1226KT0001"), {{2, 5, "PCS", 11600}});
+    setSaleTaxNumber(db(), kSale, QStringLiteral("04002600000001331"));
+    EXPECT_EQ(outputSen(12), 0);
+    AgreementScope yes({QStringLiteral("purge:2026-11-30")});
+    const PurgeResult sales = purgeStep(db(), PurgeStep::Sales, QDate(2026, 11, 30));
+    EXPECT_EQ(sales.keptWithReturns, 1);
+    EXPECT_EQ(sales.headers, 0);
+    EXPECT_EQ(outputSen(12), 0);
+    EXPECT_EQ(state().carriedPpnSen, 5830000);
+    // Purged with its returns, the sale and its records go.
+    AgreementScope later({QStringLiteral("purge:2026-12-31")});
+    EXPECT_EQ(purgeStep(db(), PurgeStep::Sales, QDate(2026, 12, 31)).headers, 1);
+    EXPECT_EQ(purgeStep(db(), PurgeStep::SalesReturns, QDate(2026, 12, 31)).headers, 1);
+    for (const char* table : {"faktur_nomor", "faktur_nomor_retur", "batal_coretax", "hpenjualan", "hrjual"})
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt(), 0) << table;
+}
+
+}  // namespace
