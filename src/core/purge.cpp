@@ -100,6 +100,9 @@ std::vector<KeyedRecords> recordsKeyedBy(PurgeStep step) {
                 {"ekspor_coretax_penjualan", "nomor"}, {"faktur_coretax_barang", "nomor"}, {"faktur_coretax", "nomor"},
                 {"ekspor_coretax_retur", "nomor"},     {"batal_coretax", "nomor"},         {"faktur_pajak", "nomor"}};
         case PurgeStep::SalesReturns: return {{"ekspor_coretax_retur", "retur"}};
+        // Its crediting month still to be confirmed: a new purchase given
+        // the number starts off that list.
+        case PurgeStep::Purchases: return {{"masa_kredit_periksa", "nomor"}};
         default: return {};
     }
 }
