@@ -10,10 +10,12 @@
 //   (buildCoretaxExport), the question's marks (coretaxExportedBefore) and
 //   the set written and marked (writeCoretaxExport; the marks it wrote are
 //   taken off again, untimed, for the next run).
-// - The question for 20,000 sales exported before (the first 20,000, which
-//   the marked book holds as exported): FirstWrite is the same 20,000
-//   written on the book without marks; AnswerYes reads their marks, puts the
-//   question and writes them again; AnswerNo reads their marks, puts the
+// - The question for 10,000 and for 20,000 sales exported before (the first
+//   ones, which the marked book holds as exported, each with the record of
+//   what its faktur carried, as the export that marked it wrote):
+//   FirstWrite is the same sales written on the book without marks;
+//   AnswerYes reads their marks, puts the question and writes them again
+//   (their records again with them); AnswerNo reads their marks, puts the
 //   question and leaves them out (nothing left to write).
 // Each case runs on the book without marks (/0) and the marked one
 // (/100000), "Cold" the first run on a connection just opened (run one
@@ -32,6 +34,7 @@
 #include "tax/ppn_export.h"
 #include "tax/ppn_export_coretax.h"
 #include "tax/ppn_export_files.h"
+#include "tax/ppn_faktur_state.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
@@ -50,7 +53,7 @@ namespace {
 struct Sizes {
     int sales;
     int marked;
-    int named;
+    int named;  // the larger set asked about; the smaller is half of it
     int perDay;
 };
 
@@ -63,13 +66,18 @@ QDate listedDay() { return saleDay(sizes().marked); }
 
 void buildSales(Database& db) { bx::bench::buildVatSales(db, sizes().sales, saleDay, 7); }
 
-// The first `marked` sales marked in exports of 1,000, an hour apart.
+// The first `marked` sales marked in exports of 1,000, an hour apart, each
+// with the record of what its faktur carried (recordFakturs, as the export
+// writes it).
 void markSales(Database& db, int marked) {
     db.begin();
     std::vector<QVariantList> exports, marks;
     for (int first = 0, set = 0; first < marked; first += kCoretaxInvoicesPerFile, ++set) {
         const QString kode = QStringLiteral("bench-%1").arg(set, 6, 10, QLatin1Char('0'));
         const int count = std::min(kCoretaxInvoicesPerFile, marked - first);
+        std::vector<PpnListEntry> list;
+        for (int i = first; i < first + count; ++i) list.push_back({bx::bench::vatSaleNumber(i), true, std::nullopt});
+        recordFakturs(db, kode, buildCoretaxExport(db, list).invoices);
         exports.push_back({kode,
                            QDateTime(saleDay(first + count - 1).addDays(1), QTime(17, 0))
                                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
@@ -94,6 +102,7 @@ QString bookPath(int marked) {
         std::unique_ptr<Database> db = bx::bench::openKeptBook(p);
         return db->scalar(QStringLiteral("SELECT count(*) FROM hpenjualan")).toInt() == s.sales &&
                db->scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan")).toInt() == marks &&
+               db->scalar(QStringLiteral("SELECT count(*) FROM faktur_coretax")).toInt() == marks &&
                db->scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_berjalan")).toInt() == 0;
     };
     if (!ready(plain, 0)) {
@@ -207,9 +216,9 @@ void exportDay(benchmark::State& state, bool warm) {
 }
 
 // The first `named` sales as one export, read once (untimed).
-CoretaxExport namedSet(Database& db) {
+CoretaxExport namedSet(Database& db, int named) {
     std::vector<PpnListEntry> list;
-    for (int i = 0; i < sizes().named; ++i) list.push_back({bx::bench::vatSaleNumber(i), true, std::nullopt});
+    for (int i = 0; i < named; ++i) list.push_back({bx::bench::vatSaleNumber(i), true, std::nullopt});
     return buildCoretaxExport(db, list);
 }
 
@@ -219,7 +228,7 @@ void question(benchmark::State& state, Reply answer, bool warm) {
     std::unique_ptr<Database> db = openBook(answer == Reply::FirstWrite ? 0 : sizes().marked);
     QTemporaryDir dir(QDir(qEnvironmentVariable("BX_BENCH_DIR", QDir::currentPath()))
                           .filePath(QStringLiteral("bx-coretax-bench-XXXXXX")));
-    const CoretaxExport set = namedSet(*db);
+    const CoretaxExport set = namedSet(*db, int(state.range(0)));
     const Undo undo(*db);
     size_t asked = 0, written = 0;
     const auto run = [&] {
@@ -273,14 +282,17 @@ int main(int argc, char** argv) {
             ->Arg(0)
             ->Arg(s.marked);
         add(
-            QStringLiteral("FirstWrite/%1").arg(s.named),
-            [warm](benchmark::State& st) { question(st, Reply::FirstWrite, warm); }, 3);
+            QStringLiteral("FirstWrite"), [warm](benchmark::State& st) { question(st, Reply::FirstWrite, warm); }, 3)
+            ->Arg(s.named / 2)
+            ->Arg(s.named);
         add(
-            QStringLiteral("AnswerYes/%1").arg(s.named),
-            [warm](benchmark::State& st) { question(st, Reply::Yes, warm); }, 3);
+            QStringLiteral("AnswerYes"), [warm](benchmark::State& st) { question(st, Reply::Yes, warm); }, 3)
+            ->Arg(s.named / 2)
+            ->Arg(s.named);
         add(
-            QStringLiteral("AnswerNo/%1").arg(s.named), [warm](benchmark::State& st) { question(st, Reply::No, warm); },
-            3);
+            QStringLiteral("AnswerNo"), [warm](benchmark::State& st) { question(st, Reply::No, warm); }, 3)
+            ->Arg(s.named / 2)
+            ->Arg(s.named);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -10,6 +10,10 @@
 //              per-document marks of its footers)
 //   Layout     the pages laid out from rows already read
 //   EveryPage  from OK to every page laid out (Listing and Layout together)
+//   EveryPageShown  from OK to every page made as the clerk has them: the
+//              button "juall" clicked, then every page of its preview with its
+//              items (the rest read and laid out, each page's items made
+//              from the rows), as a print or a PDF takes them
 //   FirstPage  from OK to the first page shown: the button "juall" clicked
 //              on the report screen (Flaporan2) with the year typed, as the
 //              clerk clicks it (its checks, the lines of the first documents
@@ -371,6 +375,30 @@ void BM_PageVsItsRows(benchmark::State& state) {
     state.counters["ratio"] = queryMs > 0 ? pageMs / queryMs : 0;
 }
 
+// OK to every page made as the clerk has them: the button clicked, then
+// every page of its preview with its items (the rest read, laid out and each
+// page's items made from the rows, as a print or a PDF takes them).
+void BM_EveryPageShown(benchmark::State& state) {
+    SalesBook& b = book();
+    const std::unique_ptr<Flaporan2> screen = listingScreen(*b.db);
+    bench::PeakMemory peak(state);
+    int pages = 0;
+    for (auto _ : state) {
+        report::ReportPreview* preview = pressListingButton(*screen);
+        if (!preview) {
+            state.SkipWithError("the button showed no preview");
+            break;
+        }
+        const report::PageModel& every = preview->model();
+        pages = every.pageCount();
+        benchmark::DoNotOptimize(every);
+        state.PauseTiming();
+        delete preview;
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = pages;
+}
+
 // The first press in a fresh process: this program started again with
 // --fresh-run on the book's file; it answers the first page's time (wall and
 // processor), its own peak memory with every page laid out and the pages.
@@ -486,6 +514,7 @@ BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions
 BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(tinyOr(15, 1));
 BENCHMARK(BM_EveryPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(tinyOr(15, 1));
 BENCHMARK(BM_FirstPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(tinyOr(15, 1));
+BENCHMARK(BM_EveryPageShown)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(tinyOr(15, 1));
 BENCHMARK(BM_PageVsItsRows)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

@@ -20,6 +20,9 @@
 // - /unsettled-small: a smaller shop's book of the same shape, never settled:
 //   1,500 sales and 90 purchases a month (18,000 sales a year), whose fixed
 //   costs weigh less beside what grows with the years;
+// - /unsettled-few: a shop smaller still, never settled: 300 sales and 18
+//   purchases a month (3,600 sales a year), where what grows with the months
+//   (a statement or two a month) weighs most;
 // - /byhand: every month up to November 2026 settled by hand journals on the
 //   tenth of the month after, as a shop did before the program settled its
 //   VAT: PPN Keluaran set off against PPN Masukan, the rest paid from Kas
@@ -102,18 +105,21 @@ struct Sizes {
     int items;
 };
 
-// The smaller shop's book (/unsettled-small): 1,500 sales a month (18,000 a
-// year), 90 purchases, never settled, every sale exported.
-bool g_smallShop = false;
+// The smaller shops' books (/unsettled-small: 1,500 sales a month, 18,000 a
+// year, 90 purchases; /unsettled-few: 300 sales, 18 purchases), never
+// settled, every sale exported.
+enum class Shop { Full, Small, Few };
+Shop g_shop = Shop::Full;
 Sizes sizes() {
-    if (g_smallShop) return bench::tinyOr(Sizes{1500, 90, 3, 1, 300, 40, 500}, Sizes{10, 2, 1, 1, 10, 4, 20});
+    if (g_shop == Shop::Small) return bench::tinyOr(Sizes{1500, 90, 3, 1, 300, 40, 500}, Sizes{10, 2, 1, 1, 10, 4, 20});
+    if (g_shop == Shop::Few) return bench::tinyOr(Sizes{300, 18, 1, 1, 100, 20, 200}, Sizes{5, 1, 1, 1, 5, 2, 10});
     return bench::tinyOr(Sizes{5000, 300, 8, 3, 300, 40, 500}, Sizes{20, 4, 1, 1, 10, 4, 20});
 }
-// Sizes of the smaller shop while it lives.
+// Sizes of a smaller shop while it lives.
 struct SmallShop {
-    SmallShop() : was(std::exchange(g_smallShop, true)) {}
-    ~SmallShop() { g_smallShop = was; }
-    bool was;
+    explicit SmallShop(Shop shop = Shop::Small) : was(std::exchange(g_shop, shop)) {}
+    ~SmallShop() { g_shop = was; }
+    Shop was;
 };
 
 // The book's layout; a book built by another layout is built again.
@@ -406,7 +412,7 @@ void settleMonthsByHand(Database& db) {
     std::fprintf(stderr, "settled by hand month by month in %.1f s\n", double(timer.elapsed()) / 1000.0);
 }
 
-enum class Book { Settled, Unsettled, ByHand, UnsettledSmall };
+enum class Book { Settled, Unsettled, ByHand, UnsettledSmall, UnsettledFew };
 
 const char* bookName(Book book) {
     switch (book) {
@@ -414,13 +420,15 @@ const char* bookName(Book book) {
         case Book::Unsettled: return "unsettled";
         case Book::ByHand: return "byhand";
         case Book::UnsettledSmall: return "unsettled-small";
+        case Book::UnsettledFew: return "unsettled-few";
     }
     return "";
 }
 
 QString bookPath(Book book) {
     std::optional<SmallShop> small;
-    if (book == Book::UnsettledSmall) small.emplace();
+    if (book == Book::UnsettledSmall) small.emplace(Shop::Small);
+    if (book == Book::UnsettledFew) small.emplace(Shop::Few);
     const QString base = qEnvironmentVariable("BX_BENCH_DIR", QDir::currentPath());
     return QDir(base).filePath(QStringLiteral("vat-month-v%1-%2-%3.db")
                                    .arg(kBookVersion)
@@ -467,10 +475,11 @@ void buildBooks() {
     };
     const QString plain = bookPath(Book::Unsettled), settled = bookPath(Book::Settled), byHand = bookPath(Book::ByHand);
     buildPlainBook(plain, ready);
-    {
-        const SmallShop small;
+    for (const std::pair<Shop, Book>& shop :
+         {std::pair{Shop::Small, Book::UnsettledSmall}, std::pair{Shop::Few, Book::UnsettledFew}}) {
+        const SmallShop small(shop.first);
         const Sizes smallSizes = sizes();
-        buildPlainBook(bookPath(Book::UnsettledSmall), [&](const QString& p, int settlements) {
+        buildPlainBook(bookPath(shop.second), [&](const QString& p, int settlements) {
             if (!QFile::exists(p)) return false;
             std::unique_ptr<Database> db = bx::bench::openKeptBook(p);
             return db->scalar(QStringLiteral("SELECT count(*) FROM hpenjualan")).toInt() ==
@@ -776,7 +785,8 @@ int main(int argc, char** argv) {
     clock::FixedClock today(kToday);
     // Each cold case, the first run on its own connection, before the warm ones.
     for (const bool warm : {false, true})
-        for (const Book settled : {Book::Settled, Book::Unsettled, Book::ByHand, Book::UnsettledSmall}) {
+        for (const Book settled :
+             {Book::Settled, Book::Unsettled, Book::ByHand, Book::UnsettledSmall, Book::UnsettledFew}) {
             const auto add = [&](const char* what, Case which, int warmRuns) {
                 const std::string name =
                     QStringLiteral("%1/%2/%3")
@@ -790,11 +800,12 @@ int main(int argc, char** argv) {
             add("Summary/2026-12", Case::SummaryThirdYear, 10);
             // A book never settled: its first "Setor PPN" in the first year
             // and in the third.
-            if (settled == Book::Unsettled || settled == Book::UnsettledSmall)
-                add("SetorPpn/2024-12", Case::SetorPpnFirstYear, 5);
+            const bool neverSettled =
+                settled == Book::Unsettled || settled == Book::UnsettledSmall || settled == Book::UnsettledFew;
+            if (neverSettled) add("SetorPpn/2024-12", Case::SetorPpnFirstYear, 5);
             add("SetorPpn/2026-12", Case::SetorPpn, 5);
             add("BayarPpn/2026-12", Case::BayarPpn, 5);
-            if (settled == Book::Unsettled || settled == Book::UnsettledSmall) {
+            if (neverSettled) {
                 add("HandJournal/2026-12", Case::HandJournal, 10);
                 add("HandJournal/2024-01", Case::HandJournalFirstMonth, 10);
             }

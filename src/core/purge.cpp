@@ -114,6 +114,9 @@ std::vector<KeyedRecords> recordsKeyedBy(PurgeStep step) {
                     {"batal_coretax", "nomor"},
                     {"faktur_pajak", "nomor"}};
         case PurgeStep::SalesReturns: return {{"ekspor_coretax_retur", "retur"}, {"faktur_nomor_retur", "retur"}};
+        // Its crediting month still to be confirmed: a new purchase given
+        // the number starts off that list.
+        case PurgeStep::Purchases: return {{"masa_kredit_periksa", "nomor"}};
         default: return {};
     }
 }

@@ -102,17 +102,27 @@ void JournalWriter::readAccountsOf(const std::vector<JournalLine>& lines) {
         if (!key.isEmpty() && !m_accounts.contains(key) && !wanted.contains(key)) wanted << key;
     }
     // In chunks of a fixed size, so the statements stay few and are reused.
+    // The first chunk brings the current-year profit account ("rl") with it,
+    // which any result line needs (missing, profitAccount() refuses later).
     constexpr int kChunk = 8;
     for (qsizetype from = 0; from < wanted.size(); from += kChunk) {
         QVariantList values;
         for (qsizetype i = from; i < from + kChunk; ++i) values << (i < wanted.size() ? wanted[i] : wanted[from]);
-        m_db.eachRow(
-            QStringLiteral("SELECT perkiraan, deskripsi, grup, tingkat FROM coa "
-                           "WHERE perkiraan IN (?, ?, ?, ?, ?, ?, ?, ?)"),
-            values, [this](const QSqlQuery& q) {
-                Account a{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
-                m_accounts.insert(a.perkiraan.trimmed().toLower(), a);
-            });
+        const bool withProfit = from == 0 && !m_profitAccount;
+        QString sql = QStringLiteral(
+            "SELECT perkiraan, deskripsi, grup, tingkat, 0 FROM coa "
+            "WHERE perkiraan IN (?, ?, ?, ?, ?, ?, ?, ?)");
+        if (withProfit)
+            sql += QStringLiteral(
+                " UNION ALL SELECT c.perkiraan, c.deskripsi, c.grup, c.tingkat, 1 FROM penghubung p "
+                "JOIN coa c ON c.perkiraan = p.perkiraan WHERE p.kode = 'rl'");
+        std::optional<QString> profit;
+        m_db.eachRow(sql, values, [this, &profit](const QSqlQuery& q) {
+            Account a{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+            if (q.value(4).toInt() == 1 && !profit) profit = a.perkiraan;
+            m_accounts.insert(a.perkiraan.trimmed().toLower(), a);
+        });
+        if (profit && !profit->isEmpty()) m_profitAccount = profit;
     }
 }
 

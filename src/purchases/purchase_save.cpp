@@ -72,11 +72,15 @@ struct CheckedPurchase {
 };
 
 // A crediting month typed into a month filed outside the program is refused
-// (a correction that keeps its stored month is not).
+// (a correction that keeps its stored month is not). Without a crediting
+// month there is nothing to read.
 void requireCreditingMonthOpenFor(Database& db, const PurchaseDocument& doc, const StoredTaxInvoice& invoice) {
-    requireCreditingMonthOpen(
-        db, invoice,
-        db.scalar(QStringLiteral("SELECT masa_kredit FROM hpembelian WHERE nomor = ?"), {doc.nomor.trimmed()}));
+    if (invoice.masaKredit.isNull()) return;
+    const QVariant stored =
+        isBlank(doc.nomor)
+            ? QVariant()
+            : db.scalar(QStringLiteral("SELECT masa_kredit FROM hpembelian WHERE nomor = ?"), {doc.nomor.trimmed()});
+    requireCreditingMonthOpen(db, invoice, stored);
 }
 
 CheckedPurchase checkedPurchase(Database& db, const PurchaseDocument& doc) {
@@ -447,7 +451,6 @@ SavedPurchase writePurchase(Database& db, const CheckedPurchase& c) {
             c.ppn, c.totals, c.jumlahBayar, c.uangMuka, c.sisa, tipe, textOrNull(noRef),
             textOrNull(fromOrder ? doc.noOrder.trimmed() : QString()), textOrNull(caraBayar), c.taxInvoice.nomor,
             c.taxInvoice.tanggal, c.taxInvoice.masaKredit});
-    creditingMonthConfirmed(db, saved.nomor);
 
     // The lines, their stock-card rows and the items: each item's quantity,
     // purchase figures and moving-average cost move line by line in memory

@@ -94,10 +94,11 @@ QString creditingMonthSql(const QString& alias);
 // the month to use; `storedMonth` is the purchase's stored one (a correction
 // that keeps it is not refused).
 void requireCreditingMonthOpen(Database& db, const StoredTaxInvoice& invoice, const QVariant& storedMonth);
-// The clerk has written the crediting month of the purchase `nomor` (a
-// save, a correction, "Faktur Pajak Pemasok"): it leaves the list of months
-// to confirm that migration 0072 made (`masa_kredit_periksa`). Inside the
-// write's transaction.
+// The clerk has written the crediting month of the stored purchase `nomor`
+// ("Faktur Pajak Pemasok"): it leaves the list of months to confirm that
+// migration 0072 made (`masa_kredit_periksa`). Inside the write's
+// transaction. A new purchase is on no such list: a purge takes a purchase's
+// entry with it, so its number given again starts off the list.
 void creditingMonthConfirmed(Database& db, const QString& nomor);
 
 // Refuses (ValidationError naming the box "No. Faktur Pajak") the number

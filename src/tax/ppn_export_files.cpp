@@ -160,15 +160,16 @@ std::vector<CoretaxMark> coretaxExportedBefore(Database& db, const CoretaxExport
     for (const CoretaxInvoice& inv : out.invoices) nomors << inv.refDesc;
     const QHash<QString, CoretaxMark> marks = coretaxMarks(db, nomors, steps);
     std::vector<CoretaxMark> before;
-    QStringList marked;
+    QStringList named;  // the question names the first ones only: their state is read
     for (const CoretaxInvoice& inv : out.invoices) {
         auto it = marks.constFind(inv.refDesc.toUpper());
         if (it == marks.constEnd()) continue;
         before.push_back(*it);
-        marked << it->nomor;
+        if (named.size() < kCoretaxSalesNamed) named << it->nomor;
     }
-    const QHash<QString, SaleFaktur> states = saleFakturStates(db, marked);
-    for (CoretaxMark& m : before) m.state = fakturStateLine(states.value(m.nomor.toUpper()));
+    const QHash<QString, SaleFaktur> states = saleFakturStates(db, named);
+    for (size_t i = 0; i < before.size() && i < size_t(kCoretaxSalesNamed); ++i)
+        before[i].state = fakturStateLine(states.value(before[i].nomor.toUpper()));
     return before;
 }
 

@@ -42,7 +42,7 @@ struct CoretaxMark {
     QDateTime waktu;
     QString file;  // the name chosen
     QString userId;
-    QString state{};  // its faktur's state, where read (coretaxExportedBefore): fakturStateLine
+    QString state{};  // its faktur's state, where read (coretaxExportedBefore, for those the question names)
 };
 // The latest mark of each of the sales `nomors` that an export wrote, by the
 // sale's number in capitals. Only the marks of those sales are read (by
@@ -50,7 +50,8 @@ struct CoretaxMark {
 // stop there returns what was read so far.
 QHash<QString, CoretaxMark> coretaxMarks(Database& db, const QStringList& nomors, const WorkSteps& steps = {});
 // The sales of `out` an earlier export wrote, in the export's order
-// (`steps` as coretaxMarks hears them).
+// (`steps` as coretaxMarks hears them); the first kCoretaxSalesNamed, those
+// the question names, with their faktur's state (fakturStateLine).
 std::vector<CoretaxMark> coretaxExportedBefore(Database& db, const CoretaxExport& out, const WorkSteps& steps = {});
 // The export without the sales `nomors`.
 void leaveOutSales(CoretaxExport& out, const QStringList& nomors);

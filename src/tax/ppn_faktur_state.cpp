@@ -293,8 +293,22 @@ void recordReturnsTaken(Database& db, const QString& ekspor, const QStringList& 
 }
 
 void recordFakturs(Database& db, const QString& ekspor, const std::vector<CoretaxInvoice>& invoices) {
+    // Written a slice of invoices at a time: a year's export holds its
+    // invoices already, and the records' rows beside them all would double it.
+    constexpr size_t kSlice = 500;
     std::vector<QVariantList> heads, goods;
-    heads.reserve(invoices.size());
+    const auto write = [&] {
+        if (!heads.empty())
+            db.insertRows(QStringLiteral("faktur_coretax"),
+                          QStringLiteral("ekspor, nomor, dpp, dpp_lain, ppn, ppn_buku"), heads);
+        if (!goods.empty())
+            db.insertRows(QStringLiteral("faktur_coretax_barang"),
+                          QStringLiteral("ekspor, nomor, baris, kode, nama, satuan, jumlah, harga, potongan, dpp, "
+                                         "dpp_lain, ppn"),
+                          goods);
+        heads.clear();
+        goods.clear();
+    };
     QSet<QString> seen;  // a sale is one faktur of the export however often it was listed
     for (const CoretaxInvoice& inv : invoices) {
         if (seen.contains(inv.refDesc.toUpper())) continue;
@@ -309,15 +323,9 @@ void recordFakturs(Database& db, const QString& ekspor, const std::vector<Coreta
                              g.totalDiscount, g.taxBase, g.otherTaxBase, g.vat});
         }
         heads.push_back({ekspor, inv.refDesc, dpp, other, vat, inv.bookedVat});
+        if (heads.size() == kSlice) write();
     }
-    if (heads.empty()) return;
-    db.insertRows(QStringLiteral("faktur_coretax"), QStringLiteral("ekspor, nomor, dpp, dpp_lain, ppn, ppn_buku"),
-                  heads);
-    if (!goods.empty())
-        db.insertRows(QStringLiteral("faktur_coretax_barang"),
-                      QStringLiteral("ekspor, nomor, baris, kode, nama, satuan, jumlah, harga, potongan, dpp, "
-                                     "dpp_lain, ppn"),
-                      goods);
+    write();
 }
 
 void dropExportFakturs(Database& db, const QString& ekspor) {

@@ -155,10 +155,15 @@ constexpr Way kWays[] = {
     {"clicks, a click on another box, Alt+S", true, Way::OtherBoxThenAccessKey},
 };
 
-TEST_F(LineKeys, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
+// Each way a case of its own, so that the sweep's four rounds over every
+// grid spread over the test run's entries.
+class LineKeysByWay : public LineKeys, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(LineKeysByWay, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
     QStringList faults, found, stored, refused, noButton, noBox, noPrice;
     std::unique_ptr<ContentsSnapshot> before;
-    for (const Way& way : kWays)
+    const Way& way = kWays[GetParam()];
+    {
         eachScreenView(messages, [&](const QString& name, int view, QWidget* screen) {
             settle();
             LineGrid* grid = typedGrid(screen);
@@ -306,14 +311,15 @@ TEST_F(LineKeys, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
             }
             messages.clear();
         });
+    }
     // Purchases, their orders and returns; sales, their orders and returns;
-    // transfers, assembling, costing and estimates; each way.
-    EXPECT_GE(found.size(), 9 * static_cast<int>(std::size(kWays))) << found.join(QLatin1Char('\n')).toStdString();
+    // transfers, assembling, costing and estimates.
+    EXPECT_GE(found.size(), 9) << found.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(faults.isEmpty()) << "grids:\n"
                                   << found.join(QLatin1Char('\n')).toStdString() << "\nfaults:\n"
                                   << faults.join(QLatin1Char('\n')).toStdString();
     // The stored price read back at least on the sale, the sales order, the
-    // purchase and the purchase order, by some way each.
+    // purchase and the purchase order, this way.
     QStringList savedViews;
     for (const QString& s : stored) savedViews << s.section(QLatin1String(" ("), 0, 0);
     savedViews.removeDuplicates();
@@ -325,6 +331,15 @@ TEST_F(LineKeys, APriceTypedOnALineStaysWhenTheQuantityIsTypedAfterItAndSaved) {
               << "[ no save button shown ] " << noButton.join(QStringLiteral("; ")).toStdString() << "\n"
               << "[ no box outside the grid ] " << noBox.join(QStringLiteral("; ")).toStdString() << std::endl;
 }
+
+// The cases' names, way by way.
+std::string wayName(const ::testing::TestParamInfo<size_t>& info) {
+    static const char* const kNames[] = {"TabAltS", "ClicksSaveButton", "TabOtherBoxAltS", "ClicksOtherBoxAltS"};
+    static_assert(std::size(kNames) == std::size(kWays), "a name for every way");
+    return kNames[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, LineKeysByWay, ::testing::Range<size_t>(0, std::size(kWays)), wayName);
 
 TEST_F(LineKeys, EnterOrSpaceOnEveryTabStopOfALineKeepsTheLine) {
     QStringList faults, found;

@@ -113,6 +113,19 @@ TEST_F(PurgeTest, EachStepRemovesItsFamilyUpToTheCutOffAndKeepsOpenItems) {
     }
 }
 
+// A purchase whose crediting month is still to be confirmed goes with its
+// entry on that list: a new purchase given the number later is on no list.
+TEST_F(PurgeTest, APurgedPurchaseTakesItsCreditingMonthToConfirm) {
+    addFamily(kFamilies[5]);
+    for (const char* nomor : {"OLD", "NEW"})
+        db().exec(QStringLiteral("INSERT INTO masa_kredit_periksa (nomor, masa_lama, masa_faktur, dipindah) "
+                                 "VALUES (?, '2024-11-01', '2024-12-01', 0)"),
+                  {L(nomor)});
+    test::whenAgreed([&] { return purgeStep(db(), PurgeStep::Purchases, kCutOff); });
+    EXPECT_EQ(count(db(), QStringLiteral("masa_kredit_periksa"), QStringLiteral("nomor"), QStringLiteral("OLD")), 0);
+    EXPECT_EQ(count(db(), QStringLiteral("masa_kredit_periksa"), QStringLiteral("nomor"), QStringLiteral("NEW")), 1);
+}
+
 TEST_F(PurgeTest, CashierSalesNotYetImportedStay) {
     auto sale = [&](const QString& kd, const QString& date, const QString& status, const QString& lineStatus) {
         db().exec(QStringLiteral("INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, TGL_TRANSAKSI, status) VALUES (?, ?, ?)"),

@@ -11,9 +11,9 @@ using SaleStatements = SaleTest;
 
 // The sale of the sales screen with its receivable, the overdue check on and
 // five lines of two items: every check, the lock, both journals, the invoice
-// and the stock, in at most 60 statements (each counted once, whatever it
+// and the stock, in at most 57 statements (each counted once, whatever it
 // is: a read, a write, the transaction's begin and commit).
-TEST_F(SaleStatements, APlainSaleRunsAtMostSixtyStatements) {
+TEST_F(SaleStatements, APlainSaleRunsAtMostFiftySevenStatements) {
     writeSetting(db(), QStringLiteral("jatuhtempo"), QStringLiteral("y"));
     const std::map<QString, double> opening = stockOf(db());
     SaleDocument d = sale({line(QStringLiteral("B01"), 3, QStringLiteral("PCS"), 2000),
@@ -24,7 +24,7 @@ TEST_F(SaleStatements, APlainSaleRunsAtMostSixtyStatements) {
     pay(d, 50000);
     const quint64 before = db().statementsRun();
     const SavedSale saved = saveSale(db(), d);
-    EXPECT_LE(db().statementsRun() - before, 60u);
+    EXPECT_LE(db().statementsRun() - before, 57u);
 
     // 6,000 + 24,000 + 24,000 + 144,000 + 4,000 = 202,000; 152,000 owed.
     EXPECT_NEAR(saved.sisa, 152000, 1e-6);

@@ -468,6 +468,13 @@ void runEverySampleScript(Database& db) {
 namespace {
 void runSampleScriptsIn(Database& db) {
     for (const QString& script : sampleScripts()) runSampleScript(db, script);
+    // A book on the server has its statistics kept by the server's own
+    // upkeep; a database of the pool, emptied and filled again, still holds
+    // those of what it held before (an empty book, most often), and the
+    // plans chosen by them read the sample's journals row by row: a case
+    // then takes ten times its time. The sample's statistics are gathered
+    // at once, as the upkeep would.
+    if (db.engine() == Engine::Postgres) db.exec(QStringLiteral("ANALYZE"));
 }
 }  // namespace
 
