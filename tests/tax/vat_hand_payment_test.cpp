@@ -9,7 +9,8 @@
 //
 // Accounts of the chart a shop pays from: Kas 01.1101 (linking role "kas"),
 // Kas Kecil 01.1102 (in no list), Bank Mandiri 01.1103 (in "Daftar Bank"),
-// Bank BCA 01.1104 (only in the chart); Piutang Dagang 01.1201 (a customer's
+// Bank BCA 01.1104 (only in the chart), Bank BRI 01.1105 (the cashier's card
+// takings go to it: linking role "dbt"); Piutang Dagang 01.1201 (a customer's
 // account), Uang Muka Pembelian 01.1301 (linking role "umb"), the shop's own
 // Hutang PPN 02.1203.
 #include "cashbank/voucher.h"
@@ -55,9 +56,13 @@ protected:
                    QStringLiteral("D"));
         addAccount(d, QStringLiteral("01.1301"), QStringLiteral("Uang Muka Pembelian"), QStringLiteral("AKTIVA"),
                    QStringLiteral("D"));
+        addAccount(d, QStringLiteral("01.1105"), QStringLiteral("Bank BRI"), QStringLiteral("AKTIVA"),
+                   QStringLiteral("D"));
         d.exec(
             QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('umb', '01.1301', "
                            "'Uang Muka Pembelian')"));
+        d.exec(
+            QStringLiteral("INSERT INTO penghubung1 (kode, nomor, deskripsi) VALUES ('dbt', '01.1105', 'Bank BRI')"));
         d.exec(
             QStringLiteral("INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES ('MDR', 'Mandiri', "
                            "'01.1103', 'Bank Mandiri')"));
@@ -123,6 +128,18 @@ TEST_F(VatHandPaymentTest, AHandJournalOnTheVatAccountsSaysWhatItIsAtItsSave) {
          QDate(2026, 6, 18),
          "",
          {{"02.1201", 2200, 0}, {"01.1104", 0, 2200}},
+         false,
+         "",
+         4,
+         "2,200.00",
+         "0.00",
+         "3,300.00"},
+        {"the bank the cashier's card takings go to",
+         "",
+         true,
+         QDate(2026, 6, 18),
+         "",
+         {{"02.1201", 2200, 0}, {"01.1105", 0, 2200}},
          false,
          "",
          4,
