@@ -13,6 +13,7 @@
 // takings go to it: linking role "dbt"); Piutang Dagang 01.1201 (a customer's
 // account), Uang Muka Pembelian 01.1301 (linking role "umb"), the shop's own
 // Hutang PPN 02.1203.
+#include "cashbank/banks.h"
 #include "cashbank/voucher.h"
 #include "core/doc_number.h"
 #include "core/settings.h"
@@ -407,8 +408,8 @@ TEST_F(VatHandPaymentTest, ThePayableBoxesTakeOnlyAVatPayable) {
 
 // A new book: Hutang Dagang is nobody's account until the first supplier, so
 // "Perkiraan Utang PPN Manual" takes it. The rule then holds from the other
-// side: the first supplier on it, and a linking role moved onto it, are
-// refused naming the VAT payable (their payments would read as VAT paid),
+// side: the first supplier on it, a linking role moved onto it and a bank
+// listed on it are refused naming the VAT payable (their payments would read as VAT paid),
 // nothing written; declared again on the shop's own Hutang PPN, the supplier
 // is saved on Hutang Dagang.
 TEST_F(VatHandPaymentTest, AVatPayableDeclaredBeforeAnySupplierIsNoDocumentsAccount) {
@@ -442,6 +443,11 @@ TEST_F(VatHandPaymentTest, AVatPayableDeclaredBeforeAnySupplierIsNoDocumentsAcco
                      {}});
     };
     EXPECT_EQ(refusalOf(moveAdvance), named);
+    EXPECT_EQ(refusalOf([&] {
+                  addBank(d, BankRecord{QStringLiteral("BRI"), QStringLiteral("BRI"), kHutang, {}, {}, {}, {}, {}, {}});
+              }),
+              named);
+    EXPECT_EQ(d.scalar(QStringLiteral("SELECT count(*) FROM bank WHERE kode = 'BRI'")).toInt(), 0);
     EXPECT_EQ(d.scalar(QStringLiteral("SELECT count(*) FROM pemasok WHERE kode = 'S09'")).toInt(), 0);
     EXPECT_EQ(d.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'umj'")).toString(),
               QStringLiteral("02.1103"));
