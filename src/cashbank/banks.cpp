@@ -6,6 +6,7 @@
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
 #include "ledger/account_list.h"
+#include "ledger/vat_account.h"
 #include "platform/errors.h"
 #include "platform/values.h"
 
@@ -48,6 +49,9 @@ BankRecord checked(Database& db, const BankRecord& bank) {
         refuseAt(QStringLiteral("Perkiraan %1 bukan perkiraan detail !").arg(account[0].toString()), "Nomor Perkiraan");
     out.perkiraan = account[0].toString();
     out.deskripsi = account[1].toString();
+    // A bank's account is cash paid from: a VAT payable there would read as money.
+    if (const QString refusal = declaredVatPayableRefusal(db, out.perkiraan, out.deskripsi); !refusal.isEmpty())
+        refuseAt(refusal, "Nomor Perkiraan");
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
+#include "ledger/vat_account.h"
 #include "platform/agreement.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -259,6 +260,15 @@ void saveLinkTab(Database& db, LinkTab tab, const LinkTabValues& values) {
                                                      "perkiraan Laba Tahun Berjalan !")
                                           .arg(account->perkiraan),
                                       pesan());
+            // A role moved onto a VAT payable: its documents' payments would
+            // read as VAT paid (one kept there before stays until moved).
+            if (db.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = ?"), {row.kode})
+                    .toString()
+                    .trimmed()
+                    .compare(account->perkiraan.trimmed(), Qt::CaseInsensitive) != 0)
+                if (const QString refusal = declaredVatPayableRefusal(db, account->perkiraan, account->deskripsi);
+                    !refusal.isEmpty())
+                    throw ValidationError(refusal, pesan());
             accounts.push_back(account->perkiraan);
         }
         for (const LinkRow& row : values.links)

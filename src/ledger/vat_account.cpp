@@ -69,6 +69,16 @@ QString vatPayableRefusal(Database& db, const QString& perkiraan, const QString&
     return {};
 }
 
+QString declaredVatPayableRefusal(Database& db, const QString& perkiraan, const QString& deskripsi) {
+    const QString code = perkiraan.trimmed().toUpper();
+    if (code.isEmpty() || !vatLedgerAccounts(db, false).payables.contains(code)) return {};
+    return QStringLiteral(
+               "Perkiraan %1 %2 adalah perkiraan utang PPN (\"Perkiraan Utang PPN Manual\" atau \"Perkiraan Utang "
+               "PPN\" di \"Ringkasan PPN Bulanan\"): dokumen program tidak boleh membukukan ke perkiraan itu. Pilih "
+               "perkiraan lain, atau ganti perkiraan utang PPN di \"Lebih Bayar Awal...\" !")
+        .arg(perkiraan.trimmed(), deskripsi.trimmed());
+}
+
 VatJournalShape vatJournalShape(const VatLedgerAccounts& accounts, const std::vector<VatJournalLine>& lines) {
     VatJournalShape shape;
     qint64 payableDebits = 0;

@@ -61,6 +61,14 @@ VatLedgerAccounts vatLedgerAccounts(Database& db, bool withCash = true);
 QString vatPayableRefusal(Database& db, const QString& perkiraan, const QString& deskripsi,
                           bool outputVatAccepted = false);
 
+// The same rule from the other side, for the saves that give a document its
+// account (a supplier's payable, a linking role): why `perkiraan` (its name
+// `deskripsi`) may not be one, being a VAT payable the shop declared or
+// "Setor PPN" books to (empty: it may). In a new book Hutang Dagang is
+// nobody's account until its first supplier, so the payable boxes cannot
+// know it; the supplier's save can.
+QString declaredVatPayableRefusal(Database& db, const QString& perkiraan, const QString& deskripsi);
+
 // One line of a journal, for its shape.
 struct VatJournalLine {
     QString perkiraan;

@@ -69,6 +69,17 @@ QString namedAccounts(Database& db, const QStringList& accounts) {
     return out.join(QStringLiteral(", "));
 }
 
+// The accounts a hand payment may be paid from besides the shop's cash and
+// own banks: the cashier's till cash and the bank its card takings go to
+// (roles "kas" and "dbt"), money whichever import posts to them. A new
+// book's Bank BCA is the cashier's card bank.
+QSet<QString> cashierMoneyAccounts(Database& db) {
+    QSet<QString> out;
+    db.eachRow(QStringLiteral("SELECT upper(trim(nomor)) FROM penghubung1 WHERE kode IN ('kas', 'dbt')"), {},
+               [&](const QSqlQuery& q) { out.insert(q.value(0).toString()); });
+    return out;
+}
+
 }  // namespace
 
 QDate vatProgramStart(Database& db) {
@@ -142,8 +153,9 @@ std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const Va
     }
 
     // Paid from an account of the chart money is paid from: never one the
-    // program's documents post to (the cash and the own banks aside).
-    const QSet<QString> cash = cashAndBankAccounts(work);
+    // program's documents post to (the cash, the own banks and the cashier's
+    // money aside).
+    const QSet<QString> cash = cashAndBankAccounts(work) + cashierMoneyAccounts(work);
     for (const QString& a : credited) {
         if (cash.contains(a.toUpper())) continue;
         if (const QString use = documentAccountUse(work, a); !use.isEmpty()) {

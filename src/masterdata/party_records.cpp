@@ -9,6 +9,7 @@
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
 #include "ledger/linking.h"
+#include "ledger/vat_account.h"
 #include "masterdata/contains_filter.h"
 #include "masterdata/salesmen.h"
 #include "platform/errors.h"
@@ -102,8 +103,8 @@ QHash<QString, double> openAmounts(Database& db, PartyKind kind) {
 
 // The party's account as it is stored: a detail account of the chart (the
 // documents of the party post to it) of the side's group, "AKTIVA" for a
-// customer's receivables and "HUTANG" for a supplier's payables.
-// ValidationError naming the account otherwise. The account's name as the
+// customer's receivables and "HUTANG" for a supplier's payables, never a
+// VAT payable (declaredVatPayableRefusal). ValidationError naming the account otherwise. The account's name as the
 // chart holds it is what is stored beside its number.
 QString requirePartyAccount(Database& db, PartyKind kind, const QString& perkiraan) {
     const QString what = customer(kind) ? QStringLiteral("Pelanggan") : QStringLiteral("Pemasok");
@@ -121,6 +122,9 @@ QString requirePartyAccount(Database& db, PartyKind kind, const QString& perkira
         throw ValidationError(QStringLiteral("Perkiraan %1 (%2 %3) bukan perkiraan %4 !")
                                   .arg(what, account.perkiraan, account.deskripsi.trimmed(), group),
                               QStringLiteral("Pesan"), box);
+    // Its documents' payments would read as VAT paid.
+    if (const QString refusal = declaredVatPayableRefusal(db, account.perkiraan, account.deskripsi); !refusal.isEmpty())
+        throw ValidationError(refusal, QStringLiteral("Pesan"), box);
     return account.deskripsi;
 }
 

@@ -438,6 +438,12 @@ void setVatStartingSurplus(Database& db, double surplus, const QDate& month,
     work.commit();
 }
 
+QString vatSettleRefusal(Database& db, const VatSettlement& s) {
+    QString refusal = s.settleRefusal();
+    if (refusal.isEmpty() && !s.recorded) refusal = vatSettlementPastRefusal(db, s.month.filed);
+    return refusal;
+}
+
 PostedJournal settleVatMonth(Database& db, int year, int month, const QString& typedPayable) {
     const Database::SaveStarting saving(db);
     requireRight(db, Action::SettleVatMonth);
@@ -449,9 +455,8 @@ PostedJournal settleVatMonth(Database& db, int year, int month, const QString& t
     // What the books hold of the month's past: filed outside the program,
     // not declared, or set off already by another journal.
     auto refusalOf = [&](Database& work, const VatSettlement& s) {
-        QString refusal = s.settleRefusal();
-        if (refusal.isEmpty() && !s.recorded) refusal = vatSettlementPastRefusal(work, s.month.filed);
-        if (!refusal.isEmpty()) throw RuleError(refusal, QStringLiteral("Pesan"));
+        if (const QString refusal = vatSettleRefusal(work, s); !refusal.isEmpty())
+            throw RuleError(refusal, QStringLiteral("Pesan"));
     };
     const VatSettlement before = vatSettlementOf(db, year, month);
     refusalOf(db, before);

@@ -212,6 +212,12 @@ void setVatStartingSurplus(Database& db, double surplus, const QDate& month,
 // settled already without change. Two workstations book once.
 PostedJournal settleVatMonth(Database& db, int year, int month, const QString& payableAccount = {});
 
+// Why "Setor PPN" may not settle `s` (empty: it may): its own refusal, else
+// what the books hold of its past (vatSettlementPastRefusal). The one check
+// settleVatMonth makes before and under the lock, and the screen before it
+// asks.
+QString vatSettleRefusal(Database& db, const VatSettlement& s);
+
 // "Bayar PPN": pays what the month's settlements left payable and is not paid
 // yet, from `cashAccount` (empty: the setting, or link role "kas"; a cash or
 // bank account only, ledger/linking.h), with the billing code and NTPN,

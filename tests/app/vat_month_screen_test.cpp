@@ -302,3 +302,36 @@ TEST_F(VatMonthKeys, TheTypedKasBankAccountIsTheAccountBayarPpnCredits) {
               (std::vector<QString>{QStringLiteral("02.1201|428594.000000|0.000000"),
                                     QStringLiteral("01.1104|0.000000|428594.000000")}));
 }
+
+// November set off by hand on 02/12 by a journal an earlier version saved (D
+// PPN Keluaran / K PPN Masukan 1,000,000): "Setor PPN" by its access key says
+// at once that the journal stops it and the roads (November being the first
+// month, declaring December the first, else deleting or correcting it),
+// without first asking to book what it then refuses; nothing is booked.
+TEST_F(VatMonthKeys, SetorPpnStoppedByAHandSetOffSaysSoBeforeAsking) {
+    markNovemberExported();
+    db().exec(
+        QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) VALUES "
+                       "('GL1226ZZ9001', '2026-12-02', '-', 'Kompensasi PPN', 1000000, 'um', 'e')"));
+    db().exec(
+        QStringLiteral("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) VALUES "
+                       "('GL1226ZZ9001', '2026-12-02', '02.1201', 'PPN Keluaran', 1000000, 0), "
+                       "('GL1226ZZ9001', '2026-12-02', '01.1402', 'PPN Masukan', 0, 1000000)"));
+    QWidget* screen = openNamed("Laporan:rppnbulan");
+    ASSERT_NE(screen, nullptr);
+    auto* month = child<QSpinBox>(screen, "bulan");
+    month->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(month, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(month, QStringLiteral("11"));
+    QTest::keyClick(month, Qt::Key_Tab);
+    alt('s');
+    EXPECT_TRUE(messages.questions().empty());
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("PPN Keluaran sudah didebet dengan jurnal GL1226ZZ9001 setelah masa 11/2026 berakhir: "
+                             "\"Setor PPN\" tidak mengkompensasikannya lagi. Jika jurnal itu menyetor masa 11/2026, "
+                             "nyatakan di \"Lebih Bayar Awal...\" bahwa program menyetor mulai masa 12/2026; jika "
+                             "tidak, hapus atau betulkan jurnal itu (\"Daftar Jurnal\": \"Hapus Jurnal\" atau \"Edit "
+                             "Jurnal\"), lalu ulangi !"))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE kode = 'ppn'")).toInt(), 0);
+}

@@ -9,9 +9,11 @@
 //
 // Accounts of the chart a shop pays from: Kas 01.1101 (linking role "kas"),
 // Kas Kecil 01.1102 (in no list), Bank Mandiri 01.1103 (in "Daftar Bank"),
-// Bank BCA 01.1104 (only in the chart); Piutang Dagang 01.1201 (a customer's
+// Bank BCA 01.1104 (only in the chart), Bank BRI 01.1105 (the cashier's card
+// takings go to it: linking role "dbt"); Piutang Dagang 01.1201 (a customer's
 // account), Uang Muka Pembelian 01.1301 (linking role "umb"), the shop's own
 // Hutang PPN 02.1203.
+#include "cashbank/banks.h"
 #include "cashbank/voucher.h"
 #include "core/doc_number.h"
 #include "core/settings.h"
@@ -19,7 +21,9 @@
 #include "ledger/journal.h"
 #include "ledger/journal_correction.h"
 #include "ledger/journal_entry.h"
+#include "ledger/linking.h"
 #include "ledger/vat_periods.h"
+#include "masterdata/party_records.h"
 #include "reportdefs/report_families.h"
 #include "reports/report_definition.h"
 #include "reports/report_registry.h"
@@ -53,9 +57,13 @@ protected:
                    QStringLiteral("D"));
         addAccount(d, QStringLiteral("01.1301"), QStringLiteral("Uang Muka Pembelian"), QStringLiteral("AKTIVA"),
                    QStringLiteral("D"));
+        addAccount(d, QStringLiteral("01.1105"), QStringLiteral("Bank BRI"), QStringLiteral("AKTIVA"),
+                   QStringLiteral("D"));
         d.exec(
             QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('umb', '01.1301', "
                            "'Uang Muka Pembelian')"));
+        d.exec(
+            QStringLiteral("INSERT INTO penghubung1 (kode, nomor, deskripsi) VALUES ('dbt', '01.1105', 'Bank BRI')"));
         d.exec(
             QStringLiteral("INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES ('MDR', 'Mandiri', "
                            "'01.1103', 'Bank Mandiri')"));
@@ -121,6 +129,18 @@ TEST_F(VatHandPaymentTest, AHandJournalOnTheVatAccountsSaysWhatItIsAtItsSave) {
          QDate(2026, 6, 18),
          "",
          {{"02.1201", 2200, 0}, {"01.1104", 0, 2200}},
+         false,
+         "",
+         4,
+         "2,200.00",
+         "0.00",
+         "3,300.00"},
+        {"the bank the cashier's card takings go to",
+         "",
+         true,
+         QDate(2026, 6, 18),
+         "",
+         {{"02.1201", 2200, 0}, {"01.1105", 0, 2200}},
          false,
          "",
          4,
@@ -384,6 +404,55 @@ TEST_F(VatHandPaymentTest, ThePayableBoxesTakeOnlyAVatPayable) {
     agreeingTo([&] { setVatStartingSurplus(d, 2200, QDate(2026, 4, 1), QStringList{kUtangPpn}); });
     const PostedJournal settled = settleVatMonth(d, 2026, 4, kUtangPpn);
     EXPECT_EQ(linesOf(settled.nomor).last(), QStringLiteral("02.1203 0.00 2,200.00"));
+}
+
+// A new book: Hutang Dagang is nobody's account until the first supplier, so
+// "Perkiraan Utang PPN Manual" takes it. The rule then holds from the other
+// side: the first supplier on it, a linking role moved onto it and a bank
+// listed on it are refused naming the VAT payable (their payments would read as VAT paid),
+// nothing written; declared again on the shop's own Hutang PPN, the supplier
+// is saved on Hutang Dagang.
+TEST_F(VatHandPaymentTest, AVatPayableDeclaredBeforeAnySupplierIsNoDocumentsAccount) {
+    Database& d = db();
+    addAccount(d, QStringLiteral("02.1103"), QStringLiteral("Uang Muka Penjualan"), QStringLiteral("HUTANG"),
+               QStringLiteral("D"));
+    d.exec(QStringLiteral(
+        "INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('umj', '02.1103', 'Uang Muka Penjualan')"));
+    const clock::FixedClock june(QDate(2026, 6, 5));
+    agreeingTo([&] { setVatStartingSurplus(d, 2200, QDate(2026, 4, 1), QStringList{kHutang}); });
+    const QString named = QStringLiteral(
+        "Perkiraan 02.1101 Hutang Dagang adalah perkiraan utang PPN (\"Perkiraan Utang PPN Manual\" "
+        "atau \"Perkiraan Utang PPN\" di \"Ringkasan PPN Bulanan\"): dokumen program tidak boleh "
+        "membukukan ke perkiraan itu. Pilih perkiraan lain, atau ganti perkiraan utang PPN di \"Lebih "
+        "Bayar Awal...\" !");
+    PartyEntry supplier;
+    supplier.record.kode = QStringLiteral("S09");
+    supplier.record.nama = QStringLiteral("CV Pangan Jaya");
+    supplier.record.tgl_registrasi = QDate(2026, 6, 5);
+    supplier.record.perkiraan = kHutang;
+    for (QString* f : {&supplier.record.alamat, &supplier.record.kota, &supplier.record.propinsi,
+                       &supplier.record.kodepos, &supplier.record.kontak, &supplier.record.telepon,
+                       &supplier.record.fax, &supplier.record.email, &supplier.record.keterangan})
+        *f = QStringLiteral("-");
+    supplier.batasKreditText = QStringLiteral("0.00");
+    EXPECT_EQ(refusalOf([&] { saveNewParty(d, PartyKind::Supplier, supplier); }), named);
+    const auto moveAdvance = [&] {
+        saveLinkTab(d, LinkTab::UangMuka,
+                    {{{QStringLiteral("umb"), QStringLiteral("01.1301"), QStringLiteral("Uang Muka Pembelian")},
+                      {QStringLiteral("umj"), kHutang, QStringLiteral("Hutang Dagang")}},
+                     {}});
+    };
+    EXPECT_EQ(refusalOf(moveAdvance), named);
+    EXPECT_EQ(refusalOf([&] {
+                  addBank(d, BankRecord{QStringLiteral("BRI"), QStringLiteral("BRI"), kHutang, {}, {}, {}, {}, {}, {}});
+              }),
+              named);
+    EXPECT_EQ(d.scalar(QStringLiteral("SELECT count(*) FROM bank WHERE kode = 'BRI'")).toInt(), 0);
+    EXPECT_EQ(d.scalar(QStringLiteral("SELECT count(*) FROM pemasok WHERE kode = 'S09'")).toInt(), 0);
+    EXPECT_EQ(d.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'umj'")).toString(),
+              QStringLiteral("02.1103"));
+    agreeingTo([&] { setVatStartingSurplus(d, 2200, QDate(2026, 4, 1), QStringList{kUtangPpn}); });
+    EXPECT_EQ(refusalOf([&] { saveNewParty(d, PartyKind::Supplier, supplier); }), QStringLiteral("(not refused)"));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void settle(reports::ReportParamScreen& screen) {
     std::vector<VatSettlementMove> moves;
     if (!guarded([&] {
             s = vatSettlementOf(db, p.year, p.month);
-            refusal = s.settleRefusal();
+            refusal = vatSettleRefusal(db, s);
             if (refusal.isEmpty()) moves = vatSettlementMoves(db, s, payable);
         }))
         return;
