@@ -3,6 +3,7 @@
 #include "core/action_rights.h"
 #include "core/database.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "masterdata/item_units.h"
 #include "platform/errors.h"
 #include "platform/format.h"
