@@ -132,6 +132,13 @@ SaleFaktur stateOf(const FakturRecords& r) {
         return f;
     }
     const KeptGoods kept = keptGoods(r.lines, r.totalSen, r.ppnSen, r.returns);
+    if (!kept.nothing && !kept.unsure.isEmpty()) {
+        // Which line a return took back changes the figures: none is guessed.
+        f.unanswered = kept.unsure;
+        f.carriedDppSen = r.totalSen - f.nettedTotalSen;
+        f.carriedPpnSen = r.ppnSen - f.nettedPpnSen;
+        return f;
+    }
     f.carriedDppSen = kept.baseSen;
     f.carriedPpnSen = kept.ppnSen;
     if (f.state == FakturState::Cancelled && kept.nothing) f.state = FakturState::NotNeeded;
@@ -418,7 +425,9 @@ QString fakturStateText(const SaleFaktur& faktur) {
         case FakturState::NotSent: return QStringLiteral("belum diekspor");
         case FakturState::Sent: return QStringLiteral("diekspor");
         case FakturState::Replaced: return QStringLiteral("diganti");
-        case FakturState::Cancelled: return QStringLiteral("dibatalkan di Coretax");
+        case FakturState::Cancelled:
+            return faktur.known() ? QStringLiteral("dibatalkan di Coretax")
+                                  : QStringLiteral("dibatalkan di Coretax, baris retur belum dijawab");
         case FakturState::NotNeeded: return QStringLiteral("diretur seluruhnya");
     }
     return {};

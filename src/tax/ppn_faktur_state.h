@@ -62,9 +62,18 @@ struct SaleFaktur {
     // good came back).
     qint64 carriedDppSen = 0;
     qint64 carriedPpnSen = 0;
+    // Cancelled, not sent again, with a return line stored before the
+    // program kept its sale line that could be one of lines of different
+    // figures (tax/sale_goods_kept.h, KeptGoods::unsure): what a faktur
+    // issued now would carry is not known until the clerk answers ("Proses"
+    // or "No. Faktur Pajak..." in "Export Faktur Pajak Keluaran"). The
+    // returns (upper case) waiting; meanwhile the sale is carried at its own
+    // figures less its returns' as booked, and its month is not final.
+    QStringList unanswered;
 
     bool live() const { return state == FakturState::Sent || state == FakturState::Replaced; }
     bool offered() const { return state == FakturState::NotSent || state == FakturState::Cancelled; }
+    bool known() const { return unanswered.isEmpty(); }
 };
 
 // The state of each of the sales `nomors`, by the sale's number in upper
@@ -122,7 +131,8 @@ bool otherGoodsAgreed(const QString& token);
 void requireOtherGoodsAgreed(const std::vector<std::pair<QString, QString>>& rows);
 
 // The state as the export grid and its questions show it: "belum diekspor",
-// "diekspor", "diganti", "dibatalkan di Coretax", "diretur seluruhnya".
+// "diekspor", "diganti", "dibatalkan di Coretax", "diretur seluruhnya";
+// "dibatalkan di Coretax, baris retur belum dijawab" while not known.
 QString fakturStateText(const SaleFaktur& faktur);
 // With its number: "diekspor, No. Faktur Pajak 04002600000001300", "diganti
 // (04002600000001204 tidak berlaku, nomor penggantinya belum diketahui)";

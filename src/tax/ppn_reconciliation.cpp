@@ -41,6 +41,7 @@ namespace {
 // The month's lines of the reconciliation by part, each part's sum in sen beside it.
 struct OutputVatParts {
     std::vector<PpnReconLine> exported, returns, notExported, noIdentity, hand, settled, withoutFaktur;
+    QStringList unanswered;
     qint64 exportedSen = 0, returnsSen = 0, notExportedSen = 0, noIdentitySen = 0, noIdentityDpp = 0, handSen = 0,
            settledSen = 0, withoutFakturSen = 0;
 
@@ -111,8 +112,9 @@ void readOutputVatSales(Database& db, const QString& from, const QString& next, 
             l.kind = PpnReconKind::Exported;
             parts.exportedSen += sen(l.ppn);
             parts.exported.push_back(l);
-        } else if (s.identified) {
+        } else if (s.identified || !f.known()) {
             l.kind = PpnReconKind::NotExported;
+            if (!f.known()) parts.unanswered << l.nomor;
             // Exported once, its invoice cancelled in Coretax: it goes again,
             // the number cancelled shown in the invoice's column.
             if (f.state == FakturState::Cancelled && l.noFaktur.isEmpty()) {
@@ -228,6 +230,7 @@ PpnReconciliation reconcileOutputVat(Database& db, int year, int month) {
     r.settlements = rupiahOf(parts.settledSen);
     r.withoutFaktur = rupiahOf(parts.withoutFakturSen);
     r.unexplained = rupiahOf(ledger - sen(r.explained()));
+    r.unanswered = parts.unanswered;
     for (const auto* part : {&parts.exported, &parts.returns, &parts.notExported, &parts.noIdentity, &parts.hand,
                              &parts.settled, &parts.withoutFaktur})
         r.lines.insert(r.lines.end(), part->begin(), part->end());
@@ -307,7 +310,7 @@ QMap<QDate, qint64> outputVatSenByMonth(Database& db, const QDate& from, const Q
         const SaleFaktur f = states.value(l.sale.toUpper());
         if (!l.retur.isEmpty()) {
             if (!f.netted.contains(l.retur.toUpper())) out[l.month] -= l.ppn;
-        } else if (f.live() || (!l.identified && f.state != FakturState::NotNeeded)) {
+        } else if (f.live() || (!l.identified && f.state != FakturState::NotNeeded && f.known())) {
             // What the faktur that carries it holds (after a cancellation, the goods kept).
             out[l.month] += f.carriedPpnSen;
         }

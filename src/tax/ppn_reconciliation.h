@@ -78,6 +78,10 @@ struct PpnReconciliation {
     double withoutFaktur = 0;         // signed: the WithoutFaktur lines
     double unexplained = 0;           // ledger less what the lines explain
     std::vector<PpnReconLine> lines;  // by kind in the order above, each by date and number
+    // The month's sales whose faktur issued again is not known while a return
+    // line waits for the clerk's answer (SaleFaktur::unanswered): listed as
+    // not exported whatever their buyer's numbers.
+    QStringList unanswered;
 
     // exported - returns + notExported + noIdentity + handJournals - settlements + withoutFaktur
     double explained() const;

@@ -432,7 +432,8 @@ FakturNamed fakturNamed(const TaxListRow& r, const TaxListSale& sale, const TaxL
     for (const FakturSent& f : sent) named.vats.insert(named.vats.end(), {f.ppnSen, f.bookedPpnSen});
     const auto state = books.states.constFind(key);
     const qint64 now = state == books.states.constEnd() ? booked : state->carriedPpnSen;
-    named.vats.push_back(now);
+    // While the goods kept wait for a return line's answer no VAT stands for them.
+    if (state == books.states.constEnd() || state->known()) named.vats.push_back(now);
     // After a cancellation a faktur made in Coretax's own form may hold the whole sale.
     named.ownForm = state != books.states.constEnd() && state->afterCancellation;
     if (named.ownForm) named.vats.push_back(booked);

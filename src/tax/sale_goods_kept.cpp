@@ -3,6 +3,7 @@
 #include "core/action_rights.h"
 #include "core/database.h"
 #include "core/unit_of_work.h"
+#include "core/user_checks.h"
 #include "masterdata/item_units.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -83,6 +84,18 @@ KeptGoods keptGoods(const std::vector<SoldLine>& lines, qint64 baseSen, qint64 p
             rest -= taken;
         }
         if (!k.unlinked.contains(r->nomor.toUpper())) k.unlinked << r->nomor.toUpper();
+        // Lines of the item alike in unit and price give the same figures
+        // whichever of them the return took back.
+        const SoldLine* first = nullptr;
+        bool alike = true;
+        for (const SoldLine& l : lines) {
+            if (l.item != rl->item) continue;
+            if (!first)
+                first = &l;
+            else if (l.factor != first->factor || keptSen(l.harga) != keptSen(first->harga))
+                alike = false;
+        }
+        if (!alike && !k.unsure.contains(r->nomor.toUpper())) k.unsure << r->nomor.toUpper();
     }
     qint64 linesBefore = 0, linesKept = 0;
     for (size_t i = 0; i < lines.size(); ++i) {

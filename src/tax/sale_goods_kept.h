@@ -70,6 +70,10 @@ struct KeptGoods {
     qint64 baseSen = 0, ppnSen = 0;
     bool nothing = false;  // every good came back
     QStringList unlinked;  // the returns (upper case) with a line whose sale line is not known
+    // Those of them whose lines not known could each be one of lines of
+    // different figures (unit, or price after discount): the goods kept, and
+    // so the base and VAT, wait for the clerk's answer.
+    QStringList unsure;
 };
 
 // Links each return line that names no sale line to the one it can only be
@@ -78,7 +82,9 @@ void linkReturnedLines(const std::vector<SoldLine>& lines, std::vector<ReturnedG
 
 // The goods kept of a sale of `lines` (base `baseSen`, VAT `ppnSen`) after
 // `returns` (each line linked). A return line whose sale line is not known
-// is taken from the item's first lines and its return named in `unlinked`.
+// is taken from the item's first lines and its return named in `unlinked`
+// (and in `unsure` where the item's lines differ in unit or price: the
+// figures then rest on that line, not only the faktur's lines).
 KeptGoods keptGoods(const std::vector<SoldLine>& lines, qint64 baseSen, qint64 ppnSen,
                     const std::vector<ReturnedGoods>& returns);
 

@@ -88,6 +88,7 @@ void takeOutputVat(const PpnReconciliation& r, VatMonth& v, VatMonthLines& lines
     v.outputJournals = r.handJournals;
     v.outputSettlements = r.settlements;
     v.outputUnexplained = r.unexplained;
+    v.unanswered = r.unanswered;
     for (const PpnReconLine& l : r.lines) {
         const VatMonthKind k = kindOf(l.kind);
         const QString ket =
@@ -305,6 +306,14 @@ bool VatMonth::startingSurplusHeld() const { return !startingMonth || moneyEqual
 bool VatMonth::ledgerAgrees() const {
     return moneyIsZero(outputUnexplained) && moneyIsZero(inputUnexplained) && startingSurplusHeld() &&
            uncountedPayments.isEmpty();
+}
+
+QString vatMonthUnansweredText(const VatMonth& v) {
+    if (v.unanswered.isEmpty()) return {};
+    return QStringLiteral(
+               "; baris retur penjualan %1 belum dijawab (baris penjualan mana yang diambil kembali): jawab lewat "
+               "\"Proses\" atau \"No. Faktur Pajak...\" di \"Export Faktur Pajak Keluaran\"")
+        .arg(v.unanswered.join(QStringLiteral(", ")));
 }
 
 VatMonth vatMonth(Database& db, int year, int month) {

@@ -119,6 +119,7 @@ struct VatMonth {
     // VAT of it is exported to Coretax. Until then the payable and the surplus
     // are what the month would give so far, not what it gives.
     int notExportedCount = 0;  // the month's sales with VAT not exported yet (their VAT: notExported)
+    QStringList unanswered;    // among them, those whose figures wait for a return line's answer
     bool ended = false;
     bool exportedWhole() const { return notExportedCount == 0; }
     bool isFinal() const { return ended && exportedWhole(); }
@@ -150,6 +151,11 @@ struct VatMonth {
     // off the VAT accounts that the month does not count.
     bool ledgerAgrees() const;
 };
+
+// Where the month waits for the clerk's answer to which sale line an old
+// return took back: "; baris retur penjualan ST1126KT0001 belum dijawab
+// (...)" naming the sales and where it is answered; else empty.
+QString vatMonthUnansweredText(const VatMonth& v);
 
 // The summary of `month` (1-12) of `year`. RuleError when the link role "pj"
 // or "pb" names no account.

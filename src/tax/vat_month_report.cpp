@@ -106,9 +106,9 @@ QString vatMonthStatus(const VatSettlement& s) {
                  formatStandard(s.setOffDifference()), formatStandard(s.payableDifference()),
                  formatStandard(s.carriedOutDifference()), payments);
     if (!v.exportedWhole()) {
-        QString text = QStringLiteral("BELUM FINAL: %1 penjualan ber-PPN (PPN %2) belum diekspor ke Coretax")
+        QString text = QStringLiteral("BELUM FINAL: %1 penjualan ber-PPN (PPN %2) belum diekspor ke Coretax%3")
                            .arg(v.notExportedCount)
-                           .arg(formatStandard(v.notExported));
+                           .arg(formatStandard(v.notExported), vatMonthUnansweredText(v));
         if (s.settled())
             text +=
                 QStringLiteral(" (masa sudah disetor %1%2)")

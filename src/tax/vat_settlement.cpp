@@ -111,11 +111,11 @@ QString VatSettlement::settleRefusal() const {
             .arg(period, showDate(month.to.addDays(1)));
     if (!month.exportedWhole())
         return QStringLiteral(
-                   "Masa %1 belum final: %2 penjualan ber-PPN (PPN %3) belum diekspor ke Coretax. "
+                   "Masa %1 belum final: %2 penjualan ber-PPN (PPN %3) belum diekspor ke Coretax%4. "
                    "Ekspor dulu lewat \"Export Faktur Pajak Keluaran\" !")
             .arg(period)
             .arg(month.notExportedCount)
-            .arg(formatStandard(month.notExported));
+            .arg(formatStandard(month.notExported), vatMonthUnansweredText(month));
     switch (standing()) {
         // A month filed outside the program is the shop's: its amendment too.
         case VatStanding::FiledOutside: return vatFiledOutsideRefusal(month.filed);

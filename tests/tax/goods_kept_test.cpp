@@ -14,7 +14,9 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "reports/report_definition.h"
 #include "reports/report_query.h"
+#include "reports/report_registry.h"
 #include "sales/sale_export_mark.h"
 #include "support/agreements.h"
 #include "support/checked.h"
@@ -27,6 +29,9 @@
 #include "tax/ppn_reports.h"
 #include "tax/ppn_tax_numbers.h"
 #include "tax/sale_goods_kept.h"
+#include "tax/vat_month.h"
+#include "tax/vat_month_report.h"
+#include "tax/vat_settlement.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -366,6 +371,108 @@ TEST_F(GoodsKept, AReturnLineTwoSaleLinesCouldBeIsAskedOnceAndKept) {
     // Kept: another answer for the same line is refused.
     EXPECT_THROW(linkReturnLine(db(), open[0].id, open[0].candidates[0].id), ValidationError);
 }
+
+// A return line stored before the program kept its sale line, which the
+// sale's lines of its item could each be, by each answer state. Sale: SUS-001
+// on two lines of 24 PCS; return SR1226KT0001 of 5 PCS at 12,000 (a price
+// neither line has: 60,000, VAT 6,600), stored without its sale line.
+//  lines alike (12,900 each, 619,200, VAT 68,112): kept 43 x 12,900 =
+//    554,700, VAT 61,017, whichever line it took; the figures are known.
+//  lines of two prices (12,900 and 11,600, 588,000, VAT 64,680): the goods
+//    kept are not known; the sale is carried at 588,000 - 60,000 = 528,000,
+//    VAT 64,680 - 6,600 = 58,080 (as booked) and November is not final,
+//    naming the sale and where the clerk answers.
+//  the same, answered "baris 2" and sent again as ...1331: kept 309,600 +
+//    19 x 11,600 = 530,000, VAT 58,300; November is final at 58,300.
+//  lines of two prices, the buyer's NPWP cleared since: not counted apart
+//    as a sale without identity at a guessed VAT, but not final alike.
+struct UnansweredCase {
+    const char* name;
+    double secondPrice;
+    bool answer;
+    bool known;
+    qint64 dppSen, ppnSen;
+    const char* grid;
+    bool noIdentity = false;  // the buyer's NPWP cleared since: counted apart while known
+};
+
+class UnansweredLine : public GoodsKept, public ::testing::WithParamInterface<UnansweredCase> {};
+
+TEST_P(UnansweredLine, NoFigureRestsOnAGuessedLine) {
+    const UnansweredCase& c = GetParam();
+    db().exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, tingkat) VALUES ('01.1402', 'PPN Masukan', 'D')"));
+    db().exec(QStringLiteral("DELETE FROM penghubung WHERE kode = 'pb'"));
+    db().exec(
+        QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('pb', '01.1402', 'PPN Masukan')"));
+    clock::FixedClock at(QDateTime(QDate(2027, 1, 10), QTime(9, 0)));
+    sellAndCancel({{"SUS-001", 24, "PCS", 12900}, {"SUS-001", 24, "PCS", c.secondPrice}});
+    giveBack(QStringLiteral("SR1226KT0001"), {{2, 5, "PCS", 12000, false}});
+    if (c.noIdentity) db().exec(QStringLiteral("UPDATE pelanggan SET npwp = '-' WHERE kode = 'P002'"));
+    if (c.answer) {
+        const std::vector<UnlinkedReturnLine> open = unlinkedReturnLines(db(), {kSale});
+        ASSERT_EQ(open.size(), 1u);
+        ASSERT_EQ(open[0].candidates.size(), 2u);
+        linkReturnLine(db(), open[0].id, open[0].candidates[1].id);
+    }
+    const SaleFaktur f = state();
+    EXPECT_EQ(f.state, bx::FakturState::Cancelled);
+    EXPECT_EQ(f.known(), c.known);
+    EXPECT_EQ(f.unanswered, c.known ? QStringList{} : QStringList{QStringLiteral("SR1226KT0001")});
+    EXPECT_EQ(f.carriedDppSen, c.dppSen);
+    EXPECT_EQ(f.carriedPpnSen, c.ppnSen);
+    EXPECT_EQ(fakturStateText(f), c.grid);
+    const std::vector<PpnListRow> grid = listPpnSales(db());
+    ASSERT_EQ(grid.size(), 1u);
+    EXPECT_EQ(grid[0].fakturState, c.grid);
+    // November while none is sent: not final; the sale named where its answer waits.
+    const QString waits = QStringLiteral("baris retur penjualan %1 belum dijawab").arg(kSale);
+    const QString road = QStringLiteral("\"Proses\" atau \"No. Faktur Pajak...\" di \"Export Faktur Pajak Keluaran\"");
+    const VatSettlement before = vatSettlementOf(db(), 2026, 11);
+    EXPECT_FALSE(before.month.isFinal());
+    EXPECT_EQ(before.month.notExportedCount, 1);
+    EXPECT_EQ(before.month.notExported, double(c.ppnSen) / 100.0);
+    const QString refusal = before.settleRefusal();
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Masa 11/2026 belum final"))) << refusal.toStdString();
+    EXPECT_EQ(refusal.contains(waits) && refusal.contains(road), !c.known) << refusal.toStdString();
+    reports::ReportRegistry registry;
+    reportdefs::registerVatMonthReport(registry);
+    const reports::ReportDefinition* summary = registry.find(QStringLiteral("rppnbulan"));
+    ASSERT_NE(summary, nullptr);
+    const QString status =
+        reports::runReport(db(), *summary, {{QStringLiteral("bulan"), 11}, {QStringLiteral("tahun"), 2026}})
+            .figures.value(QStringLiteral("status"))
+            .toString();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("BELUM FINAL"))) << status.toStdString();
+    EXPECT_EQ(status.contains(waits), !c.known) << status.toStdString();
+    if (!c.answer) {
+        // The faktur's lines wait for the answer: not issued, nor a number taken on it.
+        if (!c.noIdentity) {
+            EXPECT_THROW(buildCoretaxExport(db(), {{kSale, true, std::nullopt}}), ValidationError);
+            EXPECT_THROW(setSaleTaxNumber(db(), kSale, QStringLiteral("04002600000001331")), ValidationError);
+        }
+        EXPECT_EQ(outputSen(11), 0);
+        EXPECT_EQ(before.month.noIdentity, 0.0);
+        return;
+    }
+    // Sent again: November is final at the goods kept.
+    EXPECT_EQ(setSaleTaxNumber(db(), kSale, QStringLiteral("04002600000001331")), "04002600000001331");
+    const VatSettlement after = vatSettlementOf(db(), 2026, 11);
+    EXPECT_TRUE(after.month.isFinal());
+    EXPECT_EQ(after.month.output, double(c.ppnSen) / 100.0);
+    EXPECT_EQ(outputSen(11), c.ppnSen);
+    EXPECT_EQ(after.settleRefusal(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByAnswer, UnansweredLine,
+    ::testing::Values(UnansweredCase{"LinesAlike", 12900, false, true, 55470000, 6101700, "dibatalkan di Coretax"},
+                      UnansweredCase{"TwoPrices", 11600, false, false, 52800000, 5808000,
+                                     "dibatalkan di Coretax, baris retur belum dijawab"},
+                      UnansweredCase{"TwoPricesAnswered", 11600, true, true, 53000000, 5830000,
+                                     "dibatalkan di Coretax"},
+                      UnansweredCase{"TwoPricesBuyerWithoutNumbers", 11600, false, false, 52800000, 5808000,
+                                     "dibatalkan di Coretax, baris retur belum dijawab", true}),
+    [](const ::testing::TestParamInfo<UnansweredCase>& i) { return std::string(i.param.name); });
 
 // A cancelled sale given a replacement number (a faktur made in Coretax's own
 // form) whose list row holds the whole sale: its return goes against it.
