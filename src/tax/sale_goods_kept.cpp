@@ -331,6 +331,24 @@ void linkReturnLine(Database& db, qint64 returnLineId, qint64 saleLineId) {
     if (!r[3].isNull() && r[3].toLongLong() != saleLineId)
         throw ValidationError(QStringLiteral("Baris retur %1 sudah tercatat mengambil kembali baris lain penjualan %2.")
                                   .arg(r[0].toString(), r[2].toString().trimmed()));
+    // The line must hold what its returns take back, this one with them
+    // (in small units, each line in its own unit).
+    const QString kode = r[1].toString().trimmed();
+    const UnitFactors units(db, {kode});
+    const QVariantList held =
+        db.firstRow(QStringLiteral("SELECT jumlah, satuan FROM dpenjualan WHERE ID = ?"), {saleLineId});
+    const double heldSmall = held[0].toDouble() * units.of(kode, held[1].toString());
+    double takenSmall = 0;
+    db.eachRow(QStringLiteral("SELECT jumlah, satuan FROM drjual WHERE id_dpenjualan = ? OR ID = ?"),
+               {saleLineId, returnLineId}, [&](const QSqlQuery& q) {
+                   takenSmall += q.value(0).toDouble() * units.of(kode, q.value(1).toString());
+               });
+    if (takenSmall > heldSmall + 1e-9 * std::max(1.0, heldSmall))
+        throw ValidationError(
+            QStringLiteral("Baris itu penjualan %1 hanya %2 %3 %4, sedangkan retur yang mengambil kembali baris itu "
+                           "menjadi %5 %6: pilih baris lain.")
+                .arg(r[2].toString().trimmed(), formatQuantity(heldSmall), units.smallUnit(kode), kode,
+                     formatQuantity(takenSmall), units.smallUnit(kode)));
     db.run(QStringLiteral("UPDATE drjual SET id_dpenjualan = ? WHERE ID = ?"), {saleLineId, returnLineId});
     work.commit();
 }

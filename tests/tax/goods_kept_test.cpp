@@ -372,6 +372,21 @@ TEST_F(GoodsKept, AReturnLineTwoSaleLinesCouldBeIsAskedOnceAndKept) {
     EXPECT_THROW(linkReturnLine(db(), open[0].id, open[0].candidates[0].id), ValidationError);
 }
 
+// An answer naming a sale line that cannot hold what its returns take back
+// with this one (3 PCS against a return of 4) is refused, and the line that
+// can hold it is taken.
+TEST_F(GoodsKept, AReturnLineIsNeverTiedToASaleLineTooSmallForIt) {
+    sellAndCancel({{"SUS-001", 10, "PCS", 12900}, {"SUS-001", 3, "PCS", 12900}});
+    giveBack(QStringLiteral("SR1226KT0001"), {{2, 4, "PCS", 12900, false}});
+    const std::vector<UnlinkedReturnLine> open = unlinkedReturnLines(db(), {kSale});
+    ASSERT_EQ(open.size(), 1u);
+    ASSERT_EQ(open[0].candidates.size(), 2u);
+    EXPECT_THROW(linkReturnLine(db(), open[0].id, open[0].candidates[1].id), ValidationError);
+    EXPECT_EQ(unlinkedReturnLines(db(), {kSale}).size(), 1u);
+    linkReturnLine(db(), open[0].id, open[0].candidates[0].id);
+    EXPECT_EQ(reissue(), (QStringList{"SUS-001 6 PCS 12900.00 0.00 77400.00", "SUS-001 3 PCS 12900.00 0.00 38700.00"}));
+}
+
 // A return line stored before the program kept its sale line, which the
 // sale's lines of its item could each be, by each answer state. Sale: SUS-001
 // on two lines of 24 PCS; return SR1226KT0001 of 5 PCS at 12,000 (a price
