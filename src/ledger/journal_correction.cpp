@@ -92,9 +92,13 @@ namespace {
 // asked for again, its month proposed first; without lines it keeps none.
 void recheckHandVatJournal(Database& w, const QString& nomor, const QDate& day, const QString& noRef,
                            const QString& keterangan, const std::vector<JournalLine>& lines) {
-    const QString kind = w.scalar(QStringLiteral("SELECT kode FROM hjurnal WHERE nomor = ?"), {nomor}).toString();
-    if (!kind.trimmed().isEmpty() && kind.trimmed().compare(journal_kind::General, Qt::CaseInsensitive) != 0) return;
+    // A payment kept for the journal goes with its lines as they were,
+    // whatever wrote it (a hand journal, a Kas-Bank voucher, an import).
     const QDate was = dropHandVatPayment(w, nomor);
+    const QString kind = w.scalar(QStringLiteral("SELECT kode FROM hjurnal WHERE nomor = ?"), {nomor}).toString();
+    const bool hand =
+        kind.trimmed().isEmpty() || kind.trimmed().compare(journal_kind::General, Qt::CaseInsensitive) == 0;
+    if (!hand && !was.isValid()) return;
     if (lines.empty()) return;
     QStringList accounts;
     for (const JournalLine& l : lines) accounts << l.perkiraan;

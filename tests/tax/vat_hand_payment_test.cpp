@@ -682,4 +682,16 @@ TEST_F(VatHandPaymentTest, AVoucherPayingVatSaysWhichMonthItPays) {
         QStringLiteral("01.1103"));
     EXPECT_EQ(toPay(4), QStringLiteral("0.00"));
     EXPECT_EQ(toPay(5), QStringLiteral("3,300.00"));
+
+    // The voucher's journal with its lines removed: no payment kept, April
+    // owes its 2,200 again.
+    const QString nomor = db().scalar(QStringLiteral("SELECT nomor FROM hjurnal WHERE kode = 'kas'")).toString();
+    ASSERT_FALSE(nomor.isEmpty());
+    agreeingTo([&] {
+        ManualJournal j = journal(QDate(2026, 6, 18), {}, {});
+        j.nomor = nomor;
+        saveJournalReentry(db(), j);
+    });
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
+    EXPECT_EQ(toPay(4), QStringLiteral("2,200.00"));
 }
