@@ -7,9 +7,12 @@
 #include "core/save_lock.h"
 #include "core/user_checks.h"
 #include "ledger/journal.h"
+#include "ledger/journal_list.h"
 #include "ledger/vat_account.h"
 #include "ledger/vat_hand_payment.h"
 #include "ledger/vat_periods.h"
+#include "ledger/vat_records.h"
+#include "platform/agreement.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/values.h"
@@ -68,6 +71,13 @@ void lockedJournalSave(Database& db, Body body) {
     }
 }
 
+// A journal a VAT month's settlement or "Bayar PPN" payment record names
+// is neither corrected nor deleted: read under the lock.
+void refuseVatRecordJournal(Database& w, const QString& nomor) {
+    if (const QString refusal = vatRecordJournalCorrectionRefusal(w, nomor); !refusal.isEmpty())
+        journalCorrectionRefuse(refusal);
+}
+
 // The settled VAT months a stored journal `nomor` corrected to `day` may
 // move: those of its date as stored and of `day`, by its lines as stored and
 // `newAccounts`. Read under the lock, before the rewrite.
@@ -109,6 +119,39 @@ void recheckHandVatJournal(Database& w, const QString& nomor, const QDate& day, 
 }
 
 }  // namespace
+
+UncountedVatJournalRoad uncountedVatJournalRoad(Database& db, const QString& nomor) {
+    const std::optional<JournalToCorrect> j = journalToCorrect(db, nomor);
+    if (!j) return UncountedVatJournalRoad::None;
+    double debit = 0, credit = 0;
+    std::vector<JournalLine> lines;
+    for (const JournalToCorrect::Line& l : j->lines) {
+        debit += l.debet;
+        credit += l.kredit;
+        lines.push_back({l.perkiraan, l.deskripsi, l.debet, l.kredit});
+    }
+    const JournalPermission permission = journalPermission(debit, credit, j->status);
+    if (!permission.canEdit)
+        return permission.canDelete ? UncountedVatJournalRoad::DeleteOnly : UncountedVatJournalRoad::None;
+    // As the correction reads it again (recheckHandVatJournal): a journal of
+    // another kind is never asked.
+    const QString kind = db.scalar(QStringLiteral("SELECT kode FROM hjurnal WHERE nomor = ?"), {j->nomor}).toString();
+    if (!kind.trimmed().isEmpty() && kind.trimmed().compare(journal_kind::General, Qt::CaseInsensitive) != 0)
+        return UncountedVatJournalRoad::DeleteOnly;
+    try {
+        // Asked (or kept): the correction takes it as a month's payment.
+        return checkHandVatJournal(db, vatLedgerAccounts(db, false), j->nomor, j->tanggal, j->noRef, j->keterangan,
+                                   lines)
+                   ? UncountedVatJournalRoad::EditAsPayment
+                   : UncountedVatJournalRoad::DeleteOnly;
+    } catch (const AgreementNeeded&) {
+        return UncountedVatJournalRoad::EditAsPayment;
+    } catch (const ValidationError&) {
+        return UncountedVatJournalRoad::DeleteOnly;
+    } catch (const RuleError&) {
+        return UncountedVatJournalRoad::DeleteOnly;
+    }
+}
 
 std::optional<JournalToCorrect> journalToCorrect(Database& db, const QString& nomor) {
     const QVariantList h = db.firstRow(QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan, status FROM hjurnal "
@@ -190,6 +233,7 @@ void saveJournalCorrection(Database& db, const JournalCorrection& correction, co
     checkManualJournalTotals(debit, credit);
 
     lockedJournalSave(db, [&](Database& w) {
+        refuseVatRecordJournal(w, nomor);
         SettledVatMonthsCheck vat = correctedJournalVat(w, nomor, correction.tanggal, {});
         rewriteHeader(w, nomor, correction.tanggal, correction.noRef, correction.keterangan, debit);
         // The journal must still consist of exactly the lines shown.
@@ -238,6 +282,7 @@ void saveJournalReentry(Database& db, const ManualJournal& journal, const QStrin
     lockedJournalSave(db, [&](Database& w) {
         QStringList accounts;
         for (const JournalLine& line : lines) accounts << line.perkiraan;
+        refuseVatRecordJournal(w, nomor);
         SettledVatMonthsCheck vat = correctedJournalVat(w, nomor, journal.tanggal, accounts);
         rewriteHeader(w, nomor, journal.tanggal, journal.noRef, journal.keterangan, debit);
         struct Old {

@@ -46,6 +46,17 @@ struct JournalToCorrect {
 // The journal `nomor` with its lines; nullopt when no header has that number.
 std::optional<JournalToCorrect> journalToCorrect(Database& db, const QString& nomor);
 
+// What "Daftar Jurnal" takes, as the journal stands, for a journal that moved
+// money off PPN Keluaran or a VAT payable and that no VAT month counts
+// (ledger/vat_hand_payment.h, vatUncountedPayments): read as its correction
+// would read it, writing nothing.
+enum class UncountedVatJournalRoad {
+    EditAsPayment,  // "Edit Jurnal", then "Update": its save asks which month it pays
+    DeleteOnly,     // its correction would not keep it as a payment: only "Hapus Jurnal"
+    None,           // a document's journal: neither is open to it
+};
+UncountedVatJournalRoad uncountedVatJournalRoad(Database& db, const QString& nomor);
+
 // A corrected line: the stored line's id and the amounts as the grid holds
 // them ("standard" format; empty counts as 0).
 struct CorrectedLine {

@@ -7,6 +7,7 @@
 #include "core/save_lock.h"
 #include "core/settings.h"
 #include "core/user_checks.h"
+#include "ledger/vat_records.h"
 #include "platform/agreement.h"
 #include "platform/format.h"
 
@@ -25,16 +26,31 @@ struct Summary {
 // One summary per account for one side ("debet" or "kredit") of the lines up
 // to the cut-off, in the order of each account's first line; the description
 // is that first line's.
-std::vector<Summary> summaries(Database& db, const QString& side, const QString& cutOff) {
+// `kept`: the journals left whole (kept.first the condition on `nomor`,
+// kept.second its values).
+std::vector<Summary> summaries(Database& db, const QString& side, const QString& cutOff,
+                               const std::pair<QString, QVariantList>& kept) {
     std::vector<Summary> out;
     QSqlQuery q = db.exec(QStringLiteral("SELECT d.perkiraan, d.deskripsi, s.total FROM "
                                          "(SELECT perkiraan, MIN(id) AS first, SUM(%1) AS total FROM djurnal "
-                                         " WHERE tanggal <= ? AND %1 <> 0 GROUP BY perkiraan) s "
+                                         " WHERE tanggal <= ? AND %1 <> 0%2 GROUP BY perkiraan) s "
                                          "JOIN djurnal d ON d.id = s.first ORDER BY s.first")
-                              .arg(side),
-                          {cutOff});
+                              .arg(side, kept.first),
+                          QVariantList{cutOff} + kept.second);
     while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble()});
     return out;
+}
+
+// " AND nomor NOT IN (?, ...)" over `journals`, or nothing for none.
+std::pair<QString, QVariantList> journalsLeftOut(const QStringList& journals) {
+    if (journals.isEmpty()) return {};
+    QStringList marks;
+    QVariantList values;
+    for (const QString& n : journals) {
+        marks << QStringLiteral("?");
+        values << n;
+    }
+    return {QStringLiteral(" AND nomor NOT IN (%1)").arg(marks.join(QStringLiteral(", "))), values};
 }
 
 }  // namespace
@@ -46,6 +62,15 @@ bool deleteAllJournalsTextMatches(Database& db, const QString& typed) {
 DeleteAllResult deleteAllJournals(Database& db) {
     requireRight(db, Action::DeleteAllJournals);
     LockedSave save(db);
+    // A VAT month settled or paid is filed with the tax office: its record
+    // does not vanish with its journals (read under the lock).
+    if (const std::vector<VatRecordJournal> records = vatRecordJournals(db); !records.empty())
+        throw RuleError(QStringLiteral("Jurnal tidak dihapus: jurnal masa PPN %1 tercatat sebagai penyetoran atau "
+                                       "pembayaran masa itu, dan catatan masa yang sudah disetor atau dibayar tidak "
+                                       "boleh hilang bersama jurnalnya. Untuk memulai pembukuan baru, buat database "
+                                       "baru (\"Database Baru\").")
+                            .arg(vatRecordJournalsText(records)),
+                        QStringLiteral("Pesan"));
     DeleteAllResult result;
     result.lines = db.execAffected(QStringLiteral("DELETE FROM djurnal"));
     result.headers = db.execAffected(QStringLiteral("DELETE FROM hjurnal"));
@@ -65,11 +90,19 @@ CompactionResult compactJournal(Database& db, const QDate& cutOff) {
     db.run(QStringLiteral("UPDATE djurnal SET valid = 'Belum' WHERE valid IS NULL OR valid = ''"));
     db.run(QStringLiteral("UPDATE djurnal SET valid = 'Belum' WHERE valid = 'Valid'"));
 
-    const std::vector<Summary> debits = summaries(db, QStringLiteral("debet"), day);
-    const std::vector<Summary> credits = summaries(db, QStringLiteral("kredit"), day);
+    // The journals a VAT month's record names stay whole, outside the
+    // summary: the month's settlement and payment keep their journals.
+    for (const VatRecordJournal& r : vatRecordJournals(db, cutOff))
+        if (!result.keptVatJournals.contains(r.nomor)) result.keptVatJournals << r.nomor;
+    const std::pair<QString, QVariantList> kept = journalsLeftOut(result.keptVatJournals);
 
-    result.linesSummarised = db.execAffected(QStringLiteral("DELETE FROM djurnal WHERE tanggal <= ?"), {day});
-    result.headersDeleted = db.execAffected(QStringLiteral("DELETE FROM hjurnal WHERE tanggal <= ?"), {day});
+    const std::vector<Summary> debits = summaries(db, QStringLiteral("debet"), day, kept);
+    const std::vector<Summary> credits = summaries(db, QStringLiteral("kredit"), day, kept);
+
+    result.linesSummarised = db.execAffected(QStringLiteral("DELETE FROM djurnal WHERE tanggal <= ?%1").arg(kept.first),
+                                             QVariantList{day} + kept.second);
+    result.headersDeleted = db.execAffected(QStringLiteral("DELETE FROM hjurnal WHERE tanggal <= ?%1").arg(kept.first),
+                                            QVariantList{day} + kept.second);
 
     if (debits.empty() && credits.empty()) {
         // Nothing to carry: no opening journal without lines.

@@ -5,6 +5,7 @@
 // under the save lock: all of it is written or none.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace bx {
 
@@ -21,7 +22,9 @@ struct DeleteAllResult {
 
 // Deletes every header and line of the journal and zeroes `debet1`,
 // `kredit1`, `saldo1` of every account, so the running totals agree with the
-// now empty journal.
+// now empty journal. Refused (RuleError naming the months and their
+// journals, nothing deleted) while a VAT month's settlement or payment record
+// names a journal (ledger/vat_records.h).
 DeleteAllResult deleteAllJournals(Database& db);
 
 struct CompactionResult {
@@ -30,6 +33,8 @@ struct CompactionResult {
     int headersDeleted = 0;
     int summaryLines = 0;
     double credit = 0;  // the header's `jumlah`
+    // The journals up to the cut-off a VAT month's record names (ledger/vat_records.h), left whole.
+    QStringList keptVatJournals;
 };
 
 // Replaces every line dated on or before `cutOff` by one debit and one credit
@@ -37,8 +42,9 @@ struct CompactionResult {
 // cut-off, whose "GL" number is allocated inside the save (a number already
 // in the journal is skipped). Every `valid` that is empty or "Valid" becomes
 // "Belum" first, so an earlier opening journal is summarised again. Headers
-// dated on or before the cut-off go. The running totals are not touched: the
-// sums per account stay the same.
+// dated on or before the cut-off go. The journals a VAT month's settlement or
+// payment record names stay whole, outside the summary (ledger/vat_records.h).
+// The running totals are not touched: the sums per account stay the same.
 CompactionResult compactJournal(Database& db, const QDate& cutOff);
 
 // A date column that holds only a time of day: text whose third character is ":".

@@ -3,6 +3,7 @@
 #include "platform/format.h"
 #include "reports/report_frame.h"
 #include "tax/vat_month.h"
+#include "tax/vat_month_check.h"
 #include "tax/vat_report_parts.h"
 #include "tax/vat_settlement.h"
 
@@ -229,19 +230,12 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     figures[QStringLiteral("penyelesaian_masukan")] = takenOff(v.inputSettlements);
     figures[QStringLiteral("selisih_masukan")] = v.inputUnexplained;
     figures[QStringLiteral("pemeriksaan")] =
-        v.ledgerAgrees() ? QStringLiteral("Cocok: buku besar = dokumen + selisih yang disebut")
-        : !v.uncountedPayments.isEmpty()
-            ? QStringLiteral(
-                  "TIDAK COCOK: jurnal %1 mengurangi PPN Keluaran atau utang PPN dengan uang setelah masa %2 "
-                  "berakhir, tetapi tidak dihitung sebagai pembayaran masa mana pun (sisa masa ini %3). Jika itu "
-                  "pembayaran, betulkan jurnalnya (\"Edit Jurnal\") dan nyatakan masanya; jika bukan, hapus jurnal "
-                  "itu")
-                  .arg(v.uncountedPayments.join(QStringLiteral(", ")), vatMonthText(v.from),
-                       formatStandard(settlement.toPay()))
+        v.ledgerAgrees()                 ? QStringLiteral("Cocok: buku besar = dokumen + selisih yang disebut")
+        : !v.uncountedPayments.isEmpty() ? vatUncountedCheckText(db, settlement, v.uncountedPayments)
         : !v.startingSurplusHeld()
             ? QStringLiteral(
                   "TIDAK COCOK: lebih bayar awal %1 tidak ada di saldo PPN Masukan %2 awal masa %3 "
-                  "(yang ada %4; isi lewat \"Saldo Awal\" atau jurnal)%5")
+                  "(yang ada %4; catat selisihnya dengan jurnal bertanggal sebelum masa %3 pada PPN Masukan %2)%5")
                   .arg(formatStandard(v.startingSurplus), v.masukan, vatMonthText(v.from),
                        formatStandard(v.startingHeld),
                        moneyIsZero(v.outputUnexplained) && moneyIsZero(v.inputUnexplained)

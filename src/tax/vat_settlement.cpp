@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "tax/vat_month_check.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -543,9 +544,9 @@ PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRef
                 key,
                 QStringLiteral("Buku besar menunjukkan PPN masa %1 mungkin sudah dibayar: jurnal %2 mengurangi PPN "
                                "Keluaran atau utang PPN dengan uang setelah masa itu berakhir, tetapi tidak dihitung "
-                               "sebagai pembayaran masa mana pun.\nJika jurnal itu membayar masa %1, betulkan "
-                               "jurnalnya (\"Edit Jurnal\") dan jangan bayar lagi.\n\nTetap bayar %3 ?")
-                    .arg(period, uncounted.join(QStringLiteral(", ")), formatStandard(before.toPay())),
+                               "sebagai pembayaran masa mana pun.\n%4\n\nTetap bayar %3 ?")
+                    .arg(period, uncounted.join(QStringLiteral(", ")), formatStandard(before.toPay()),
+                         vatUncountedRoadsText(db, uncounted)),
                 QStringLiteral("PPN masa %1 tidak dibayar: jurnal %2 mungkin sudah membayarnya.")
                     .arg(period, uncounted.join(QStringLiteral(", "))));
     }

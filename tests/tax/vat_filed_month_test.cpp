@@ -10,12 +10,16 @@
 #include "ledger/account_entry.h"
 #include "ledger/accounts.h"
 #include "ledger/journal.h"
+#include "ledger/journal_correction.h"
 #include "ledger/journal_entry.h"
 #include "ledger/vat_periods.h"
 #include "platform/agreement.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "purchases/supplier_tax_invoice.h"
+#include "reportdefs/report_families.h"
+#include "reports/report_definition.h"
+#include "reports/report_registry.h"
 #include "sales/sale_save.h"
 #include "support/agreements.h"
 #include "support/refusals.h"
@@ -568,4 +572,53 @@ TEST_F(SampleFiledVatMonth, TheMonthsSummedAtOnceAreEachMonthsOwnFigures) {
                   std::llround(r.exported * 100) - std::llround(r.returns * 100) + std::llround(r.noIdentity * 100));
         EXPECT_EQ(credited.value(m), creditedInputVatSen(inputVatDocuments(db(), m, m.addMonths(1).addDays(-1))));
     }
+}
+
+// The sample's November, the first month the program settles, made payable
+// (646,194: output 11,370,029 less credited 10,723,835, nothing carried
+// in) and not settled yet; its ledger agrees with its documents. A payment
+// of 646,194 from Kas Kecil on 15/12 that an earlier version kept as no
+// month's payment makes "Pemeriksaan" read "TIDAK COCOK", naming what
+// November owes as it stands (not the 0.00 left of a settlement not booked)
+// and "Edit Jurnal", which keeps it as November's payment: the check then
+// reads "Cocok".
+TEST_F(SampleFiledVatMonth, TheCheckOfAMonthNotSettledNamesWhatItOwesOnABookThatOtherwiseAgrees) {
+    const clock::FixedClock today(QDate(2026, 12, 17));
+    novemberMadePayable();
+    const QString paid =
+        journalAsBefore(QDate(2026, 12, 15), {{"02.1201", "646,194.00", ""}, {"01.1102", "", "646,194.00"}});
+    reports::ReportRegistry registry;
+    reportdefs::registerAllReports(registry);
+    auto check = [&] {
+        return reports::runReport(db(), *registry.find(QStringLiteral("rppnbulan")),
+                                  {{QStringLiteral("bulan"), 11}, {QStringLiteral("tahun"), 2026}})
+            .figures.value(QStringLiteral("pemeriksaan"))
+            .toString();
+    };
+    const VatMonth november = vatMonth(db(), 2026, 11);
+    EXPECT_EQ(november.outputUnexplained, 0.0);
+    EXPECT_EQ(november.inputUnexplained, 0.0);
+    EXPECT_TRUE(november.startingSurplusHeld());
+    EXPECT_EQ(check(),
+              QStringLiteral("TIDAK COCOK: jurnal %1 mengurangi PPN Keluaran atau utang PPN dengan uang setelah masa "
+                             "11/2026 berakhir, tetapi tidak dihitung sebagai pembayaran masa mana pun (masa ini belum "
+                             "disetor: kurang bayar 646,194.00, sudah dibayar 0.00, sisa 646,194.00). Jika jurnal %1 "
+                             "membayar PPN, betulkan jurnalnya (\"Edit Jurnal\", lalu \"Update\") dan nyatakan "
+                             "masanya; jika bukan, hapus jurnal itu (\"Hapus Jurnal\").")
+                  .arg(paid));
+
+    // "Edit Jurnal", then "Update" with the month named: November's payment.
+    const std::optional<JournalToCorrect> stored = journalToCorrect(db(), paid);
+    ASSERT_TRUE(stored.has_value());
+    JournalCorrection c;
+    c.nomor = stored->nomor;
+    c.tanggal = stored->tanggal;
+    c.noRef = QStringLiteral("PPN 11/2026");
+    c.keterangan = stored->keterangan;
+    for (const JournalToCorrect::Line& l : stored->lines)
+        c.lines.push_back({l.id, l.debet > 0 ? formatStandard(l.debet) : QString(),
+                           l.kredit > 0 ? formatStandard(l.kredit) : QString()});
+    agreeingTo([&] { saveJournalCorrection(db(), c); });
+    EXPECT_EQ(formatStandard(vatSettlementOf(db(), 2026, 11).month.paid), QStringLiteral("646,194.00"));
+    EXPECT_TRUE(check().startsWith(QStringLiteral("Cocok"))) << check().toStdString();
 }

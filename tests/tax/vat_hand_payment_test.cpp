@@ -552,9 +552,10 @@ TEST_F(VatHandPaymentTest, MoneyTheLedgerMovedThatTheMonthDoesNotCountIsNoMatch)
                                                       {{QStringLiteral("bulan"), 4}, {QStringLiteral("tahun"), 2026}});
     EXPECT_EQ(run.figures.value(QStringLiteral("pemeriksaan")).toString(),
               QStringLiteral("TIDAK COCOK: jurnal %1 mengurangi PPN Keluaran atau utang PPN dengan uang setelah masa "
-                             "04/2026 berakhir, tetapi tidak dihitung sebagai pembayaran masa mana pun (sisa masa ini "
-                             "2,200.00). Jika itu pembayaran, betulkan jurnalnya (\"Edit Jurnal\") dan nyatakan "
-                             "masanya; jika bukan, hapus jurnal itu")
+                             "04/2026 berakhir, tetapi tidak dihitung sebagai pembayaran masa mana pun (masa ini sudah "
+                             "disetor: harus dibayar 2,200.00, sudah dibayar 0.00, sisa 2,200.00). Jika jurnal %1 "
+                             "membayar PPN, betulkan jurnalnya (\"Edit Jurnal\", lalu \"Update\") dan nyatakan "
+                             "masanya; jika bukan, hapus jurnal itu (\"Hapus Jurnal\").")
                   .arg(paid));
     EXPECT_EQ(toPay(4), QStringLiteral("2,200.00"));
     try {

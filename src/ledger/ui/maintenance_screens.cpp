@@ -461,6 +461,9 @@ void Optimasi3::compact() {
         text += QStringLiteral("\r\nNomor jurnal Saldo Awal : %1").arg(result.nomor);
         m_number->setText(result.nomor);
     }
+    if (!result.keptVatJournals.isEmpty())
+        text += QStringLiteral("\r\nJurnal setor dan bayar PPN tidak direkap: %1")
+                    .arg(result.keptVatJournals.join(QStringLiteral(", ")));
     showMessage(text);
     m_compact->setEnabled(false);
     m_quit->setEnabled(true);

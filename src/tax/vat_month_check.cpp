@@ -1,0 +1,84 @@
+#include "tax/vat_month_check.h"
+
+#include "ledger/journal_correction.h"
+#include "ledger/vat_periods.h"
+#include "platform/format.h"
+#include "tax/vat_settlement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bx {
+
+namespace {
+
+qint64 checkSen(double v) { return std::llround(v * 100.0); }
+QString checkAmount(qint64 sen) { return formatStandard(double(sen) / 100.0); }
+
+}  // namespace
+
+QString vatMonthOwedText(const VatSettlement& s) {
+    const VatMonth& v = s.month;
+    switch (s.standing()) {
+        case VatStanding::FiledOutside: return QStringLiteral("masa ini dilaporkan di luar program");
+        case VatStanding::Open: {
+            const qint64 payable = checkSen(v.payable), paid = checkSen(v.paid);
+            return QStringLiteral("masa ini belum disetor: kurang bayar %1%2, sudah dibayar %3, sisa %4")
+                .arg(checkAmount(payable), v.isFinal() ? QString() : QStringLiteral(" (angka belum final)"),
+                     checkAmount(paid), checkAmount(std::max<qint64>(0, payable - paid)));
+        }
+        case VatStanding::Settled:
+        case VatStanding::Paid:
+            // What "Setor PPN" booked to pay (the payable and what was paid
+            // above it), what was paid, what is left.
+            return QStringLiteral("masa ini sudah disetor: harus dibayar %1, sudah dibayar %2, sisa %3")
+                .arg(checkAmount(checkSen(s.bookedPayable) + checkSen(s.bookedOverpaid)), checkAmount(checkSen(s.paid)),
+                     checkAmount(checkSen(s.toPay())));
+        case VatStanding::Amended: {
+            const VatAmendment a = vatAmendmentOf(s);
+            // The amendment's payable now against every payment so far.
+            return QStringLiteral(
+                       "masa ini berubah sejak disetor: kurang bayar %1, sudah dibayar %2, sisa %3 (\"Setor PPN\" "
+                       "dulu untuk selisihnya)")
+                .arg(checkAmount(checkSen(s.payable)), checkAmount(checkSen(a.paid)), checkAmount(checkSen(a.toPay)));
+        }
+    }
+    return {};
+}
+
+QString vatUncountedRoadsText(Database& db, const QStringList& journals) {
+    QStringList edit, remove, none;
+    for (const QString& n : journals) switch (uncountedVatJournalRoad(db, n)) {
+            case UncountedVatJournalRoad::EditAsPayment: edit << n; break;
+            case UncountedVatJournalRoad::DeleteOnly: remove << n; break;
+            case UncountedVatJournalRoad::None: none << n; break;
+        }
+    const auto named = [](const QStringList& list) { return list.join(QStringLiteral(", ")); };
+    QStringList out;
+    if (!edit.isEmpty())
+        out << QStringLiteral(
+                   "Jika jurnal %1 membayar PPN, betulkan jurnalnya (\"Edit Jurnal\", lalu \"Update\") dan nyatakan "
+                   "masanya; jika bukan, hapus jurnal itu (\"Hapus Jurnal\").")
+                   .arg(named(edit));
+    if (!remove.isEmpty())
+        out << QStringLiteral(
+                   "Jurnal %1 tidak diterima sebagai pembayaran PPN lewat \"Edit Jurnal\": hapus jurnal itu (\"Hapus "
+                   "Jurnal\") dan catat lagi pembayarannya dari perkiraan kas atau bank.")
+                   .arg(named(remove));
+    if (!none.isEmpty())
+        out << QStringLiteral(
+                   "Jurnal %1 dibuat oleh dokumennya dan tidak bisa diedit atau dihapus di \"Daftar Jurnal\"; jika "
+                   "jurnal itu membayar masa ini, jangan bayar lagi lewat \"Bayar PPN\".")
+                   .arg(named(none));
+    return out.join(QLatin1Char(' '));
+}
+
+QString vatUncountedCheckText(Database& db, const VatSettlement& s, const QStringList& journals) {
+    return QStringLiteral(
+               "TIDAK COCOK: jurnal %1 mengurangi PPN Keluaran atau utang PPN dengan uang setelah masa %2 berakhir, "
+               "tetapi tidak dihitung sebagai pembayaran masa mana pun (%3). %4")
+        .arg(journals.join(QStringLiteral(", ")), vatMonthText(s.month.from), vatMonthOwedText(s),
+             vatUncountedRoadsText(db, journals));
+}
+
+}  // namespace bx
