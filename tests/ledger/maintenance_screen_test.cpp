@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -122,6 +123,52 @@ TEST_F(MaintenanceScreens, HapusJurnalNeedsTheExactTextThenACheckedCopy) {
     EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).saldo1, 0);
     EXPECT_DOUBLE_EQ(totalsOf(db(), kLaba).saldo1, 0);
     EXPECT_TRUE(gone(screen));
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
+// A VAT month's settlement and payment recorded against the two journals:
+// "Hapus Jurnal", typed and copied as ever, says why nothing goes, naming
+// the months and their journals; every journal and total stays.
+TEST_F(MaintenanceScreens, HapusJurnalKeepsEveryJournalWhileAVatMonthsRecordNamesOne) {
+    QStringList journals;
+    db().eachRow(QStringLiteral("SELECT nomor FROM hjurnal ORDER BY tanggal"), {},
+                 [&](const QSqlQuery& q) { journals << q.value(0).toString(); });
+    ASSERT_EQ(journals.size(), 2);
+    db().exec(QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, dikreditkan, "
+                             "kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, perkiraan_utang) VALUES (2023, "
+                             "12, 1, ?, '2024-01-05', 1000, 0, 0, 0, 1000, 0, ?)"),
+              {journals[0], kHutang});
+    db().exec(QStringLiteral("INSERT INTO ppn_bayar (tahun, bulan, ke, nomor_jurnal, tanggal, jumlah, kode_billing, "
+                             "ntpn) VALUES (2024, 1, 1, ?, '2024-02-05', 40, '', '')"),
+              {journals[1]});
+    QPointer<QWidget> screen = openScreen(QStringLiteral("HapusJurnal"));
+    ASSERT_TRUE(screen);
+    auto* text = bx::test::childOf<QLineEdit>(screen, QStringLiteral("Text1"));
+    QTest::keyClicks(text, QStringLiteral("vela monte"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::mouseClick(maintenanceButtonOf(screen, "Command1"), Qt::LeftButton);
+    Optimasi2* copy = copyScreen();
+    ASSERT_TRUE(copy);
+    auto* folder = bx::test::childOf<QLineEdit>(copy, QStringLiteral("Dir1"));
+    folder->selectAll();
+    QTest::keyClicks(folder, out.path());
+    auto* name = bx::test::childOf<QLineEdit>(copy, QStringLiteral("Text1"));
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("sebelum_hapus"));
+    QTest::mouseClick(maintenanceButtonOf(copy, "CmdSimpan2"), Qt::LeftButton);
+    QPushButton* remove = maintenanceButtonOf(screen, "Command2");
+    ASSERT_TRUE(remove->isEnabled());
+    messages.answerNext(Answer::Yes);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Jurnal tidak dihapus: jurnal masa PPN 12/2023 (Setor PPN %1), 01/2024 (pembayaran manual "
+                             "%2) tercatat sebagai penyetoran atau pembayaran masa itu, dan catatan masa yang sudah "
+                             "disetor atau dibayar tidak boleh hilang bersama jurnalnya. Untuk memulai pembukuan baru, "
+                             "buat database baru (\"Database Baru\").")
+                  .arg(journals[0], journals[1]));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 2);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("djurnal")), 4);
+    EXPECT_DOUBLE_EQ(totalsOf(db(), kKas).saldo1, 960);
     EXPECT_TRUE(saveLockFree(db()));
 }
 
