@@ -83,7 +83,8 @@ TEST_F(VatPrints, TheStatusTheCheckAndTheAmendmentPrintWhole) {
                         "bayar karena pembetulan 642,344.00 dikompensasikan ke masa 12/2026")},
         {"pemeriksaan",
          QStringLiteral("TIDAK COCOK: lebih bayar awal 1,098,928.00 tidak ada di saldo PPN Masukan 01.1402 awal "
-                        "masa 10/2026 (yang ada 11,595,062.00; isi lewat \"Saldo Awal\" atau jurnal)")},
+                        "masa 10/2026 (yang ada 11,595,062.00; catat selisihnya dengan jurnal bertanggal sebelum "
+                        "masa 10/2026 pada PPN Masukan 01.1402)")},
         {"pembetulan",
          QStringLiteral("Pembetulan: dibayar 2,750,483.00 atas SPT yang dibetulkan; lebih bayar 3,243,889.00 "
                         "dikompensasikan ke masa 11/2026 (Setor PPN membukukannya) dan dilaporkan dengan "
