@@ -377,3 +377,25 @@ TEST_F(VatJournalRoads, TheCheckNamesWhatTheMonthOwesAndARoadTheProgramTakes) {
         }
     }
 }
+
+// April carries in March's surplus of 2,200, which PPN Masukan does not hold
+// at April's start (nothing journalled before it: 0.00 held). The check
+// names the road that is taken however many documents the book holds: a
+// journal dated before April on PPN Masukan (D 01.1402 / K 03.1101 2,200 on
+// 31/03), after which April's check no longer names the surplus.
+TEST_F(VatJournalRoads, TheCheckOfTheStartingSurplusNamesAJournalTheProgramTakes) {
+    const clock::FixedClock today(QDate(2026, 5, 21));
+    EXPECT_TRUE(check(4).startsWith(
+        QStringLiteral("TIDAK COCOK: lebih bayar awal 2,200.00 tidak ada di saldo PPN Masukan 01.1402 awal masa "
+                       "04/2026 (yang ada 0.00; catat selisihnya dengan jurnal bertanggal sebelum masa 04/2026 pada "
+                       "PPN Masukan 01.1402)")))
+        << check(4).toStdString();
+    EXPECT_EQ(refusalOf([&] {
+                  agreeingTo([&] {
+                      saveManualJournal(db(), entry(QDate(2026, 3, 31), {{"01.1402", 2200, 0}, {"03.1101", 0, 2200}}));
+                  });
+              }),
+              QStringLiteral("(not refused)"));
+    EXPECT_TRUE(vatMonth(db(), 2026, 4).startingSurplusHeld());
+    EXPECT_FALSE(check(4).contains(QStringLiteral("lebih bayar awal"))) << check(4).toStdString();
+}
