@@ -245,14 +245,12 @@ void keepHandVatPayment(Database& work, const QString& nomor, const QDate& day, 
 }
 
 QDate dropHandVatPayment(Database& work, const QString& nomor) {
+    // Every record naming the journal, its billing code and NTPN too: a
+    // journal "Bayar PPN" booked never comes here (ledger/vat_records.h).
     const QVariantList kept = work.firstRow(
-        QStringLiteral("SELECT tahun, bulan FROM ppn_bayar WHERE nomor_jurnal = ? AND coalesce(kode_billing, '') = '' "
-                       "AND coalesce(ntpn, '') = '' ORDER BY ke LIMIT 1"),
-        {nomor});
+        QStringLiteral("SELECT tahun, bulan FROM ppn_bayar WHERE nomor_jurnal = ? ORDER BY ke LIMIT 1"), {nomor});
     if (kept.isEmpty()) return {};
-    work.exec(QStringLiteral("DELETE FROM ppn_bayar WHERE nomor_jurnal = ? AND coalesce(kode_billing, '') = '' AND "
-                             "coalesce(ntpn, '') = ''"),
-              {nomor});
+    work.exec(QStringLiteral("DELETE FROM ppn_bayar WHERE nomor_jurnal = ?"), {nomor});
     return QDate(kept[0].toInt(), kept[1].toInt(), 1);
 }
 

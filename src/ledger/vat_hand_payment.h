@@ -66,7 +66,9 @@ std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const Va
 void keepHandVatPayment(Database& work, const QString& nomor, const QDate& day, const VatHandPaymentAnswer& paid);
 
 // The month the journal `nomor` is kept as a hand payment of, dropping that
-// record (a correction or re-entry asks again); invalid for none.
+// record with whatever references it holds (a correction or re-entry asks
+// again); invalid for none. Its callers refuse a journal "Bayar PPN" booked
+// first (vatRecordJournalCorrectionRefusal).
 QDate dropHandVatPayment(Database& work, const QString& nomor);
 
 // The journals that moved money off PPN Keluaran or a VAT payable after

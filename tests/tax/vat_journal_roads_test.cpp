@@ -141,7 +141,7 @@ protected:
 // a journal that is gone. An ordinary journal (D 06.1101 / K 01.1101 500 on
 // 05/05) is what the summary up to 31/05 folds away.
 TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
-    enum class Kind { HandPayment, SetOff, Payment };
+    enum class Kind { HandPayment, HandPaymentWithRefs, SetOff, Payment };
     enum class Road { DeleteAll, Summarise, Delete, Edit };
     struct Case {
         const char* name;
@@ -165,6 +165,10 @@ TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
         {"rekap jurnal, Setor PPN", Kind::SetOff, Road::Summarise, "", 0, 1},
         {"rekap jurnal, Bayar PPN", Kind::Payment, Road::Summarise, "", 1, 1},
         {"Hapus Jurnal, a hand payment", Kind::HandPayment, Road::Delete, "", 0, 0},
+        {"Hapus Jurnal, a hand payment with its billing code and NTPN", Kind::HandPaymentWithRefs, Road::Delete, "", 0,
+         0},
+        {"Hapus semua jurnal, a hand payment with its billing code and NTPN", Kind::HandPaymentWithRefs,
+         Road::DeleteAll, "Jurnal tidak dihapus: jurnal masa PPN 04/2026 (pembayaran manual %1) tercatat", 1, 0},
         {"Hapus Jurnal, Setor PPN", Kind::SetOff, Road::Delete,
          "Jurnal %1 dibukukan \"Setor PPN\" untuk masa 04/2026 dan tercatat sebagai penyetoran masa itu: tidak bisa "
          "diedit atau dihapus. Angka masa yang berubah dibukukan \"Setor PPN\" sebagai selisihnya.",
@@ -187,7 +191,12 @@ TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
         QString acted, setOff;
         switch (c.kind) {
             case Kind::HandPayment:
+            case Kind::HandPaymentWithRefs:
                 acted = saved(QDate(2026, 5, 12), {{"02.1201", 1000, 0}, {"01.1101", 0, 1000}});
+                // The references of the tax office's receipt, where the clerk kept them.
+                if (c.kind == Kind::HandPaymentWithRefs)
+                    db().exec(QStringLiteral("UPDATE ppn_bayar SET kode_billing = ?, ntpn = ?"),
+                              {kVatPaymentRefs.billingCode, kVatPaymentRefs.ntpn});
                 break;
             case Kind::SetOff: acted = setOff = settleApril(); break;
             case Kind::Payment: {
@@ -250,7 +259,7 @@ TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
         // "Bayar PPN"'s 2,200 always.
         const VatSettlement april = vatSettlementOf(db(), 2026, 4);
         EXPECT_EQ(formatStandard(april.paid), c.kind == Kind::Payment ? QStringLiteral("2,200.00")
-                                              : c.kind == Kind::HandPayment && c.paymentsAfter == 1
+                                              : c.kind != Kind::SetOff && c.paymentsAfter == 1
                                                   ? QStringLiteral("1,000.00")
                                                   : QStringLiteral("0.00"));
     }
