@@ -147,7 +147,16 @@ SaleFaktur stateOf(const FakturRecords& r) {
 
 }  // namespace
 
-QHash<QString, SaleFaktur> saleFakturStates(Database& db, const QStringList& nomors) {
+namespace {
+
+// The states of `nomors`; where `cancelling` names a sale (by its number in
+// upper case), as the cancellation of those numbers leaves its records once
+// written (writeTaxListCancellations): the marks of the faktur that carried
+// each number go (where none is known to, the first sent whose number was
+// not known), the number goes where the sale carries it, and the number is
+// void as cancelled.
+QHash<QString, SaleFaktur> readSaleFakturStates(Database& db, const QStringList& nomors,
+                                                const QHash<QString, QStringList>& cancelling) {
     QHash<QString, FakturRecords> records;
     QStringList cancelled;
     inListBatches(nomors, [&](const QString& marks, const QVariantList& params) {
@@ -177,6 +186,23 @@ QHash<QString, SaleFaktur> saleFakturStates(Database& db, const QStringList& nom
                        if (q.value(2).toString() != kVoidReplaced) cancelled << r->nomor;
                    });
     });
+    for (auto c = cancelling.cbegin(); c != cancelling.cend(); ++c) {
+        const auto r = records.find(c.key());
+        if (r == records.end()) continue;
+        for (const QString& number : *c) {
+            auto& marks = r->marks;
+            const auto carried = [&](const FakturMark& m) { return m.number == number; };
+            if (std::any_of(marks.begin(), marks.end(), carried))
+                marks.erase(std::remove_if(marks.begin(), marks.end(), carried), marks.end());
+            else if (const auto open = std::find_if(marks.begin(), marks.end(),
+                                                    [](const FakturMark& m) { return m.number.isEmpty(); });
+                     open != marks.end())
+                marks.erase(open);
+            if (r->number == number) r->number.clear();
+            r->voids.push_back({number, kVoidCancelled});
+        }
+        cancelled << r->nomor;
+    }
     cancelled.removeDuplicates();
     // The returns, lines and fakturs sent, only of the sales cancelled once (few).
     const QHash<QString, std::vector<SoldLine>> sold = readSoldLines(db, cancelled);
@@ -216,6 +242,18 @@ QHash<QString, SaleFaktur> saleFakturStates(Database& db, const QStringList& nom
     out.reserve(records.size());
     for (auto it = records.cbegin(); it != records.cend(); ++it) out.insert(it.key(), stateOf(*it));
     return out;
+}
+
+}  // namespace
+
+QHash<QString, SaleFaktur> saleFakturStates(Database& db, const QStringList& nomors) {
+    return readSaleFakturStates(db, nomors, {});
+}
+
+QHash<QString, SaleFaktur> saleFakturStatesCancelling(Database& db, const QHash<QString, QStringList>& cancelling) {
+    QStringList nomors;
+    for (auto c = cancelling.cbegin(); c != cancelling.cend(); ++c) nomors << c.key();
+    return readSaleFakturStates(db, nomors, cancelling);
 }
 
 bool saleReturnedWhole(Database& db, const QString& nomor) {
