@@ -150,11 +150,10 @@ SaleFaktur stateOf(const FakturRecords& r) {
 namespace {
 
 // The states of `nomors`; where `cancelling` names a sale (by its number in
-// upper case), as the cancellation of those numbers leaves its records once
-// written (writeTaxListCancellations): the marks of the faktur that carried
-// each number go (where none is known to, the first sent whose number was
-// not known), the number goes where the sale carries it, and the number is
-// void as cancelled.
+// upper case), as a list's cancellation of those numbers with their
+// replacement leaves its records once written (tax/ppn_tax_list.cpp): the
+// marks known to carry each number go, the number goes where the sale
+// carries it, and the number is void as cancelled.
 QHash<QString, SaleFaktur> readSaleFakturStates(Database& db, const QStringList& nomors,
                                                 const QHash<QString, QStringList>& cancelling) {
     QHash<QString, FakturRecords> records;
@@ -191,13 +190,9 @@ QHash<QString, SaleFaktur> readSaleFakturStates(Database& db, const QStringList&
         if (r == records.end()) continue;
         for (const QString& number : *c) {
             auto& marks = r->marks;
-            const auto carried = [&](const FakturMark& m) { return m.number == number; };
-            if (std::any_of(marks.begin(), marks.end(), carried))
-                marks.erase(std::remove_if(marks.begin(), marks.end(), carried), marks.end());
-            else if (const auto open = std::find_if(marks.begin(), marks.end(),
-                                                    [](const FakturMark& m) { return m.number.isEmpty(); });
-                     open != marks.end())
-                marks.erase(open);
+            marks.erase(
+                std::remove_if(marks.begin(), marks.end(), [&](const FakturMark& m) { return m.number == number; }),
+                marks.end());
             if (r->number == number) r->number.clear();
             r->voids.push_back({number, kVoidCancelled});
         }

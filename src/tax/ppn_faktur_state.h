@@ -82,8 +82,8 @@ struct SaleFaktur {
 QHash<QString, SaleFaktur> saleFakturStates(Database& db, const QStringList& nomors);
 // The state of each sale `cancelling` names (by the sale's number in upper
 // case) as a list read from Coretax leaves it once its cancellation of
-// those numbers is written, before anything is: what a replacement in the
-// same list is judged against (after a cancellation, the goods kept).
+// those numbers with their replacement is written, before anything is: what
+// the replacement is judged against (after a cancellation, the goods kept).
 QHash<QString, SaleFaktur> saleFakturStatesCancelling(Database& db, const QHash<QString, QStringList>& cancelling);
 
 // Whether every good of the sale `nomor` came back: its returns took back

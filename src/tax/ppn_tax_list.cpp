@@ -424,19 +424,13 @@ struct FakturNamed {
     std::optional<qint64> kept;  // what a faktur issued now would carry, where known
 };
 
-// The fakturs of the sale `key` that stand once the list's own cancellation
-// of `numbers` is written: each number's faktur goes (where none is known to
-// carry it, the first sent whose number was not known).
+// The fakturs of a sale that stand once the list's own cancellation of
+// `numbers` with a replacement is written (writeTaxListVoids): those known
+// to carry a number cancelled go.
 std::vector<FakturSent> faktursLeft(std::vector<FakturSent> sent, const QStringList& numbers) {
-    for (const QString& number : numbers) {
-        const auto carried = [&](const FakturSent& f) { return f.number == number; };
-        if (std::any_of(sent.begin(), sent.end(), carried))
-            sent.erase(std::remove_if(sent.begin(), sent.end(), carried), sent.end());
-        else if (const auto open =
-                     std::find_if(sent.begin(), sent.end(), [](const FakturSent& f) { return f.number.isEmpty(); });
-                 open != sent.end())
-            sent.erase(open);
-    }
+    sent.erase(
+        std::remove_if(sent.begin(), sent.end(), [&](const FakturSent& f) { return numbers.contains(f.number); }),
+        sent.end());
     return sent;
 }
 
@@ -651,7 +645,7 @@ struct TaxListVoid {
     QString nomor, number, status, jenis, pengganti;
     bool clearsSale = false;  // the sale carries it: its number goes
     // It cancels the sale's faktur, the list giving the sale the number
-    // that replaces it: the marks go as a cancellation's do.
+    // that replaces it: the VAT months move as a cancellation's.
     bool cancelsFaktur = false;
 };
 
@@ -866,9 +860,7 @@ std::vector<QDate> numberedSaleDays(Database& db, const std::map<QString, TaxLis
 void writeTaxListVoids(Database& db, const std::vector<TaxListVoid>& voids) {
     for (const TaxListVoid& v : voids) {
         std::vector<std::pair<qint64, QString>> marks;
-        if (v.cancelsFaktur)
-            marks = marksCancelled(db, v.nomor, v.number);
-        else if (v.jenis == kVoidCancelled)
+        if (v.jenis == kVoidCancelled)
             db.eachRow(QStringLiteral("SELECT id, ekspor FROM ekspor_coretax_penjualan WHERE nomor = ? AND "
                                       "no_faktur_pajak = ?"),
                        {v.nomor, v.number},
