@@ -890,7 +890,8 @@ int writeTaxListNumbers(Database& db, const std::map<QString, TaxListRow>& taken
             ++out.unchanged;
             continue;
         }
-        if (!sale.number.isEmpty())
+        // A number the list cancels is said among the numbers void, not as replaced.
+        if (!sale.number.isEmpty() && !books.cancelledByList.value(sale.nomor.toUpper()).contains(sale.number))
             out.replaced << QStringLiteral("%1: %2 diganti %3").arg(sale.nomor, sale.number, r.number);
         writes.emplace_back(sale, r.number, taxListVatReadings(r.vat));
     }

@@ -400,6 +400,7 @@ TEST_P(DownloadReadOnce, EachRowIsJudgedAgainstWhatTheListDoesToItsSale) {
     EXPECT_EQ(asked.size(), c.questions) << asked.join('\n').toStdString();
     EXPECT_EQ(read1.stored, c.stored);
     EXPECT_TRUE(read1.cancelled.empty());
+    EXPECT_TRUE(read1.replaced.isEmpty()) << read1.replaced.join('\n').toStdString();
     EXPECT_EQ(read1.voided,
               c.voided ? QStringList{QStringLiteral("%1: %2 (CANCELED) dicatat tidak berlaku; penjualan %1 memakai "
                                                     "nomor 04002600000001321 yang berlaku")

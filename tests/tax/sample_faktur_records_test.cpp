@@ -506,7 +506,7 @@ TEST_P(SampleMonthDownload, TheCancellationAndItsReplacementAreTakenInOneRead) {
         r.voided.contains(QStringLiteral("ST1126KT1441: 04002600000001215 (CANCELED) dicatat tidak berlaku; "
                                          "penjualan ST1126KT1441 memakai nomor 04002600000001321 yang berlaku")))
         << r.voided.join('\n').toStdString();
-    for (const QString& n : r.notTaken) EXPECT_FALSE(n.contains("ST1126KT1441")) << n.toStdString();
+    for (const QString& n : r.notTaken + r.replaced) EXPECT_FALSE(n.contains("ST1126KT1441")) << n.toStdString();
     EXPECT_EQ(numberOf("ST1126KT1441"), "04002600000001321");
     EXPECT_EQ(stateOf("ST1126KT1441"), "diekspor");
     EXPECT_EQ(outputSen(11), novemberSent - 25892900 + 23764400);
