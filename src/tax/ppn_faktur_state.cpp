@@ -150,12 +150,12 @@ SaleFaktur stateOf(const FakturRecords& r) {
 namespace {
 
 // The states of `nomors`; where `cancelling` names a sale (by its number in
-// upper case), as a list's cancellation of those numbers with their
-// replacement leaves its records once written (tax/ppn_tax_list.cpp): the
-// marks known to carry each number go, the number goes where the sale
-// carries it, and the number is void as cancelled.
+// upper case), as a list's cancellation with a replacement leaves its
+// records once written (tax/ppn_tax_list.cpp): the marks of each number's
+// faktur go (those known to carry it, or the one of its export), the number
+// goes where the sale carries it, and the number is void as cancelled.
 QHash<QString, SaleFaktur> readSaleFakturStates(Database& db, const QStringList& nomors,
-                                                const QHash<QString, QStringList>& cancelling) {
+                                                const QHash<QString, ListCancelling>& cancelling) {
     QHash<QString, FakturRecords> records;
     QStringList cancelled;
     inListBatches(nomors, [&](const QString& marks, const QVariantList& params) {
@@ -188,11 +188,17 @@ QHash<QString, SaleFaktur> readSaleFakturStates(Database& db, const QStringList&
     for (auto c = cancelling.cbegin(); c != cancelling.cend(); ++c) {
         const auto r = records.find(c.key());
         if (r == records.end()) continue;
-        for (const QString& number : *c) {
+        for (const QString& number : c->numbers) {
             auto& marks = r->marks;
             marks.erase(
                 std::remove_if(marks.begin(), marks.end(), [&](const FakturMark& m) { return m.number == number; }),
                 marks.end());
+            if (const QString ekspor = c->exportOf.value(number); !ekspor.isEmpty())
+                if (const auto m =
+                        std::find_if(marks.begin(), marks.end(),
+                                     [&](const FakturMark& m) { return m.number.isEmpty() && m.ekspor == ekspor; });
+                    m != marks.end())
+                    marks.erase(m);
             if (r->number == number) r->number.clear();
             r->voids.push_back({number, kVoidCancelled});
         }
@@ -245,7 +251,7 @@ QHash<QString, SaleFaktur> saleFakturStates(Database& db, const QStringList& nom
     return readSaleFakturStates(db, nomors, {});
 }
 
-QHash<QString, SaleFaktur> saleFakturStatesCancelling(Database& db, const QHash<QString, QStringList>& cancelling) {
+QHash<QString, SaleFaktur> saleFakturStatesCancelling(Database& db, const QHash<QString, ListCancelling>& cancelling) {
     QStringList nomors;
     for (auto c = cancelling.cbegin(); c != cancelling.cend(); ++c) nomors << c.key();
     return readSaleFakturStates(db, nomors, cancelling);

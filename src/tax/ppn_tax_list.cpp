@@ -120,7 +120,7 @@ struct TaxListBooks {
     // upper case, with the numbers cancelled), and their states once that is
     // written: a row of the same list giving such a sale a number is judged
     // against what the sale is then (after a cancellation, the goods kept).
-    QHash<QString, QStringList> cancelledByList;
+    QHash<QString, ListCancelling> cancelledByList;
     QHash<QString, SaleFaktur> afterList;
     // Rows of a cancelled sale whose VAT fits neither the whole sale nor the
     // goods kept ("sale,number,VAT sen" and its line in the question).
@@ -424,13 +424,18 @@ struct FakturNamed {
     std::optional<qint64> kept;  // what a faktur issued now would carry, where known
 };
 
-// The fakturs of a sale that stand once the list's own cancellation of
-// `numbers` with a replacement is written (writeTaxListVoids): those known
-// to carry a number cancelled go.
-std::vector<FakturSent> faktursLeft(std::vector<FakturSent> sent, const QStringList& numbers) {
-    sent.erase(
-        std::remove_if(sent.begin(), sent.end(), [&](const FakturSent& f) { return numbers.contains(f.number); }),
-        sent.end());
+// The fakturs of a sale that stand once the list's own cancellation with a
+// replacement is written (writeTaxListVoids): each cancelled number's goes.
+std::vector<FakturSent> faktursLeft(std::vector<FakturSent> sent, const ListCancelling& cancelling) {
+    for (const QString& number : cancelling.numbers) {
+        sent.erase(std::remove_if(sent.begin(), sent.end(), [&](const FakturSent& f) { return f.number == number; }),
+                   sent.end());
+        const QString ekspor = cancelling.exportOf.value(number);
+        if (const auto f = std::find_if(sent.begin(), sent.end(),
+                                        [&](const FakturSent& f) { return f.number.isEmpty() && f.ekspor == ekspor; });
+            !ekspor.isEmpty() && f != sent.end())
+            sent.erase(f);
+    }
     return sent;
 }
 
@@ -440,7 +445,7 @@ FakturNamed fakturNamed(const TaxListRow& r, const TaxListSale& sale, const TaxL
     // cancellation leaves it (a cancellation and its replacement in one
     // download, in either order); a cancelling row against the faktur it
     // cancels.
-    const bool afterList = !r.cancels && !r.replaced && books.cancelledByList.contains(key);
+    const bool afterList = !r.cancels && !r.replaced && books.afterList.contains(key);
     const std::vector<FakturSent> sent =
         afterList ? faktursLeft(books.sent.value(key), books.cancelledByList.value(key)) : books.sent.value(key);
     const auto& states = afterList ? books.afterList : books.states;
@@ -647,6 +652,7 @@ struct TaxListVoid {
     // It cancels the sale's faktur, the list giving the sale the number
     // that replaces it: the VAT months move as a cancellation's.
     bool cancelsFaktur = false;
+    QString ekspor{};  // then the export whose faktur, its number not known, it was
 };
 
 // Whether the row cancels its sale's faktur: a cancelled number not recorded
@@ -671,15 +677,37 @@ QHash<QString, QSet<QString>> taxListNumbersVoided(const std::vector<TaxListRow>
 }
 
 // The sales whose faktur the list cancels, by the sale's number in upper
-// case, with the numbers cancelled.
-QHash<QString, QStringList> taxListSalesCancelled(const std::vector<TaxListRow>& voiding, const TaxListBooks& books) {
+// case, with the numbers cancelled. A number no faktur sent from here is
+// known to carry was the first one sent whose number is not known, unless
+// the VAT of the row giving the sale its replacement (`standing`) is that
+// faktur's: then that faktur is the replacement, and the sale stays sent.
+QHash<QString, ListCancelling> taxListSalesCancelled(const std::vector<TaxListRow>& voiding,
+                                                     const std::vector<TaxListRow>& standing,
+                                                     const TaxListBooks& books) {
     const QHash<QString, QSet<QString>> cancelledOf = taxListNumbersVoided(voiding);
-    QHash<QString, QStringList> out;
-    for (const TaxListRow& r : voiding)
-        if (cancelsSaleFaktur(r, books, cancelledOf)) {
-            QStringList& numbers = out[books.sales[textKey(r.reference)].nomor.toUpper()];
-            if (!numbers.contains(r.number)) numbers << r.number;
+    QHash<QString, std::vector<qint64>> replacementVat;  // sale key -> the readings of the row giving it a number
+    for (const TaxListRow& r : standing) replacementVat.insert(textKey(r.reference), taxListVatReadings(r.vat));
+    QHash<QString, ListCancelling> out;
+    for (const TaxListRow& r : voiding) {
+        if (!cancelsSaleFaktur(r, books, cancelledOf)) continue;
+        const QString key = textKey(r.reference);
+        const QString nomor = books.sales[key].nomor.toUpper();
+        ListCancelling& c = out[nomor];
+        if (c.numbers.contains(r.number)) continue;
+        c.numbers << r.number;
+        const std::vector<FakturSent> sent = books.sent.value(nomor);
+        if (std::any_of(sent.begin(), sent.end(), [&](const FakturSent& f) { return f.number == r.number; })) continue;
+        const std::vector<qint64> vats = replacementVat.value(key);
+        for (const FakturSent& f : sent) {
+            if (!f.number.isEmpty() || c.exportOf.values().contains(f.ekspor)) continue;
+            const bool isReplacement =
+                vats.empty() || std::any_of(vats.begin(), vats.end(), [&](qint64 v) {
+                    return std::abs(v - f.ppnSen) < kTaxListVatGap || std::abs(v - f.bookedPpnSen) < kTaxListVatGap;
+                });
+            if (!isReplacement) c.exportOf.insert(r.number, f.ekspor);
+            break;
         }
+    }
     return out;
 }
 
@@ -729,7 +757,9 @@ std::vector<CoretaxCancellation> taxListCancellations(const TaxListLayout& layou
         if (!cancelsFaktur || !given.isEmpty()) {
             voids.push_back({sale.nomor, r.number, r.status, r.replaced ? kVoidReplaced : kVoidCancelled,
                              given == r.number ? QString() : given, sale.number == r.number && given.isEmpty(),
-                             cancelsFaktur});
+                             cancelsFaktur,
+                             cancelsFaktur ? books.cancelledByList.value(sale.nomor.toUpper()).exportOf.value(r.number)
+                                           : QString()});
             continue;
         }
         out.push_back({sale.nomor, r.number, r.status});
@@ -860,11 +890,18 @@ std::vector<QDate> numberedSaleDays(Database& db, const std::map<QString, TaxLis
 void writeTaxListVoids(Database& db, const std::vector<TaxListVoid>& voids) {
     for (const TaxListVoid& v : voids) {
         std::vector<std::pair<qint64, QString>> marks;
-        if (v.jenis == kVoidCancelled)
-            db.eachRow(QStringLiteral("SELECT id, ekspor FROM ekspor_coretax_penjualan WHERE nomor = ? AND "
-                                      "no_faktur_pajak = ?"),
-                       {v.nomor, v.number},
+        const auto read = [&](const QString& sql, const QVariantList& params) {
+            db.eachRow(sql, params,
                        [&](const QSqlQuery& q) { marks.emplace_back(q.value(0).toLongLong(), q.value(1).toString()); });
+        };
+        if (v.jenis == kVoidCancelled)
+            read(QStringLiteral("SELECT id, ekspor FROM ekspor_coretax_penjualan WHERE nomor = ? AND no_faktur_pajak = "
+                                "?"),
+                 {v.nomor, v.number});
+        if (!v.ekspor.isEmpty())
+            read(QStringLiteral("SELECT id, ekspor FROM ekspor_coretax_penjualan WHERE nomor = ? AND ekspor = ? AND "
+                                "no_faktur_pajak IS NULL ORDER BY id LIMIT 1"),
+                 {v.nomor, v.ekspor});
         QStringList exports;
         for (const auto& [id, ekspor] : marks) exports << ekspor;
         dropMarks(db, v.nomor, marks);
@@ -891,7 +928,7 @@ int writeTaxListNumbers(Database& db, const std::map<QString, TaxListRow>& taken
             continue;
         }
         // A number the list cancels is said among the numbers void, not as replaced.
-        if (!sale.number.isEmpty() && !books.cancelledByList.value(sale.nomor.toUpper()).contains(sale.number))
+        if (!sale.number.isEmpty() && !books.cancelledByList.value(sale.nomor.toUpper()).numbers.contains(sale.number))
             out.replaced << QStringLiteral("%1: %2 diganti %3").arg(sale.nomor, sale.number, r.number);
         writes.emplace_back(sale, r.number, taxListVatReadings(r.vat));
     }
@@ -958,8 +995,12 @@ TaxNumbersRead readTaxList(Database& db, const std::vector<WorkbookSheet>& sheet
     std::stable_sort(voiding.begin(), voiding.end(),
                      [](const TaxListRow& a, const TaxListRow& b) { return a.row < b.row; });
     // The rows that stand, judged against what the list leaves of their sales.
-    books.cancelledByList = taxListSalesCancelled(voiding, books);
+    books.cancelledByList = taxListSalesCancelled(voiding, judged.standing, books);
     books.afterList = saleFakturStatesCancelling(db, books.cancelledByList);
+    // A sale left with a faktur standing (its replacement, or one sent
+    // again) is judged as it stands.
+    for (auto it = books.afterList.begin(); it != books.afterList.end();)
+        it = it->live() ? books.afterList.erase(it) : std::next(it);
     const std::vector<TaxListRow> standing = taxListRowsOfSales(layout, judged.standing, books, notTaken);
     const std::map<QString, TaxListRow> taken =
         taxListTaken(layout, taxListSingleNumbers(layout, standing, notTaken), books, notTaken);

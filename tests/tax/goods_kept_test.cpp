@@ -92,8 +92,8 @@ protected:
         sell(rows);
         read({{kFirst, "Dibatalkan", nullptr}});
     }
-    // The sale, sent and numbered.
-    void sell(const std::vector<SoldRow>& rows) {
+    // The sale, sent and numbered (`numbered`: its number read back).
+    void sell(const std::vector<SoldRow>& rows, bool numbered = true) {
         double total = 0;
         for (const SoldRow& r : rows) {
             const double line = r.harga * r.jumlah;
@@ -116,7 +116,7 @@ protected:
                            "VALUES ('E1', '2026-11-25 09:00:00', 'faktur.xml', 1, 1, 'AD')"));
         db().exec(QStringLiteral("INSERT INTO ekspor_coretax_penjualan (ekspor, nomor) VALUES ('E1', ?)"), {kSale});
         keepSalesExported(db(), {kSale});
-        read({{kFirst, "APPROVED", nullptr}});
+        if (numbered) read({{kFirst, "APPROVED", nullptr}});
     }
     // A return of the sale: the rows, each naming its sale line (or none, as stored before).
     void giveBack(const QString& nomor, const std::vector<BackRow>& rows) {
@@ -371,6 +371,11 @@ INSTANTIATE_TEST_SUITE_P(CasesByRoad, KeptByRoad,
 //  two new numbers: the sale is refused whole, both named; nothing is
 //    recorded (no cancellation), ...1301 stands at 202,752 and December
 //    still takes the return's 66,748 off.
+//  ...1301 never read back before the download (the export's mark carries
+//    no number): with the goods kept, the export's faktur (202,752) was the
+//    one cancelled, its mark goes, and the figures are the first case's;
+//    with the whole sale's VAT the export's faktur is taken as the one that
+//    stands, its mark given the new number: the third case's figures.
 struct DownloadCase {
     const char* name;
     std::vector<const char*> rows;  // "C": ...1301 cancelled; "A<VAT>" a new number approved
@@ -380,13 +385,15 @@ struct DownloadCase {
     const char* number;  // the sale's number after
     qint64 dppSen, ppnSen, decemberSen;
     const char* note = nullptr;  // the one row not taken
+    bool numberRead = true;      // ...1301 read back from a list before the download
+    int marksLeft = -1;          // the sale's export marks after (-1: none where ...1301 went void, else 1)
 };
 
 class DownloadReadOnce : public GoodsKept, public ::testing::WithParamInterface<DownloadCase> {};
 
 TEST_P(DownloadReadOnce, EachRowIsJudgedAgainstWhatTheListDoesToItsSale) {
     const DownloadCase& c = GetParam();
-    sell({{"SUS-001", 24, "PCS", 12900}, {"MIE-002", 100, "PCS", 3200}, {"SUS-001", 2, "DUS", 606800}});
+    sell({{"SUS-001", 24, "PCS", 12900}, {"MIE-002", 100, "PCS", 3200}, {"SUS-001", 2, "DUS", 606800}}, c.numberRead);
     giveBack(QStringLiteral("SR1226KT0001"), {{3, 1, "DUS", 606800}});
     EXPECT_EQ(outputSen(11), 20275200);
     EXPECT_EQ(outputSen(12), -6674800);
@@ -415,7 +422,9 @@ TEST_P(DownloadReadOnce, EachRowIsJudgedAgainstWhatTheListDoesToItsSale) {
               c.voided ? 1 : 0);
     EXPECT_EQ(
         db().scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan WHERE nomor = ?"), {kSale}).toInt(),
-        c.voided ? 0 : 1);
+        c.marksLeft >= 0 ? c.marksLeft
+        : c.voided       ? 0
+                         : 1);
     const SaleFaktur f = state();
     EXPECT_EQ(f.state, bx::FakturState::Sent);
     EXPECT_EQ(f.number, QString::fromLatin1(c.number));
@@ -477,7 +486,28 @@ INSTANTIATE_TEST_SUITE_P(
                      -6674800,
                      "Sheet Daftar baris 2, 3, 4: penjualan ST1126KT0001 diberi 2 nomor yang berlaku di daftar "
                      "(04002600000001321, 04002600000001322), tidak ada yang diambil, juga pembatalan "
-                     "04002600000001301"}),
+                     "04002600000001301"},
+        DownloadCase{.name = "KeptNumberNotReadBefore",
+                     .rows = {"C", "A136,004.00"},
+                     .stored = 1,
+                     .voided = true,
+                     .questions = 0,
+                     .number = "04002600000001321",
+                     .dppSen = 123640000,
+                     .ppnSen = 13600400,
+                     .decemberSen = 0,
+                     .numberRead = false},
+        DownloadCase{.name = "WholeNumberNotReadBefore",
+                     .rows = {"A202,752.00", "C"},
+                     .stored = 1,
+                     .voided = true,
+                     .questions = 0,
+                     .number = "04002600000001321",
+                     .dppSen = 184320000,
+                     .ppnSen = 20275200,
+                     .decemberSen = -6674800,
+                     .numberRead = false,
+                     .marksLeft = 1}),
     [](const ::testing::TestParamInfo<DownloadCase>& i) { return std::string(i.param.name); });
 
 // A line of a return stored before this version that two sale lines could
