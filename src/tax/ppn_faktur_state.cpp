@@ -147,7 +147,15 @@ SaleFaktur stateOf(const FakturRecords& r) {
 
 }  // namespace
 
-QHash<QString, SaleFaktur> saleFakturStates(Database& db, const QStringList& nomors) {
+namespace {
+
+// The states of `nomors`; where `cancelling` names a sale (by its number in
+// upper case), as a list's cancellation with a replacement leaves its
+// records once written (tax/ppn_tax_list.cpp): the marks of each number's
+// faktur go (those known to carry it, or the one of its export), the number
+// goes where the sale carries it, and the number is void as cancelled.
+QHash<QString, SaleFaktur> readSaleFakturStates(Database& db, const QStringList& nomors,
+                                                const QHash<QString, ListCancelling>& cancelling) {
     QHash<QString, FakturRecords> records;
     QStringList cancelled;
     inListBatches(nomors, [&](const QString& marks, const QVariantList& params) {
@@ -177,6 +185,25 @@ QHash<QString, SaleFaktur> saleFakturStates(Database& db, const QStringList& nom
                        if (q.value(2).toString() != kVoidReplaced) cancelled << r->nomor;
                    });
     });
+    for (auto c = cancelling.cbegin(); c != cancelling.cend(); ++c) {
+        const auto r = records.find(c.key());
+        if (r == records.end()) continue;
+        for (const QString& number : c->numbers) {
+            auto& marks = r->marks;
+            marks.erase(
+                std::remove_if(marks.begin(), marks.end(), [&](const FakturMark& m) { return m.number == number; }),
+                marks.end());
+            if (const QString ekspor = c->exportOf.value(number); !ekspor.isEmpty())
+                if (const auto m =
+                        std::find_if(marks.begin(), marks.end(),
+                                     [&](const FakturMark& m) { return m.number.isEmpty() && m.ekspor == ekspor; });
+                    m != marks.end())
+                    marks.erase(m);
+            if (r->number == number) r->number.clear();
+            r->voids.push_back({number, kVoidCancelled});
+        }
+        cancelled << r->nomor;
+    }
     cancelled.removeDuplicates();
     // The returns, lines and fakturs sent, only of the sales cancelled once (few).
     const QHash<QString, std::vector<SoldLine>> sold = readSoldLines(db, cancelled);
@@ -216,6 +243,18 @@ QHash<QString, SaleFaktur> saleFakturStates(Database& db, const QStringList& nom
     out.reserve(records.size());
     for (auto it = records.cbegin(); it != records.cend(); ++it) out.insert(it.key(), stateOf(*it));
     return out;
+}
+
+}  // namespace
+
+QHash<QString, SaleFaktur> saleFakturStates(Database& db, const QStringList& nomors) {
+    return readSaleFakturStates(db, nomors, {});
+}
+
+QHash<QString, SaleFaktur> saleFakturStatesCancelling(Database& db, const QHash<QString, ListCancelling>& cancelling) {
+    QStringList nomors;
+    for (auto c = cancelling.cbegin(); c != cancelling.cend(); ++c) nomors << c.key();
+    return readSaleFakturStates(db, nomors, cancelling);
 }
 
 bool saleReturnedWhole(Database& db, const QString& nomor) {

@@ -80,6 +80,19 @@ struct SaleFaktur {
 // case; a sale not on file is not in it. Read by the sales' numbers, a part
 // at a time.
 QHash<QString, SaleFaktur> saleFakturStates(Database& db, const QStringList& nomors);
+// What a list read from Coretax cancels of a sale while it gives the sale
+// the number of its replacement: the numbers cancelled, and for a number no
+// faktur sent from here is known to carry, the export whose faktur (its
+// number not known) it was.
+struct ListCancelling {
+    QStringList numbers;
+    QHash<QString, QString> exportOf;  // number -> ekspor
+};
+// The state of each sale `cancelling` names (by the sale's number in upper
+// case) as the list leaves it once that is written, before anything is:
+// what the replacement is judged against (after a cancellation, the goods
+// kept).
+QHash<QString, SaleFaktur> saleFakturStatesCancelling(Database& db, const QHash<QString, ListCancelling>& cancelling);
 
 // Whether every good of the sale `nomor` came back: its returns took back
 // every line's quantity (a sale without lines: their value reaches its base).

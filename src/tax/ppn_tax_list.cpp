@@ -116,6 +116,12 @@ struct TaxListBooks {
     // kept), by the sale's number in upper case.
     QHash<QString, std::vector<FakturSent>> sent;
     QHash<QString, SaleFaktur> states;
+    // The sales whose faktur the list itself cancels (by the sale's number in
+    // upper case, with the numbers cancelled), and their states once that is
+    // written: a row of the same list giving such a sale a number is judged
+    // against what the sale is then (after a cancellation, the goods kept).
+    QHash<QString, ListCancelling> cancelledByList;
+    QHash<QString, SaleFaktur> afterList;
     // Rows of a cancelled sale whose VAT fits neither the whole sale nor the
     // goods kept ("sale,number,VAT sen" and its line in the question).
     mutable std::vector<std::pair<QString, QString>> askedVat;
@@ -414,12 +420,35 @@ struct FakturNamed {
     std::vector<qint64> vats;
     qint64 shown = 0;  // the one named in a refusal
     bool sale = true;
-    bool ownForm = false;  // after a cancellation, a number no faktur sent from here carries
+    bool ownForm = false;        // after a cancellation, a number no faktur sent from here carries
+    std::optional<qint64> kept;  // what a faktur issued now would carry, where known
 };
+
+// The fakturs of a sale that stand once the list's own cancellation with a
+// replacement is written (writeTaxListVoids): each cancelled number's goes.
+std::vector<FakturSent> faktursLeft(std::vector<FakturSent> sent, const ListCancelling& cancelling) {
+    for (const QString& number : cancelling.numbers) {
+        sent.erase(std::remove_if(sent.begin(), sent.end(), [&](const FakturSent& f) { return f.number == number; }),
+                   sent.end());
+        const QString ekspor = cancelling.exportOf.value(number);
+        if (const auto f = std::find_if(sent.begin(), sent.end(),
+                                        [&](const FakturSent& f) { return f.number.isEmpty() && f.ekspor == ekspor; });
+            !ekspor.isEmpty() && f != sent.end())
+            sent.erase(f);
+    }
+    return sent;
+}
 
 FakturNamed fakturNamed(const TaxListRow& r, const TaxListSale& sale, const TaxListBooks& books) {
     const QString key = sale.nomor.toUpper();
-    const std::vector<FakturSent> sent = books.sent.value(key);
+    // A row that stands is judged against the sale as the list's own
+    // cancellation leaves it (a cancellation and its replacement in one
+    // download, in either order); a cancelling row against the faktur it
+    // cancels.
+    const bool afterList = !r.cancels && !r.replaced && books.afterList.contains(key);
+    const std::vector<FakturSent> sent =
+        afterList ? faktursLeft(books.sent.value(key), books.cancelledByList.value(key)) : books.sent.value(key);
+    const auto& states = afterList ? books.afterList : books.states;
     const qint64 booked = std::llround(sale.ppn * 100.0);
     FakturNamed named;
     for (const FakturSent& f : sent)
@@ -430,12 +459,15 @@ FakturNamed fakturNamed(const TaxListRow& r, const TaxListSale& sale, const TaxL
             return named;
         }
     for (const FakturSent& f : sent) named.vats.insert(named.vats.end(), {f.ppnSen, f.bookedPpnSen});
-    const auto state = books.states.constFind(key);
-    const qint64 now = state == books.states.constEnd() ? booked : state->carriedPpnSen;
+    const auto state = states.constFind(key);
+    const qint64 now = state == states.constEnd() ? booked : state->carriedPpnSen;
     // While the goods kept wait for a return line's answer no VAT stands for them.
-    if (state == books.states.constEnd() || state->known()) named.vats.push_back(now);
+    if (state == states.constEnd() || state->known()) {
+        named.vats.push_back(now);
+        named.kept = now;
+    }
     // After a cancellation a faktur made in Coretax's own form may hold the whole sale.
-    named.ownForm = state != books.states.constEnd() && state->afterCancellation;
+    named.ownForm = state != states.constEnd() && state->afterCancellation;
     if (named.ownForm) named.vats.push_back(booked);
     // Named as what the sale's faktur carries now.
     const auto live = std::find_if(sent.rbegin(), sent.rend(), [](const FakturSent& f) { return f.number.isEmpty(); });
@@ -462,9 +494,10 @@ QString taxListVatProblem(const TaxListLayout& layout, const TaxListRow& r, cons
         const QString token = otherGoodsToken(sale.nomor, r.number, readings.front());
         if (!otherGoodsAgreed(token))
             books.askedVat.emplace_back(
-                token, QStringLiteral("- %1: %2 PPN %3 (seluruh penjualan %4, barang yang tidak diretur %5)")
-                           .arg(sale.nomor, r.number, r.vat.text, formatStandard(sale.ppn),
-                                formatStandard(double(named.vats[named.vats.size() - 2]) / 100.0)));
+                token,
+                QStringLiteral("- %1: %2 PPN %3 (seluruh penjualan %4, barang yang tidak diretur %5)")
+                    .arg(sale.nomor, r.number, r.vat.text, formatStandard(sale.ppn),
+                         named.kept ? formatStandard(double(*named.kept) / 100.0) : QStringLiteral("belum diketahui")));
         return {};
     }
     return QStringLiteral("%1: PPN %2, sedangkan PPN %3 %4 %5; bukan faktur penjualan ini, tidak diambil")
@@ -513,6 +546,48 @@ std::vector<TaxListRow> taxListRowsOfSales(const TaxListLayout& layout, const st
 }
 
 // ---- Step 5: the rows that stand, against each other and the numbers carried -------------
+
+// A sale the list gives two numbers or more that stand is refused whole:
+// none of its rows is taken, its cancellations neither (which faktur stands
+// is not known), and one note names its numbers. Its rows leave `rows`.
+void refuseSalesGivenSeveralNumbers(const TaxListLayout& layout, TaxListRows& rows, const TaxListBooks& books,
+                                    TaxListNotes& notTaken) {
+    std::map<QString, QStringList> numbersOf;  // sale key -> the numbers standing, in the list's order
+    for (const TaxListRow& r : rows.standing)
+        if (books.sales.contains(textKey(r.reference)) && !numbersOf[textKey(r.reference)].contains(r.number))
+            numbersOf[textKey(r.reference)] << r.number;
+    std::set<QString> several;
+    for (const auto& [key, numbers] : numbersOf)
+        if (numbers.size() > 1) several.insert(key);
+    if (several.empty()) return;
+    std::map<QString, std::vector<const TaxListRow*>> rowsOf;
+    std::map<QString, QStringList> voidOf;
+    for (const auto* part : {&rows.standing, &rows.cancelling, &rows.replaced})
+        for (const TaxListRow& r : *part)
+            if (several.count(textKey(r.reference))) {
+                rowsOf[textKey(r.reference)].push_back(&r);
+                if (part != &rows.standing) voidOf[textKey(r.reference)] << r.number;
+            }
+    for (const QString& key : several) {
+        std::vector<const TaxListRow*>& named = rowsOf[key];
+        std::sort(named.begin(), named.end(), [](const TaxListRow* a, const TaxListRow* b) { return a->row < b->row; });
+        QStringList where;
+        for (const TaxListRow* r : named) where << QString::number(r->row);
+        QString note = QStringLiteral(
+                           "Sheet %1 baris %2: penjualan %3 diberi %4 nomor yang berlaku di daftar (%5), "
+                           "tidak ada yang diambil")
+                           .arg(layout.sheet->name, where.join(QStringLiteral(", ")), books.sales.value(key).nomor)
+                           .arg(numbersOf[key].size())
+                           .arg(numbersOf[key].join(QStringLiteral(", ")));
+        if (!voidOf[key].isEmpty())
+            note += QStringLiteral(", juga pembatalan %1").arg(voidOf[key].join(QStringLiteral(", ")));
+        notTaken.emplace_back(named.front()->row, note);
+    }
+    for (auto* part : {&rows.standing, &rows.cancelling, &rows.replaced})
+        part->erase(std::remove_if(part->begin(), part->end(),
+                                   [&](const TaxListRow& r) { return several.count(textKey(r.reference)) > 0; }),
+                    part->end());
+}
 
 // A reference with two numbers, a number for two references: neither taken.
 std::vector<TaxListRow> taxListSingleNumbers(const TaxListLayout& layout, const std::vector<TaxListRow>& rows,
@@ -574,7 +649,67 @@ std::map<QString, TaxListRow> taxListTaken(const TaxListLayout& layout, const st
 struct TaxListVoid {
     QString nomor, number, status, jenis, pengganti;
     bool clearsSale = false;  // the sale carries it: its number goes
+    // It cancels the sale's faktur, the list giving the sale the number
+    // that replaces it: the VAT months move as a cancellation's.
+    bool cancelsFaktur = false;
+    QString ekspor{};  // then the export whose faktur, its number not known, it was
 };
+
+// Whether the row cancels its sale's faktur: a cancelled number not recorded
+// void before, the sale's or no sale's, while the sale carries no other
+// number that stands (`cancelledOf`: the numbers the list cancels or
+// replaces for each sale). Where the list gives the sale no number that
+// stands it takes the sale back; else the number given replaces it.
+bool cancelsSaleFaktur(const TaxListRow& r, const TaxListBooks& books,
+                       const QHash<QString, QSet<QString>>& cancelledOf) {
+    if (!r.cancels || books.voided.contains(r.number)) return false;
+    const QString key = textKey(r.reference);
+    const QString owner = books.ownerOf.value(r.number);
+    if (!owner.isEmpty() && textKey(owner) != key) return false;
+    const TaxListSale& sale = books.sales[key];
+    return sale.number.isEmpty() || cancelledOf.value(key).contains(sale.number);
+}
+
+QHash<QString, QSet<QString>> taxListNumbersVoided(const std::vector<TaxListRow>& voiding) {
+    QHash<QString, QSet<QString>> cancelledOf;
+    for (const TaxListRow& r : voiding) cancelledOf[textKey(r.reference)].insert(r.number);
+    return cancelledOf;
+}
+
+// The sales whose faktur the list cancels, by the sale's number in upper
+// case, with the numbers cancelled. A number no faktur sent from here is
+// known to carry was the first one sent whose number is not known, unless
+// the VAT of the row giving the sale its replacement (`standing`) is that
+// faktur's: then that faktur is the replacement, and the sale stays sent.
+QHash<QString, ListCancelling> taxListSalesCancelled(const std::vector<TaxListRow>& voiding,
+                                                     const std::vector<TaxListRow>& standing,
+                                                     const TaxListBooks& books) {
+    const QHash<QString, QSet<QString>> cancelledOf = taxListNumbersVoided(voiding);
+    QHash<QString, std::vector<qint64>> replacementVat;  // sale key -> the readings of the row giving it a number
+    for (const TaxListRow& r : standing) replacementVat.insert(textKey(r.reference), taxListVatReadings(r.vat));
+    QHash<QString, ListCancelling> out;
+    for (const TaxListRow& r : voiding) {
+        if (!cancelsSaleFaktur(r, books, cancelledOf)) continue;
+        const QString key = textKey(r.reference);
+        const QString nomor = books.sales[key].nomor.toUpper();
+        ListCancelling& c = out[nomor];
+        if (c.numbers.contains(r.number)) continue;
+        c.numbers << r.number;
+        const std::vector<FakturSent> sent = books.sent.value(nomor);
+        if (std::any_of(sent.begin(), sent.end(), [&](const FakturSent& f) { return f.number == r.number; })) continue;
+        const std::vector<qint64> vats = replacementVat.value(key);
+        for (const FakturSent& f : sent) {
+            if (!f.number.isEmpty() || c.exportOf.values().contains(f.ekspor)) continue;
+            const bool isReplacement =
+                vats.empty() || std::any_of(vats.begin(), vats.end(), [&](qint64 v) {
+                    return std::abs(v - f.ppnSen) < kTaxListVatGap || std::abs(v - f.bookedPpnSen) < kTaxListVatGap;
+                });
+            if (!isReplacement) c.exportOf.insert(r.number, f.ekspor);
+            break;
+        }
+    }
+    return out;
+}
 
 // The cancelling rows that take their sale back: the number is the one the
 // sale carries, or the sale carries none (Coretax cancelled it before it was
@@ -590,8 +725,8 @@ std::vector<CoretaxCancellation> taxListCancellations(const TaxListLayout& layou
                                                       std::vector<TaxListVoid>& voids) {
     QHash<QString, QString> givenBy;  // sale key -> a number the list gives it that stands
     for (const TaxListRow& r : standing) givenBy.insert(textKey(r.reference), r.number);
-    QHash<QString, QSet<QString>> cancelledOf;  // sale key -> the numbers the list cancels or replaces for it
-    for (const TaxListRow& r : voiding) cancelledOf[textKey(r.reference)].insert(r.number);
+    // sale key -> the numbers the list cancels or replaces for it
+    const QHash<QString, QSet<QString>> cancelledOf = taxListNumbersVoided(voiding);
     std::vector<CoretaxCancellation> out;
     QSet<QString> numbersSeen;
     for (const TaxListRow& r : voiding) {
@@ -618,10 +753,13 @@ std::vector<CoretaxCancellation> taxListCancellations(const TaxListLayout& layou
         }
         numbersSeen.insert(r.number);
         const QString given = givenBy.value(key);
-        const bool otherStands = !sale.number.isEmpty() && !cancelledOf.value(key).contains(sale.number);
-        if (r.replaced || !given.isEmpty() || otherStands) {
+        const bool cancelsFaktur = cancelsSaleFaktur(r, books, cancelledOf);
+        if (!cancelsFaktur || !given.isEmpty()) {
             voids.push_back({sale.nomor, r.number, r.status, r.replaced ? kVoidReplaced : kVoidCancelled,
-                             given == r.number ? QString() : given, sale.number == r.number && given.isEmpty()});
+                             given == r.number ? QString() : given, sale.number == r.number && given.isEmpty(),
+                             cancelsFaktur,
+                             cancelsFaktur ? books.cancelledByList.value(sale.nomor.toUpper()).exportOf.value(r.number)
+                                           : QString()});
             continue;
         }
         out.push_back({sale.nomor, r.number, r.status});
@@ -747,16 +885,23 @@ std::vector<QDate> numberedSaleDays(Database& db, const std::map<QString, TaxLis
 }
 
 // The numbers a list cancels or replaces while its sale keeps one that
-// stands (or a replaced faktur stays sent): recorded void, a cancelled
-// number's marks taken off.
+// stands (or a replaced faktur stays sent, or the list gives it the number
+// of its replacement): recorded void, a cancelled number's marks taken off.
 void writeTaxListVoids(Database& db, const std::vector<TaxListVoid>& voids) {
     for (const TaxListVoid& v : voids) {
         std::vector<std::pair<qint64, QString>> marks;
-        if (v.jenis == kVoidCancelled)
-            db.eachRow(QStringLiteral("SELECT id, ekspor FROM ekspor_coretax_penjualan WHERE nomor = ? AND "
-                                      "no_faktur_pajak = ?"),
-                       {v.nomor, v.number},
+        const auto read = [&](const QString& sql, const QVariantList& params) {
+            db.eachRow(sql, params,
                        [&](const QSqlQuery& q) { marks.emplace_back(q.value(0).toLongLong(), q.value(1).toString()); });
+        };
+        if (v.jenis == kVoidCancelled)
+            read(QStringLiteral("SELECT id, ekspor FROM ekspor_coretax_penjualan WHERE nomor = ? AND no_faktur_pajak = "
+                                "?"),
+                 {v.nomor, v.number});
+        if (!v.ekspor.isEmpty())
+            read(QStringLiteral("SELECT id, ekspor FROM ekspor_coretax_penjualan WHERE nomor = ? AND ekspor = ? AND "
+                                "no_faktur_pajak IS NULL ORDER BY id LIMIT 1"),
+                 {v.nomor, v.ekspor});
         QStringList exports;
         for (const auto& [id, ekspor] : marks) exports << ekspor;
         dropMarks(db, v.nomor, marks);
@@ -782,7 +927,8 @@ int writeTaxListNumbers(Database& db, const std::map<QString, TaxListRow>& taken
             ++out.unchanged;
             continue;
         }
-        if (!sale.number.isEmpty())
+        // A number the list cancels is said among the numbers void, not as replaced.
+        if (!sale.number.isEmpty() && !books.cancelledByList.value(sale.nomor.toUpper()).numbers.contains(sale.number))
             out.replaced << QStringLiteral("%1: %2 diganti %3").arg(sale.nomor, sale.number, r.number);
         writes.emplace_back(sale, r.number, taxListVatReadings(r.vat));
     }
@@ -840,13 +986,22 @@ TaxNumbersRead readTaxList(Database& db, const std::vector<WorkbookSheet>& sheet
         save.emplace(db);
     else
         dryRun.emplace(db);
-    const TaxListBooks books = readTaxListBooks(db, rows);
+    TaxListBooks books = readTaxListBooks(db, rows);
     requireListAgreesWithRecords(layout, rows, books);
-    const std::vector<TaxListRow> standing = taxListRowsOfSales(layout, rows.standing, books, notTaken);
-    std::vector<TaxListRow> voiding = taxListRowsOfSales(layout, rows.cancelling, books, notTaken);
-    for (TaxListRow& r : taxListRowsOfSales(layout, rows.replaced, books, notTaken)) voiding.push_back(std::move(r));
+    TaxListRows judged = rows;
+    refuseSalesGivenSeveralNumbers(layout, judged, books, notTaken);
+    std::vector<TaxListRow> voiding = taxListRowsOfSales(layout, judged.cancelling, books, notTaken);
+    for (TaxListRow& r : taxListRowsOfSales(layout, judged.replaced, books, notTaken)) voiding.push_back(std::move(r));
     std::stable_sort(voiding.begin(), voiding.end(),
                      [](const TaxListRow& a, const TaxListRow& b) { return a.row < b.row; });
+    // The rows that stand, judged against what the list leaves of their sales.
+    books.cancelledByList = taxListSalesCancelled(voiding, judged.standing, books);
+    books.afterList = saleFakturStatesCancelling(db, books.cancelledByList);
+    // A sale left with a faktur standing (its replacement, or one sent
+    // again) is judged as it stands.
+    for (auto it = books.afterList.begin(); it != books.afterList.end();)
+        it = it->live() ? books.afterList.erase(it) : std::next(it);
+    const std::vector<TaxListRow> standing = taxListRowsOfSales(layout, judged.standing, books, notTaken);
     const std::map<QString, TaxListRow> taken =
         taxListTaken(layout, taxListSingleNumbers(layout, standing, notTaken), books, notTaken);
     TaxNumbersRead out;
@@ -861,7 +1016,13 @@ TaxNumbersRead readTaxList(Database& db, const std::vector<WorkbookSheet>& sheet
     // number while not sent comes into it: where a settled month's filed
     // figures move, asked (under the list's save lock, from the figures
     // before and after every write of the list).
-    std::vector<QDate> days = cancellationVatMonths(db, out.cancelled);
+    // A faktur cancelled and replaced in the same list moves the same
+    // months as a cancellation (its returns' too: the replacement may leave
+    // their goods out).
+    std::vector<CoretaxCancellation> moving = out.cancelled;
+    for (const TaxListVoid& v : voids)
+        if (v.cancelsFaktur) moving.push_back({v.nomor, v.number, v.status});
+    std::vector<QDate> days = cancellationVatMonths(db, moving);
     for (const QDate& d : numberedSaleDays(db, taken, books)) days.push_back(d);
     SettledVatMonthsCheck vat(db, days,
                               out.cancelled.empty() ? QStringLiteral("Nomor Faktur Pajak dari Coretax")

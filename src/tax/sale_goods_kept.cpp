@@ -46,15 +46,20 @@ void linkReturnedLines(const std::vector<SoldLine>& lines, std::vector<ReturnedG
                 rl.saleLineId = lines[all.front()].id;
                 continue;
             }
-            std::vector<size_t> returned, atPrice;
-            for (size_t i : all) {
-                if (lines[i].returnedSmall > 0) returned.push_back(i);
-                if (linePriceSenIn(lines[i], rl.factor) == keptSen(rl.harga)) atPrice.push_back(i);
-            }
-            if (only(returned))
-                rl.saleLineId = lines[returned.front()].id;
-            else if (only(atPrice))
+            // The line at the return's price in the return's unit; of several
+            // at that price, the one sold in the return's unit. What a sale
+            // line records as returned is not read: it does not say which
+            // return line took it back, nor at what price.
+            std::vector<size_t> atPrice, inUnit;
+            for (size_t i : all)
+                if (linePriceSenIn(lines[i], rl.factor) == keptSen(rl.harga)) {
+                    atPrice.push_back(i);
+                    if (lines[i].factor == rl.factor) inUnit.push_back(i);
+                }
+            if (only(atPrice))
                 rl.saleLineId = lines[atPrice.front()].id;
+            else if (only(inUnit))
+                rl.saleLineId = lines[inUnit.front()].id;
         }
 }
 
@@ -168,20 +173,18 @@ QHash<QString, std::vector<SoldLine>> readSoldLines(Database& db, const QStringL
     struct Read {
         QString sale;
         size_t at;
-        QString kode, satuan, satuan2;
-        double jmlKembali;
+        QString kode, satuan;
     };
     std::vector<Read> read;
     QStringList codes;
     inListBatches(nomors, [&](const QString& marks, const QVariantList& params) {
-        db.eachRow(QStringLiteral("SELECT nomor, kode, jumlah, satuan, total, ID, harga, jml_kembali, satuan2 FROM "
-                                  "dpenjualan WHERE nomor IN (%1) ORDER BY id")
+        db.eachRow(QStringLiteral("SELECT nomor, kode, jumlah, satuan, total, ID, harga FROM dpenjualan WHERE nomor IN "
+                                  "(%1) ORDER BY id")
                        .arg(marks),
                    params, [&](const QSqlQuery& q) {
                        const QString sale = q.value(0).toString().toUpper();
                        std::vector<SoldLine>& lines = out[sale];
-                       read.push_back({sale, lines.size(), q.value(1).toString(), q.value(3).toString(),
-                                       q.value(8).toString(), q.value(7).toDouble()});
+                       read.push_back({sale, lines.size(), q.value(1).toString(), q.value(3).toString()});
                        codes << q.value(1).toString();
                        SoldLine l;
                        l.id = q.value(5).toLongLong();
@@ -194,9 +197,7 @@ QHash<QString, std::vector<SoldLine>> readSoldLines(Database& db, const QStringL
     });
     const UnitFactors factors(db, codes);
     for (const Read& r : read) {
-        SoldLine& l = out[r.sale][r.at];
-        l.factor = factors.of(r.kode, r.satuan);
-        l.returnedSmall = r.jmlKembali * factors.of(r.kode, r.satuan2.isEmpty() ? r.satuan : r.satuan2);
+        out[r.sale][r.at].factor = factors.of(r.kode, r.satuan);
     }
     return out;
 }
@@ -332,17 +333,19 @@ void linkReturnLine(Database& db, qint64 returnLineId, qint64 saleLineId) {
         throw ValidationError(QStringLiteral("Baris retur %1 sudah tercatat mengambil kembali baris lain penjualan %2.")
                                   .arg(r[0].toString(), r[2].toString().trimmed()));
     // The line must hold what its returns take back, this one with them
-    // (in small units, each line in its own unit).
+    // (in small units, each line in its own unit): every return line tied
+    // to it, stored or read as the one line it can be (readLinkedReturns).
     const QString kode = r[1].toString().trimmed();
+    const QString sale = r[2].toString().trimmed();
     const UnitFactors units(db, {kode});
     const QVariantList held =
         db.firstRow(QStringLiteral("SELECT jumlah, satuan FROM dpenjualan WHERE ID = ?"), {saleLineId});
     const double heldSmall = held[0].toDouble() * units.of(kode, held[1].toString());
+    const QHash<QString, std::vector<SoldLine>> sold = readSoldLines(db, {sale});
     double takenSmall = 0;
-    db.eachRow(QStringLiteral("SELECT jumlah, satuan FROM drjual WHERE id_dpenjualan = ? OR ID = ?"),
-               {saleLineId, returnLineId}, [&](const QSqlQuery& q) {
-                   takenSmall += q.value(0).toDouble() * units.of(kode, q.value(1).toString());
-               });
+    for (const ReturnedGoods& g : readLinkedReturns(db, {sale}, sold).value(sale.toUpper()))
+        for (const ReturnedLine& l : g.lines)
+            if (l.id == returnLineId || l.saleLineId == saleLineId) takenSmall += l.small;
     if (takenSmall > heldSmall + 1e-9 * std::max(1.0, heldSmall))
         throw ValidationError(
             QStringLiteral("Baris itu penjualan %1 hanya %2 %3 %4, sedangkan retur yang mengambil kembali baris itu "

@@ -7,10 +7,12 @@
 //
 // A return line names its sale line (`drjual.id_dpenjualan`). One stored
 // before the program kept that is read as the sale line it can only be: the
-// sale's one line of the item, the one line of the item whose returned
-// quantity is recorded, or the one line at the return's price. Where more
-// than one could be meant, the clerk is asked (unlinkedReturnLines,
-// linkReturnLine) and the answer kept; until then no faktur is issued on it.
+// sale's one line of the item, or the one line of the item at the return's
+// price in the return's unit (of several at that price, the one sold in the
+// return's unit). What a sale line records as returned is not read: it
+// does not say which return line took it back. Where more than one
+// could be meant, the clerk is asked (unlinkedReturnLines, linkReturnLine)
+// and the answer kept; until then no faktur is issued on it.
 //
 // Quantities are counted in small units while the returns are taken off; a
 // line kept is written in its own unit, never as a fraction of it: a line of
@@ -27,13 +29,12 @@ class Database;
 
 // A line of the sale as the kept goods are worked out from it.
 struct SoldLine {
-    qint64 id = 0;             // dpenjualan.ID
-    QString item;              // upper case
-    double jumlah = 0;         // in its unit
-    double factor = 1;         // small units per unit of the line
-    qint64 totalSen = 0;       // at the sale's prices
-    double harga = 0;          // per unit of the line, after discounts
-    double returnedSmall = 0;  // what the sale line records as returned, in small units
+    qint64 id = 0;        // dpenjualan.ID
+    QString item;         // upper case
+    double jumlah = 0;    // in its unit
+    double factor = 1;    // small units per unit of the line
+    qint64 totalSen = 0;  // at the sale's prices
+    double harga = 0;     // per unit of the line, after discounts
 };
 
 // One line of a return: the item, the small units it took back, its price
@@ -138,8 +139,10 @@ QString unlinkedReturnLineText(const UnlinkedReturnLine& l);
 QString saleLineCandidateText(const UnlinkedReturnLine::Candidate& c);
 // Keeps the clerk's answer: the return line `returnLineId` took back the
 // sale line `saleLineId` (a line of the return's sale, of the same item).
-// Refused (ValidationError, nothing written) otherwise, and where the line
-// named already another.
+// Refused (ValidationError, nothing written) otherwise, where the line
+// named already another, and where the sale line cannot hold what every
+// return line tied to it (stored, or read as the one it can be) takes back
+// with this one.
 void linkReturnLine(Database& db, qint64 returnLineId, qint64 saleLineId);
 
 }  // namespace bx

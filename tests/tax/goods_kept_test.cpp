@@ -89,6 +89,11 @@ protected:
 
     // The sale, sent and numbered, then cancelled in Coretax.
     void sellAndCancel(const std::vector<SoldRow>& rows) {
+        sell(rows);
+        read({{kFirst, "Dibatalkan", nullptr}});
+    }
+    // The sale, sent and numbered (`numbered`: its number read back).
+    void sell(const std::vector<SoldRow>& rows, bool numbered = true) {
         double total = 0;
         for (const SoldRow& r : rows) {
             const double line = r.harga * r.jumlah;
@@ -111,8 +116,7 @@ protected:
                            "VALUES ('E1', '2026-11-25 09:00:00', 'faktur.xml', 1, 1, 'AD')"));
         db().exec(QStringLiteral("INSERT INTO ekspor_coretax_penjualan (ekspor, nomor) VALUES ('E1', ?)"), {kSale});
         keepSalesExported(db(), {kSale});
-        read({{kFirst, "APPROVED", nullptr}});
-        read({{kFirst, "Dibatalkan", nullptr}});
+        if (numbered) read({{kFirst, "APPROVED", nullptr}});
     }
     // A return of the sale: the rows, each naming its sale line (or none, as stored before).
     void giveBack(const QString& nomor, const std::vector<BackRow>& rows) {
@@ -349,6 +353,163 @@ INSTANTIATE_TEST_SUITE_P(CasesByRoad, KeptByRoad,
                          ::testing::Combine(::testing::Range(size_t(0), size_t(7)),
                                             ::testing::Values(Road::Reissue, Road::Typed, Road::ListRow)));
 
+// A month's download read once, the sale returned before Coretax cancelled
+// its faktur. The "carton and piece" sale (1,843,200, VAT 202,752) is sent
+// as ...1301; 1 DUS comes back on 16 December (606,800, VAT 66,748), taken
+// off December while ...1301 stands. The download cancels ...1301
+// ("CANCELED") and gives the sale the number of the faktur that replaces it
+// ("APPROVED"), in either order; each row is read against what the same list
+// leaves of the sale:
+//  the goods kept (1,843,200 - 606,800 = 1,236,400, VAT 136,004): taken;
+//    November carries 136,004 and December takes nothing off for the return
+//    (the replacement left its goods out).
+//  the whole sale (202,752): taken as the whole sale; December takes the
+//    return's 66,748 off against it.
+//  neither (50,000.00): asked once before anything is written; "Ya" records
+//    the list's VAT, base 50,000 x 1,843,200 / 202,752 = 454,545.45, the
+//    return left out.
+//  two new numbers: the sale is refused whole, both named; nothing is
+//    recorded (no cancellation), ...1301 stands at 202,752 and December
+//    still takes the return's 66,748 off.
+//  ...1301 never read back before the download (the export's mark carries
+//    no number): with the goods kept, the export's faktur (202,752) was the
+//    one cancelled, its mark goes, and the figures are the first case's;
+//    with the whole sale's VAT the export's faktur is taken as the one that
+//    stands, its mark given the new number: the third case's figures.
+struct DownloadCase {
+    const char* name;
+    std::vector<const char*> rows;  // "C": ...1301 cancelled; "A<VAT>" a new number approved
+    int stored;
+    bool voided;  // ...1301 recorded void, replaced by the new number
+    int questions;
+    const char* number;  // the sale's number after
+    qint64 dppSen, ppnSen, decemberSen;
+    const char* note = nullptr;  // the one row not taken
+    bool numberRead = true;      // ...1301 read back from a list before the download
+    int marksLeft = -1;          // the sale's export marks after (-1: none where ...1301 went void, else 1)
+};
+
+class DownloadReadOnce : public GoodsKept, public ::testing::WithParamInterface<DownloadCase> {};
+
+TEST_P(DownloadReadOnce, EachRowIsJudgedAgainstWhatTheListDoesToItsSale) {
+    const DownloadCase& c = GetParam();
+    sell({{"SUS-001", 24, "PCS", 12900}, {"MIE-002", 100, "PCS", 3200}, {"SUS-001", 2, "DUS", 606800}}, c.numberRead);
+    giveBack(QStringLiteral("SR1226KT0001"), {{3, 1, "DUS", 606800}});
+    EXPECT_EQ(outputSen(11), 20275200);
+    EXPECT_EQ(outputSen(12), -6674800);
+    std::vector<ListRow> rows;
+    int given = 0;
+    for (const char* r : c.rows)
+        rows.push_back(r[0] == 'C' ? ListRow{kFirst, "CANCELED", "202,752.00"}
+                                   : ListRow{QStringLiteral("0400260000000132%1").arg(++given), "APPROVED", r + 1});
+    TaxNumbersRead read1;
+    const QStringList asked = agreeingTo([&] { read1 = read(rows); });
+    EXPECT_EQ(asked.size(), c.questions) << asked.join('\n').toStdString();
+    EXPECT_EQ(read1.stored, c.stored);
+    EXPECT_TRUE(read1.cancelled.empty());
+    EXPECT_TRUE(read1.replaced.isEmpty()) << read1.replaced.join('\n').toStdString();
+    EXPECT_EQ(read1.voided,
+              c.voided ? QStringList{QStringLiteral("%1: %2 (CANCELED) dicatat tidak berlaku; penjualan %1 memakai "
+                                                    "nomor 04002600000001321 yang berlaku")
+                                         .arg(kSale, kFirst)}
+                       : QStringList{});
+    EXPECT_EQ(read1.notTaken, c.note ? QStringList{QString::fromUtf8(c.note)} : QStringList{});
+    // What is recorded is what the message says.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM batal_coretax WHERE no_faktur_pajak = ? AND jenis = "
+                                         "'batal'"),
+                          {kFirst})
+                  .toInt(),
+              c.voided ? 1 : 0);
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT count(*) FROM ekspor_coretax_penjualan WHERE nomor = ?"), {kSale}).toInt(),
+        c.marksLeft >= 0 ? c.marksLeft
+        : c.voided       ? 0
+                         : 1);
+    const SaleFaktur f = state();
+    EXPECT_EQ(f.state, bx::FakturState::Sent);
+    EXPECT_EQ(f.number, QString::fromLatin1(c.number));
+    EXPECT_EQ(f.carriedDppSen, c.dppSen);
+    EXPECT_EQ(f.carriedPpnSen, c.ppnSen);
+    EXPECT_EQ(outputSen(11), c.ppnSen);
+    EXPECT_EQ(outputSen(12), c.decemberSen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Downloads, DownloadReadOnce,
+    ::testing::Values(
+        DownloadCase{
+            "KeptCancellationFirst", {"C", "A136,004.00"}, 1, true, 0, "04002600000001321", 123640000, 13600400, 0},
+        DownloadCase{
+            "KeptReplacementFirst", {"A136,004.00", "C"}, 1, true, 0, "04002600000001321", 123640000, 13600400, 0},
+        DownloadCase{"WholeCancellationFirst",
+                     {"C", "A202,752.00"},
+                     1,
+                     true,
+                     0,
+                     "04002600000001321",
+                     184320000,
+                     20275200,
+                     -6674800},
+        DownloadCase{"WholeReplacementFirst",
+                     {"A202,752.00", "C"},
+                     1,
+                     true,
+                     0,
+                     "04002600000001321",
+                     184320000,
+                     20275200,
+                     -6674800},
+        DownloadCase{
+            "NeitherCancellationFirst", {"C", "A50,000.00"}, 1, true, 1, "04002600000001321", 45454545, 5000000, 0},
+        DownloadCase{
+            "NeitherReplacementFirst", {"A50,000.00", "C"}, 1, true, 1, "04002600000001321", 45454545, 5000000, 0},
+        DownloadCase{"TwoNewNumbers",
+                     {"C", "A136,004.00", "A136,004.00"},
+                     0,
+                     false,
+                     0,
+                     "04002600000001301",
+                     184320000,
+                     20275200,
+                     -6674800,
+                     "Sheet Daftar baris 2, 3, 4: penjualan ST1126KT0001 diberi 2 nomor yang berlaku di daftar "
+                     "(04002600000001321, 04002600000001322), tidak ada yang diambil, juga pembatalan "
+                     "04002600000001301"},
+        DownloadCase{"TwoNewNumbersCancellationLast",
+                     {"A136,004.00", "A202,752.00", "C"},
+                     0,
+                     false,
+                     0,
+                     "04002600000001301",
+                     184320000,
+                     20275200,
+                     -6674800,
+                     "Sheet Daftar baris 2, 3, 4: penjualan ST1126KT0001 diberi 2 nomor yang berlaku di daftar "
+                     "(04002600000001321, 04002600000001322), tidak ada yang diambil, juga pembatalan "
+                     "04002600000001301"},
+        DownloadCase{.name = "KeptNumberNotReadBefore",
+                     .rows = {"C", "A136,004.00"},
+                     .stored = 1,
+                     .voided = true,
+                     .questions = 0,
+                     .number = "04002600000001321",
+                     .dppSen = 123640000,
+                     .ppnSen = 13600400,
+                     .decemberSen = 0,
+                     .numberRead = false},
+        DownloadCase{.name = "WholeNumberNotReadBefore",
+                     .rows = {"A202,752.00", "C"},
+                     .stored = 1,
+                     .voided = true,
+                     .questions = 0,
+                     .number = "04002600000001321",
+                     .dppSen = 184320000,
+                     .ppnSen = 20275200,
+                     .decemberSen = -6674800,
+                     .numberRead = false,
+                     .marksLeft = 1}),
+    [](const ::testing::TestParamInfo<DownloadCase>& i) { return std::string(i.param.name); });
+
 // A line of a return stored before this version that two sale lines could
 // be: no faktur is issued on a guess; the clerk names the line, the answer is
 // kept, and the re-issue follows it.
@@ -385,6 +546,107 @@ TEST_F(GoodsKept, AReturnLineIsNeverTiedToASaleLineTooSmallForIt) {
     EXPECT_EQ(unlinkedReturnLines(db(), {kSale}).size(), 1u);
     linkReturnLine(db(), open[0].id, open[0].candidates[0].id);
     EXPECT_EQ(reissue(), (QStringList{"SUS-001 6 PCS 12900.00 0.00 77400.00", "SUS-001 3 PCS 12900.00 0.00 38700.00"}));
+}
+
+// A return typed on a book of the previous version, its lines stored
+// without their sale line, read by its price in its unit first: the line
+// at that price, of several the one sold in the return's unit. What a sale
+// line records as returned does not decide it (the piece line below
+// records the 6 PCS).
+//  carton's price a piece: 10 PCS x 12,900 + 4 DUS x 151,700 = 735,800,
+//    VAT 80,938; 6 PCS back at 151,700 / 12 = 12,641.67 (the DUS line):
+//    kept 129,000 + 3 DUS 455,100 + 606,800 x 6/48 = 75,850 (6 PCS at
+//    12,641.67, 0.02 rounding) = 659,950, VAT 11 % = 72,594.50 (the piece
+//    line would give 4 x 12,900 + 606,800 = 658,400, VAT 72,424).
+//  the piece line's price: 6 PCS at 12,900: kept 4 PCS 51,600 + 606,800 =
+//    658,400, VAT 72,424.
+//  a carton at the carton's price: 1 DUS at 151,700 (the PCS line is
+//    154,800 a DUS): kept 129,000 + 3 DUS 455,100 = 584,100, VAT 64,251.
+//  one price in two units: 12 PCS x 12,900 + 1 DUS x 154,800 (12,900 a
+//    piece) = 309,600; 6 PCS at 12,900: both lines at that price, the
+//    piece line in the return's unit: kept 6 PCS 77,400 + 1 DUS 154,800 =
+//    232,200, VAT 25,542.
+struct OldTypedCase {
+    const char* name;
+    std::vector<SoldRow> sold;
+    BackRow back;
+    std::vector<const char*> goods;
+    qint64 vatSen;
+};
+
+class OldTypedReturn : public GoodsKept, public ::testing::WithParamInterface<OldTypedCase> {};
+
+TEST_P(OldTypedReturn, IsLinkedByItsPriceInItsUnit) {
+    const OldTypedCase& c = GetParam();
+    sellAndCancel(c.sold);
+    // The previous version recorded the return on the piece line.
+    db().exec(QStringLiteral("UPDATE dpenjualan SET jml_kembali = 6, satuan2 = 'PCS' WHERE ID = ?"),
+              {saleLineIds().front()});
+    giveBack(QStringLiteral("SR1226KT0001"), {c.back});
+    EXPECT_TRUE(unlinkedReturnLines(db(), {kSale}).empty());
+    EXPECT_TRUE(state().known());
+    EXPECT_EQ(state().carriedPpnSen, c.vatSen);
+    qint64 vat = 0, booked = 0;
+    QStringList goods;
+    for (const char* g : c.goods) goods << QString::fromLatin1(g);
+    EXPECT_EQ(reissue(&vat, &booked), goods);
+    EXPECT_EQ(booked, c.vatSen);
+    EXPECT_LE(std::abs(vat - booked), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtEachLinesPrice, OldTypedReturn,
+    ::testing::Values(OldTypedCase{"CartonsPriceAPiece",
+                                   {{"SUS-001", 10, "PCS", 12900}, {"SUS-001", 4, "DUS", 151700}},
+                                   {2, 6, "PCS", 12641.67, false},
+                                   {"SUS-001 10 PCS 12900.00 0.00 129000.00", "SUS-001 3 DUS 151700.00 0.00 455100.00",
+                                    "SUS-001 6 PCS 12641.67 0.02 75850.00"},
+                                   7259450},
+                      OldTypedCase{"PieceLinesPrice",
+                                   {{"SUS-001", 10, "PCS", 12900}, {"SUS-001", 4, "DUS", 151700}},
+                                   {1, 6, "PCS", 12900, false},
+                                   {"SUS-001 4 PCS 12900.00 0.00 51600.00", "SUS-001 4 DUS 151700.00 0.00 606800.00"},
+                                   7242400},
+                      OldTypedCase{"ACartonAtTheCartonsPrice",
+                                   {{"SUS-001", 10, "PCS", 12900}, {"SUS-001", 4, "DUS", 151700}},
+                                   {2, 1, "DUS", 151700, false},
+                                   {"SUS-001 10 PCS 12900.00 0.00 129000.00", "SUS-001 3 DUS 151700.00 0.00 455100.00"},
+                                   6425100},
+                      OldTypedCase{"OnePriceInTwoUnits",
+                                   {{"SUS-001", 12, "PCS", 12900}, {"SUS-001", 1, "DUS", 154800}},
+                                   {1, 6, "PCS", 12900, false},
+                                   {"SUS-001 6 PCS 12900.00 0.00 77400.00", "SUS-001 1 DUS 154800.00 0.00 154800.00"},
+                                   2554200}),
+    [](const ::testing::TestParamInfo<OldTypedCase>& i) { return std::string(i.param.name); });
+
+// The line's room counts every return tied to it, also one read by its
+// price: SUS-001 10 PCS x 12,900 and 3 PCS x 11,600 (163,800, VAT 18,018);
+// an old return of 1 PCS at 11,600 is the 3 PCS line's; an old return of
+// 3 PCS at 12,000 (no line's price) is asked. "baris 2" would make the
+// 3 PCS line give back 1 + 3 = 4: refused. "baris 1" is kept: 7 x 12,900
+// + 2 x 11,600 = 113,500, VAT 12,485.
+TEST_F(GoodsKept, ALineLinkedByPriceCountsAgainstTheLinesRoom) {
+    sellAndCancel({{"SUS-001", 10, "PCS", 12900}, {"SUS-001", 3, "PCS", 11600}});
+    giveBack(QStringLiteral("SR1226KT0001"), {{2, 1, "PCS", 11600, false}});
+    giveBack(QStringLiteral("SR1226KT0002"), {{2, 3, "PCS", 12000, false}});
+    const std::vector<UnlinkedReturnLine> open = unlinkedReturnLines(db(), {kSale});
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(unlinkedReturnLineText(open[0]), "SR1226KT0002 baris 1 (SUS-001 3 PCS x 12,000.00)");
+    ASSERT_EQ(open[0].candidates.size(), 2u);
+    try {
+        linkReturnLine(db(), open[0].id, open[0].candidates[1].id);
+        ADD_FAILURE() << "a line too small for its returns was taken";
+    } catch (const ValidationError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Baris itu penjualan %1 hanya 3 PCS SUS-001, sedangkan retur yang mengambil "
+                                           "kembali baris itu menjadi 4 PCS: pilih baris lain.")
+                                .arg(kSale));
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM drjual WHERE id_dpenjualan IS NOT NULL")).toInt(), 0);
+    linkReturnLine(db(), open[0].id, open[0].candidates[0].id);
+    qint64 booked = 0;
+    EXPECT_EQ(reissue(nullptr, &booked),
+              (QStringList{"SUS-001 7 PCS 12900.00 0.00 90300.00", "SUS-001 2 PCS 11600.00 0.00 23200.00"}));
+    EXPECT_EQ(booked, 1248500);
 }
 
 // A return line stored before the program kept its sale line, which the

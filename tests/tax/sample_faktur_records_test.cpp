@@ -88,8 +88,8 @@ protected:
         }
         return {sheet};
     }
-    TaxNumbersRead read(const std::vector<SampleListRow>& rows) {
-        const auto list = listOf(rows);
+    TaxNumbersRead read(const std::vector<SampleListRow>& rows) { return readList(listOf(rows)); }
+    TaxNumbersRead readList(const std::vector<WorkbookSheet>& list) {
         QStringList agreed;
         for (const CoretaxCancellation& c : coretaxListCancellations(db(), list)) agreed << c.nomor;
         return storeCoretaxTaxNumbers(db(), list, agreed);
@@ -459,6 +459,66 @@ TEST_F(SampleFakturRecords, ANumberTypedForACancelledSaleCoversItsWaitingReturn)
     EXPECT_EQ(outputSen(12), december);
     EXPECT_EQ(stateOf("ST1126KT1441"), "diekspor");
 }
+
+// ST1126KT1441 (VAT 258,929) returned on 16 December, 15 SUS-001 (VAT
+// 21,285), while ...1215 stands; Coretax cancels ...1215 and the clerk makes
+// its replacement there for the goods kept (2,160,400, VAT 258,929 - 21,285
+// = 237,644). November's download, read once, holds every faktur of the
+// month with the cancellation and its replacement, in either order: the
+// replacement gets its number, November carries 237,644 for the sale,
+// December no longer takes the return off (+21,285) and the return needs no
+// entry.
+class SampleMonthDownload : public SampleFakturRecords, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SampleMonthDownload, TheCancellationAndItsReplacementAreTakenInOneRead) {
+    const bool cancellationFirst = GetParam();
+    const clock::FixedClock today(QDateTime(QDate(2026, 12, 20), QTime(9, 0)));
+    const SavedSalesReturn back = giveBack("ST1126KT1441", {{"SUS-001", 15}});
+    ASSERT_FALSE(back.nomor.isEmpty());
+    const qint64 december = outputSen(12);
+    std::vector<WorkbookSheet> list =
+        readSheetFile(qEnvironmentVariable("BX_SOURCE_DIR") +
+                      QStringLiteral("/data/sample/coretax/faktur_pajak_keluaran_2026-11.csv"));
+    ASSERT_EQ(list.size(), 1u);
+    WorkbookSheet& sheet = list[0];
+    // Status in column 8, the number in 4, Harga Jual 9, PPN 11, Referensi 12.
+    int at = 0;
+    for (const auto& [row, cells] : sheet.cells)
+        if (sheet.cell(row, 12).toString() == QLatin1String("ST1126KT1441")) at = row;
+    ASSERT_GT(at, 0);
+    std::map<int, QVariant> replacement = sheet.cells[at];
+    replacement[4] = QStringLiteral("04002600000001321");
+    replacement[8] = QStringLiteral("APPROVED");
+    replacement[9] = QStringLiteral("2160400.00");
+    replacement[11] = QStringLiteral("237644.00");
+    std::map<int, QVariant> cancellation = sheet.cells[at];
+    cancellation[8] = QStringLiteral("CANCELED");
+    const int last = sheet.lastRow() + 1;
+    sheet.cells[at] = cancellationFirst ? cancellation : replacement;
+    sheet.cells[last] = cancellationFirst ? replacement : cancellation;
+
+    TaxNumbersRead r;
+    const QStringList asked = agreeingTo([&] { r = readList(list); });
+    EXPECT_TRUE(asked.isEmpty()) << asked.join('\n').toStdString();
+    EXPECT_EQ(r.stored, 1) << r.notTaken.join('\n').toStdString();
+    EXPECT_TRUE(r.cancelled.empty());
+    EXPECT_TRUE(
+        r.voided.contains(QStringLiteral("ST1126KT1441: 04002600000001215 (CANCELED) dicatat tidak berlaku; "
+                                         "penjualan ST1126KT1441 memakai nomor 04002600000001321 yang berlaku")))
+        << r.voided.join('\n').toStdString();
+    for (const QString& n : r.notTaken + r.replaced) EXPECT_FALSE(n.contains("ST1126KT1441")) << n.toStdString();
+    EXPECT_EQ(numberOf("ST1126KT1441"), "04002600000001321");
+    EXPECT_EQ(stateOf("ST1126KT1441"), "diekspor");
+    EXPECT_EQ(outputSen(11), novemberSent - 25892900 + 23764400);
+    EXPECT_EQ(outputSen(12), december + 2128500);
+    EXPECT_EQ(returnRow(back.nomor),
+              "|0.00|tidak dientri di Coretax (PPN 21,285.00): faktur pengganti 04002600000001321 sudah tanpa "
+              "barang ini");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, SampleMonthDownload, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "CancellationFirst" : "ReplacementFirst");
+});
 
 // November settled with "Setor PPN", then purged: the sales step would move
 // the month's output VAT (read from the sales it deletes), so it asks first
