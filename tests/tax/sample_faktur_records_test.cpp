@@ -455,23 +455,31 @@ TEST_F(SampleFakturRecords, ANumberTypedForACancelledSaleCoversItsWaitingReturn)
               "|0.00|tidak dientri di Coretax (PPN 21,285.00): faktur pengganti "
               "04002600000001331 sudah tanpa barang ini");
     const PurgeResult purged = whenAgreed([&] { return purgeStep(db(), PurgeStep::Sales, QDate(2026, 11, 30)); });
-    EXPECT_GE(purged.keptWithReturns, 1);
+    EXPECT_GE(purged.keptTogether, 1);
     EXPECT_EQ(outputSen(12), december);
     EXPECT_EQ(stateOf("ST1126KT1441"), "diekspor");
 }
 
 // November settled with "Setor PPN", then purged: the sales step would move
 // the month's output VAT (read from the sales it deletes), so it asks first
-// naming the month, after the purge's own question; "Tidak" deletes nothing.
+// naming the month, after the purge's own question and before it deletes
+// anything (it writes what a step deleting nothing writes: the save lock
+// taken and freed); "Tidak" deletes nothing, "Ya" deletes once.
 TEST_F(SampleFakturRecords, PurgeAsksBeforeItMovesASettledMonth) {
     const clock::FixedClock today(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
     whenAgreed([&] { return settleVatMonth(db(), 2026, 11); });
     const int sales = rowCount(db(), QStringLiteral("hpenjualan"));
+    WriteWatch writes(db());
+    qint64 before = writes.writes();
+    EXPECT_TRUE(whenAgreed([&] { return purgeStep(db(), PurgeStep::Sales, QDate(2020, 1, 1)); }).nothing());
+    const qint64 lockOnly = writes.writes() - before;
+    before = writes.writes();
     try {
         const AgreementScope purge({QStringLiteral("purge:2026-11-30")});
         purgeStep(db(), PurgeStep::Sales, QDate(2026, 11, 30));
         ADD_FAILURE() << "a settled month moved without a word";
     } catch (const AgreementNeeded& e) {
+        EXPECT_EQ(writes.writes() - before, lockOnly) << "deleted before the question";
         EXPECT_TRUE(e.question().contains(QStringLiteral("Data transaksi penjualan sampai dengan 30/11/2026")))
             << e.question().toStdString();
         EXPECT_TRUE(e.question().contains(vatPeriodText(2026, 11))) << e.question().toStdString();
@@ -480,6 +488,39 @@ TEST_F(SampleFakturRecords, PurgeAsksBeforeItMovesASettledMonth) {
     const QStringList asked = agreeingTo([&] { purgeStep(db(), PurgeStep::Sales, QDate(2026, 11, 30)); });
     EXPECT_EQ(asked.size(), 2);
     EXPECT_LT(rowCount(db(), QStringLiteral("hpenjualan")), sales);
+}
+
+// A purchase of 20/10/2026 (goods 100,000, VAT 11,000) whose faktur is
+// credited in November, November settled with "Setor PPN": purging the
+// purchases up to 31/10/2026 takes 11,000 out of November's input VAT
+// credited, so the step asks naming November before it deletes anything;
+// "Tidak" leaves every purchase, "Ya" deletes October's.
+TEST_F(SampleFakturRecords, PurgingAPurchaseWhoseCreditingMonthIsSettledAsks) {
+    const clock::FixedClock today(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+    db().exec(QStringLiteral(
+        "INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, biaya_kirim, ppn, totals, "
+        "tipe, no_faktur_pajak, tgl_faktur_pajak, masa_kredit) VALUES ('PT1026KT9001', '2026-10-20', 'Minuman', "
+        "'S001', 'PT Indo Sukses Makmur', 100000, 0, 11000, 111000, 'bl', '04002600000009001', '2026-10-20', "
+        "'2026-11-01')"));
+    whenAgreed([&] { return settleVatMonth(db(), 2026, 11); });
+    const int purchases = rowCount(db(), QStringLiteral("hpembelian"));
+    const int october =
+        db().scalar(QStringLiteral("SELECT count(*) FROM hpembelian WHERE tanggal <= '2026-10-31'")).toInt();
+    ASSERT_GE(october, 1);
+    try {
+        const AgreementScope purge({QStringLiteral("purge:2026-10-31")});
+        purgeStep(db(), PurgeStep::Purchases, QDate(2026, 10, 31));
+        ADD_FAILURE() << "a settled month's input VAT moved without a word";
+    } catch (const AgreementNeeded& e) {
+        EXPECT_TRUE(e.question().contains(QStringLiteral("Data transaksi pembelian sampai dengan 31/10/2026")))
+            << e.question().toStdString();
+        EXPECT_TRUE(e.question().contains(vatPeriodText(2026, 11))) << e.question().toStdString();
+    }
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpembelian")), purchases);
+    const QStringList asked = agreeingTo([&] { purgeStep(db(), PurgeStep::Purchases, QDate(2026, 10, 31)); });
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpembelian")), purchases - october);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hpembelian WHERE nomor = 'PT1026KT9001'")).toInt(), 0);
 }
 
 }  // namespace
