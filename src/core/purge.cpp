@@ -241,15 +241,16 @@ PurgeVatQuestion& purgeVatQuestion() {
 }
 
 // The days of the documents with VAT a step deletes (`chosen`: the FROM and
-// WHERE of its header rows "h", bound to `bound`), whose VAT months it may
-// move: a purchase's crediting month too. Other steps move none.
+// WHERE of its header rows "h", bound to `bound`), whose VAT months it
+// moves: a purchase's crediting month (every purchase with a faktur number
+// keeps it), the day of one without. Other steps move none.
 std::vector<QDate> purgedVatDays(Database& db, PurgeStep step, const QString& chosen, const QVariantList& bound) {
     QStringList columns;
     switch (step) {
         case PurgeStep::Sales:
         case PurgeStep::SalesReturns:
         case PurgeStep::PurchaseReturns: columns << QStringLiteral("h.tanggal"); break;
-        case PurgeStep::Purchases: columns << QStringLiteral("h.tanggal") << QStringLiteral("h.masa_kredit"); break;
+        case PurgeStep::Purchases: columns << QStringLiteral("coalesce(h.masa_kredit, h.tanggal)"); break;
         default: return {};
     }
     std::vector<QDate> days;
