@@ -13,9 +13,10 @@
 // its earlier returns (a return is read against its document: the sale's
 // faktur, what a faktur issued again left out, the purchase's crediting
 // month, the VAT its earlier returns left), so that no faktur of a kept sale
-// carries goods given back; the deliveries of an order still open stay (its
-// next delivery bills what is left of its freight and down payment over
-// them), and an order delivered in full stays while a delivery of it does.
+// carries goods given back; the deliveries of an order stay while the order
+// is open or one of them stays (a delivery bills what is left of the order's
+// freight and down payment over every delivery of it), and the order with
+// them.
 // A table another part of the program has not created yet counts as empty.
 #include <QDate>
 #include <QString>
