@@ -37,39 +37,49 @@ struct Keep {
 //   chain (core/order_freight.h), so an order's deliveries stay while the
 //   order is open or one of them stays, and the order stays with them.
 
+// Each condition below reads the documents after the cut-off as a set
+// worked out once per statement (an uncorrelated IN), never per row.
+
+// The sales and purchases with a return dated after the cut-off.
+const QString kSalesReturnedLater =
+    QStringLiteral("SELECT r.no_trans FROM hrjual r WHERE r.tanggal > ? AND r.no_trans IS NOT NULL");
+const QString kPurchasesReturnedLater =
+    QStringLiteral("SELECT r.no_trans FROM hrbeli r WHERE r.tanggal > ? AND r.no_trans IS NOT NULL");
+
+// A sales order version's chain (core/order_freight.h, salesOrderChainOf),
+// in capitals: numbers compare without regard to case.
+QString salesOrderChainSql(const QString& version) {
+    return QStringLiteral("upper(CASE WHEN trim(coalesce(%1.kd_order, '')) = '' THEN %1.no_so ELSE %1.kd_order END)")
+        .arg(version);
+}
+
 // Whether the sales order chain of the version `noSo` (an expression) stays
 // with its deliveries: a version still open, or a delivery dated after the
 // cut-off or with a return dated after it.
 QString salesOrderStaysSql(const QString& noSo) {
-    const QString chain =
-        QStringLiteral("CASE WHEN trim(coalesce(o.kd_order, '')) = '' THEN o.no_so ELSE o.kd_order END");
     return QStringLiteral(
-               "EXISTS (SELECT 1 FROM horjual o JOIN horjual v ON v.kd_order = %2 OR v.no_so = %2 WHERE o.no_so = %1 "
-               "AND (v.Status = 'b' OR EXISTS (SELECT 1 FROM hpenjualan d WHERE d.tipe = 'do' AND d.no_so = v.no_so "
-               "AND (d.tanggal > ? OR EXISTS (SELECT 1 FROM hrjual r WHERE r.no_trans = d.nomor AND r.tanggal > "
-               "?)))))")
-        .arg(noSo, chain);
+               "EXISTS (SELECT 1 FROM horjual o WHERE o.no_so = %1 AND %2 IN (SELECT %3 FROM horjual v WHERE "
+               "v.Status = 'b' UNION SELECT %4 FROM hpenjualan d JOIN horjual w ON w.no_so = d.no_so WHERE d.tipe = "
+               "'do' AND (d.tanggal > ? OR d.nomor IN (%5))))")
+        .arg(noSo, salesOrderChainSql(QStringLiteral("o")), salesOrderChainSql(QStringLiteral("v")),
+             salesOrderChainSql(QStringLiteral("w")), kSalesReturnedLater);
 }
 // The same of the purchase order `noPo` (an expression), which has no versions.
 QString purchaseOrderStaysSql(const QString& noPo) {
     return QStringLiteral(
-               "EXISTS (SELECT 1 FROM horbeli o WHERE o.no_po = %1 AND (o.Status = 'b' OR EXISTS (SELECT 1 FROM "
-               "hpembelian d WHERE d.tipe = 'do' AND d.no_po = o.no_po AND (d.tanggal > ? OR EXISTS (SELECT 1 FROM "
-               "hrbeli r WHERE r.no_trans = d.nomor AND r.tanggal > ?)))))")
-        .arg(noPo);
+               "EXISTS (SELECT 1 FROM horbeli o WHERE o.no_po = %1 AND o.no_po IN (SELECT v.no_po FROM horbeli v "
+               "WHERE v.Status = 'b' UNION SELECT d.no_po FROM hpembelian d WHERE d.tipe = 'do' AND d.no_po IS NOT "
+               "NULL AND (d.tanggal > ? OR d.nomor IN (%2))))")
+        .arg(noPo, kPurchasesReturnedLater);
 }
 // A sale or purchase `row` (an alias) kept though dated up to the cut-off.
 QString saleKeptSql(const QString& row) {
-    return QStringLiteral(
-               "(EXISTS (SELECT 1 FROM hrjual r WHERE r.no_trans = %1.nomor AND r.tanggal > ?) OR (%1.tipe = 'do' "
-               "AND %2))")
-        .arg(row, salesOrderStaysSql(row + QStringLiteral(".no_so")));
+    return QStringLiteral("(%1.nomor IN (%2) OR (%1.tipe = 'do' AND %3))")
+        .arg(row, kSalesReturnedLater, salesOrderStaysSql(row + QStringLiteral(".no_so")));
 }
 QString purchaseKeptSql(const QString& row) {
-    return QStringLiteral(
-               "(EXISTS (SELECT 1 FROM hrbeli r WHERE r.no_trans = %1.nomor AND r.tanggal > ?) OR (%1.tipe = 'do' "
-               "AND %2))")
-        .arg(row, purchaseOrderStaysSql(row + QStringLiteral(".no_po")));
+    return QStringLiteral("(%1.nomor IN (%2) OR (%1.tipe = 'do' AND %3))")
+        .arg(row, kPurchasesReturnedLater, purchaseOrderStaysSql(row + QStringLiteral(".no_po")));
 }
 
 std::optional<Keep> keepOf(PurgeStep step) {
