@@ -11,10 +11,104 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
+#include <optional>
 
 namespace bx {
 
 namespace {
+
+// What keeps a header row the date chooses: a condition on the row "h",
+// each of its parameters bound to the cut-off, read from the tables `reads`
+// (where one is not there yet nothing is kept).
+struct Keep {
+    QString condition;
+    QStringList reads;
+};
+
+// A document goes only together with the documents read against it, so
+// that what stays reads as before:
+// - a sale or a purchase with all its returns: a return is read against its
+//   document (the sale's faktur and what a faktur issued again left out,
+//   the purchase's crediting month, the VAT its earlier returns left), so
+//   one with a return dated after the cut-off stays, and every return of a
+//   document that stays stays with it;
+// - an order with all its deliveries: a delivery of an order bills what is
+//   left of its freight and of its down payment over every delivery of its
+//   chain (core/order_freight.h), so an order's deliveries stay while the
+//   order is open or one of them stays, and the order stays with them.
+
+// Each condition below reads the documents after the cut-off as a set
+// worked out once per statement (an uncorrelated IN), never per row.
+
+// The sales and purchases with a return dated after the cut-off.
+const QString kSalesReturnedLater =
+    QStringLiteral("SELECT r.no_trans FROM hrjual r WHERE r.tanggal > ? AND r.no_trans IS NOT NULL");
+const QString kPurchasesReturnedLater =
+    QStringLiteral("SELECT r.no_trans FROM hrbeli r WHERE r.tanggal > ? AND r.no_trans IS NOT NULL");
+
+// A sales order version's chain (core/order_freight.h, salesOrderChainOf),
+// in capitals: numbers compare without regard to case.
+QString salesOrderChainSql(const QString& version) {
+    return QStringLiteral("upper(CASE WHEN trim(coalesce(%1.kd_order, '')) = '' THEN %1.no_so ELSE %1.kd_order END)")
+        .arg(version);
+}
+
+// Whether the sales order chain of the version `noSo` (an expression) stays
+// with its deliveries: a version still open, or a delivery dated after the
+// cut-off or with a return dated after it.
+QString salesOrderStaysSql(const QString& noSo) {
+    return QStringLiteral(
+               "EXISTS (SELECT 1 FROM horjual o WHERE o.no_so = %1 AND %2 IN (SELECT %3 FROM horjual v WHERE "
+               "v.Status = 'b' UNION SELECT %4 FROM hpenjualan d JOIN horjual w ON w.no_so = d.no_so WHERE d.tipe = "
+               "'do' AND (d.tanggal > ? OR d.nomor IN (%5))))")
+        .arg(noSo, salesOrderChainSql(QStringLiteral("o")), salesOrderChainSql(QStringLiteral("v")),
+             salesOrderChainSql(QStringLiteral("w")), kSalesReturnedLater);
+}
+// The same of the purchase order `noPo` (an expression), which has no versions.
+QString purchaseOrderStaysSql(const QString& noPo) {
+    return QStringLiteral(
+               "EXISTS (SELECT 1 FROM horbeli o WHERE o.no_po = %1 AND o.no_po IN (SELECT v.no_po FROM horbeli v "
+               "WHERE v.Status = 'b' UNION SELECT d.no_po FROM hpembelian d WHERE d.tipe = 'do' AND d.no_po IS NOT "
+               "NULL AND (d.tanggal > ? OR d.nomor IN (%2))))")
+        .arg(noPo, kPurchasesReturnedLater);
+}
+// A sale or purchase `row` (an alias) kept though dated up to the cut-off.
+QString saleKeptSql(const QString& row) {
+    return QStringLiteral("(%1.nomor IN (%2) OR (%1.tipe = 'do' AND %3))")
+        .arg(row, kSalesReturnedLater, salesOrderStaysSql(row + QStringLiteral(".no_so")));
+}
+QString purchaseKeptSql(const QString& row) {
+    return QStringLiteral("(%1.nomor IN (%2) OR (%1.tipe = 'do' AND %3))")
+        .arg(row, kPurchasesReturnedLater, purchaseOrderStaysSql(row + QStringLiteral(".no_po")));
+}
+
+std::optional<Keep> keepOf(PurgeStep step) {
+    const QStringList sales{QStringLiteral("hpenjualan"), QStringLiteral("hrjual"), QStringLiteral("horjual")};
+    const QStringList purchases{QStringLiteral("hpembelian"), QStringLiteral("hrbeli"), QStringLiteral("horbeli")};
+    switch (step) {
+        case PurgeStep::Sales: return Keep{saleKeptSql(QStringLiteral("h")), sales};
+        case PurgeStep::Purchases: return Keep{purchaseKeptSql(QStringLiteral("h")), purchases};
+        case PurgeStep::SalesReturns:
+            return Keep{QStringLiteral("EXISTS (SELECT 1 FROM hpenjualan s WHERE s.nomor = h.no_trans AND (s.tanggal > "
+                                       "? OR %1))")
+                            .arg(saleKeptSql(QStringLiteral("s"))),
+                        sales};
+        case PurgeStep::PurchaseReturns:
+            return Keep{QStringLiteral("EXISTS (SELECT 1 FROM hpembelian s WHERE s.nomor = h.no_trans AND (s.tanggal "
+                                       "> ? OR %1))")
+                            .arg(purchaseKeptSql(QStringLiteral("s"))),
+                        purchases};
+        case PurgeStep::DeliveredSalesOrders: return Keep{salesOrderStaysSql(QStringLiteral("h.no_so")), sales};
+        case PurgeStep::ReceivedPurchaseOrders:
+            return Keep{purchaseOrderStaysSql(QStringLiteral("h.no_po")), purchases};
+        default: return std::nullopt;
+    }
+}
+
+// Cashier sales not yet imported, or with a line not yet on the stock card.
+constexpr const char* kNotImported =
+    "(COALESCE(h.status, '') = 'b' OR EXISTS (SELECT 1 FROM TDL_DETAILTRANSAKSI d "
+    "WHERE d.KD_TRANSAKSI = h.KD_TRANSAKSI AND d.status = 'b'))";
 
 // One table pair of a step: the header rows selected by their date column
 // (and a further condition), and the lines joined to them by a key.
@@ -29,19 +123,6 @@ struct Family {
     const char* lineShown;
     const char* caption;  // nullptr: the step's own progress caption
 };
-
-// A sale whose faktur Coretax cancelled, with a return dated after the
-// cut-off: that return is read against the sale's faktur records (left out
-// of a faktur issued again, or waiting for one), so the sale stays until its
-// returns go. Bound to the cut-off.
-constexpr const char* kCancelledWithLaterReturns =
-    "EXISTS (SELECT 1 FROM batal_coretax b WHERE b.nomor = h.nomor AND b.jenis = 'batal') AND EXISTS (SELECT 1 "
-    "FROM hrjual r WHERE r.no_trans = h.nomor AND r.tanggal > ?)";
-
-// Cashier sales not yet imported, or with a line not yet on the stock card.
-constexpr const char* kNotImported =
-    "(COALESCE(h.status, '') = 'b' OR EXISTS (SELECT 1 FROM TDL_DETAILTRANSAKSI d "
-    "WHERE d.KD_TRANSAKSI = h.KD_TRANSAKSI AND d.status = 'b'))";
 
 std::vector<Family> familiesOf(PurgeStep step) {
     switch (step) {
@@ -164,21 +245,22 @@ void purgeKeyedRecords(Database& db, PurgeStep step, const QString& keys, const 
     }
 }
 
-PurgeVatWatcher& purgeVatWatcher() {
-    static PurgeVatWatcher watcher;
-    return watcher;
+PurgeVatQuestion& purgeVatQuestion() {
+    static PurgeVatQuestion question;
+    return question;
 }
 
 // The days of the documents with VAT a step deletes (`chosen`: the FROM and
-// WHERE of its header rows "h", bound to `bound`), whose VAT months it may
-// move: a purchase's crediting month too. Other steps move none.
+// WHERE of its header rows "h", bound to `bound`), whose VAT months it
+// moves: a purchase's crediting month (every purchase with a faktur number
+// keeps it), the day of one without. Other steps move none.
 std::vector<QDate> purgedVatDays(Database& db, PurgeStep step, const QString& chosen, const QVariantList& bound) {
     QStringList columns;
     switch (step) {
         case PurgeStep::Sales:
         case PurgeStep::SalesReturns:
         case PurgeStep::PurchaseReturns: columns << QStringLiteral("h.tanggal"); break;
-        case PurgeStep::Purchases: columns << QStringLiteral("h.tanggal") << QStringLiteral("h.masa_kredit"); break;
+        case PurgeStep::Purchases: columns << QStringLiteral("coalesce(h.masa_kredit, h.tanggal)"); break;
         default: return {};
     }
     std::vector<QDate> days;
@@ -196,7 +278,7 @@ std::vector<QDate> purgedVatDays(Database& db, PurgeStep step, const QString& ch
 
 }  // namespace
 
-void setPurgeVatWatcher(PurgeVatWatcher watcher) { purgeVatWatcher() = std::move(watcher); }
+void setPurgeVatQuestion(PurgeVatQuestion question) { purgeVatQuestion() = std::move(question); }
 
 PurgeStepTexts purgeStepTexts(PurgeStep step) {
     switch (step) {
@@ -269,6 +351,35 @@ PurgeStepTexts purgeStepTexts(PurgeStep step) {
 
 QString purgeNothingText() { return QStringLiteral("Data sudah dihapus!"); }
 
+QString purgeKeptText(PurgeStep step, int kept) {
+    const QString n = QString::number(kept);
+    switch (step) {
+        case PurgeStep::Sales:
+            return QStringLiteral(
+                       "%1 penjualan yang masih punya retur sesudah tanggal tersebut, atau pengiriman order yang "
+                       "belum selesai dikirim, tidak dihapus.")
+                .arg(n);
+        case PurgeStep::DeliveredSalesOrders:
+            return QStringLiteral(
+                       "%1 order penjualan yang masih punya pengiriman sesudah tanggal tersebut tidak dihapus.")
+                .arg(n);
+        case PurgeStep::SalesReturns:
+            return QStringLiteral("%1 retur penjualan yang penjualannya tidak dihapus juga tidak dihapus.").arg(n);
+        case PurgeStep::Purchases:
+            return QStringLiteral(
+                       "%1 pembelian yang masih punya retur sesudah tanggal tersebut, atau penerimaan order yang "
+                       "belum selesai diterima, tidak dihapus.")
+                .arg(n);
+        case PurgeStep::ReceivedPurchaseOrders:
+            return QStringLiteral(
+                       "%1 order pembelian yang masih punya penerimaan sesudah tanggal tersebut tidak dihapus.")
+                .arg(n);
+        case PurgeStep::PurchaseReturns:
+            return QStringLiteral("%1 retur pembelian yang pembeliannya tidak dihapus juga tidak dihapus.").arg(n);
+        default: return {};
+    }
+}
+
 PurgeResult purgeStep(Database& db, PurgeStep step, const QDate& cutOff, const PurgeProgressFn& progress) {
     requireRight(db, Action::PurgeStep);
     const PurgeStepTexts texts = purgeStepTexts(step);
@@ -301,27 +412,29 @@ PurgeResult purgeStep(Database& db, PurgeStep step, const QDate& cutOff, const P
             } else if (f.condition) {
                 where += QStringLiteral(" AND ") + latin(f.condition);
             }
-            // The cut-off, and again for a sale kept for its later returns.
+            // The cut-off, and again for what keeps a row it chooses.
             QVariantList bound{day};
             QString keep;
-            if (step == PurgeStep::Sales && tableExists(db, QStringLiteral("batal_coretax")) &&
-                tableExists(db, QStringLiteral("hrjual"))) {
-                keep = QStringLiteral(" AND NOT (%1)").arg(latin(kCancelledWithLaterReturns));
-                result.keptWithReturns = db.scalar(QStringLiteral("SELECT count(*) FROM %1 h WHERE %2 AND %3")
-                                                       .arg(header, where, latin(kCancelledWithLaterReturns)),
-                                                   {day, day})
-                                             .toInt();
+            const std::optional<Keep> kept = keepOf(step);
+            if (kept && std::all_of(kept->reads.begin(), kept->reads.end(),
+                                    [&](const QString& table) { return tableExists(db, table); })) {
+                keep = QStringLiteral(" AND NOT (%1)").arg(kept->condition);
+                QVariantList keptBound = bound;
+                for (qsizetype i = kept->condition.count(QLatin1Char('?')); i > 0; --i) keptBound << day;
+                result.keptTogether += db.scalar(QStringLiteral("SELECT count(*) FROM %1 h WHERE %2 AND %3")
+                                                     .arg(header, where, kept->condition),
+                                                 keptBound)
+                                           .toInt();
                 where += keep;
-                bound << day;
+                bound = keptBound;
             }
             const QString chosen = QStringLiteral("FROM %1 h WHERE %2").arg(header, where);
             const int headers = db.scalar(QStringLiteral("SELECT count(*) %1").arg(chosen), bound).toInt();
             if (headers == 0) continue;
-            std::unique_ptr<PurgeVatWatch> vat;
+            // A settled VAT month it moves is asked about before anything goes.
             if (const std::vector<QDate> days = purgedVatDays(db, step, chosen, bound);
-                !days.empty() && purgeVatWatcher())
-                vat = purgeVatWatcher()(db, days,
-                                        QStringLiteral("%1 sampai dengan %2").arg(texts.what, showDate(cutOff)));
+                !days.empty() && purgeVatQuestion())
+                purgeVatQuestion()(db, days, QStringLiteral("%1 sampai dengan %2").arg(texts.what, showDate(cutOff)));
             PurgeProgress shown;
             shown.caption = f.caption ? latin(f.caption) : texts.progress;
             shown.total = headers;
@@ -358,7 +471,6 @@ PurgeResult purgeStep(Database& db, PurgeStep step, const QDate& cutOff, const P
             result.headers += deleted;
             shown.done = deleted;
             if (progress && !progress(shown)) throw RuleError(QStringLiteral("Proses dibatalkan."));
-            if (vat) vat->requireAgreed();
         }
         save.commit();
     } catch (const AgreementNeeded&) {

@@ -5,23 +5,12 @@
 
 namespace bx {
 
-namespace {
-
-class SettledMonthsPurgeWatch : public PurgeVatWatch {
-public:
-    SettledMonthsPurgeWatch(Database& db, const std::vector<QDate>& days, const QString& what)
-        : m_check(db, days, what) {}
-    void requireAgreed() override { m_check.requireAgreed(); }
-
-private:
-    SettledVatMonthsCheck m_check;
-};
-
-}  // namespace
-
 void registerPurgeVatWatch() {
-    setPurgeVatWatcher([](Database& db, const std::vector<QDate>& days, const QString& what) {
-        return std::unique_ptr<PurgeVatWatch>(std::make_unique<SettledMonthsPurgeWatch>(db, days, what));
+    // The documents it deletes take their VAT out of every settled month
+    // they are dated or credited in: each such month moves, so the step asks
+    // before its deletes instead of working the figures out after them.
+    setPurgeVatQuestion([](Database& db, const std::vector<QDate>& days, const QString& what) {
+        SettledVatMonthsCheck(db, days, what, SettledVatMonthsCheck::Figures::NotRead).requireAgreed();
     });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The purge's watch over the settled VAT months (core/purge.h, PurgeVatWatch):
-// a purge step that deletes documents a settled month's figures are read
-// from asks first naming the month, as every other write into it does
-// (ledger/vat_periods.h, SettledVatMonthsCheck). Installed at the program's
-// start.
+// The purge's question over the settled VAT months (core/purge.h,
+// PurgeVatQuestion): a purge step that deletes documents a settled month's
+// figures are read from asks first naming the month, as every other write
+// into it does (ledger/vat_periods.h, SettledVatMonthsCheck), before it
+// deletes anything. Installed at the program's start.
 
 namespace bx {
 

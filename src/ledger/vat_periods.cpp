@@ -634,7 +634,8 @@ std::vector<QDate> vatDaysOfJournal(const VatLedgerAccounts& vat, const QDate& d
     return {};
 }
 
-SettledVatMonthsCheck::SettledVatMonthsCheck(Database& work, const std::vector<QDate>& days, QString what)
+SettledVatMonthsCheck::SettledVatMonthsCheck(Database& work, const std::vector<QDate>& days, QString what,
+                                             Figures figures)
     : m_db(work), m_what(what.trimmed()) {
     std::vector<QDate> months;
     for (const QDate& d : days)
@@ -662,6 +663,7 @@ SettledVatMonthsCheck::SettledVatMonthsCheck(Database& work, const std::vector<Q
             if (start->month.isValid() && m >= start->month) watch(k, vatMonthSettlement(work, k), m);
         }
     }
+    if (figures == Figures::NotRead) return;
     if (const VatMonthFiguresReader& read = figuresReader())
         for (Watched& w : m_watched) w.before = read(work, w.month);
 }

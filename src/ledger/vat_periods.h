@@ -231,9 +231,16 @@ std::vector<QDate> vatDaysOfJournal(Database& db, const QDate& day, const QStrin
 struct VatLedgerAccounts;
 std::vector<QDate> vatDaysOfJournal(const VatLedgerAccounts& vat, const QDate& day, const QStringList& accounts);
 
+//
+// A write that takes its documents' VAT out of every month it reaches (a
+// purge) passes Figures::NotRead: nothing is worked out, and requireAgreed,
+// called before the write, asks for each settled month it reaches as one
+// that moves.
 class SettledVatMonthsCheck {
 public:
-    SettledVatMonthsCheck(Database& work, const std::vector<QDate>& days, QString what);
+    enum class Figures { Compared, NotRead };
+    SettledVatMonthsCheck(Database& work, const std::vector<QDate>& days, QString what,
+                          Figures figures = Figures::Compared);
     // After the write, in its transaction: AgreementNeeded (its question
     // naming each month that moved, its journals, the figures that move and
     // what the month reads after it) unless the clerk agreed to exactly that.

@@ -3,6 +3,7 @@
 // yet imported, and is done whole or not at all.
 #include "core/purge.h"
 #include "core/save_lock.h"
+#include "platform/agreement.h"
 #include "support/agreements.h"
 #include "support/test_db.h"
 
@@ -124,6 +125,187 @@ TEST_F(PurgeTest, APurgedPurchaseTakesItsCreditingMonthToConfirm) {
     test::whenAgreed([&] { return purgeStep(db(), PurgeStep::Purchases, kCutOff); });
     EXPECT_EQ(count(db(), QStringLiteral("masa_kredit_periksa"), QStringLiteral("nomor"), QStringLiteral("OLD")), 0);
     EXPECT_EQ(count(db(), QStringLiteral("masa_kredit_periksa"), QStringLiteral("nomor"), QStringLiteral("NEW")), 1);
+}
+
+// A sale or a purchase goes only together with all its returns. Per side,
+// cut-off 31/12/2024: "A" of 1/12/2024, returned on 10/12/2024 ("RA1") and
+// on 5/1/2025 ("RA2"), stays with both; "B" of 1/12/2024, returned on
+// 20/12/2024 ("RB"), goes with its return; a free return ("RF", "-") of the
+// cut-off goes. Whichever step runs first.
+struct ReturnsSide {
+    const char* name;
+    PurgeStep documents, returns;
+    const char* header;
+    const char* lines;
+    const char* returnHeader;
+    const char* returnLines;
+};
+
+const ReturnsSide kReturnsSides[] = {
+    {"sales", PurgeStep::Sales, PurgeStep::SalesReturns, "hpenjualan", "dpenjualan", "hrjual", "drjual"},
+    {"purchases", PurgeStep::Purchases, PurgeStep::PurchaseReturns, "hpembelian", "dpembelian", "hrbeli", "drbeli"},
+};
+
+class PurgeWithReturns : public PurgeTest, public ::testing::WithParamInterface<std::tuple<size_t, bool>> {};
+
+TEST_P(PurgeWithReturns, ADocumentGoesOnlyWithAllItsReturns) {
+    const ReturnsSide& side = kReturnsSides[std::get<0>(GetParam())];
+    const bool returnsFirst = std::get<1>(GetParam());
+    const QString header = L(side.header), returns = L(side.returnHeader);
+    for (const char* nomor : {"A", "B"}) {
+        db().exec(QStringLiteral("INSERT INTO %1 (nomor, tanggal) VALUES (?, '2024-12-01')").arg(header), {L(nomor)});
+        db().exec(QStringLiteral("INSERT INTO %1 (nomor) VALUES (?)").arg(L(side.lines)), {L(nomor)});
+    }
+    const char* back[][3] = {
+        {"RA1", "2024-12-10", "A"}, {"RA2", "2025-01-05", "A"}, {"RB", "2024-12-20", "B"}, {"RF", "2024-12-31", "-"}};
+    for (const auto& r : back) {
+        db().exec(QStringLiteral("INSERT INTO %1 (nomor, tanggal, no_trans) VALUES (?, ?, ?)").arg(returns),
+                  {L(r[0]), L(r[1]), L(r[2])});
+        db().exec(QStringLiteral("INSERT INTO %1 (nomor) VALUES (?)").arg(L(side.returnLines)), {L(r[0])});
+    }
+    auto purge = [&](PurgeStep step) { return test::whenAgreed([&] { return purgeStep(db(), step, kCutOff); }); };
+    PurgeResult documents, returned;
+    if (returnsFirst) {
+        returned = purge(side.returns);
+        documents = purge(side.documents);
+    } else {
+        documents = purge(side.documents);
+        returned = purge(side.returns);
+    }
+    EXPECT_EQ(documents.headers, 1);
+    EXPECT_EQ(documents.lines, 1);
+    EXPECT_EQ(documents.keptTogether, 1);
+    EXPECT_EQ(returned.headers, 2);
+    EXPECT_EQ(returned.lines, 2);
+    EXPECT_EQ(returned.keptTogether, 1);
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT nomor FROM %1 ORDER BY nomor").arg(header)),
+              std::vector<QString>{QStringLiteral("A")});
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT nomor FROM %1 ORDER BY nomor").arg(returns)),
+              (std::vector<QString>{QStringLiteral("RA1"), QStringLiteral("RA2")}));
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT nomor FROM %1 ORDER BY nomor").arg(L(side.returnLines))),
+              (std::vector<QString>{QStringLiteral("RA1"), QStringLiteral("RA2")}));
+    // What the steps say of them.
+    EXPECT_EQ(purgeKeptText(side.documents, documents.keptTogether).left(2), QStringLiteral("1 "));
+    EXPECT_FALSE(purgeKeptText(side.returns, returned.keptTogether).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, PurgeWithReturns,
+                         ::testing::Combine(::testing::Range(size_t(0), std::size(kReturnsSides)), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<size_t, bool>>& i) {
+                             return std::string(kReturnsSides[std::get<0>(i.param)].name) +
+                                    (std::get<1>(i.param) ? "_ReturnsFirst" : "_DocumentsFirst");
+                         });
+
+// An order goes only together with all its deliveries, cut-off 31/12/2024,
+// every order dated 1/11/2024 (a sales order's chain counts as one order):
+//   "A" open, delivered on 10/11 ("DA"): the delivery stays, the order is open;
+//   "B1" replaced by "B2", still open, "B1" delivered on 10/10 ("DB"): stays;
+//   "C" delivered in full on 20/11 ("DC1") and 10/1/2025 ("DC2"): all stay;
+//   "D" delivered in full on 15/11 ("DD"), returned on 7/1/2025: all stay;
+//   "E" delivered in full on 15/11 ("DE"): both go.
+struct OrdersSide {
+    const char* name;
+    PurgeStep documents, orders;
+    const char* header;
+    const char* orderHeader;
+    const char* orderKey;
+    const char* returnHeader;
+    bool chains;  // a sales order's versions
+};
+
+const OrdersSide kOrdersSides[] = {
+    {"sales", PurgeStep::Sales, PurgeStep::DeliveredSalesOrders, "hpenjualan", "horjual", "no_so", "hrjual", true},
+    {"purchases", PurgeStep::Purchases, PurgeStep::ReceivedPurchaseOrders, "hpembelian", "horbeli", "no_po", "hrbeli",
+     false},
+};
+
+class PurgeWithOrders : public PurgeTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(PurgeWithOrders, AnOrderGoesOnlyWithAllItsDeliveries) {
+    const OrdersSide& side = kOrdersSides[GetParam()];
+    const QString header = L(side.header), orders = L(side.orderHeader), key = L(side.orderKey);
+    auto order = [&](const char* no, const char* status, const char* chain) {
+        if (side.chains)
+            db().exec(QStringLiteral("INSERT INTO horjual (no_so, tanggal, Status, kd_order) VALUES (?, "
+                                     "'2024-11-01', ?, ?)"),
+                      {L(no), L(status), L(chain)});
+        else
+            db().exec(QStringLiteral("INSERT INTO horbeli (no_po, tanggal, Status) VALUES (?, '2024-11-01', ?)"),
+                      {L(no), L(status)});
+    };
+    auto deliver = [&](const char* nomor, const char* day, const char* no) {
+        db().exec(QStringLiteral("INSERT INTO %1 (nomor, tanggal, tipe, %2) VALUES (?, ?, 'do', ?)").arg(header, key),
+                  {L(nomor), L(day), L(no)});
+    };
+    order("A", "b", "A");
+    deliver("DA", "2024-11-10", "A");
+    if (side.chains) {
+        order("B1", "p", "B1");
+        order("B2", "b", "B1");
+        deliver("DB", "2024-10-10", "B1");
+    }
+    order("C", "s", "");
+    deliver("DC1", "2024-11-20", "C");
+    deliver("DC2", "2025-01-10", "C");
+    order("D", "s", "");
+    deliver("DD", "2024-11-15", "D");
+    db().exec(QStringLiteral("INSERT INTO %1 (nomor, tanggal, no_trans) VALUES ('RD', '2025-01-07', 'DD')")
+                  .arg(L(side.returnHeader)));
+    order("E", "s", "");
+    deliver("DE", "2024-11-15", "E");
+
+    const PurgeResult documents = test::whenAgreed([&] { return purgeStep(db(), side.documents, kCutOff); });
+    const PurgeResult ordersGone = test::whenAgreed([&] { return purgeStep(db(), side.orders, kCutOff); });
+    EXPECT_EQ(documents.headers, 1);
+    EXPECT_EQ(documents.keptTogether, side.chains ? 4 : 3);
+    EXPECT_EQ(ordersGone.headers, 1);
+    EXPECT_EQ(ordersGone.keptTogether, 2);
+    std::vector<QString> deliveries{QStringLiteral("DA"), QStringLiteral("DC1"), QStringLiteral("DC2"),
+                                    QStringLiteral("DD")};
+    std::vector<QString> kept{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")};
+    if (side.chains) {
+        deliveries.insert(deliveries.begin() + 1, QStringLiteral("DB"));
+        kept.insert(kept.begin() + 1, {QStringLiteral("B1"), QStringLiteral("B2")});
+    }
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT nomor FROM %1 ORDER BY nomor").arg(header)), deliveries);
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(key, orders)), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, PurgeWithOrders, ::testing::Range(size_t(0), std::size(kOrdersSides)),
+                         [](const ::testing::TestParamInfo<size_t>& i) {
+                             return std::string(kOrdersSides[i.param].name);
+                         });
+
+// A step that moves a settled VAT month asks before it deletes anything:
+// the question sees every row of the step still there, on the run it stops
+// and on the run agreed to, which deletes them once.
+TEST_F(PurgeTest, TheVatQuestionIsAskedBeforeAnyDelete) {
+    addFamily(kFamilies[0]);  // "OLD" with two lines, "NEW" with one
+    db().exec(QStringLiteral("UPDATE hpenjualan SET ppn = 1100"));
+    struct Seen {
+        int headers, lines;
+        std::vector<QDate> days;
+    };
+    std::vector<Seen> seen;
+    setPurgeVatQuestion([&](Database& d, const std::vector<QDate>& days, const QString& what) {
+        seen.push_back({rowCount(d, QStringLiteral("hpenjualan")), rowCount(d, QStringLiteral("dpenjualan")), days});
+        if (!agreed(QStringLiteral("ppn-masa"))) throw AgreementNeeded(QStringLiteral("ppn-masa"), what, {});
+    });
+    struct Unset {
+        ~Unset() { setPurgeVatQuestion({}); }
+    } unset;
+    const QStringList asked = test::agreeingTo([&] { purgeStep(db(), PurgeStep::Sales, kCutOff); });
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[1], QStringLiteral("Data transaksi penjualan sampai dengan 31/12/2024"));
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.headers, 2);
+        EXPECT_EQ(s.lines, 3);
+        EXPECT_EQ(s.days, std::vector<QDate>{QDate(2024, 12, 1)});
+    }
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpenjualan")), 1);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("dpenjualan")), 1);
+    EXPECT_TRUE(saveLockFree(db()));
 }
 
 TEST_F(PurgeTest, CashierSalesNotYetImportedStay) {

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 using namespace bx;
@@ -210,4 +211,37 @@ TEST_F(PurgeScreen, BatalRollsTheRunningStepBackAndStopsTheChain) {
     messages.answerNext(Answer::Yes);
     purgeButtonOf(screen, "Command4")->click();
     EXPECT_EQ(rows("hpenjualan"), 1);
+}
+
+// A sale with a return after the cut-off stays, and its return before it
+// with it, step by step as the clerk clicks; each step says what it kept.
+TEST_F(PurgeScreen, ASaleWithALaterReturnStaysWithAllItsReturnsAndTheStepsSaySo) {
+    db().exec(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal) VALUES ('STR', '2023-12-20')"));
+    db().exec(
+        QStringLiteral("INSERT INTO hrjual (nomor, tanggal, no_trans) VALUES ('SR1', '2023-12-22', 'STR'), "
+                       "('SR2', '2024-01-05', 'STR')"));
+    QPointer<QWidget> screen = openScreen(QStringLiteral("Optimasi3"));
+    ASSERT_TRUE(screen);
+    auto* cutOff = bx::test::childOf<QDateEdit>(screen, QStringLiteral("DTPicker1"));
+    cutOff->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(cutOff, QStringLiteral("31122023"));
+    QTest::keyClick(cutOff, Qt::Key_Tab);
+    ASSERT_EQ(cutOff->date(), QDate(2023, 12, 31));
+
+    messages.answerNext(Answer::Yes);
+    QTest::mouseClick(purgeButtonOf(screen, "Command4"), Qt::LeftButton);
+    EXPECT_EQ(
+        messages.lastText(),
+        QStringLiteral("Data transaksi penjualan sampai dengan tanggal tersebut sudah dihapus!\r\n1 penjualan "
+                       "yang masih punya retur sesudah tanggal tersebut, atau pengiriman order yang belum selesai "
+                       "dikirim, tidak dihapus."));
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT nomor FROM hpenjualan ORDER BY nomor")),
+              (std::vector<QString>{QStringLiteral("ST2024-01-02"), QStringLiteral("STR")}));
+
+    messages.answerNext(Answer::Yes);
+    QTest::mouseClick(purgeButtonOf(screen, "Command6"), Qt::LeftButton);  // the sales returns
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah dihapus!\r\n1 retur penjualan yang penjualannya tidak "
+                                                  "dihapus juga tidak dihapus."));
+    EXPECT_EQ(rows("hrjual"), 2);
+    EXPECT_FALSE(purgeButtonOf(screen, "Command6")->isEnabled());
 }

@@ -119,7 +119,7 @@ protected:
         if (numbered) read({{kFirst, "APPROVED", nullptr}});
     }
     // A return of the sale: the rows, each naming its sale line (or none, as stored before).
-    void giveBack(const QString& nomor, const std::vector<BackRow>& rows) {
+    void giveBack(const QString& nomor, const std::vector<BackRow>& rows, const char* tanggal = "2026-12-16") {
         double total = 0;
         const std::vector<qint64> ids = saleLineIds();
         for (const BackRow& r : rows) {
@@ -133,11 +133,12 @@ protected:
                 {nomor, soldItem(r.saleLine), soldItem(r.saleLine), r.jumlah, QString(r.satuan), r.harga, line, link});
         }
         const double ppn = std::round(total * 11.0) / 100.0;
-        db().exec(QStringLiteral("INSERT INTO hrjual (nomor, tanggal, no_trans, keterangan, kode_pelanggan, pelanggan, "
-                                 "total, biaya_kirim, ppn, totals) VALUES (?, '2026-12-16', ?, 'Retur', 'P002', 'Toko "
-                                 "Maju', ?, 0, ?, ?)"),
-                  {nomor, kSale, total, ppn, total + ppn});
-        journal("GL-" + nomor, "2026-12-16", nomor, ppn, 0);
+        db().exec(
+            QStringLiteral("INSERT INTO hrjual (nomor, tanggal, no_trans, keterangan, kode_pelanggan, pelanggan, "
+                           "total, biaya_kirim, ppn, totals) VALUES (?, ?, ?, 'Retur', 'P002', 'Toko Maju', ?, 0, "
+                           "?, ?)"),
+            {nomor, QString(tanggal), kSale, total, ppn, total + ppn});
+        journal("GL-" + nomor, tanggal, nomor, ppn, 0);
     }
     std::vector<qint64> saleLineIds() {
         std::vector<qint64> ids;
@@ -821,7 +822,7 @@ TEST_F(GoodsKept, PurgeKeepsACancelledSaleWhileItsReturnStays) {
     EXPECT_EQ(outputSen(12), 0);
     AgreementScope yes({QStringLiteral("purge:2026-11-30")});
     const PurgeResult sales = purgeStep(db(), PurgeStep::Sales, QDate(2026, 11, 30));
-    EXPECT_EQ(sales.keptWithReturns, 1);
+    EXPECT_EQ(sales.keptTogether, 1);
     EXPECT_EQ(sales.headers, 0);
     EXPECT_EQ(outputSen(12), 0);
     EXPECT_EQ(state().carriedPpnSen, 5830000);
@@ -832,5 +833,58 @@ TEST_F(GoodsKept, PurgeKeepsACancelledSaleWhileItsReturnStays) {
     for (const char* table : {"faktur_nomor", "faktur_nomor_retur", "batal_coretax", "hpenjualan", "hrjual"})
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt(), 0) << table;
 }
+
+// A sale returned on 28/11, cancelled in Coretax, returned again on 10/12
+// and purged up to 30/11 (its faktur's number typed before the purge or
+// after it): the sale stays for its December return, and its November
+// return with it, so the faktur carries the goods kept. By hand: 24 PCS
+// SUS-001 x 12,900 = 309,600 + 100 PCS MIE-002 x 3,200 = 320,000: 629,600,
+// VAT 69,256; back on 28/11 4 PCS SUS-001 = 51,600 (VAT 5,676), on 10/12
+// 10 PCS MIE-002 = 32,000 (VAT 3,520). Kept: 20 x 12,900 = 258,000 +
+// 90 x 3,200 = 288,000: 546,000, VAT 11 % = 60,060 (without the November
+// return it would be 597,600, VAT 65,736).
+class PurgeBetweenReturns : public GoodsKept, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PurgeBetweenReturns, TheFakturOfTheKeptSaleCarriesTheGoodsKept) {
+    const bool typedFirst = GetParam();
+    const QString number = QStringLiteral("04002600000001331");
+    const QStringList kept{"SUS-001 20 PCS 12900.00 0.00 258000.00", "MIE-002 90 PCS 3200.00 0.00 288000.00"};
+    sell({{"SUS-001", 24, "PCS", 12900}, {"MIE-002", 100, "PCS", 3200}});
+    giveBack(QStringLiteral("SR1126KT0001"), {{1, 4, "PCS", 12900}}, "2026-11-28");
+    read({{kFirst, "Dibatalkan", nullptr}});
+    giveBack(QStringLiteral("SR1226KT0001"), {{2, 10, "PCS", 3200}}, "2026-12-10");
+    qint64 booked = 0;
+    ASSERT_EQ(reissue(nullptr, &booked), kept);
+    ASSERT_EQ(booked, 6006000);
+    if (typedFirst) {
+        ASSERT_EQ(setSaleTaxNumber(db(), kSale, number), number);
+    }
+
+    const PurgeResult sales = whenAgreed([&] { return purgeStep(db(), PurgeStep::Sales, QDate(2026, 11, 30)); });
+    const PurgeResult returns =
+        whenAgreed([&] { return purgeStep(db(), PurgeStep::SalesReturns, QDate(2026, 11, 30)); });
+    EXPECT_EQ(sales.keptTogether, 1);
+    EXPECT_EQ(sales.headers, 0);
+    EXPECT_EQ(returns.keptTogether, 1) << "the November return stays with its sale";
+    EXPECT_EQ(returns.headers, 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM drjual")).toInt(), 2);
+
+    if (!typedFirst) {
+        EXPECT_EQ(reissue(nullptr, &booked), kept);
+        EXPECT_EQ(booked, 6006000);
+        EXPECT_EQ(setSaleTaxNumber(db(), kSale, number), number);
+    }
+    const SaleFaktur f = state();
+    EXPECT_EQ(f.number, number);
+    EXPECT_EQ(f.carriedDppSen, 54600000);
+    EXPECT_EQ(f.carriedPpnSen, 6006000);
+    EXPECT_EQ(outputSen(11), 6006000);
+    EXPECT_EQ(outputSen(12), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberTyped, PurgeBetweenReturns, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "BeforeThePurge" : "AfterThePurge");
+                         });
 
 }  // namespace

@@ -105,20 +105,22 @@ protected:
     qint64 outputSen(int month) {
         return outputVatSenByMonth(db(), QDate(2026, month, 1), QDate(2026, month, 1)).value(QDate(2026, month, 1));
     }
-    // A return on 16 December of `goods` (item, quantity, price; the sale's
-    // price when 0) of the sale, its VAT as the screen proposes it.
+    // A return on `tanggal` (16 December unless said) of `goods` (item,
+    // quantity, price; the sale's price when 0) of the sale, its VAT as the
+    // screen proposes it.
     struct Goods {
         const char* kode;
         double jumlah;
         double harga = 0;
         bool big = false;  // in the item's big unit
     };
-    SavedSalesReturn giveBack(const char* sale, const std::vector<Goods>& goods) {
+    SavedSalesReturn giveBack(const char* sale, const std::vector<Goods>& goods,
+                              const QDate& tanggal = QDate(2026, 12, 16)) {
         const std::optional<SaleReturnPick> pick = saleReturnPick(db(), QString(sale));
         EXPECT_TRUE(pick.has_value());
         if (!pick) return {};
         SalesReturnDocument d;
-        d.tanggal = QDate(2026, 12, 16);
+        d.tanggal = tanggal;
         d.kodePelanggan = pick->kodePelanggan;
         d.namaPelanggan = pick->pelanggan;
         d.keterangan = QStringLiteral("Pengembalian barang");
@@ -455,7 +457,7 @@ TEST_F(SampleFakturRecords, ANumberTypedForACancelledSaleCoversItsWaitingReturn)
               "|0.00|tidak dientri di Coretax (PPN 21,285.00): faktur pengganti "
               "04002600000001331 sudah tanpa barang ini");
     const PurgeResult purged = whenAgreed([&] { return purgeStep(db(), PurgeStep::Sales, QDate(2026, 11, 30)); });
-    EXPECT_GE(purged.keptWithReturns, 1);
+    EXPECT_GE(purged.keptTogether, 1);
     EXPECT_EQ(outputSen(12), december);
     EXPECT_EQ(stateOf("ST1126KT1441"), "diekspor");
 }
@@ -522,16 +524,24 @@ INSTANTIATE_TEST_SUITE_P(Sample, SampleMonthDownload, ::testing::Bool(), [](cons
 
 // November settled with "Setor PPN", then purged: the sales step would move
 // the month's output VAT (read from the sales it deletes), so it asks first
-// naming the month, after the purge's own question; "Tidak" deletes nothing.
+// naming the month, after the purge's own question and before it deletes
+// anything (it writes what a step deleting nothing writes: the save lock
+// taken and freed); "Tidak" deletes nothing, "Ya" deletes once.
 TEST_F(SampleFakturRecords, PurgeAsksBeforeItMovesASettledMonth) {
     const clock::FixedClock today(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
     whenAgreed([&] { return settleVatMonth(db(), 2026, 11); });
     const int sales = rowCount(db(), QStringLiteral("hpenjualan"));
+    WriteWatch writes(db());
+    qint64 before = writes.writes();
+    EXPECT_TRUE(whenAgreed([&] { return purgeStep(db(), PurgeStep::Sales, QDate(2020, 1, 1)); }).nothing());
+    const qint64 lockOnly = writes.writes() - before;
+    before = writes.writes();
     try {
         const AgreementScope purge({QStringLiteral("purge:2026-11-30")});
         purgeStep(db(), PurgeStep::Sales, QDate(2026, 11, 30));
         ADD_FAILURE() << "a settled month moved without a word";
     } catch (const AgreementNeeded& e) {
+        EXPECT_EQ(writes.writes() - before, lockOnly) << "deleted before the question";
         EXPECT_TRUE(e.question().contains(QStringLiteral("Data transaksi penjualan sampai dengan 30/11/2026")))
             << e.question().toStdString();
         EXPECT_TRUE(e.question().contains(vatPeriodText(2026, 11))) << e.question().toStdString();
@@ -540,6 +550,93 @@ TEST_F(SampleFakturRecords, PurgeAsksBeforeItMovesASettledMonth) {
     const QStringList asked = agreeingTo([&] { purgeStep(db(), PurgeStep::Sales, QDate(2026, 11, 30)); });
     EXPECT_EQ(asked.size(), 2);
     EXPECT_LT(rowCount(db(), QStringLiteral("hpenjualan")), sales);
+}
+
+// A purchase of 20/10/2026 (goods 100,000, VAT 11,000) whose faktur is
+// credited in November, November settled with "Setor PPN": purging the
+// purchases up to 31/10/2026 takes 11,000 out of November's input VAT
+// credited, so the step asks naming November before it deletes anything;
+// "Tidak" leaves every purchase, "Ya" deletes October's.
+TEST_F(SampleFakturRecords, PurgingAPurchaseWhoseCreditingMonthIsSettledAsks) {
+    const clock::FixedClock today(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+    db().exec(QStringLiteral(
+        "INSERT INTO hpembelian (nomor, tanggal, keterangan, kode_pemasok, pemasok, total, biaya_kirim, ppn, totals, "
+        "tipe, no_faktur_pajak, tgl_faktur_pajak, masa_kredit) VALUES ('PT1026KT9001', '2026-10-20', 'Minuman', "
+        "'S001', 'PT Indo Sukses Makmur', 100000, 0, 11000, 111000, 'bl', '04002600000009001', '2026-10-20', "
+        "'2026-11-01')"));
+    whenAgreed([&] { return settleVatMonth(db(), 2026, 11); });
+    const int purchases = rowCount(db(), QStringLiteral("hpembelian"));
+    const int october =
+        db().scalar(QStringLiteral("SELECT count(*) FROM hpembelian WHERE tanggal <= '2026-10-31'")).toInt();
+    ASSERT_GE(october, 1);
+    try {
+        const AgreementScope purge({QStringLiteral("purge:2026-10-31")});
+        purgeStep(db(), PurgeStep::Purchases, QDate(2026, 10, 31));
+        ADD_FAILURE() << "a settled month's input VAT moved without a word";
+    } catch (const AgreementNeeded& e) {
+        EXPECT_TRUE(e.question().contains(QStringLiteral("Data transaksi pembelian sampai dengan 31/10/2026")))
+            << e.question().toStdString();
+        EXPECT_TRUE(e.question().contains(vatPeriodText(2026, 11))) << e.question().toStdString();
+    }
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpembelian")), purchases);
+    const QStringList asked = agreeingTo([&] { purgeStep(db(), PurgeStep::Purchases, QDate(2026, 10, 31)); });
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hpembelian")), purchases - october);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hpembelian WHERE nomor = 'PT1026KT9001'")).toInt(), 0);
+}
+
+// ST1126KT1441 returned on 28/11 (15 SUS-001, VAT 21,285), cancelled in
+// Coretax, returned again on 10/12 (10 MIE-002 = 32,000, VAT 258,929 x
+// 32,000 / 2,353,900 = 3,520), purged up to 30/11: the sale stays for its
+// December return and its November return stays with it. The faktur issued
+// again carries the goods kept, 262 MIE-002 x 3,200 = 838,400 and 100
+// SUS-001 x 12,900 = 1,290,000: 2,128,400, VAT 258,929 - 21,285 - 3,520 =
+// 234,124 (11 % of 2,128,400); its number typed by hand after the purge,
+// November counts 234,124 for it and neither return is taken off (December
+// reads as before them).
+TEST_F(SampleFakturRecords, PurgeBetweenTwoReturnsLeavesTheReissueAtTheGoodsKept) {
+    const clock::FixedClock today(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+    const qint64 december = outputSen(12);
+    const SavedSalesReturn november = giveBack("ST1126KT1441", {{"SUS-001", 15}}, QDate(2026, 11, 28));
+    ASSERT_FALSE(november.nomor.isEmpty());
+    ASSERT_EQ(read({{"04002600000001215", "Dibatalkan", "ST1126KT1441", "258929.00"}}).cancelled.size(), 1u);
+    const SavedSalesReturn later = giveBack("ST1126KT1441", {{"MIE-002", 10}}, QDate(2026, 12, 10));
+    ASSERT_FALSE(later.nomor.isEmpty());
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT ppn FROM hrjual WHERE nomor = ?"), {later.nomor}).toDouble(), 3520.0);
+
+    const QDate cutOff(2026, 11, 30);
+    EXPECT_GE(whenAgreed([&] { return purgeStep(db(), PurgeStep::Sales, cutOff); }).keptTogether, 1);
+    EXPECT_GE(whenAgreed([&] { return purgeStep(db(), PurgeStep::SalesReturns, cutOff); }).keptTogether, 1);
+    for (const QString& nomor : {november.nomor, later.nomor})
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hrjual WHERE nomor = ?"), {nomor}).toInt(), 1)
+            << nomor.toStdString();
+
+    const CoretaxExport out = buildCoretaxExport(db(), {{QStringLiteral("ST1126KT1441"), true, std::nullopt}});
+    ASSERT_EQ(out.invoices.size(), 1u);
+    QStringList goods;
+    qint64 base = 0;
+    for (const CoretaxGoodService& g : out.invoices[0].goods) {
+        goods << QStringLiteral("%1 %2").arg(g.item, QString::number(g.qty));
+        base += g.taxBase;
+    }
+    goods.sort();
+    EXPECT_EQ(goods, (QStringList{QStringLiteral("MIE-002 262"), QStringLiteral("SUS-001 100")}));
+    EXPECT_EQ(base, 212840000);
+    EXPECT_EQ(out.invoices[0].bookedVat, 23412400);
+
+    // November holds what the purge kept; the cancelled sale counts nothing
+    // until its number is given.
+    const qint64 kept = outputSen(11);
+    setSaleTaxNumber(db(), QStringLiteral("ST1126KT1441"), QStringLiteral("04002600000001331"));
+    EXPECT_EQ(stateOf("ST1126KT1441"), "diekspor");
+    const SaleFaktur f = saleFakturStates(db(), {QStringLiteral("ST1126KT1441")}).value(QStringLiteral("ST1126KT1441"));
+    EXPECT_EQ(f.carriedDppSen, 212840000);
+    EXPECT_EQ(f.carriedPpnSen, 23412400);
+    EXPECT_EQ(outputSen(11), kept + 23412400);
+    EXPECT_EQ(outputSen(12), december);
+    EXPECT_EQ(returnRow(later.nomor),
+              "|0.00|tidak dientri di Coretax (PPN 3,520.00): faktur pengganti 04002600000001331 sudah tanpa "
+              "barang ini");
 }
 
 }  // namespace

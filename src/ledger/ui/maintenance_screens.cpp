@@ -403,7 +403,7 @@ Optimasi3::StepOutcome Optimasi3::runPurgeStep(int number, bool chained) {
         return StepOutcome::Failed;  // the button stays enabled, the chain stops
     }
     m_steps[number - 1]->setEnabled(false);
-    const bool kept = result.keptNotImported > 0 || result.keptWithReturns > 0;
+    const bool kept = result.keptNotImported > 0 || result.keptTogether > 0;
     if (result.nothing() && !kept) {
         if (!chained) showMessage(purgeNothingText());
         return StepOutcome::Nothing;
@@ -412,11 +412,7 @@ Optimasi3::StepOutcome Optimasi3::runPurgeStep(int number, bool chained) {
     if (result.keptNotImported > 0)
         text += QStringLiteral("\r\n%1 transaksi kasir yang belum diimport tidak dihapus.")
                     .arg(QString::number(result.keptNotImported));
-    if (result.keptWithReturns > 0)
-        text += QStringLiteral(
-                    "\r\n%1 penjualan yang fakturnya dibatalkan di Coretax dan masih punya retur sesudah "
-                    "tanggal tersebut tidak dihapus.")
-                    .arg(QString::number(result.keptWithReturns));
+    if (result.keptTogether > 0) text += QStringLiteral("\r\n") + purgeKeptText(step, result.keptTogether);
     // A chained run goes on at once; what was kept back is still said.
     if (!chained || kept) showMessage(text);
     return StepOutcome::Done;
