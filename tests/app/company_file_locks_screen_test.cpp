@@ -29,6 +29,7 @@
 #include "platform/messages.h"
 #include "platform/ui/message_box.h"
 #include "sample_main_window.h"
+#include "support/child_run.h"
 #include "support/file_locks.h"
 #include "support/test_db.h"
 
@@ -71,10 +72,8 @@ const char* const kTouchVar = "BX_LOCKS_TOUCH";
 QProcess* startSelf(const QString& test, const QStringList& environment, const QString& folder = {}) {
     auto* child = new QProcess;
     if (!folder.isEmpty()) child->setWorkingDirectory(folder);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // The child runs its one test whatever shard of the cases this run is.
-    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    QProcessEnvironment env = test::childRunEnvironment();
     for (const QString& entry : environment)
         env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     child->setProcessEnvironment(env);

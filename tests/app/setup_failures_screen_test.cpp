@@ -103,11 +103,8 @@ TEST_F(AfterSetUpFailuresChild, TheMainWindowOpensAlone) {
 TEST(SetUpFailures, EachFailsByNameAndTheTestsAfterThemRun) {
     if (setUpFailuresChildRun()) GTEST_SKIP() << "a child run";
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // The child runs its tests whatever shard of the cases this run is.
-    for (const char* name :
-         {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_FILTER", "GTEST_SHUFFLE", "GTEST_OUTPUT"})
-        env.remove(QString::fromLatin1(name));
+    QProcessEnvironment env = test::childRunEnvironment();
     env.insert(QString::fromLatin1(kSetUpFailuresChildVar), QStringLiteral("1"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);

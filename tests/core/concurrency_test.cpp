@@ -1,6 +1,7 @@
 #include "core/doc_number.h"
 #include "core/save_lock.h"
 #include "platform/clock.h"
+#include "support/child_run.h"
 #include "support/lock_checks.h"
 #include "support/test_db.h"
 
@@ -132,7 +133,7 @@ TEST(Concurrency, SavesInThreadsAndProcessesHoldTheLockOneTakeAtATime) {
     std::vector<std::unique_ptr<QProcess>> procs;
     for (int p = 0; p < kProcesses; ++p) {
         auto proc = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = test::childRunEnvironment();
         // The first process is killed after its first saves: it is given more than it will make.
         env.insert(QLatin1String(kWorkerVariable), QStringList{t.db().location(), schema, QStringLiteral("P%1").arg(p),
                                                                QString::number(p == 0 ? 100000 : kEach)}

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/report_data.h"
 #include "support/checked.h"
+#include "support/child_run.h"
 #include "support/test_db.h"
 
 #include <QCoreApplication>
@@ -362,7 +363,7 @@ TEST(SharedDatabaseAtEnd, AProgramEndingWithTheSharedDatabaseSetExitsCleanly) {
     for (const char* how : {"return", "exit"}) {
         SCOPED_TRACE(how);
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = test::childRunEnvironment();
         env.insert(QString::fromLatin1(kEndVar), QString::fromLatin1(how));
         env.insert(QString::fromLatin1(kFileVar), dir.filePath(QLatin1String(how) + QStringLiteral(".db")));
         child.setProcessEnvironment(env);
