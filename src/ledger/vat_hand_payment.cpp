@@ -278,14 +278,11 @@ QStringList vatUncountedPayments(Database& db, const QDate& day) {
     const QHash<QString, VatJournalShape> shapes = vatJournalShapes(db, vat, candidates);
     for (const QString& n : candidates) {
         if (shapes.contains(n)) continue;  // counted by its shape
+        // Money left the shop where it credits money (linking.h, isMoneyAccount).
         bool money = false;
-        db.eachRow(QStringLiteral("SELECT upper(trim(d.perkiraan)), c.grup FROM djurnal d LEFT JOIN coa c ON "
-                                  "c.perkiraan = d.perkiraan WHERE d.nomor = ? AND d.kredit > 0"),
-                   {n}, [&](const QSqlQuery& q) {
-                       const QString a = q.value(0).toString();
-                       if (a == vat.keluaran || a == vat.masukan || vat.payables.contains(a)) return;
-                       if (q.value(1).toString().trimmed().compare(QLatin1String("AKTIVA"), Qt::CaseInsensitive) == 0)
-                           money = true;
+        db.eachRow(QStringLiteral("SELECT upper(trim(perkiraan)) FROM djurnal WHERE nomor = ? AND kredit > 0"), {n},
+                   [&](const QSqlQuery& q) {
+                       if (vat.cash.contains(q.value(0).toString())) money = true;
                    });
         if (money) out << n;
     }
