@@ -308,8 +308,6 @@ VatCarriedMonths vatCarriedMonths(Database& db, const QDate& lastDay, bool whole
     return out;
 }
 
-qint64 vatWholeRupiah(qint64 sen) { return sen / 100 * 100; }
-
 VatMonthResult vatMonthResult(qint64 output, qint64 credited, qint64 carriedIn, qint64 paid, bool inSen) {
     const qint64 due = output - credited - carriedIn;
     // The result in whole rupiah, the sen below it dropped towards zero: a

@@ -190,11 +190,8 @@ struct VatSurplusInBooks {
 };
 VatSurplusInBooks vatSurplusInBooks(Database& db, const QDate& day);
 
-// `sen` with the sen below whole rupiah dropped (towards zero): what a
-// return and a billing code carry.
-qint64 vatWholeRupiah(qint64 sen);
-
-// A month's result, the one place it is worked out (all in sen): output
+// A month's result, the one place it is worked out (all in sen; whole
+// rupiah by vatWholeRupiah, ledger/vat_periods.h): output
 // less input credited less the surplus carried in is the payable when above
 // zero, else the surplus; paid above the payable is overpaid, carried on with
 // the surplus. The SPT Masa PPN and the billing code carry whole rupiah, and

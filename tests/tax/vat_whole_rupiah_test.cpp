@@ -341,4 +341,33 @@ TEST_F(WholeRupiahBook, AMonthAnEarlierVersionSettledWithSenReadsAsBookedAndIsPa
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor")).toInt(), 1);
 }
 
+// The same November paid by hand with the billing code's 35,090 on 12/12
+// (asked, "Ya": November's, owing 35,090.33): it reads paid. December's
+// discount chain settled (85,016 payable, 0.42 to the account) and paid by
+// hand on 15/01 with no month named: the payment is proposed for, and kept
+// with, December, not November for its 0.33 below one rupiah.
+TEST_F(WholeRupiahBook, AfterAMonthSettledWithSenIsPaidWholeTheNextPaymentIsTheNextMonths) {
+    writeSetting(db(), QStringLiteral("ppnbulat"), kLainLain);
+    db().exec(QStringLiteral(
+        "INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, dikreditkan, kompensasi, "
+        "dikompensasikan, kurang_bayar, lebih_bayar, perkiraan_utang, dibayar, kelebihan) VALUES (2026, 11, 1, "
+        "'', '2026-12-05', 552090.33, 220000, 297000, 517000, 35090.33, 0, '02.1203', 0, 0)"));
+    sale("ST1226A0001", "2026-12-03", 772876.50, 85016.42, true);
+    QString november;
+    {
+        const clock::FixedClock december(QDate(2026, 12, 12));
+        november = handJournal(QDate(2026, 12, 12), {{"02.1203", {35090, 0}}, {"01.1101", {0, 35090}}});
+    }
+    EXPECT_EQ(vatSettlementOf(db(), 2026, 11).standing(), VatStanding::Paid);
+    const clock::FixedClock january(QDate(2027, 1, 15));
+    settleVatMonth(db(), 2026, 12);
+    const QString december = handJournal(QDate(2027, 1, 15), {{"02.1203", {85016, 0}}, {"01.1101", {0, 85016}}});
+    for (const auto& [nomor, month] : {std::pair{november, 11}, std::pair{december, 12}})
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT bulan FROM ppn_bayar WHERE nomor_jurnal = ?"), {nomor}).toInt(),
+                  month)
+            << nomor.toStdString();
+    EXPECT_EQ(vatSettlementOf(db(), 2026, 11).standing(), VatStanding::Paid);
+    EXPECT_EQ(vatSettlementOf(db(), 2026, 12).standing(), VatStanding::Paid);
+}
+
 }  // namespace
