@@ -40,16 +40,14 @@ void settleFigures(VatCarriedMonth& f, bool inSen) {
     f.fraction = r.fraction;
 }
 
-// Whether the month's last settlement "Setor PPN" recorded carries sen in
-// its payable, its surplus or what was overpaid: booked by an earlier
-// version, which kept the sen. The month then counts in sen as booked.
+// Whether the month's last settlement "Setor PPN" recorded carries sen
+// (vatRecordedInSen).
 bool recordedInSen(Database& db, const QDate& month) {
     bool inSen = false;
     db.eachRow(QStringLiteral("SELECT kurang_bayar, lebih_bayar, kelebihan FROM ppn_setor WHERE tahun = ? AND "
                               "bulan = ? AND coalesce(trim(jurnal_manual), '') = '' ORDER BY ke DESC LIMIT 1"),
                {month.year(), month.month()}, [&](const QSqlQuery& q) {
-                   for (int i = 0; i < 3; ++i)
-                       if (vatSen(q.value(i).toDouble()) % 100 != 0) inSen = true;
+                   inSen = vatRecordedInSen(q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble());
                });
     return inSen;
 }
@@ -320,6 +318,12 @@ VatMonthResult vatMonthResult(qint64 output, qint64 credited, qint64 carriedIn, 
     r.overpaid = inSen ? above : vatWholeRupiah(above);
     r.carriedOut = std::max<qint64>(0, -whole) + r.overpaid;
     return r;
+}
+
+bool vatRecordedInSen(double payable, double carriedOut, double overpaid) {
+    for (const double booked : {payable, carriedOut, overpaid})
+        if (vatSen(booked) % 100 != 0) return true;
+    return false;
 }
 
 QStringList vatMonthUncountedPayments(Database& db, const VatMonth& v) {

@@ -205,6 +205,10 @@ struct VatMonthResult {
     qint64 payable = 0, overpaid = 0, carriedOut = 0, fraction = 0;
 };
 VatMonthResult vatMonthResult(qint64 output, qint64 credited, qint64 carriedIn, qint64 paid, bool inSen);
+// Whether a settlement "Setor PPN" recorded carries sen in its payable, its
+// surplus or what was overpaid: an earlier version booked the result to the
+// sen, and the month counts in sen as it was booked.
+bool vatRecordedInSen(double payable, double carriedOut, double overpaid);
 
 // A month's figures as the months carry them (whole sen), worked out from
 // grouped sums.

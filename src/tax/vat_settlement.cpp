@@ -268,9 +268,7 @@ VatSettlement vatSettlementOf(Database& db, int year, int month) {
                    s.bookedOverpaid = q.value(7).toDouble();
                    s.bookedPaid = q.value(8).toDouble();
                    // Booked with sen by an earlier version: read so.
-                   bookedInSen = false;
-                   for (const double booked : {s.bookedPayable, s.bookedCarriedOut, s.bookedOverpaid})
-                       if (settleSen(booked) % 100 != 0) bookedInSen = true;
+                   bookedInSen = vatRecordedInSen(s.bookedPayable, s.bookedCarriedOut, s.bookedOverpaid);
                });
     db.eachRow(QStringLiteral("SELECT nomor_jurnal, tanggal, jumlah, perkiraan, kode_billing, ntpn FROM ppn_bayar "
                               "WHERE tahun = ? AND bulan = ? ORDER BY ke"),

@@ -21,6 +21,9 @@
 #include "core/settings.h"
 #include "ledger/journal_entry.h"
 #include "platform/agreement.h"
+#include "reportdefs/report_families.h"
+#include "reports/report_definition.h"
+#include "reports/report_registry.h"
 #include "support/agreements.h"
 #include "support/refusals.h"
 #include "tax/vat_month.h"
@@ -188,6 +191,17 @@ TEST_F(WholeRupiahBook, SetorPpnBooksTheWholeRupiahPayableAndTheSenToTheNamedAcc
     EXPECT_EQ(balanceSen(kLainLain), -33);
     EXPECT_EQ(balanceSen(kKeluaran), sen(552090.33));
     EXPECT_EQ(vatSettlementOf(db(), 2026, 12).month.carriedIn, 0);
+    // "Ringkasan PPN Bulanan": the payable as paid, the sen named in the
+    // status.
+    reports::ReportRegistry registry;
+    reportdefs::registerAllReports(registry);
+    const reports::ReportRun run = reports::runReport(db(), *registry.find(QStringLiteral("rppnbulan")),
+                                                      {{QStringLiteral("bulan"), 11}, {QStringLiteral("tahun"), 2026}});
+    EXPECT_EQ(sen(run.figures.value(QStringLiteral("kurang_bayar")).toDouble()), sen(35090));
+    EXPECT_EQ(run.figures.value(QStringLiteral("status")).toString(),
+              QStringLiteral("Disetor dengan jurnal %1 (pembulatan 0.33 ke perkiraan pembulatan); dibayar 35,090.00 "
+                             "(%2: kode billing 123456789012345, NTPN ABCD1234EFGH5678); sisa 0.00")
+                  .arg(settled.nomor, paid.nomor));
 }
 
 // November settled, then paid by hand with the billing code's 35,090 from
