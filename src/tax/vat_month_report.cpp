@@ -117,9 +117,14 @@ QString vatMonthStatus(const VatSettlement& s) {
         return text;
     }
     if (!v.ended) return QStringLiteral("BELUM FINAL: masa belum berakhir, angka sementara");
-    if (!s.settled())
-        return v.payable > 0 ? QStringLiteral("Final, belum disetor (Setor PPN)")
-                             : QStringLiteral("Final, lebih bayar dikompensasikan ke masa berikutnya");
+    if (!s.settled()) {
+        QString text = v.payable > 0 ? QStringLiteral("Final, belum disetor (Setor PPN)")
+                                     : QStringLiteral("Final, lebih bayar dikompensasikan ke masa berikutnya");
+        // The result above is whole rupiah: the sen it leaves named.
+        if (const QString rounding = vatRoundingText(s.fraction); !rounding.isEmpty())
+            text += QStringLiteral("; dibulatkan ke bawah ke rupiah penuh (%1)").arg(rounding.mid(2));
+        return text;
+    }
     QString text = manual.isEmpty()
                        ? QStringLiteral("Disetor dengan jurnal %1").arg(s.journals.join(QStringLiteral(", ")))
                        : QStringLiteral("Disetor %1").arg(manual);

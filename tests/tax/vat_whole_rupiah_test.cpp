@@ -143,6 +143,13 @@ TEST_F(WholeRupiahBook, SetorPpnBooksTheWholeRupiahPayableAndTheSenToTheNamedAcc
     EXPECT_EQ(sen(s.fraction), 33);
     EXPECT_EQ(sen(s.setOff), sen(517000));
     EXPECT_EQ(s.standing(), VatStanding::Open);
+    reports::ReportRegistry registry;
+    reportdefs::registerAllReports(registry);
+    const reports::ReportArgs november{{QStringLiteral("bulan"), 11}, {QStringLiteral("tahun"), 2026}};
+    const reports::ReportDefinition& summary = *registry.find(QStringLiteral("rppnbulan"));
+    EXPECT_EQ(
+        reports::runReport(db(), summary, november).figures.value(QStringLiteral("status")).toString(),
+        QStringLiteral("Final, belum disetor (Setor PPN); dibulatkan ke bawah ke rupiah penuh (pembulatan 0.33)"));
 
     try {
         settleVatMonth(db(), 2026, 11, kUtangPpn);
@@ -193,10 +200,7 @@ TEST_F(WholeRupiahBook, SetorPpnBooksTheWholeRupiahPayableAndTheSenToTheNamedAcc
     EXPECT_EQ(vatSettlementOf(db(), 2026, 12).month.carriedIn, 0);
     // "Ringkasan PPN Bulanan": the payable as paid, the sen named in the
     // status.
-    reports::ReportRegistry registry;
-    reportdefs::registerAllReports(registry);
-    const reports::ReportRun run = reports::runReport(db(), *registry.find(QStringLiteral("rppnbulan")),
-                                                      {{QStringLiteral("bulan"), 11}, {QStringLiteral("tahun"), 2026}});
+    const reports::ReportRun run = reports::runReport(db(), summary, november);
     EXPECT_EQ(sen(run.figures.value(QStringLiteral("kurang_bayar")).toDouble()), sen(35090));
     EXPECT_EQ(run.figures.value(QStringLiteral("status")).toString(),
               QStringLiteral("Disetor dengan jurnal %1 (pembulatan 0.33 ke perkiraan pembulatan); dibayar 35,090.00 "
