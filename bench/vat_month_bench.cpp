@@ -123,7 +123,7 @@ struct SmallShop {
 };
 
 // The book's layout; a book built by another layout is built again.
-constexpr int kBookVersion = 5;
+constexpr int kBookVersion = 6;
 const QDate kFirstMonth(2024, 1, 1);
 constexpr int kMonths = 36;
 const QDate kToday(2027, 1, 11);
@@ -195,10 +195,15 @@ struct Rows {
 
 void buildChart(Database& db) {
     const char* accounts[][4] = {
-        {"01.1101", "Kas", "AKTIVA", "1"},           {"01.1301", "Persediaan Barang", "AKTIVA", "1"},
-        {"01.1402", "PPN Masukan", "AKTIVA", "1"},   {"02.1101", "Hutang Dagang", "HUTANG", "1"},
-        {"02.1201", "PPN Keluaran", "HUTANG", "1"},  {"03.1202", "Laba Tahun Berjalan", "MODAL", "d"},
-        {"04.1101", "Penjualan", "PENDAPATAN", "a"}, {"04.1102", "Retur Penjualan", "PENDAPATAN", "a"},
+        {"01.1101", "Kas", "AKTIVA", "1"},
+        {"01.1301", "Persediaan Barang", "AKTIVA", "1"},
+        {"01.1402", "PPN Masukan", "AKTIVA", "1"},
+        {"02.1101", "Hutang Dagang", "HUTANG", "1"},
+        {"02.1201", "PPN Keluaran", "HUTANG", "1"},
+        {"03.1202", "Laba Tahun Berjalan", "MODAL", "d"},
+        {"04.1101", "Penjualan", "PENDAPATAN", "a"},
+        {"04.1102", "Retur Penjualan", "PENDAPATAN", "a"},
+        {"04.1203", "Pendapatan Lain-lain", "PENDAPATAN", "a"},
     };
     for (const auto& a : accounts)
         db.exec(QStringLiteral("INSERT INTO coa (perkiraan, deskripsi, grup, kode2, tingkat) VALUES (?, ?, ?, ?, 'D')"),
@@ -207,6 +212,8 @@ void buildChart(Database& db) {
     db.exec(QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('kas', ?, 'Kas'), "
                            "('rl', ?, 'Laba Tahun Berjalan'), ('pb', ?, 'PPN Masukan'), ('pj', ?, 'PPN Keluaran')"),
             {kKas, kLaba, kPpnMasukan, kPpnKeluaran});
+    // "Setor PPN" books the sen below whole rupiah there.
+    writeSetting(db, QStringLiteral("ppnbulat"), QStringLiteral("04.1203"));
 }
 
 void buildMasters(Database& db) {
@@ -388,7 +395,9 @@ void settleMonthsByHand(Database& db) {
         clock::setFixed(QDateTime(day, QTime(9, 0)));
         const VatSettlement s = vatSettlementOf(db, month.year(), month.month());
         const QString masa = vatPeriodText(month.year(), month.month());
-        const std::pair<double, QString> parts[] = {{s.setOff, kPpnMasukan}, {s.payable, kKas}};
+        // The shop booked the month to the sen: the payable with its sen.
+        const double payable = std::max(0.0, s.payable + s.fraction);
+        const std::pair<double, QString> parts[] = {{s.month.output - payable, kPpnMasukan}, {payable, kKas}};
         for (const auto& [amount, credit] : parts) {
             if (amount < 0.005) continue;
             JournalHeader h;

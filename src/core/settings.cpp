@@ -76,6 +76,7 @@ const SettingDef kSettings[] = {
     {"pphkas", T, "", "PPh Final screen"},
     {"ppnutang", T, "", "Setor PPN: the payable account (empty: PPN Keluaran)"},
     {"ppnkas", T, "", "Bayar PPN: the Kas/Bank account (empty: link role kas)"},
+    {"ppnbulat", T, "", "Setor PPN: the account the sen below whole rupiah go to (empty: not named yet)"},
     {"ppnlbawal", T, "", "VAT month: the surplus carried into the first month the program computes"},
     {"ppnlbmasa", T, "", "VAT month: the first month the program settles, yyyy-MM-01 (empty: not declared)"},
     {"ppnutanglain", T, "", "VAT month: the VAT payable accounts kept by hand before it, comma separated"},

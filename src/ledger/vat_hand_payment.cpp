@@ -197,7 +197,8 @@ std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const Va
     };
     if (!proposed.isValid())
         for (const QDate& m : ended)
-            if (const Owed o = owedOf(m); o.payable >= 0 && o.payable - keptPaidSen(work, m) > 0) {
+            // A rest below one rupiah (a month settled with sen before) is no debt.
+            if (const Owed o = owedOf(m); o.payable >= 0 && vatWholeRupiah(o.payable - keptPaidSen(work, m)) > 0) {
                 proposed = m;
                 break;
             }

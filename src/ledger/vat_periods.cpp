@@ -69,6 +69,8 @@ QString paidFrom(Database& db, const VatLedgerAccounts& accounts, const QString&
 
 }  // namespace
 
+qint64 vatWholeRupiah(qint64 sen) { return sen / 100 * 100; }
+
 QString vatMonthText(const QDate& day) {
     return QStringLiteral("%1/%2").arg(day.month(), 2, 10, QLatin1Char('0')).arg(day.year());
 }

@@ -177,6 +177,10 @@ VatCarryStart vatCarryStart(Database& db);
 // "MM/YYYY".
 QString vatMonthText(const QDate& day);
 
+// `sen` with the sen below whole rupiah dropped (towards zero): what the SPT
+// Masa PPN and a billing code carry (tax/vat_month.h, vatMonthResult).
+qint64 vatWholeRupiah(qint64 sen);
+
 // The figures a settled month is compared on (what "Setor PPN" compares it
 // on against its settlement), in sen, as the tax library works them out
 // (tax/vat_month_figures.h registers the reader at start).

@@ -31,12 +31,25 @@ qint64 outputSenOf(const PpnReconciliation& r) { return vatSen(r.exported) - vat
 int monthIndex(const QDate& d) { return d.year() * 12 + d.month() - 1; }
 
 // A month's result from its figures: the payable, what was paid above it,
-// the surplus carried on.
-void settleFigures(VatCarriedMonth& f) {
-    const qint64 due = f.output - f.credited - f.carriedIn;
-    f.payable = std::max<qint64>(0, due);
-    f.overpaid = std::max<qint64>(0, f.paid - f.payable);
-    f.carriedOut = std::max<qint64>(0, -due) + f.overpaid;
+// the surplus carried on, the sen left (vatMonthResult).
+void settleFigures(VatCarriedMonth& f, bool inSen) {
+    const VatMonthResult r = vatMonthResult(f.output, f.credited, f.carriedIn, f.paid, inSen);
+    f.payable = r.payable;
+    f.overpaid = r.overpaid;
+    f.carriedOut = r.carriedOut;
+    f.fraction = r.fraction;
+}
+
+// Whether the month's last settlement "Setor PPN" recorded carries sen
+// (vatRecordedInSen).
+bool recordedInSen(Database& db, const QDate& month) {
+    bool inSen = false;
+    db.eachRow(QStringLiteral("SELECT kurang_bayar, lebih_bayar, kelebihan FROM ppn_setor WHERE tahun = ? AND "
+                              "bulan = ? AND coalesce(trim(jurnal_manual), '') = '' ORDER BY ke DESC LIMIT 1"),
+               {month.year(), month.month()}, [&](const QSqlQuery& q) {
+                   inSen = vatRecordedInSen(q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble());
+               });
+    return inSen;
 }
 
 // The surplus carried into the month starting `first`.
@@ -284,7 +297,8 @@ VatCarriedMonths vatCarriedMonths(Database& db, const QDate& lastDay, bool whole
         f.carriedIn = carried;
         f.hand = hand.value(m);
         f.paid = f.hand.paidSen();
-        settleFigures(f);
+        // A month settled by hand counts in sen as its journals booked it.
+        settleFigures(f, !f.hand.journals.isEmpty());
         f.carriedOn = !f.hand.journals.isEmpty() && f.hand.outputSen > f.hand.setOffSen ? 0 : f.carriedOut;
         carried = f.carriedOn;
         out.months.push_back(std::move(f));
@@ -292,10 +306,31 @@ VatCarriedMonths vatCarriedMonths(Database& db, const QDate& lastDay, bool whole
     return out;
 }
 
+VatMonthResult vatMonthResult(qint64 output, qint64 credited, qint64 carriedIn, qint64 paid, bool inSen) {
+    const qint64 due = output - credited - carriedIn;
+    // The result in whole rupiah, the sen below it dropped towards zero: a
+    // payable of 35,090.33 is 35,090, a surplus of 14,983.58 is 14,983.
+    const qint64 whole = inSen ? due : vatWholeRupiah(due);
+    VatMonthResult r;
+    r.fraction = due - whole;
+    r.payable = std::max<qint64>(0, whole);
+    const qint64 above = std::max<qint64>(0, paid - r.payable);
+    r.overpaid = inSen ? above : vatWholeRupiah(above);
+    r.carriedOut = std::max<qint64>(0, -whole) + r.overpaid;
+    return r;
+}
+
+bool vatRecordedInSen(double payable, double carriedOut, double overpaid) {
+    for (const double booked : {payable, carriedOut, overpaid})
+        if (vatSen(booked) % 100 != 0) return true;
+    return false;
+}
+
 QStringList vatMonthUncountedPayments(Database& db, const VatMonth& v) {
     // Owed and not paid whole: compared with what the ledger moved off the
-    // VAT accounts since.
-    if (!v.ended || v.filed.outside || vatSen(v.payable) <= vatSen(v.paid)) return {};
+    // VAT accounts since. A rest below one rupiah is no debt (no billing
+    // code carries it).
+    if (!v.ended || v.filed.outside || vatWholeRupiah(vatSen(v.payable) - vatSen(v.paid)) <= 0) return {};
     if (const QDate start = vatProgramStart(db); start.isValid() && v.from >= start)
         return vatUncountedPayments(db, v.from);
     return {};
@@ -347,12 +382,16 @@ VatMonth vatMonth(Database& db, int year, int month) {
                               {year, month})
                         .toDouble());
     for (const VatHandPayment& p : v.filed.handPayments) f.paid += p.sen;
-    settleFigures(f);
+    // Settled by hand, or recorded with sen by an earlier version: the month
+    // reads as it was booked, in sen.
+    v.inSen = !v.filed.handJournals.isEmpty() || v.filed.handStored || (v.filed.recorded && recordedInSen(db, v.from));
+    settleFigures(f, v.inSen);
     v.carriedIn = vatRupiah(f.carriedIn);
     v.payable = vatRupiah(f.payable);
     v.paid = vatRupiah(f.paid);
     v.overpaid = vatRupiah(f.overpaid);
     v.carriedOut = vatRupiah(f.carriedOut);
+    v.fraction = vatRupiah(f.fraction);
     takeStartingSurplus(db, v);
 
     takeInputLedger(readVatAccountMonth(db, v.masukan, v.from, v.to, VatSide::Debit, inputVatDocumentOf()), input, v,

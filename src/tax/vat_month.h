@@ -16,11 +16,13 @@
 //   purchases not credited yet ("Retur: ..." among them).
 // - Output less input credited less the surplus carried from the month
 //   before: payable when above zero, otherwise the surplus carried on to the
-//   next month. What was paid on the month counts: paid above the payable
-//   (a paid month an amendment lowered) is the month's surplus too and is
-//   carried on with it. The surplus carried in is the previous month's as
-//   this same computation gives it (a month settled: as its record keeps
-//   it), month by month from where the program's months begin.
+//   next month, each in whole rupiah as the return and the billing code
+//   carry it, the sen below rounded down (vatMonthResult). What was paid on
+//   the month counts: paid above the payable (a paid month an amendment
+//   lowered) is the month's surplus too and is carried on with it. The
+//   surplus carried in is the previous month's as this same computation
+//   gives it (a month settled: as its record keeps it), month by month from
+//   where the program's months begin.
 // - The ledger: the month's movement on PPN Keluaran (link role "pj", credits
 //   less debits) and on PPN Masukan (link role "pb", debits less credits),
 //   each explained by the documents and the named differences:
@@ -102,6 +104,14 @@ struct VatMonth {
     double overpaid = 0;    // paid above the payable: the month's surplus from an amendment
     double carriedOut = 0;  // the surplus carried to the next month: credited and carried in above output,
                             // and what was overpaid
+    // The sen the result leaves below whole rupiah (vatMonthResult): above
+    // zero taken off a payable, below zero off a surplus; "Setor PPN" books
+    // it to the rounding account. Output less credited less carried in is
+    // payable + fraction, or -(surplus) + fraction.
+    double fraction = 0;
+    // The month counts in sen as it was booked: settled by hand, or recorded
+    // with sen by an earlier version of "Setor PPN" (vatMonthResult).
+    bool inSen = false;
     // The month's record: settled by whom, its payments journalled by hand.
     VatMonthSettlement filed;
     // Whether the surplus carried in is known (the starting surplus stated
@@ -180,11 +190,32 @@ struct VatSurplusInBooks {
 };
 VatSurplusInBooks vatSurplusInBooks(Database& db, const QDate& day);
 
+// A month's result, the one place it is worked out (all in sen; whole
+// rupiah by vatWholeRupiah, ledger/vat_periods.h): output
+// less input credited less the surplus carried in is the payable when above
+// zero, else the surplus; paid above the payable is overpaid, carried on with
+// the surplus. The SPT Masa PPN and the billing code carry whole rupiah, and
+// the tax office's rule rounds the fraction down ("dibulatkan ke bawah",
+// SE-22/PJ.24/1990; the SPT Masa PPN's filling guide): the payable, the
+// surplus and what was overpaid are their whole rupiah, `fraction` the sen
+// left (signed as the result: a payable's above zero, a surplus's below).
+// `inSen`: a month that counts in sen as it was booked (settled by hand, or
+// recorded with sen by an earlier version): nothing dropped.
+struct VatMonthResult {
+    qint64 payable = 0, overpaid = 0, carriedOut = 0, fraction = 0;
+};
+VatMonthResult vatMonthResult(qint64 output, qint64 credited, qint64 carriedIn, qint64 paid, bool inSen);
+// Whether a settlement "Setor PPN" recorded carries sen in its payable, its
+// surplus or what was overpaid: an earlier version booked the result to the
+// sen, and the month counts in sen as it was booked.
+bool vatRecordedInSen(double payable, double carriedOut, double overpaid);
+
 // A month's figures as the months carry them (whole sen), worked out from
 // grouped sums.
 struct VatCarriedMonth {
     QDate month;
     qint64 output = 0, credited = 0, carriedIn = 0, payable = 0, paid = 0, overpaid = 0, carriedOut = 0;
+    qint64 fraction = 0;  // the sen left below whole rupiah (vatMonthResult)
     // What the next month carries in: the surplus a record keeps, nothing
     // after a month settled by hand that left a payable (the return the shop
     // filed carried nothing on), else `carriedOut`.

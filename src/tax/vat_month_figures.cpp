@@ -18,7 +18,7 @@ QString differencesOf(const VatSettlement& s) {
     const std::pair<const char*, double> differences[] = {
         {"PPN Keluaran", s.outputDifference()},    {"dikompensasikan", s.setOffDifference()},
         {"kurang bayar", s.payableDifference()},   {"dibayar melebihi kurang bayar", s.overpaidDifference()},
-        {"lebih bayar", s.carriedOutDifference()},
+        {"lebih bayar", s.carriedOutDifference()}, {"pembulatan", s.fractionDifference()},
     };
     QStringList out;
     for (const auto& [name, amount] : differences)
@@ -28,22 +28,24 @@ QString differencesOf(const VatSettlement& s) {
 }
 
 // The month as it reads once its sales not exported yet are exported: their
-// VAT joins the output VAT, and the result follows.
+// VAT joins the output VAT, and the result follows (vatMonthResult: what was
+// paid above the payable is carried with the rest).
 VatSettlement onceExported(VatSettlement s) {
     VatMonth& v = s.month;
     const qint64 output = figureSen(v.output) + figureSen(v.notExported);
-    const qint64 net = output - figureSen(v.credited) - figureSen(v.carriedIn);
+    const VatMonthResult r =
+        vatMonthResult(output, figureSen(v.credited), figureSen(v.carriedIn), figureSen(v.paid), v.inSen);
     v.output = double(output) / 100.0;
-    v.payable = double(std::max<qint64>(0, net)) / 100.0;
-    // What was paid above the payable is carried with the rest.
-    const qint64 overpaid = std::max<qint64>(0, figureSen(v.paid) - std::max<qint64>(0, net));
-    v.overpaid = double(overpaid) / 100.0;
-    v.carriedOut = double(std::max<qint64>(0, -net) + overpaid) / 100.0;
+    v.payable = double(r.payable) / 100.0;
+    v.overpaid = double(r.overpaid) / 100.0;
+    v.carriedOut = double(r.carriedOut) / 100.0;
+    v.fraction = double(r.fraction) / 100.0;
     s.overpaid = v.overpaid;
     v.notExported = 0;
     v.notExportedCount = 0;
     s.payable = v.payable;
-    s.setOff = double(output - figureSen(v.payable)) / 100.0;
+    s.fraction = v.fraction;
+    s.setOff = double(output - r.payable - r.fraction) / 100.0;
     return s;
 }
 

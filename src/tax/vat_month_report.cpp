@@ -102,10 +102,10 @@ QString vatMonthStatus(const VatSettlement& s) {
     if (s.settled() && s.changedSinceSettled())
         return QStringLiteral(
                    "BERUBAH sejak disetor (%1): selisih PPN Keluaran %2, dikompensasikan %3, kurang bayar %4, "
-                   "lebih bayar %5 belum dibukukan (Setor PPN)%6")
+                   "lebih bayar %5%6 belum dibukukan (Setor PPN)%7")
             .arg(s.allJournals().join(QStringLiteral(", ")), formatStandard(s.outputDifference()),
                  formatStandard(s.setOffDifference()), formatStandard(s.payableDifference()),
-                 formatStandard(s.carriedOutDifference()), payments);
+                 formatStandard(s.carriedOutDifference()), vatRoundingText(s.fractionDifference()), payments);
     if (!v.exportedWhole()) {
         QString text = QStringLiteral("BELUM FINAL: %1 penjualan ber-PPN (PPN %2) belum diekspor ke Coretax%3")
                            .arg(v.notExportedCount)
@@ -118,9 +118,14 @@ QString vatMonthStatus(const VatSettlement& s) {
         return text;
     }
     if (!v.ended) return QStringLiteral("BELUM FINAL: masa belum berakhir, angka sementara");
-    if (!s.settled())
-        return v.payable > 0 ? QStringLiteral("Final, belum disetor (Setor PPN)")
-                             : QStringLiteral("Final, lebih bayar dikompensasikan ke masa berikutnya");
+    if (!s.settled()) {
+        QString text = v.payable > 0 ? QStringLiteral("Final, belum disetor (Setor PPN)")
+                                     : QStringLiteral("Final, lebih bayar dikompensasikan ke masa berikutnya");
+        // The result above is whole rupiah: the sen it leaves named.
+        if (const QString rounding = vatRoundingText(s.fraction); !rounding.isEmpty())
+            text += QStringLiteral("; dibulatkan ke bawah ke rupiah penuh (%1)").arg(rounding.mid(2));
+        return text;
+    }
     QString text = manual.isEmpty()
                        ? QStringLiteral("Disetor dengan jurnal %1").arg(s.journals.join(QStringLiteral(", ")))
                        : QStringLiteral("Disetor %1").arg(manual);
@@ -128,6 +133,9 @@ QString vatMonthStatus(const VatSettlement& s) {
         text += QStringLiteral(", selisih dengan jurnal %1").arg(s.journals.join(QStringLiteral(", ")));
     if (s.journals.isEmpty() && s.recorded && manual.isEmpty())
         text = QStringLiteral("Dicatat (lebih bayar %1)").arg(formatStandard(s.bookedCarriedOut));
+    // The sen below whole rupiah "Setor PPN" booked to the rounding account.
+    if (const QString rounding = vatRoundingText(s.bookedFraction); !rounding.isEmpty())
+        text += QStringLiteral(" (%1 ke perkiraan pembulatan)").arg(rounding.mid(2));
     if (s.bookedPayable > 0 || !s.paymentList.empty()) {
         text += payments.isEmpty() ? QStringLiteral("; dibayar %1").arg(formatStandard(s.paid)) : payments;
         text += QStringLiteral("; sisa %1").arg(formatStandard(s.toPay()));
@@ -254,15 +262,16 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
 }
 
 // What "Setor PPN" and "Bayar PPN" take besides the month; the report itself
-// reads none of them. The two accounts, when chosen here, become the
-// settings "ppnutang" and "ppnkas" (left empty: the settings, else PPN
-// Keluaran and Kas).
+// reads none of them. The accounts, when chosen here, become the settings
+// "ppnutang", "ppnkas" and "ppnbulat" (left empty: the settings, else PPN
+// Keluaran and Kas; the rounding account has no default).
 std::vector<reports::ReportParam> settlementParams() {
     const std::tuple<const char*, const char*, reports::ParamKind> settlementBoxes[] = {
         {"utang", "Perkiraan Utang PPN", reports::ParamKind::Account},
         {"kas", "Perkiraan Kas/Bank", reports::ParamKind::Account},
         {"kode_billing", "Kode Billing", reports::ParamKind::Text},
-        {"ntpn", "NTPN", reports::ParamKind::Text}};
+        {"ntpn", "NTPN", reports::ParamKind::Text},
+        {"bulat", "Perkiraan Pembulatan PPN", reports::ParamKind::Account}};
     std::vector<reports::ReportParam> out;
     for (const auto& [name, caption, kind] : settlementBoxes) {
         reports::ReportParam p;

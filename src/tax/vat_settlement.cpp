@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
+#include "ledger/accounts.h"
 #include "ledger/linking.h"
 #include "ledger/vat_account.h"
 #include "ledger/vat_periods.h"
@@ -27,6 +28,7 @@ double settleRupiah(qint64 s) { return double(s) / 100.0; }
 
 const QString kPayableSetting = QStringLiteral("ppnutang");
 const QString kCashSetting = QStringLiteral("ppnkas");
+const QString kRoundingSetting = QStringLiteral("ppnbulat");
 
 QString settleJournalRef(int year, int month) {
     return QStringLiteral("PPN-%1%2").arg(month, 2, 10, QLatin1Char('0')).arg(year % 100, 2, 10, QLatin1Char('0'));
@@ -51,8 +53,13 @@ QString vatPeriodText(int year, int month) {
     return QStringLiteral("%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(year);
 }
 
+QString vatRoundingText(double fraction) {
+    return settleSen(fraction) == 0 ? QString() : QStringLiteral(", pembulatan %1").arg(formatStandard(fraction));
+}
+
 VatSettlementAccounts readVatSettlementAccounts(Database& db) {
-    return {settingValue(db, kPayableSetting).trimmed(), settingValue(db, kCashSetting).trimmed()};
+    return {settingValue(db, kPayableSetting).trimmed(), settingValue(db, kCashSetting).trimmed(),
+            settingValue(db, kRoundingSetting).trimmed()};
 }
 
 QString VatPayment::text() const {
@@ -91,8 +98,14 @@ double VatSettlement::overpaidDifference() const {
     return settleRupiah(settleSen(overpaid) - settleSen(bookedOverpaid));
 }
 
+double VatSettlement::fractionDifference() const {
+    if (!handJournals.isEmpty() && !carryKnown) return 0.0;
+    return settleRupiah(settleSen(fraction) - settleSen(bookedFraction));
+}
+
 double VatSettlement::toPay() const {
-    return settleRupiah(std::max<qint64>(0, settleSen(bookedPayable) + settleSen(bookedOverpaid) - settleSen(paid)));
+    return settleRupiah(
+        vatWholeRupiah(std::max<qint64>(0, settleSen(bookedPayable) + settleSen(bookedOverpaid) - settleSen(paid))));
 }
 
 VatStanding VatSettlement::standing() const {
@@ -125,7 +138,8 @@ QString VatSettlement::settleRefusal() const {
             return QStringLiteral("PPN masa %1 sudah disetor dengan jurnal %2 !")
                 .arg(period, allJournals().join(QStringLiteral(", ")));
         case VatStanding::Open:
-            if (settleSen(setOff) == 0 && settleSen(payable) == 0 && settleSen(month.carriedOut) == 0)
+            if (settleSen(setOff) == 0 && settleSen(payable) == 0 && settleSen(month.carriedOut) == 0 &&
+                settleSen(fraction) == 0)
                 return QStringLiteral("Tidak ada PPN yang harus disetor masa %1.").arg(period);
             return {};
         case VatStanding::Amended: return {};
@@ -148,12 +162,15 @@ namespace {
 // against input and carry together (the carry as recorded), and the payable
 // it left; the input it credited is not known apart from the carry, so its
 // record's input (the month's when it was stored) is not what was filed.
+// The result is in whole rupiah as the return carries it (vatMonthResult),
+// in sen for a month that counts so (`inSen`).
 VatAmendmentFigures filedFigures(double output, double credited, double carriedIn, double setOff, double payable,
-                                 bool byHand) {
+                                 bool byHand, bool inSen) {
     if (byHand)
         return {output, settleRupiah(settleSen(setOff) - settleSen(carriedIn)), carriedIn,
                 settleRupiah(settleSen(payable))};
-    return {output, credited, carriedIn, settleRupiah(settleSen(output) - settleSen(credited) - settleSen(carriedIn))};
+    const qint64 due = settleSen(output) - settleSen(credited) - settleSen(carriedIn);
+    return {output, credited, carriedIn, settleRupiah(inSen ? due : vatWholeRupiah(due))};
 }
 
 }  // namespace
@@ -163,15 +180,15 @@ VatAmendment vatAmendmentOf(const VatSettlement& s) {
     a.amended = s.settled() && s.changedSinceSettled();
     // As filed: what the last settlement recorded; a hand settlement not
     // stored, with the carry taken as it is now.
-    a.filed = s.figuresRecorded()
-                  ? filedFigures(s.bookedOutput, s.bookedCredited, s.bookedCarriedIn, s.bookedSetOff, s.bookedPayable,
-                                 s.bookedByHand)
-                  : filedFigures(s.bookedOutput, 0, s.month.carriedIn, s.bookedSetOff, s.bookedPayable, true);
-    a.now = filedFigures(s.month.output, s.month.credited, s.month.carriedIn, 0, 0, false);
+    a.filed = s.figuresRecorded() ? filedFigures(s.bookedOutput, s.bookedCredited, s.bookedCarriedIn, s.bookedSetOff,
+                                                 s.bookedPayable, s.bookedByHand, s.month.inSen)
+                                  : filedFigures(s.bookedOutput, 0, s.month.carriedIn, s.bookedSetOff, s.bookedPayable,
+                                                 true, s.month.inSen);
+    a.now = filedFigures(s.month.output, s.month.credited, s.month.carriedIn, 0, 0, false, s.month.inSen);
     // Not booked yet: the last settlement is the return being amended, and
     // every payment so far was made while it stood.
     a.paid = s.paid;
-    a.toPay = settleRupiah(std::max<qint64>(0, settleSen(s.payable) - settleSen(s.paid)));
+    a.toPay = settleRupiah(vatWholeRupiah(std::max<qint64>(0, settleSen(s.payable) - settleSen(s.paid))));
     a.payable = a.toPay;
     a.surplus = s.month.carriedOut;
     a.carriedInto = s.month.from.addMonths(1);
@@ -181,11 +198,12 @@ VatAmendment vatAmendmentOf(const VatSettlement& s) {
         a.booked = true;
         a.bookedWith = s.lastJournal;
         a.filed = filedFigures(s.previousOutput, s.previousCredited, s.previousCarriedIn, s.previousSetOff,
-                               s.previousPayable, s.previousByHand);
+                               s.previousPayable, s.previousByHand, s.previousInSen);
         // Paid on the return it amends: what had been paid when it was
         // booked; what was paid after it pays the amendment.
         a.paid = s.bookedPaid;
-        a.payable = settleRupiah(std::max<qint64>(0, settleSen(s.bookedPayable) - settleSen(s.bookedPaid)));
+        a.payable =
+            settleRupiah(vatWholeRupiah(std::max<qint64>(0, settleSen(s.bookedPayable) - settleSen(s.bookedPaid))));
         a.toPay = s.toPay();
     }
     return a;
@@ -198,7 +216,8 @@ VatSettlement vatSettlementOf(Database& db, int year, int month) {
     // What is set off is the output VAT less what stays payable: when the
     // input VAT credited and the surplus carried in cover it, all of it.
     s.payable = s.month.payable;
-    s.setOff = settleRupiah(settleSen(s.month.output) - settleSen(s.payable));
+    s.fraction = s.month.fraction;
+    s.setOff = settleRupiah(settleSen(s.month.output) - settleSen(s.payable) - settleSen(s.fraction));
     s.overpaid = s.month.overpaid;
     const VatMonthSettlement& filed = s.month.filed;
     s.recorded = filed.recorded;
@@ -221,6 +240,7 @@ VatSettlement vatSettlementOf(Database& db, int year, int month) {
         s.payableAccount = s.month.keluaran;
     }
     int rows = 0;
+    bool bookedInSen = false;
     db.eachRow(QStringLiteral("SELECT keluaran, dikompensasikan, kurang_bayar, perkiraan_utang, dikreditkan, "
                               "kompensasi, lebih_bayar, kelebihan, dibayar, nomor_jurnal, jurnal_manual FROM ppn_setor "
                               "WHERE tahun = ? AND bulan = ? ORDER BY ke"),
@@ -234,6 +254,7 @@ VatSettlement vatSettlementOf(Database& db, int year, int month) {
                        s.previousSetOff = s.bookedSetOff;
                        s.previousPayable = s.bookedPayable;
                        s.previousByHand = s.bookedByHand;
+                       s.previousInSen = bookedInSen;
                    }
                    s.bookedByHand = !q.value(10).toString().trimmed().isEmpty();
                    s.lastJournal = q.value(9).toString();
@@ -247,6 +268,8 @@ VatSettlement vatSettlementOf(Database& db, int year, int month) {
                    s.bookedCarriedOut = q.value(6).toDouble();
                    s.bookedOverpaid = q.value(7).toDouble();
                    s.bookedPaid = q.value(8).toDouble();
+                   // Booked with sen by an earlier version: read so.
+                   bookedInSen = vatRecordedInSen(s.bookedPayable, s.bookedCarriedOut, s.bookedOverpaid);
                });
     db.eachRow(QStringLiteral("SELECT nomor_jurnal, tanggal, jumlah, perkiraan, kode_billing, ntpn FROM ppn_bayar "
                               "WHERE tahun = ? AND bulan = ? ORDER BY ke"),
@@ -267,6 +290,12 @@ VatSettlement vatSettlementOf(Database& db, int year, int month) {
         s.payments << p.nomor;
         s.paymentRefs << p.text();
     }
+    // What the last settlement booked to the rounding account: the record's
+    // output less its set-off less its payable (nil for one an earlier
+    // version booked with sen, and for a hand settlement).
+    if (s.recorded && !s.bookedByHand && filed.handJournals.isEmpty())
+        s.bookedFraction =
+            settleRupiah(settleSen(s.bookedOutput) - settleSen(s.bookedSetOff) - settleSen(s.bookedPayable));
     s.paid = s.month.paid;
     if (!s.figuresRecorded() && s.bookedPaid == 0) s.bookedPaid = s.paid;
     return s;
@@ -303,6 +332,34 @@ LinkedAccount settlementPayable(Database& db, const VatSettlement& s, const QStr
     });
 }
 
+// The account the sen below whole rupiah are booked to: the one typed, else
+// the setting. Asked for only where there are sen to book (`sen`), named by
+// the shop: none named, not in the chart, a heading, or outside the
+// profit-and-loss groups (the sen are neither owed nor held: a gain or a
+// loss of rounding) is refused naming the box.
+LinkedAccount roundingAccountOf(Database& db, const VatSettlement& s, const QString& typed, qint64 sen) {
+    QString account = typed.trimmed();
+    if (account.isEmpty()) account = readVatSettlementAccounts(db).rounding;
+    return accountOfBox("Perkiraan Pembulatan PPN", [&] {
+        if (account.isEmpty())
+            throw ValidationError(
+                QStringLiteral("Perkiraan Pembulatan PPN belum diisi: PPN masa %1 disetor dalam rupiah penuh, sen "
+                               "%2 di bawahnya dibukukan ke perkiraan itu (mis. Pendapatan Lain-lain) !")
+                    .arg(vatPeriodText(s.month.from.year(), s.month.from.month()),
+                         formatStandard(settleRupiah(std::abs(sen)))),
+                QStringLiteral("Pesan"));
+        const LinkedAccount a = requireDetailAccount(db, account, QStringLiteral("Pembulatan PPN"));
+        const AccountGroup* group = findAccountGroup(
+            db.scalar(QStringLiteral("SELECT grup FROM coa WHERE perkiraan = ?"), {a.perkiraan}).toString());
+        if (!group || !group->result)
+            throw ValidationError(QStringLiteral("Perkiraan Pembulatan PPN (%1 %2) bukan perkiraan pendapatan atau "
+                                                 "biaya !")
+                                      .arg(a.perkiraan, a.deskripsi),
+                                  QStringLiteral("Pesan"));
+        return a;
+    });
+}
+
 // Whether two readings of a month give the same figures to book.
 bool sameFigures(const VatSettlement& a, const VatSettlement& b) {
     return settleSen(a.month.output) == settleSen(b.month.output) &&
@@ -321,8 +378,10 @@ void requireUnchangedSince(const VatSettlement& before, const VatSettlement& now
                         QStringLiteral("Pesan"));
 }
 
-// The lines a settlement books, its payable account resolved.
-std::vector<VatSettlementMove> settlementMovesTo(Database& db, const VatSettlement& s, const LinkedAccount& payable) {
+// The lines a settlement books, its payable account resolved, the rounding
+// account typed (or its setting; read only where there are sen to book).
+std::vector<VatSettlementMove> settlementMovesTo(Database& db, const VatSettlement& s, const LinkedAccount& payable,
+                                                 const QString& rounding) {
     const LinkedAccount keluaran = requireDetailAccount(db, s.month.keluaran, s.month.keluaranNama);
     const LinkedAccount masukan = requireDetailAccount(db, s.month.masukan, s.month.masukanNama);
     // Each line moves by what the month asks less what is booked already
@@ -331,21 +390,29 @@ std::vector<VatSettlementMove> settlementMovesTo(Database& db, const VatSettleme
     // moves from the payable (debited by the payment) to PPN Masukan, where
     // a surplus stands for the next month's set-off. Each stays its own
     // line, also where the payable is PPN Keluaran itself, so that the
-    // journal reads as the month's figures.
+    // journal reads as the month's figures. The sen below the whole-rupiah
+    // result go to the rounding account: output = set off + payable +
+    // fraction, so the journal balances to the sen.
     const qint64 overpaid = settleSen(s.overpaidDifference());
+    const qint64 fraction = settleSen(s.fractionDifference());
     const std::pair<LinkedAccount, qint64> moves[] = {{keluaran, settleSen(s.outputDifference())},
                                                       {masukan, -settleSen(s.setOffDifference()) + overpaid},
                                                       {payable, -settleSen(s.payableDifference()) - overpaid}};
     std::vector<VatSettlementMove> out;
     for (const auto& [account, amount] : moves)
         if (amount != 0) out.push_back({account.perkiraan, account.deskripsi, settleRupiah(amount)});
+    if (fraction != 0) {
+        const LinkedAccount a = roundingAccountOf(db, s, rounding, fraction);
+        out.push_back({a.perkiraan, a.deskripsi, settleRupiah(-fraction)});
+    }
     return out;
 }
 
 }  // namespace
 
-std::vector<VatSettlementMove> vatSettlementMoves(Database& db, const VatSettlement& s, const QString& typed) {
-    return settlementMovesTo(db, s, settlementPayable(db, s, typed));
+std::vector<VatSettlementMove> vatSettlementMoves(Database& db, const VatSettlement& s, const QString& typed,
+                                                  const QString& typedRounding) {
+    return settlementMovesTo(db, s, settlementPayable(db, s, typed), typedRounding);
 }
 
 LinkedAccount vatPaymentAccount(Database& db, const QString& typedCash) {
@@ -445,7 +512,8 @@ QString vatSettleRefusal(Database& db, const VatSettlement& s) {
     return refusal;
 }
 
-PostedJournal settleVatMonth(Database& db, int year, int month, const QString& typedPayable) {
+PostedJournal settleVatMonth(Database& db, int year, int month, const QString& typedPayable,
+                             const QString& typedRounding) {
     const Database::SaveStarting saving(db);
     requireRight(db, Action::SettleVatMonth);
     checkSettlePeriod(year, month);
@@ -469,7 +537,7 @@ PostedJournal settleVatMonth(Database& db, int year, int month, const QString& t
     requireUnchangedSince(before, s, period);
 
     const LinkedAccount payable = settlementPayable(save.db(), s, typedPayable);
-    const std::vector<VatSettlementMove> moves = settlementMovesTo(save.db(), s, payable);
+    const std::vector<VatSettlementMove> moves = settlementMovesTo(save.db(), s, payable, typedRounding);
     keepHandPayments(save.db(), s);
     PostedJournal posted;
     QDate today = clock::today();
@@ -499,6 +567,9 @@ PostedJournal settleVatMonth(Database& db, int year, int month, const QString& t
          settleRupiah(settleSen(s.bookedPayable) + settleSen(s.payableDifference())), s.month.carriedOut,
          payable.perkiraan, s.paid, settleRupiah(settleSen(s.bookedOverpaid) + settleSen(s.overpaidDifference()))});
     if (!s.settled() && !typedPayable.trimmed().isEmpty()) writeSetting(save.db(), kPayableSetting, payable.perkiraan);
+    // The rounding account typed is kept once it booked sen (the last line).
+    if (settleSen(s.fractionDifference()) != 0 && !typedRounding.trimmed().isEmpty())
+        writeSetting(save.db(), kRoundingSetting, moves.back().perkiraan);
     save.commit();
     return posted;
 }

@@ -8,7 +8,11 @@
 //   debit  PPN Keluaran  the month's output VAT
 //   credit PPN Masukan   what is set off: the output VAT, at most the input
 //                        VAT credited plus the surplus carried in
-//   credit the payable   the rest, the month's "kurang bayar"
+//   credit the payable   the rest, the month's "kurang bayar", in whole rupiah
+//   the rounding account the sen below whole rupiah the result leaves
+//                        (VatMonth::fraction: credited off a payable,
+//                        debited off a surplus, which PPN Masukan then
+//                        holds in whole rupiah)
 // Each is its own line, also where the payable is PPN Keluaran itself (the
 // default), so that the journal reads as the month's figures. A surplus stays
 // on PPN Masukan, where the next month's settlement sets it off. Booked once
@@ -23,7 +27,10 @@
 //
 // The payable and the Kas/Bank account are the settings "ppnutang" (empty:
 // PPN Keluaran, link role "pj") and "ppnkas" (empty: link role "kas"),
-// written when a settlement or a payment is booked with another account.
+// written when a settlement or a payment is booked with another account;
+// the rounding account is the setting "ppnbulat" (no default: the shop
+// names it, asked for where a month leaves sen to book), written when a
+// settlement books sen to the account typed.
 #include "ledger/journal.h"
 #include "ledger/linking.h"
 #include "tax/tax_payment.h"
@@ -39,8 +46,9 @@ namespace bx {
 class Database;
 
 struct VatSettlementAccounts {
-    QString payable;  // "ppnutang"
-    QString cash;     // "ppnkas"
+    QString payable;   // "ppnutang"
+    QString cash;      // "ppnkas"
+    QString rounding;  // "ppnbulat"
 };
 // The settings, each empty when never chosen.
 VatSettlementAccounts readVatSettlementAccounts(Database& db);
@@ -61,9 +69,10 @@ struct VatPayment {
 struct VatSettlement {
     VatMonth month;  // the month's figures now
     // What the month's figures ask the books to hold now.
-    double setOff = 0;    // PPN Keluaran set off against PPN Masukan
-    double payable = 0;   // the month's payable ("kurang bayar")
+    double setOff = 0;    // PPN Keluaran set off against PPN Masukan: output - payable - fraction
+    double payable = 0;   // the month's payable ("kurang bayar"), whole rupiah
     double overpaid = 0;  // paid above the payable: moved to PPN Masukan as the month's surplus
+    double fraction = 0;  // the sen below whole rupiah, to the rounding account (VatMonth::fraction)
     // What the settlements booked so far brought the books to: the figures
     // "Setor PPN" recorded last (a month settled by hand: its stored record,
     // else what its hand journals took off PPN Keluaran and PPN Masukan and
@@ -74,7 +83,10 @@ struct VatSettlement {
     bool handStored = false;   // the hand settlement is stored
     double bookedOutput = 0, bookedSetOff = 0, bookedPayable = 0, bookedOverpaid = 0;
     double bookedCredited = 0, bookedCarriedIn = 0, bookedCarriedOut = 0;
-    double bookedPaid = 0;      // what had been paid when it was booked last
+    double bookedPaid = 0;  // what had been paid when it was booked last
+    // The sen "Setor PPN" booked to the rounding account: output less set off
+    // less payable as recorded (none by an earlier version, nor by hand).
+    double bookedFraction = 0;
     bool bookedByHand = false;  // the last record is a hand settlement stored
     // The settlement before the last one recorded, where there is one (the
     // amendment booked last is shown against it).
@@ -82,7 +94,8 @@ struct VatSettlement {
     double previousOutput = 0, previousCredited = 0, previousCarriedIn = 0;
     double previousSetOff = 0, previousPayable = 0;
     bool previousByHand = false;
-    QString lastJournal;  // the journal the last settlement booked ("" for none)
+    bool previousInSen = false;  // booked with sen by an earlier version
+    QString lastJournal;         // the journal the last settlement booked ("" for none)
     // Whether the surplus carried in is known for the month (the starting
     // surplus stated, or an earlier month settled): a month settled by hand
     // is held to every figure then; before, to its output VAT alone (the
@@ -111,13 +124,16 @@ struct VatSettlement {
     double setOffDifference() const;
     double payableDifference() const;
     double overpaidDifference() const;
+    double fractionDifference() const;
     double carriedOutDifference() const { return month.carriedOut - bookedCarriedOut; }
     // Whether any figure that defines the month's result moved since it was
     // settled: output VAT, what was set off, the payable, what was paid above
     // it, the input VAT credited and the surplus carried in and out (a month
     // settled by hand whose carry in is not known: its output VAT).
     bool changedSinceSettled() const;
-    // What is still to pay: the payable booked less what was paid.
+    // What is still to pay: the payable booked less what was paid, in whole
+    // rupiah (a rest below one rupiah, left by a month an earlier version
+    // settled with sen, is no payment a billing code carries).
     double toPay() const;
     // Why "Setor PPN" would be refused now; empty when it would book.
     QString settleRefusal() const;
@@ -166,13 +182,15 @@ struct VatSettlementMove {
     QString perkiraan, deskripsi;
     double amount = 0;
 };
-// What "Setor PPN" books for the month now (`payableAccount` typed or empty,
-// as settleVatMonth takes it): the lines that move, PPN Keluaran, PPN
-// Masukan, the payable, each by what the month asks less what is booked; none
-// where only a surplus moved (recorded without a journal). Refused as
-// settleVatMonth refuses an account. The question before it names them.
+// What "Setor PPN" books for the month now (`payableAccount` and
+// `roundingAccount` typed or empty, as settleVatMonth takes them): the lines
+// that move, PPN Keluaran, PPN Masukan, the payable and the rounding
+// account, each by what the month asks less what is booked; none where only
+// a surplus moved (recorded without a journal). Refused as settleVatMonth
+// refuses an account. The question before it names them.
 std::vector<VatSettlementMove> vatSettlementMoves(Database& db, const VatSettlement& s,
-                                                  const QString& payableAccount = {});
+                                                  const QString& payableAccount = {},
+                                                  const QString& roundingAccount = {});
 
 // The account "Bayar PPN" pays from for `cashAccount` typed (empty: the
 // setting "ppnkas", else link role "kas"); refused by name when it is no
@@ -206,13 +224,19 @@ void setVatStartingSurplus(Database& db, double surplus, const QDate& month,
 // figures changed after it (a surplus alone that moved is recorded without a
 // journal: the ledger holds it on PPN Masukan), under the save lock; the
 // figures are worked out before the lock and checked unchanged under it.
-// `payableAccount` empty: the setting (or PPN Keluaran). Refusals: a month
+// `payableAccount` empty: the setting (or PPN Keluaran). `roundingAccount`
+// (empty: the setting "ppnbulat") takes the sen below whole rupiah; asked
+// for only where there are sen to book: refused while none is named, and
+// for an account outside the profit-and-loss groups (PENDAPATAN, HPP,
+// BIAYA: the sen are neither owed nor held), each naming the box
+// "Perkiraan Pembulatan PPN". Refusals: a month
 // not ended, not exported whole (how many sales and their VAT), filed
 // outside the program or settled by hand (vatFiledOutsideRefusal), its past
 // not declared or its output already taken off PPN Keluaran by another
 // journal (vatSettlementPastRefusal, again under the lock), nothing to book,
 // settled already without change. Two workstations book once.
-PostedJournal settleVatMonth(Database& db, int year, int month, const QString& payableAccount = {});
+PostedJournal settleVatMonth(Database& db, int year, int month, const QString& payableAccount = {},
+                             const QString& roundingAccount = {});
 
 // Why "Setor PPN" may not settle `s` (empty: it may): its own refusal, else
 // what the books hold of its past (vatSettlementPastRefusal). The one check
@@ -228,6 +252,11 @@ QString vatSettleRefusal(Database& db, const VatSettlement& s);
 // nothing to pay (naming the payments).
 PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRefs& refs,
                           const QString& cashAccount = {});
+
+// ", pembulatan 0.33": the sen below whole rupiah a settlement books (or a
+// difference of them) as the question and the status name them; empty for
+// none.
+QString vatRoundingText(double fraction);
 
 // "MM/YYYY".
 QString vatPeriodText(int year, int month);

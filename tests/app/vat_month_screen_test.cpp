@@ -383,3 +383,95 @@ TEST_F(VatMonthKeys, BayarPpnPaysFromAnyCashOfTheChart) {
               (std::vector<QString>{QStringLiteral("02.1201|428594.000000|0.000000"),
                                     QStringLiteral("01.1102|0.000000|428594.000000")}));
 }
+
+// A November owing with sen: the sale of addOwingNovemberSale (VAT
+// 2,000,000) and one of 19,003 to CV Berkah Abadi (VAT 19,003 x 11 % =
+// 2,090.33), exported with the rest: output 9,152,429 + 2,000,000 + 2,090.33
+// = 11,154,519.33 against 10,723,835 credited: 430,684.33, payable 430,684
+// in whole rupiah, 0.33 apart. "Setor PPN" by its access key with no
+// rounding account named is refused naming "Perkiraan Pembulatan PPN", the
+// keys in that box, nothing asked or booked; Kas typed there by keys and
+// left by Tab is refused as no income or expense, the keys back in the box.
+// Pendapatan Lain-lain (04.1203) typed after a click into the box, left by a
+// click on another: "Setor PPN" by the mouse asks naming the sen and books D
+// 02.1201 11,154,519.33 / K 01.1402 10,723,835 / K 02.1201 430,684 / K
+// 04.1203 0.33, the account kept as the setting. "Bayar PPN" asks for Rp
+// 430,684.00 and pays it; pressed again, the month reads paid.
+TEST_F(VatMonthKeys, SetorPpnBooksTheSenToTheRoundingAccountTypedAndBayarPpnPaysWholeRupiah) {
+    addOwingNovemberSale();
+    db().exec(
+        QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, total, "
+                       "biaya_kirim, ppn, totals, tipe) VALUES ('ST1126ZZ9002', '2026-11-30', 'Penjualan', "
+                       "'P002', 'CV Berkah Abadi', 19003, 0, 2090.33, 21093.33, 'jl')"));
+    markNovemberExported();
+    auto* screen = qobject_cast<reports::ReportParamScreen*>(openNamed("Laporan:rppnbulan"));
+    ASSERT_NE(screen, nullptr);
+    auto* month = child<QSpinBox>(screen, "bulan");
+    month->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(month, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(month, QStringLiteral("11"));
+    QTest::keyClick(month, Qt::Key_Tab);
+    auto* bulat = child<QLineEdit>(screen, "bulat");
+    alt('s');
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Perkiraan Pembulatan PPN belum diisi: PPN masa 11/2026 disetor dalam rupiah penuh, sen "
+                             "0.33 di bawahnya dibukukan ke perkiraan itu (mis. Pendapatan Lain-lain) !"));
+    EXPECT_EQ(QApplication::focusWidget(), bulat);
+    EXPECT_TRUE(messages.questions().empty());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor")).toInt(), 0);
+
+    QTest::keyClicks(bulat, QStringLiteral("01.1101"));
+    QTest::keyClick(bulat, Qt::Key_Tab);
+    EXPECT_EQ(child<QLineEdit>(screen, "bulat_nama")->text(), QStringLiteral("Kas"));
+    alt('s');
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Perkiraan Pembulatan PPN (01.1101 Kas) bukan perkiraan pendapatan atau biaya !"));
+    EXPECT_EQ(QApplication::focusWidget(), bulat);
+    EXPECT_TRUE(messages.questions().empty());
+
+    typeInto(bulat, QStringLiteral("04.1203"));
+    QTest::mouseClick(child<QLineEdit>(screen, "ntpn"), Qt::LeftButton);
+    EXPECT_EQ(child<QLineEdit>(screen, "bulat_nama")->text(), QStringLiteral("Pendapatan Lain-lain"));
+    EXPECT_EQ(screen->args().value(QStringLiteral("bulat")).toString(), QStringLiteral("04.1203"));
+    messages.answerNext(Answer::Yes);
+    QTest::mouseClick(child<QPushButton>(screen, "setorppn"), Qt::LeftButton);
+    ASSERT_EQ(messages.questions().size(), 1u);
+    EXPECT_EQ(lastOf(messages.questions()).text,
+              QStringLiteral("Setor PPN masa 11/2026:\nPPN Keluaran 11,154,519.33 dikompensasikan dengan PPN Masukan "
+                             "10,723,835.00,\nkurang bayar 430,684.00, lebih bayar dibawa ke masa berikutnya 0.00, "
+                             "pembulatan 0.33 ?\nJurnal:\nDebet  02.1201 PPN Keluaran 11,154,519.33\n"
+                             "Kredit 01.1402 PPN Masukan 10,723,835.00\nKredit 02.1201 PPN Keluaran 430,684.00\n"
+                             "Kredit 04.1203 Pendapatan Lain-lain 0.33"));
+    const QString setor = db().scalar(QStringLiteral("SELECT nomor_jurnal FROM ppn_setor")).toString();
+    ASSERT_FALSE(setor.isEmpty()) << messages.lastText().toStdString();
+    EXPECT_EQ(
+        queryLines(db(), QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = '%1' "
+                                        "ORDER BY id")
+                             .arg(setor)),
+        (std::vector<QString>{
+            QStringLiteral("02.1201|11154519.330000|0.000000"), QStringLiteral("01.1402|0.000000|10723835.000000"),
+            QStringLiteral("02.1201|0.000000|430684.000000"), QStringLiteral("04.1203|0.000000|0.330000")}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT aplikasi FROM tambahan WHERE Status = 'ppnbulat'")).toString(),
+              QStringLiteral("04.1203"));
+
+    typeInto(child<QLineEdit>(screen, "kode_billing"), QStringLiteral("123456789012345"));
+    typeInto(child<QLineEdit>(screen, "ntpn"), QStringLiteral("ABCD1234EFGH5678"));
+    messages.answerNext(Answer::Yes);
+    alt('b');
+    ASSERT_EQ(messages.questions().size(), 2u);
+    EXPECT_EQ(lastOf(messages.questions()).text,
+              QStringLiteral("Bayar PPN masa 11/2026 sebesar Rp 430,684.00\ndari 01.1101 Kas\ndengan kode billing "
+                             "123456789012345 dan NTPN ABCD1234EFGH5678 ?"));
+    const QString bayar = db().scalar(QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar")).toString();
+    ASSERT_FALSE(bayar.isEmpty()) << messages.lastText().toStdString();
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = '%1' "
+                                              "ORDER BY id")
+                                   .arg(bayar)),
+              (std::vector<QString>{QStringLiteral("02.1201|430684.000000|0.000000"),
+                                    QStringLiteral("01.1101|0.000000|430684.000000")}));
+    typeInto(child<QLineEdit>(screen, "kode_billing"), QStringLiteral("123456789012345"));
+    typeInto(child<QLineEdit>(screen, "ntpn"), QStringLiteral("ABCD1234EFGH5678"));
+    alt('b');
+    EXPECT_EQ(messages.lastText(), QStringLiteral("PPN masa 11/2026 sudah dibayar dengan jurnal %1 !").arg(bayar));
+    EXPECT_EQ(messages.questions().size(), 2u);
+}

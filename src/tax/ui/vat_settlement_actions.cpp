@@ -48,13 +48,14 @@ void settle(reports::ReportParamScreen& screen) {
     Database& db = screen.database();
     const Period p = settlePeriodOf(screen);
     const QString payable = screen.args().value(QStringLiteral("utang")).toString();
+    const QString rounding = screen.args().value(QStringLiteral("bulat")).toString();
     VatSettlement s;
     QString refusal;
     std::vector<VatSettlementMove> moves;
     if (!guarded([&] {
             s = vatSettlementOf(db, p.year, p.month);
             refusal = vatSettleRefusal(db, s);
-            if (refusal.isEmpty()) moves = vatSettlementMoves(db, s, payable);
+            if (refusal.isEmpty()) moves = vatSettlementMoves(db, s, payable, rounding);
         }))
         return;
     if (!refusal.isEmpty()) {
@@ -68,20 +69,21 @@ void settle(reports::ReportParamScreen& screen) {
                                               .arg(formatStandard(s.month.carriedOut))
                                         : QStringLiteral("Jurnal:\n%1").arg(settlementLinesText(moves));
     const QString question =
-        s.settled() ? QStringLiteral(
-                          "Angka PPN masa %1 berubah sejak disetor (%2).\nBukukan selisihnya: PPN Keluaran %3, "
-                          "dikompensasikan %4, kurang bayar %5, lebih bayar %6 ?\n%7")
-                          .arg(period, s.allJournals().join(QStringLiteral(", ")), formatStandard(s.outputDifference()),
-                               formatStandard(s.setOffDifference()), formatStandard(s.payableDifference()),
-                               formatStandard(s.carriedOutDifference()), books)
-                    : QStringLiteral(
-                          "Setor PPN masa %1:\nPPN Keluaran %2 dikompensasikan dengan PPN Masukan %3,\n"
-                          "kurang bayar %4, lebih bayar dibawa ke masa berikutnya %5 ?\n%6")
-                          .arg(period, formatStandard(s.month.output), formatStandard(s.setOff),
-                               formatStandard(s.payable), formatStandard(s.month.carriedOut), books);
+        s.settled()
+            ? QStringLiteral(
+                  "Angka PPN masa %1 berubah sejak disetor (%2).\nBukukan selisihnya: PPN Keluaran %3, "
+                  "dikompensasikan %4, kurang bayar %5, lebih bayar %6%7 ?\n%8")
+                  .arg(period, s.allJournals().join(QStringLiteral(", ")), formatStandard(s.outputDifference()),
+                       formatStandard(s.setOffDifference()), formatStandard(s.payableDifference()),
+                       formatStandard(s.carriedOutDifference()), vatRoundingText(s.fractionDifference()), books)
+            : QStringLiteral(
+                  "Setor PPN masa %1:\nPPN Keluaran %2 dikompensasikan dengan PPN Masukan %3,\n"
+                  "kurang bayar %4, lebih bayar dibawa ke masa berikutnya %5%6 ?\n%7")
+                  .arg(period, formatStandard(s.month.output), formatStandard(s.setOff), formatStandard(s.payable),
+                       formatStandard(s.month.carriedOut), vatRoundingText(s.fraction), books);
     if (ask(question, QStringLiteral("Konfirmasi"), AskButtons::YesNoDefaultNo) != Answer::Yes) return;
     PostedJournal posted;
-    if (!guarded([&] { posted = settleVatMonth(db, p.year, p.month, payable); })) return;
+    if (!guarded([&] { posted = settleVatMonth(db, p.year, p.month, payable, rounding); })) return;
     showMessage(
         posted.nomor.isEmpty()
             ? QStringLiteral("PPN masa %1 dicatat: lebih bayar %2.").arg(period, formatStandard(s.month.carriedOut))
