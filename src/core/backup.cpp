@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QUuid>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 
@@ -125,6 +126,12 @@ BackupOutcome backupSqlite(Database& db, const QString& target, const BackupOpti
         // The copy was taken under this backup's save lock: in the copy it is
         // free, or the copy, opened on another computer, would refuse every save.
         freeCopiedSaveLock(*Database::open(partial.path));
+    } catch (const DiskError& e) {
+        // The copy's disk refused it: told as every file the clerk asks for.
+        const int systemError = e.kind() == DiskError::Kind::Full       ? ENOSPC
+                                : e.kind() == DiskError::Kind::ReadOnly ? EROFS
+                                                                        : EIO;
+        throw RuleError(backupFailedText(fileNotWrittenText(target, fileWriteFailure(QFile(target), systemError))));
     } catch (const StorageError& e) {
         throw RuleError(backupFailedText(e.sqlError()));
     }
