@@ -17,7 +17,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QUuid>
-#include <cerrno>
 #include <filesystem>
 #include <memory>
 
@@ -128,10 +127,7 @@ BackupOutcome backupSqlite(Database& db, const QString& target, const BackupOpti
         freeCopiedSaveLock(*Database::open(partial.path));
     } catch (const DiskError& e) {
         // The copy's disk refused it: told as every file the clerk asks for.
-        const int systemError = e.kind() == DiskError::Kind::Full       ? ENOSPC
-                                : e.kind() == DiskError::Kind::ReadOnly ? EROFS
-                                                                        : EIO;
-        throw RuleError(backupFailedText(fileNotWrittenText(target, fileWriteFailure(QFile(target), systemError))));
+        throw RuleError(backupFailedText(fileNotWrittenText(target, fileWriteFailure(QFile(target), e.systemError()))));
     } catch (const StorageError& e) {
         throw RuleError(backupFailedText(e.sqlError()));
     }

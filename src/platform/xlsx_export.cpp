@@ -432,9 +432,10 @@ QString exportToSpreadsheet(const SheetExport& sheet, const QString& baseName) {
         path = folder.filePath(baseName + QLatin1Char('-') + stamp +
                                (n == 1 ? QString() : QLatin1Char('-') + QString::number(n)) + QStringLiteral(".xlsx"));
         QFile claim(path);
+        errno = 0;
         if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) break;
-        if (!claim.exists())
-            throw StorageError(QStringLiteral("File excel tidak bisa dibuat : ") + path, claim.errorString());
+        const int systemError = errno;
+        if (!claim.exists()) throw FileNotWritten(path, fileWriteFailure(claim, systemError));
     }
     try {
         writeXlsx(path, sheet);

@@ -5,10 +5,12 @@
 // name already there stays byte for byte.
 #include "support/filled_disk.h"
 #include "platform/durable_files.h"
+#include "platform/launch.h"
 #include "platform/xlsx_export.h"
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QFile>
 #include <functional>
 
@@ -62,4 +64,30 @@ TEST(FullDiskFiles, EachWriterRefusesByNameAndLeavesNothingBehind) {
             if (there) EXPECT_EQ(contentsOf(path).toStdString(), "lama");
         }
     }
+}
+
+// A list sent to the spreadsheet program while the user's cache disk is
+// full: refused naming the disk, nothing opened, and no empty workbook left
+// under the name the export had claimed.
+TEST(FullDiskFiles, AnExportToTheSpreadsheetProgramLeavesNoEmptyWorkbook) {
+    test::FilledDisk disk;
+    if (!disk.ready()) GTEST_SKIP() << disk.why().toStdString();
+    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(disk.folder()));
+    LaunchRecorder launches;
+    try {
+        exportToSpreadsheet(smallList(), QStringLiteral("daftar"));
+        ADD_FAILURE() << "a workbook written onto a full disk was opened";
+    } catch (const FileNotWritten& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("disk penuh, tidak ada ruang tersisa di disk tujuan\nFolder "
+                                                     "tujuan: %1/brantolex/ekspor/run-")
+                                          .arg(disk.folder())))
+            << e.text().toStdString();
+        EXPECT_TRUE(e.text().endsWith(QStringLiteral(" (disk %1).").arg(disk.folder()))) << e.text().toStdString();
+    }
+    EXPECT_TRUE(launches.opened().isEmpty());
+    QDirIterator files(disk.folder(), {QStringLiteral("*.xlsx")}, QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    EXPECT_FALSE(files.hasNext()) << "left: " << files.next().toStdString();
+    qputenv("XDG_CACHE_HOME", cache);
 }
