@@ -314,4 +314,22 @@ TEST_F(Backup, OnPostgresqlTheDumpIsCheckedOrTheAdministratorKeepsBackups) {
     QFile dump(target(QStringLiteral("server.db")));
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     EXPECT_EQ(dump.read(5), QByteArray("PGDMP"));
+
+    // The dump onto a real full disk (a small tmpfs filled to its last
+    // byte): refused naming the file, the full disk and its folder, as every
+    // file the clerk asks for; nothing left on that disk.
+    FilledDisk disk;
+    if (!disk.ready()) GTEST_SKIP() << disk.why().toStdString();
+    const QString onFull = disk.filePath(QStringLiteral("server.dump"));
+    try {
+        backupDatabase(db(), onFull, oneSchema);
+        ADD_FAILURE() << "a dump onto a full disk passed for taken";
+    } catch (const RuleError& e) {
+        EXPECT_EQ(e.text().toStdString(),
+                  QStringLiteral("Database tidak berhasil dicopy !\r\nFile \"%1\" tidak dapat ditulis: disk penuh, "
+                                 "tidak ada ruang tersisa di disk tujuan\nFolder tujuan: %2 (disk %2).")
+                      .arg(onFull, disk.folder())
+                      .toStdString());
+    }
+    EXPECT_EQ(disk.leftOver(), QStringList{});
 }
