@@ -243,8 +243,9 @@ void writeXlsx(const QString& path, const SheetExport& sheet) { writeXlsx(path, 
 
 void writeXlsx(const QString& path, const std::vector<SheetExport>& sheets) {
     // The library zips the workbook into a file of its own in a scratch
-    // folder (its parts already wait in the system's temporary files), read
-    // back and written to the chosen place whole (writeFileWhole): the
+    // folder of the user's alone, removed at once (its parts already wait in
+    // the system's temporary files), read back and written to the chosen
+    // place whole (writeFileWhole): the
     // chosen disk's failure is told by name, never as the library's zip
     // error, and leaves no empty or cut workbook there.
     const QTemporaryDir scratch;
