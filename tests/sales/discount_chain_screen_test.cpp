@@ -125,3 +125,29 @@ TEST_F(DiscountChainScreen, ADiscountTypedWithAPlusSaysHowAChainIsTyped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line with its chain entered, then opened again by Up and entered again
+// through the price: the chain and the price before discounts stay.
+TEST_F(DiscountChainScreen, ALineOpenedAgainKeepsItsChain) {
+    open();
+    chainedLine();
+    QTest::keyClick(child("jual"), Qt::Key_Return);
+    settle();
+    ASSERT_EQ(m_screen->grid()->row(), 2);
+    QTest::keyClick(child("tkode"), Qt::Key_Up);
+    settle();
+    ASSERT_EQ(m_screen->grid()->row(), 1);
+    EXPECT_EQ(child("jual")->text().toStdString(), "1,710.00");
+    child("jual")->setFocus();
+    QTest::keyClick(child("jual"), Qt::Key_Return);
+    settle();
+    LineGrid* grid = m_screen->grid();
+    EXPECT_EQ(grid->row(), 2) << "the line entered again";
+    EXPECT_EQ(grid->cell(1, 5).toStdString(), "1,710.00");
+    EXPECT_EQ(grid->cell(1, 7).toStdString(), "10:5");
+    EXPECT_EQ(grid->cell(1, 8).toStdString(), "2,000.00");
+}
+
+}  // namespace
