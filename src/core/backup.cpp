@@ -17,6 +17,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QUuid>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -125,6 +127,9 @@ BackupOutcome backupSqlite(Database& db, const QString& target, const BackupOpti
         // The copy was taken under this backup's save lock: in the copy it is
         // free, or the copy, opened on another computer, would refuse every save.
         freeCopiedSaveLock(*Database::open(partial.path));
+    } catch (const DiskError& e) {
+        // The copy's disk refused it: told as every file the clerk asks for.
+        throw RuleError(backupFailedText(fileNotWrittenText(target, fileWriteFailure(QFile(target), e.systemError()))));
     } catch (const StorageError& e) {
         throw RuleError(backupFailedText(e.sqlError()));
     }
@@ -157,6 +162,11 @@ BackupOutcome backupPostgres(Database& db, const QString& target, const BackupOp
         throw RuleError(backupFailedText(QStringLiteral("pg_dump tidak bisa dijalankan (%1)").arg(dump.errorString())));
     if (dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0) {
         const QString why = QString::fromLocal8Bit(dump.readAllStandardError()).trimmed();
+        // The dump's disk full, in the system's words (pg_dump's %m, in its
+        // locale or untranslated): told as every file the clerk asks for.
+        const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        if (why.contains(full) || why.contains(QLatin1String("No space left on device")))
+            throw RuleError(backupFailedText(fileNotWrittenText(target, fileWriteFailure(QFile(target), ENOSPC))));
         throw RuleError(backupFailedText(QStringLiteral("pg_dump gagal (%1)").arg(why)));
     }
     if (options.afterCopy) options.afterCopy(partial.path);

@@ -224,6 +224,15 @@ DiskError::DiskError(Kind kind, bool saving, const QString& sqlError)
     noteConnectionFailure(text());
 }
 
+int DiskError::systemError() const {
+    switch (m_kind) {
+        case Kind::Full: return ENOSPC;
+        case Kind::ReadOnly: return EROFS;
+        case Kind::Failed: break;
+    }
+    return EIO;
+}
+
 // What a lost connection cost: a save under way was not saved; a read
 // (a list, a proposal of a number) only was not read.
 ConnectionLostError::ConnectionLostError(bool atCommit, bool saving)

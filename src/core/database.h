@@ -59,6 +59,10 @@ public:
     enum class Kind { Full, ReadOnly, Failed };
     DiskError(Kind kind, bool saving, const QString& sqlError);
     Kind kind() const { return m_kind; }
+    // The system's error the kind stands for (ENOSPC, EROFS, EIO): a file
+    // the clerk asked for (a copy, a new database) refused so is told as
+    // every such file is (fileWriteFailure, platform/durable_files.h).
+    int systemError() const;
 
 private:
     Kind m_kind;

@@ -144,15 +144,24 @@ std::unique_ptr<Database> createSqlite(Database& current, const NewDatabaseReque
 
     NewDatabasePartialFile partial{
         QStringLiteral("%1.%2.tmp").arg(request.target, QUuid::createUuid().toString(QUuid::Id128).left(12))};
-    {
+    try {
         std::unique_ptr<Database> fresh;
         try {
             fresh = Database::open(partial.path, true);
+        } catch (const DiskError&) {
+            throw;
         } catch (const StorageError& e) {
             throw RuleError(failedText(e.sqlError()));
         }
         buildFromTemplate(current, *fresh, request.businessType, request.userId, options);
         checkNewDatabase(*fresh, request.businessType, request.userId);
+    } catch (const DiskError& e) {
+        // The new file's disk is full or read-only (the books in use are only
+        // read): told as every file the clerk asks for. A disk that failed
+        // may be either's, and tells its own text.
+        if (e.kind() == DiskError::Kind::Failed) throw;
+        throw RuleError(
+            failedText(fileNotWrittenText(request.target, fileWriteFailure(QFile(request.target), e.systemError()))));
     }  // closed before it is renamed
     // A file made under this name meanwhile (another workstation's new
     // database) stays as it is, and its journals with it.

@@ -72,20 +72,16 @@ std::optional<LineItem> lookUpLineItem(Database& db, const QString& typed, int t
 
 std::optional<double> lineItemPrice(const LineItem& item, const QString& unit, LinePrice price) {
     const double small = price == LinePrice::Hpp ? item.hpp : item.hargaJual;
-    if (isSmallUnit(unit, item.nunit)) return small;
-    if (isBigUnit(unit, item.nunit, item.bunit)) return small * bigUnitFactor(item.konversi);
-    return std::nullopt;
+    const std::optional<double> factor = unitFactor(unit, item.nunit, item.bunit, item.konversi);
+    if (!factor) return std::nullopt;
+    return small * *factor;
 }
 
 std::optional<double> askedQuantity(const LineItem& item, double quantity, const QString& unit,
                                     StockRounding rounding) {
-    double small = 0;
-    if (isSmallUnit(unit, item.nunit))
-        small = quantity;
-    else if (isBigUnit(unit, item.nunit, item.bunit))
-        small = quantity * bigUnitFactor(item.konversi);
-    else
-        return std::nullopt;
+    const std::optional<double> factor = unitFactor(unit, item.nunit, item.bunit, item.konversi);
+    if (!factor) return std::nullopt;
+    const double small = quantity * *factor;
     return rounding == StockRounding::Single ? double(float(small)) : std::nearbyint(small);
 }
 

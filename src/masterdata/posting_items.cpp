@@ -116,6 +116,9 @@ LineUnit requireLineUnit(const PostingItem& item, const QString& satuan, int row
     if (!unit)
         refuse(refusal.text.arg(satuan.trimmed(), QString::number(row), refusal.namesByCode ? item.kode : item.nama,
                                 item.nunit, item.bunit));
+    // A carton whose factor nobody set would be counted and priced as one piece.
+    if (bigUnitWithoutFactor(satuan, item.nunit, item.bunit, item.konversi))
+        refuse(bigUnitWithoutFactorText(item.kode, item.nama, item.nunit, item.bunit));
     return *unit;
 }
 

@@ -1,7 +1,11 @@
 #include "platform/durable_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStorageInfo>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -61,6 +65,56 @@ QString fileWriteFailure(const QFileDevice& file, int systemError) {
     }
     return systemError != 0 ? QStringLiteral("gagal menulis ke disk (kode sistem %1)").arg(systemError)
                             : QStringLiteral("gagal menulis ke disk");
+}
+
+QString fileNotWrittenText(const QString& path, const QString& why) {
+    QString text = QStringLiteral("File \"%1\" tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(path), why);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(folder).isDir()) {
+        const QStorageInfo disk(folder);
+        text += QStringLiteral("\nFolder tujuan: %1").arg(QDir::toNativeSeparators(folder));
+        if (disk.isValid()) text += QStringLiteral(" (disk %1)").arg(QDir::toNativeSeparators(disk.rootPath()));
+        text += QLatin1Char('.');
+    }
+    return text;
+}
+
+FileNotWritten::FileNotWritten(const QString& path, const QString& why)
+    : RuleError(fileNotWrittenText(path, why), QStringLiteral("Pesan"), MessageIcon::Critical) {}
+
+void writeFileWhole(const QString& path, const QByteArray& bytes) {
+    const QFileInfo target(path);
+    const QString temporary =
+        target.dir().filePath(QStringLiteral(".%1.%2.tmp")
+                                  .arg(target.fileName())
+                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    QFile file(temporary);
+    // Each step's system error read at once: the next call may change it.
+    int systemError = 0;
+    const auto step = [&systemError](bool done) {
+        if (!done && systemError == 0) systemError = errno;
+        return done;
+    };
+    errno = 0;
+    const bool opened = step(file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered));
+    errno = 0;
+    const bool written = opened && step(file.write(bytes) == bytes.size()) &&
+                         (!target.exists() || step(file.setPermissions(QFile::permissions(path)))) &&
+                         step(syncFile(file));
+    if (!written) {
+        const QString why = fileWriteFailure(file, systemError);
+        file.close();
+        if (opened) QFile::remove(temporary);
+        throw FileNotWritten(path, why);
+    }
+    file.close();
+    errno = 0;
+    if (!renameReplacing(temporary, path)) {
+        const int renameError = errno;
+        QFile::remove(temporary);
+        throw FileNotWritten(path, fileWriteFailure(QFile(path), renameError));
+    }
+    syncFolder(target.absolutePath());
 }
 
 bool renameReplacing(const QString& from, const QString& to) {

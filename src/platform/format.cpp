@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace bx {
 namespace {
@@ -30,6 +31,42 @@ char* groupedDigits(std::uint64_t whole, char* end) {
         ++digits;
     } while (whole > 0);
     return at;
+}
+
+// From 2^53 on every double is a whole number, and from 2^64 on it no
+// longer fits the integer the digits above are written from (converting it
+// would be undefined). No shop's amount comes near: a number read from a
+// damaged file or a sum gone astray may. Such a number is written whole, all
+// its digits exact and grouped, worked out from its binary parts in decimal.
+constexpr double kWholeFrom = 9007199254740992.0;  // 2^53
+
+QString groupedWholeDigits(double whole) {
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(whole), &exponent);  // |whole| = fraction * 2^exponent
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    exponent -= 53;      // |whole| = mantissa * 2^exponent, exponent >= 0 here
+    std::string digits;  // least significant first
+    while (mantissa > 0) {
+        digits.push_back(static_cast<char>(mantissa % 10));
+        mantissa /= 10;
+    }
+    for (int i = 0; i < exponent; ++i) {
+        int carry = 0;
+        for (char& d : digits) {
+            const int twice = d * 2 + carry;
+            d = static_cast<char>(twice % 10);
+            carry = twice / 10;
+        }
+        if (carry > 0) digits.push_back(static_cast<char>(carry));
+    }
+    QString text;
+    text.reserve(static_cast<qsizetype>(digits.size() + digits.size() / 3 + 1));
+    if (whole < 0) text += QLatin1Char('-');
+    for (size_t i = digits.size(); i-- > 0;) {
+        text += QLatin1Char(static_cast<char>('0' + digits[i]));
+        if (i > 0 && i % 3 == 0) text += QLatin1Char(',');
+    }
+    return text;
 }
 
 }  // namespace
@@ -77,6 +114,7 @@ bool moneyEquals(double a, double b) { return std::fabs(a - b) < 0.005; }
 
 QString formatStandard(double value) {
     if (!std::isfinite(value)) return QStringLiteral("0.00");
+    if (std::fabs(value) >= kWholeFrom) return groupedWholeDigits(value) + QStringLiteral(".00");
     double cents = roundScaled(value * 100.0);
     if (cents == 0.0) return QStringLiteral("0.00");
     auto abs = static_cast<std::uint64_t>(std::fabs(cents));
@@ -93,6 +131,7 @@ QString formatStandard(double value) {
 
 QString formatWhole(double value) {
     if (!std::isfinite(value)) return QStringLiteral("0");
+    if (std::fabs(value) >= kWholeFrom) return groupedWholeDigits(value);
     double whole = roundScaled(value);
     if (whole == 0.0) return QStringLiteral("0");
     char buffer[40];

@@ -50,10 +50,14 @@ private:
     std::int64_t m_sen = 0;
 };
 
-// 1234567.005 -> "1,234,567.01"; -0.001 -> "0.00".
+// 1234567.005 -> "1,234,567.01"; -0.001 -> "0.00". A number far beyond
+// any amount (2^53 and more: every such double is whole) is written with
+// all its digits, 1.7e19 -> "17,000,000,000,000,000,000.00"; not a number
+// or an infinity -> "0.00".
 QString formatStandard(double value);
 QString formatStandard(Money value);
-// Whole number with thousands separators: 1234567 -> "1,234,567".
+// Whole number with thousands separators: 1234567 -> "1,234,567"; beyond
+// 2^53 all the digits, as formatStandard.
 QString formatWhole(double value);
 QString formatWhole(Money value);
 // A quantity as lists show it: at most two decimals, a tie rounded to the even

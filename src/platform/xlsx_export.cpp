@@ -1,6 +1,7 @@
 #include "platform/xlsx_export.h"
 
 #include "platform/clock.h"
+#include "platform/durable_files.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/launch.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -240,14 +242,30 @@ void writeSheet(lxw_workbook* wb, const SheetExport& sheet) {
 void writeXlsx(const QString& path, const SheetExport& sheet) { writeXlsx(path, std::vector<SheetExport>{sheet}); }
 
 void writeXlsx(const QString& path, const std::vector<SheetExport>& sheets) {
-    const QByteArray file = QDir::toNativeSeparators(path).toLocal8Bit();
+    // The library zips the workbook into a file of its own in a scratch
+    // folder of the user's alone, removed at once (its parts already wait in
+    // the system's temporary files), read back and written to the chosen
+    // place whole (writeFileWhole): the
+    // chosen disk's failure is told by name, never as the library's zip
+    // error, and leaves no empty or cut workbook there.
+    const QTemporaryDir scratch;
+    const QString scratchPath = scratch.filePath(QStringLiteral("buku.xlsx"));
+    const auto scratchFailed = [&scratch, &scratchPath](int systemError) {
+        return FileNotWritten(scratch.isValid() ? scratchPath : QDir::tempPath(),
+                              fileWriteFailure(QFile(scratchPath), systemError));
+    };
+    if (!scratch.isValid()) throw scratchFailed(errno);
+    const QByteArray file = QFile::encodeName(scratchPath);
+    errno = 0;
     lxw_workbook* wb = BX_XLSX(workbook_new)(file.constData());
-    if (!wb) throw StorageError(QStringLiteral("File excel tidak bisa dibuat : ") + path, {});
+    if (!wb) throw scratchFailed(errno);
     for (const SheetExport& sheet : sheets) writeSheet(wb, sheet);
-    lxw_error err = BX_XLSX(workbook_close)(wb);
-    if (err != LXW_NO_ERROR)
-        throw StorageError(QStringLiteral("File excel tidak bisa dibuat : ") + path,
-                           QString::fromUtf8(BX_XLSX(lxw_strerror)(err)));
+    errno = 0;
+    const lxw_error err = BX_XLSX(workbook_close)(wb);
+    if (err != LXW_NO_ERROR) throw scratchFailed(errno);
+    QFile written(scratchPath);
+    if (!written.open(QIODevice::ReadOnly)) throw scratchFailed(errno);
+    writeFileWhole(path, written.readAll());
 }
 
 namespace {
@@ -415,11 +433,17 @@ QString exportToSpreadsheet(const SheetExport& sheet, const QString& baseName) {
         path = folder.filePath(baseName + QLatin1Char('-') + stamp +
                                (n == 1 ? QString() : QLatin1Char('-') + QString::number(n)) + QStringLiteral(".xlsx"));
         QFile claim(path);
+        errno = 0;
         if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) break;
-        if (!claim.exists())
-            throw StorageError(QStringLiteral("File excel tidak bisa dibuat : ") + path, claim.errorString());
+        const int systemError = errno;
+        if (!claim.exists()) throw FileNotWritten(path, fileWriteFailure(claim, systemError));
     }
-    writeXlsx(path, sheet);
+    try {
+        writeXlsx(path, sheet);
+    } catch (const FileNotWritten&) {
+        QFile::remove(path);  // the name claimed above, still empty
+        throw;
+    }
     QFile::setPermissions(path, kOwnerOnly);
     if (!openWithDesktop(path))
         throw RuleError(QStringLiteral("File excel sudah dibuat tetapi tidak bisa dibuka : ") + path);

@@ -57,7 +57,8 @@ struct SheetExport {
 // ends the export (nullopt); otherwise the answer to the auto-format question.
 std::optional<bool> askSpreadsheetExport(int rowCount);
 
-// Writes the workbook; throws StorageError when the file cannot be written.
+// Writes the workbook whole or not at all; throws FileNotWritten
+// (platform/durable_files.h) when the file cannot be written.
 void writeXlsx(const QString& path, const SheetExport& sheet);
 // A workbook of several sheets, in the order given.
 void writeXlsx(const QString& path, const std::vector<SheetExport>& sheets);

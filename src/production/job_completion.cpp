@@ -8,6 +8,7 @@
 #include "core/user_checks.h"
 #include "ledger/journal.h"
 #include "ledger/linking.h"
+#include "masterdata/item_units.h"
 #include "masterdata/items.h"
 #include "masterdata/posting_items.h"
 #include "masterdata/stock_card.h"
@@ -44,6 +45,8 @@ CompletionReceipt readReceipt(const PostingItems& items, const JobCompletion& do
     if (!unit)
         refuse(QStringLiteral("Satuan %1 bukan satuan barang %2 (%3 atau %4) !")
                    .arg(doc.satuan.trimmed(), good->kode, good->nunit, good->bunit));
+    if (bigUnitWithoutFactor(doc.satuan, good->nunit, good->bunit, good->konversi))
+        refuse(bigUnitWithoutFactorText(good->kode, good->nama, good->nunit, good->bunit));
     CompletionReceipt r{*good, *unit, entered, entered * unit->factor};
     if (moneyIsZero(r.good.stock + r.small))
         refuse(QStringLiteral("Stok %1 setelah penyelesaian menjadi 0, HPP tidak dapat dihitung !").arg(good->kode));

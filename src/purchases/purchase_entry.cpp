@@ -67,9 +67,9 @@ std::optional<PurchaseItem> readPurchaseItem(Database& db, const QString& kode) 
 }
 
 double unitPrice(const PurchaseItem& item, const QString& unit, double current) {
-    if (isSmallUnit(unit, item.nunit)) return roundMoney(item.harga_beli);
-    if (isBigUnit(unit, item.nunit, item.bunit)) return roundMoney(bigUnitFactor(item.konversi) * item.harga_beli);
-    return current;
+    // A big unit without its factor keeps the price shown: never a carton at a piece's price.
+    const std::optional<double> factor = unitFactor(unit, item.nunit, item.bunit, item.konversi);
+    return factor ? roundMoney(*factor * item.harga_beli) : current;
 }
 
 double discountedPrice(double price, double percent) { return roundMoney(price - price * percent / 100.0); }

@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
+#include "masterdata/item_units.h"
 #include "masterdata/posting_items.h"
 #include "masterdata/stock_transfer.h"
 #include "platform/agreement.h"
@@ -153,8 +154,8 @@ std::optional<ReturnPick> returnPick(Database& db, const QString& nomor) {
         r.total = lineTotal(r.jumlah, r.harga);
         const QVariantList item =
             db.firstRow(QStringLiteral("SELECT nunit, konversi FROM barang WHERE kode = ?"), {l.kode.trimmed()});
-        const double k = item.value(1).toDouble() > 0 ? item.value(1).toDouble() : 1.0;
-        const bool restSmall = item.isEmpty() || sameText(l.satuan3, item[0].toString());
+        const double k = bigUnitFactor(item.value(1).toDouble());
+        const bool restSmall = item.isEmpty() || isSmallUnit(l.satuan3, item[0].toString());
         r.hargaSmall = roundMoney(restSmall ? goods : goods / k);
         r.hargaBig = roundMoney(restSmall ? goods * k : goods);
         p.subtotal += r.total;
@@ -175,8 +176,8 @@ std::optional<CostingPick> costingPick(Database& db, const QString& nomor) {
     p.nomor = d->nomor;
     p.keterangan = QStringLiteral(" Dari: ") + d->nomor;
     for (const PurchaseDetailLine& l : d->lines) {
-        const QVariantList item =
-            db.firstRow(QStringLiteral("SELECT hpp, bunit, konversi FROM barang WHERE kode = ?"), {l.kode.trimmed()});
+        const QVariantList item = db.firstRow(
+            QStringLiteral("SELECT hpp, nunit, bunit, konversi FROM barang WHERE kode = ?"), {l.kode.trimmed()});
         if (item.isEmpty()) {
             p.missing << (l.kode + QLatin1Char(' ') + l.nama);
             continue;
@@ -186,8 +187,11 @@ std::optional<CostingPick> costingPick(Database& db, const QString& nomor) {
         c.nama = l.nama;
         c.jumlah = l.sisa;
         c.satuan = l.satuan3;
-        const double hpp = number(item[0]);
-        c.harga = roundMoney(sameText(l.satuan3, item[1].toString()) ? hpp * number(item[2]) : hpp);
+        // The unit's cost by the one unit rule: a big unit without its factor
+        // (or a unit not the item's) has none, and the costing's save names it.
+        const std::optional<double> factor =
+            unitFactor(l.satuan3, item[1].toString(), item[2].toString(), number(item[3]));
+        c.harga = roundMoney(number(item[0]) * factor.value_or(0));
         c.total = lineTotal(c.jumlah, c.harga);
         p.total += c.total;
         p.lines.push_back(c);

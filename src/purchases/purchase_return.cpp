@@ -123,7 +123,7 @@ std::optional<PurchaseLineNow> readPurchaseLine(Database& db, const QString& noP
 
 // The line's returnable rest in small units.
 double restInSmallUnits(const ReturnTracking& t, const QString& nunit, double konversi) {
-    return sameText(t.satuan3, nunit) ? t.sisa : t.sisa * konversi;
+    return isSmallUnit(t.satuan3, nunit) ? t.sisa : t.sisa * konversi;
 }
 
 // Every row of a return naming its purchase on a line of that purchase (of
@@ -167,7 +167,7 @@ PurchaseReturnBasis checkAgainstPurchase(Database& db, const PurchaseReturnDocum
         const QString nunit = item.value(0).toString();
         // Never above the price the purchase put on the goods (net of the
         // VAT inside VAT-inclusive prices), in the row's unit.
-        const bool restSmall = sameText(source->tracking.satuan3, nunit);
+        const bool restSmall = isSmallUnit(source->tracking.satuan3, nunit);
         double highest = source->tracking.harga * basis->goodsShare(source->id);
         if (line.bigUnit && restSmall) highest *= line.konversi;
         if (!line.bigUnit && !restSmall) highest /= line.konversi;

@@ -56,8 +56,8 @@ constexpr UnitCase kUnitCases[] = {
 bool unitIs(Unit want, const QString& unit, const ItemUnits& item) {
     switch (want) {
         case Unit::Any: return true;
-        case Unit::Small: return sameText(unit, item.nunit);
-        case Unit::Big: return sameText(unit, item.bunit);
+        case Unit::Small: return isSmallUnit(unit, item.nunit);
+        case Unit::Big: return isBigUnit(unit, item.nunit, item.bunit);
     }
     return false;
 }
@@ -255,9 +255,9 @@ SaleOrderQuantityCheck checkSaleOrderQuantity(Database& db, const QString& noSo,
     const double perSmall = orderedBig ? line->harga / units->konversi : line->harga;
     if (sameText(unit, line->satuan3))
         result.hargaAsked = line->harga;
-    else if (sameText(unit, units->nunit))
+    else if (isSmallUnit(unit, units->nunit))
         result.hargaAsked = perSmall;
-    else if (sameText(unit, units->bunit))
+    else if (isBigUnit(unit, units->nunit, units->bunit))
         result.hargaAsked = perSmall * units->konversi;
     const double asked = quantity * smallUnitsPer(unit, units->nunit, units->bunit, units->konversi);
     const double left = remainderInSmallUnits(*line, *units);

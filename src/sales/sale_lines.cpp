@@ -72,7 +72,10 @@ std::optional<double> unitPrice(const SaleItem& item, PriceOption level, const Q
     }
     if (isBigUnit(unit, item.nunit, item.bunit)) {
         switch (level) {
-            case PriceOption::Hpp: return bigUnitFactor(item.konversi) * item.hpp;
+            case PriceOption::Hpp: {
+                const std::optional<double> factor = unitFactor(unit, item.nunit, item.bunit, item.konversi);
+                return factor ? std::optional<double>(*factor * item.hpp) : std::nullopt;
+            }
             case PriceOption::HrgCover: return item.harga_jualBig;
             case PriceOption::H1: return item.harga_jualBig2;
             case PriceOption::H2: return item.harga_jualBig3;
@@ -82,9 +85,9 @@ std::optional<double> unitPrice(const SaleItem& item, PriceOption level, const Q
 }
 
 std::optional<double> unitCost(const SaleItem& item, const QString& unit) {
-    if (isSmallUnit(unit, item.nunit)) return item.hpp;
-    if (isBigUnit(unit, item.nunit, item.bunit)) return bigUnitFactor(item.konversi) * item.hpp;
-    return std::nullopt;
+    const std::optional<double> factor = unitFactor(unit, item.nunit, item.bunit, item.konversi);
+    if (!factor) return std::nullopt;
+    return *factor * item.hpp;
 }
 
 bool belowCost(const SaleItem& item, const QString& unit, double price) {

@@ -13,6 +13,7 @@
 #include "core/user_checks.h"
 #include "ledger/journal.h"
 #include "ledger/posting.h"
+#include "masterdata/item_units.h"
 #include "masterdata/posting_items.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -84,17 +85,20 @@ double checkOrderLines(Database& db, const std::vector<SalesOrderLine>& lines) {
         const QString key = line.kode.trimmed().toLower();
         if (!items.contains(key))
             items.insert(key, key.isEmpty() ? QVariantList{}
-                                            : db.firstRow(QStringLiteral("SELECT kode, nama, Status, nunit, bunit "
-                                                                         "FROM barang WHERE kode = ?"),
+                                            : db.firstRow(QStringLiteral("SELECT kode, nama, Status, nunit, bunit, "
+                                                                         "konversi FROM barang WHERE kode = ?"),
                                                           {line.kode.trimmed()}));
         const QVariantList& item = items[key];
         if (item.isEmpty() || sameText(item[2].toString(), QStringLiteral("Tidak Aktif")))
             refuse(QStringLiteral("Barang dengan kode %1 pada baris %2 tidak ditemukan atau sudah tidak aktif !")
                        .arg(line.kode.trimmed(), rowText));
-        if (!sameText(line.satuan, item[3].toString()) && !sameText(line.satuan, item[4].toString()))
-            refuse(
-                QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 atau %5) !")
-                    .arg(line.satuan.trimmed(), rowText, item[1].toString(), item[3].toString(), item[4].toString()));
+        const QString nunit = item[3].toString();
+        const QString bunit = item[4].toString();
+        if (!isSmallUnit(line.satuan, nunit) && !isBigUnit(line.satuan, nunit, bunit))
+            refuse(QStringLiteral("Satuan %1 pada baris %2 bukan satuan barang %3 (%4 atau %5) !")
+                       .arg(line.satuan.trimmed(), rowText, item[1].toString(), nunit, bunit));
+        if (bigUnitWithoutFactor(line.satuan, nunit, bunit, item[5].toDouble()))
+            refuse(bigUnitWithoutFactorText(item[0].toString(), item[1].toString(), nunit, bunit));
         const QString at = QStringLiteral(" pada ") + lineLabel(row);
         if (line.jumlah < 0) refuse(QStringLiteral("Jumlah") + at + QStringLiteral(" tidak boleh negatif !"));
         if (line.jumlah != 0 || !moneyIsZero(line.total)) checkQuantity(line.jumlah, QStringLiteral("Jumlah") + at);

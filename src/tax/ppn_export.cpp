@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
@@ -636,14 +635,7 @@ QByteArray ppnCsv(const std::vector<PpnRow>& rows) {
     return toWindows1252(all);
 }
 
-void writePpnFile(const QString& path, const std::vector<PpnRow>& rows) {
-    QSaveFile file(path);
-    const QByteArray bytes = ppnCsv(rows);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw RuleError(QStringLiteral("File \"%1\" tidak dapat ditulis: %2").arg(path, fileWriteFailure(file, errno)),
-                        QStringLiteral("Pesan"), MessageIcon::Critical);
-}
+void writePpnFile(const QString& path, const std::vector<PpnRow>& rows) { writeFileWhole(path, ppnCsv(rows)); }
 
 // ---- Serial settings --------------------------------------------------------------------
 
@@ -721,8 +713,7 @@ PpnSerials issuePpnExport(Database& db, const PpnExport& rows, const QString& st
             const QString why = fileWriteFailure(file, errno);
             file.close();
             QFile::remove(temporary);
-            throw RuleError(QStringLiteral("File \"%1\" tidak dapat ditulis: %2").arg(path, why),
-                            QStringLiteral("Pesan"), MessageIcon::Critical);
+            throw FileNotWritten(path, why);
         }
     }
     try {
@@ -747,8 +738,7 @@ PpnSerials issuePpnExport(Database& db, const PpnExport& rows, const QString& st
             writeSetting(db, QStringLiteral("jmlnsfp"), before.left);
         }
         undo.commit();
-        throw RuleError(QStringLiteral("File \"%1\" tidak dapat ditulis: %2").arg(path, why), QStringLiteral("Pesan"),
-                        MessageIcon::Critical);
+        throw FileNotWritten(path, why);
     }
     syncFolder(target.absolutePath());
     return now;

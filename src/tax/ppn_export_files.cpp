@@ -52,10 +52,10 @@ NameParts nameParts(const QString& path) {
 }
 
 [[noreturn]] void cannotWrite(const QString& name, const QString& why) {
-    throw RuleError(QStringLiteral("File \"%1\" tidak dapat ditulis: %2\n"
-                                   "Tidak ada file yang diubah dan tidak ada faktur yang ditandai sudah diekspor.")
-                        .arg(QDir::toNativeSeparators(name), why),
-                    QStringLiteral("Pesan"), MessageIcon::Critical);
+    throw RuleError(
+        fileNotWrittenText(name, why) +
+            QStringLiteral("\nTidak ada file yang diubah dan tidak ada faktur yang ditandai sudah diekspor."),
+        QStringLiteral("Pesan"), MessageIcon::Critical);
 }
 
 }  // namespace

@@ -81,7 +81,10 @@ TEST_F(TypedData, EveryNumberBoxReadsATextOneWayOrRefusesItAsTyped) {
                     const QString halfTyped = typed.left(letter);
                     if (letters(box->text()) || (!halfTyped.isEmpty() && box->text() == halfTyped))
                         faults << QStringLiteral("%1: \"%2\" kept as \"%3\"").arg(where(name, box), typed, box->text());
-                    if (!numberKeyRefusal(box).endsWith(QStringLiteral(": Harus angka!")))
+                    // Its first line names the box (a discount box then says how a chain is typed).
+                    if (!numberKeyRefusal(box)
+                             .section(QLatin1Char('\n'), 0, 0)
+                             .endsWith(QStringLiteral(": Harus angka!")))
                         faults << QStringLiteral("%1: \"%2\" said without naming the box").arg(where(name, box), typed);
                     else if (!refused(numberKeyRefusal(box), false))
                         faults << QStringLiteral("%1: \"%2\" not said").arg(where(name, box), typed);

@@ -8,6 +8,7 @@
 #include "core/save_lock.h"
 #include "core/user_checks.h"
 #include "platform/durable_files.h"
+#include "support/filled_disk.h"
 #include "support/test_db.h"
 #include "wal_fixture.h"
 
@@ -125,6 +126,28 @@ TEST_F(Backup, RefusedTargetsLeaveEverythingAsItWas) {
     EXPECT_EQ(backupDatabase(db(), target(QStringLiteral("lama.db")), overwrite), BackupOutcome::Done);
     EXPECT_EQ(rowCount(*Database::open(target(QStringLiteral("lama.db"))), QStringLiteral("hjurnal")), 2);
     EXPECT_EQ(leftOver(), QStringList{QStringLiteral("lama.db")});
+    EXPECT_TRUE(saveLockFree(db()));
+}
+
+// A copy onto a real full disk (a small tmpfs filled to its last byte):
+// refused naming the file, the full disk and its folder, as every file the
+// clerk asks for; nothing left on that disk, the save lock free.
+TEST_F(Backup, ACopyOntoAFullDiskIsRefusedNamingTheDisk) {
+    if (!sqlite()) GTEST_SKIP() << "the file copy is SQLite's";
+    FilledDisk disk;
+    if (!disk.ready()) GTEST_SKIP() << disk.why().toStdString();
+    const QString path = disk.filePath(QStringLiteral("salinan.db"));
+    try {
+        backupDatabase(db(), path);
+        ADD_FAILURE() << "a copy onto a full disk passed for taken";
+    } catch (const RuleError& e) {
+        EXPECT_EQ(e.text().toStdString(),
+                  QStringLiteral("Database tidak berhasil dicopy !\r\nFile \"%1\" tidak dapat ditulis: disk penuh, "
+                                 "tidak ada ruang tersisa di disk tujuan\nFolder tujuan: %2 (disk %2).")
+                      .arg(path, disk.folder())
+                      .toStdString());
+    }
+    EXPECT_EQ(disk.leftOver(), QStringList{});
     EXPECT_TRUE(saveLockFree(db()));
 }
 
@@ -291,4 +314,22 @@ TEST_F(Backup, OnPostgresqlTheDumpIsCheckedOrTheAdministratorKeepsBackups) {
     QFile dump(target(QStringLiteral("server.db")));
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     EXPECT_EQ(dump.read(5), QByteArray("PGDMP"));
+
+    // The dump onto a real full disk (a small tmpfs filled to its last
+    // byte): refused naming the file, the full disk and its folder, as every
+    // file the clerk asks for; nothing left on that disk.
+    FilledDisk disk;
+    if (!disk.ready()) GTEST_SKIP() << disk.why().toStdString();
+    const QString onFull = disk.filePath(QStringLiteral("server.dump"));
+    try {
+        backupDatabase(db(), onFull, oneSchema);
+        ADD_FAILURE() << "a dump onto a full disk passed for taken";
+    } catch (const RuleError& e) {
+        EXPECT_EQ(e.text().toStdString(),
+                  QStringLiteral("Database tidak berhasil dicopy !\r\nFile \"%1\" tidak dapat ditulis: disk penuh, "
+                                 "tidak ada ruang tersisa di disk tujuan\nFolder tujuan: %2 (disk %2).")
+                      .arg(onFull, disk.folder())
+                      .toStdString());
+    }
+    EXPECT_EQ(disk.leftOver(), QStringList{});
 }

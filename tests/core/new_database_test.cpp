@@ -4,6 +4,7 @@
 #include "core/new_database.h"
 #include "core/login.h"
 #include "core/migrations.h"
+#include "support/filled_disk.h"
 #include "support/test_db.h"
 #include "wal_fixture.h"
 
@@ -253,6 +254,29 @@ TEST_F(NewDatabaseFile, RefusalsAndFailuresLeaveNoFile) {
         EXPECT_TRUE(filesIn().isEmpty()) << filesIn().join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(currentSnapshot(), before);
     }
+}
+
+// A new database file onto a real full disk (a small tmpfs filled to its
+// last byte): refused naming the file, the full disk and its folder, as
+// every file the clerk asks for; nothing left there, the books in use as
+// they were.
+TEST_F(NewDatabaseFile, ANewFileOntoAFullDiskIsRefusedNamingTheDisk) {
+    FilledDisk disk;
+    if (!disk.ready()) GTEST_SKIP() << disk.why().toStdString();
+    const QString before = currentSnapshot();
+    const QString target = disk.filePath(QStringLiteral("Bengkel.db"));
+    try {
+        createDatabaseFromTemplate(db(), {target, kDefaultBusinessType, QStringLiteral("A1")});
+        ADD_FAILURE() << "a database onto a full disk passed for made";
+    } catch (const RuleError& e) {
+        EXPECT_EQ(e.text().toStdString(),
+                  QStringLiteral("Database baru tidak berhasil dibuat !\r\nFile \"%1\" tidak dapat ditulis: disk "
+                                 "penuh, tidak ada ruang tersisa di disk tujuan\nFolder tujuan: %2 (disk %2).")
+                      .arg(target, disk.folder())
+                      .toStdString());
+    }
+    EXPECT_EQ(disk.leftOver(), QStringList{});
+    EXPECT_EQ(currentSnapshot(), before);
 }
 
 TEST_F(NewDatabaseFile, AnExistingFileIsReplacedOnlyWhenAsked) {

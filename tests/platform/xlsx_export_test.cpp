@@ -1,4 +1,5 @@
 #include "platform/xlsx_export.h"
+#include "platform/durable_files.h"
 #include "platform/errors.h"
 #include "platform/launch.h"
 #include "platform/messages.h"
@@ -219,7 +220,14 @@ TEST_F(XlsxExport, WorkbookThatCannotBeOpenedIsReportedWithItsPlace) {
 }
 
 TEST_F(XlsxExport, UnwritableFileIsReported) {
-    EXPECT_THROW(writeXlsx(dir.filePath(QStringLiteral("tidak/ada/folder.xlsx")), accountCard()), StorageError);
+    const QString path = dir.filePath(QStringLiteral("tidak/ada/folder.xlsx"));
+    try {
+        writeXlsx(path, accountCard());
+        FAIL() << "a workbook in a folder that is not there passed for written";
+    } catch (const FileNotWritten& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("File \"%1\" tidak dapat ditulis: folder tujuan tidak ada").arg(path));
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 TEST(SpreadsheetQuestions, AskCountThenAutoFormat) {

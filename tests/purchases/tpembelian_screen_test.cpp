@@ -829,3 +829,36 @@ TEST_F(TPembelianScreen, EnterAfterACodeGoesToTheQuantityAndTheUnitIsTheItems) {
         EXPECT_EQ(grid(c.index)->cell(1, 6), QStringLiteral("36,000.00"));  // 2 x 18,000
     }
 }
+
+// The purchase's discount box: "10+5" is refused saying how a chain is
+// typed; 10 and 5 each with Enter give ":10:5" (1,500.00 less 10 % is
+// 1,350.00, less 5 % of that 1,282.50); a price typed over it is the price
+// given, and the chain shown beside it goes.
+TEST_F(TPembelianScreen, TheDiscountBoxSaysHowAChainIsTypedAndATypedPriceEndsTheChain) {
+    type("tkode", QStringLiteral("SBN01"));
+    type("tnama", QString());
+    type("txtjumlah", QStringLiteral("2"));
+    QTest::keyClick(child("beli"), Qt::Key_D);
+    ASSERT_TRUE(child("diskon")->isVisible());
+    messages.clear();
+    child("diskon")->selectAll();
+    QTest::keyClicks(child("diskon"), QStringLiteral("10+5"));
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.messages().front().text.toStdString(),
+              "diskon: Harus angka!\n"
+              "Diskon bertingkat diketik satu per satu: ketik 10 lalu Enter, lalu 5 lalu Enter (tercatat 10:5).");
+    EXPECT_EQ(text("beli").toStdString(), "1,500.00");
+    type("diskon", QStringLiteral("10"));
+    type("diskon", QStringLiteral("5"));
+    EXPECT_EQ(text("beli").toStdString(), "1,282.50");
+    EXPECT_EQ(child<QLabel>("Label47")->text().toStdString(), ":10:5");
+    type("diskon", QStringLiteral("0"));  // back to the price, the chain shown
+    EXPECT_EQ(child<QLabel>("Label47")->text().toStdString(), ":10:5");
+    child("beli")->setFocus();
+    child("beli")->selectAll();
+    QTest::keyClicks(child("beli"), QStringLiteral("1200"));
+    EXPECT_EQ(child<QLabel>("Label47")->text().toStdString(), "");
+    QTest::keyClick(child("beli"), Qt::Key_Return);
+    EXPECT_EQ(grid()->cell(1, 5).toStdString(), "1,200.00");
+    EXPECT_EQ(grid()->cell(1, 6).toStdString(), "2,400.00");
+}

@@ -8,6 +8,7 @@
 #include "report_fixture.h"
 #include "reports/ui/show_report.h"
 #include "support/checked.h"
+#include "support/filled_disk.h"
 #include "support/test_db.h"
 
 #include <QApplication>
@@ -236,8 +237,39 @@ TEST_F(ReportPreviewScreen, APdfThatCannotBeWrittenSaysSo) {
     messages.answerSaveFileNext(dir.filePath(QStringLiteral("tidak-ada/laporan.pdf")));
     EXPECT_FALSE(preview->askSavePdf());
     ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("File PDF tidak bisa dibuat : ")))
-        << messages.lastText().toStdString();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("File \"%1\" tidak dapat ditulis: folder tujuan tidak ada")
+                                       .arg(dir.filePath(QStringLiteral("tidak-ada/laporan.pdf"))));
+}
+
+// "Simpan PDF" onto a real full disk (a small tmpfs filled to its last
+// byte): refused naming the file, the full disk and its folder; no empty or
+// cut PDF is left, and a PDF of that name already there stays as it was.
+TEST_F(ReportPreviewScreen, APdfSavedOntoAFullDiskIsRefusedNamingTheDisk) {
+    for (const bool there : {false, true}) {
+        SCOPED_TRACE(there ? "over a PDF there" : "a new PDF");
+        test::FilledDisk disk(there ? QList<QPair<QString, QByteArray>>{{QStringLiteral("laporan.pdf"), "%PDF lama"}}
+                                    : QList<QPair<QString, QByteArray>>{});
+        if (!disk.ready()) GTEST_SKIP() << disk.why().toStdString();
+        report::ReportPreview* preview = run(QDate(2025, 1, 1), QDate(2025, 1, 31));
+        ASSERT_NE(preview, nullptr);
+        messages.clear();
+        const QString path = disk.filePath(QStringLiteral("laporan.pdf"));
+        messages.answerSaveFileNext(path);
+        QTest::mouseClick(test::childOf<QPushButton>(preview, "cmdPdf"), Qt::LeftButton);
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.lastText().toStdString(),
+                  QStringLiteral("File \"%1\" tidak dapat ditulis: disk penuh, tidak ada ruang tersisa di disk "
+                                 "tujuan\nFolder tujuan: %2 (disk %2).")
+                      .arg(path, disk.folder())
+                      .toStdString());
+        EXPECT_EQ(messages.messages().front().icon, MessageIcon::Critical);
+        EXPECT_EQ(disk.leftOver(), there ? QStringList{QStringLiteral("laporan.pdf")} : QStringList{});
+        if (there) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), QByteArray("%PDF lama"));
+        }
+    }
 }
 
 TEST_F(ReportPreviewScreen, APrinterThatCannotStartSaysSoAndPrintsNothing) {

@@ -10,6 +10,7 @@
 #include "core/unit_of_work.h"
 #include "masterdata/coretax_codes.h"
 #include "platform/errors.h"
+#include "support/filled_disk.h"
 #include "support/test_db.h"
 #include "tax/ppn_export_files.h"
 
@@ -488,6 +489,51 @@ TEST_F(CoretaxFile, KindAndCodeAreSetForManyItemsOrNone) {
     EXPECT_FALSE(coretaxRefusal([&] { saveCoretaxUnit(db(), "SAK", "0018"); }).isEmpty());
     removeCoretaxUnit(db(), "dus");
     EXPECT_EQ(coretaxUnitCode(coretaxUnitCodes(db()), "DUS"), kDefaultUnitCode);
+}
+
+}  // namespace
+
+namespace {
+
+// Every row of the books; the engine's counters of row ids aside (a
+// refused export's rows are taken back, its ids are not given again).
+std::vector<QString> booksOf(Database& db) {
+    std::vector<QString> rows = databaseContents(db);
+    std::erase_if(rows, [](const QString& row) { return row.startsWith(QLatin1String("sqlite_sequence|")); });
+    return rows;
+}
+
+// The month's file onto a real full disk (a small tmpfs filled to its last
+// byte): refused naming the file, the full disk and its folder; nothing is
+// left on that disk, the file of that name there before stays byte for
+// byte, and the books are as they were (no faktur marked exported, no
+// export recorded).
+TEST_F(CoretaxFile, TheMonthsFileOntoAFullDiskIsRefusedNamingTheDiskAndMarksNothing) {
+    for (const bool there : {false, true}) {
+        SCOPED_TRACE(there ? "over a file there" : "a new file");
+        FilledDisk disk(there ? QList<QPair<QString, QByteArray>>{{QStringLiteral("maret.xml"), "<lama/>"}}
+                              : QList<QPair<QString, QByteArray>>{});
+        if (!disk.ready()) GTEST_SKIP() << disk.why().toStdString();
+        const CoretaxExport out = buildCoretaxExport(db(), coretaxTicked(kAll));
+        const QString path = disk.filePath(QStringLiteral("maret.xml"));
+        const std::vector<QString> before = booksOf(db());
+        CoretaxWriteOptions replacing;
+        replacing.replaceConfirmed = there;
+        try {
+            writeCoretaxExport(db(), out, path, replacing);
+            ADD_FAILURE() << "a file written onto a full disk passed for written";
+        } catch (const RuleError& e) {
+            EXPECT_EQ(e.text().toStdString(),
+                      QStringLiteral("File \"%1\" tidak dapat ditulis: disk penuh, tidak ada ruang tersisa di disk "
+                                     "tujuan\nFolder tujuan: %2 (disk %2).\nTidak ada file yang diubah dan tidak ada "
+                                     "faktur yang ditandai sudah diekspor.")
+                          .arg(path, disk.folder())
+                          .toStdString());
+        }
+        EXPECT_TRUE(booksOf(db()) == before) << "the books changed";
+        EXPECT_EQ(disk.leftOver(), there ? QStringList{QStringLiteral("maret.xml")} : QStringList{});
+        if (there) EXPECT_EQ(coretaxRead(path), QByteArray("<lama/>"));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tax/ppn_export.h"
 #include "platform/durable_files.h"
 #include "platform/errors.h"
+#include "support/filled_disk.h"
 #include "support/test_db.h"
 #include "tax/ppn_fixture.h"
 
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <functional>
 
 using namespace bx;
 using namespace bx::test;
@@ -605,6 +607,46 @@ TEST_F(PpnSettings, ASecondExportKeepsTheSerials) {
                  ValidationError);
     EXPECT_FALSE(QFile::exists(dir.filePath("5.csv")));
     EXPECT_EQ(rowCount(db(), "faktur_pajak"), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The old e-Faktur file onto a real full disk (a small tmpfs filled to its
+// last byte), written alone and issued with its serials: refused naming
+// the file, the full disk and its folder, nothing left on that disk, and no
+// serial recorded or moved on.
+TEST_F(PpnSettings, TheFileOntoAFullDiskIsRefusedNamingTheDiskAndRecordsNoSerial) {
+    addPpnSales(db());
+    const PpnExport e = buildPpnExport(db(), 41, {{"ST0223A0001", true, std::nullopt}});
+    ASSERT_TRUE(e.notes.isEmpty()) << e.notes.join('\n').toStdString();
+    const struct {
+        const char* how;
+        std::function<void(const QString&)> write;
+    } writers[] = {
+        {"written alone", [&](const QString& path) { writePpnFile(path, e.rows); }},
+        {"issued", [&](const QString& path) { issuePpnExport(db(), e, "0000000000041", 10, path); }},
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.how);
+        FilledDisk disk;
+        if (!disk.ready()) GTEST_SKIP() << disk.why().toStdString();
+        const std::vector<QString> before = databaseContents(db());
+        const QString path = disk.filePath(QStringLiteral("ppn.csv"));
+        try {
+            w.write(path);
+            ADD_FAILURE() << "a file written onto a full disk passed for written";
+        } catch (const FileNotWritten& err) {
+            EXPECT_EQ(err.text().toStdString(),
+                      QStringLiteral("File \"%1\" tidak dapat ditulis: disk penuh, tidak ada ruang tersisa di disk "
+                                     "tujuan\nFolder tujuan: %2 (disk %2).")
+                          .arg(path, disk.folder())
+                          .toStdString());
+        }
+        EXPECT_EQ(databaseContents(db()), before);
+        EXPECT_EQ(disk.leftOver(), QStringList{});
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "masterdata/ui/ubahhargajual.h"
 
 #include "core/settings.h"
+#include "masterdata/item_units.h"
 #include "masterdata/item_upkeep.h"
 #include "masterdata/ui/item_boxes.h"
 #include "platform/format.h"
@@ -139,7 +140,12 @@ bool UbahHargaJual::load(const QString& kode) {
 
 double UbahHargaJual::base(int index) const {
     const double hpp = parseTypedOr(m_hpp->text(), 0);
-    return index < 3 ? hpp : hpp * parseTypedOr(m_konversi->text(), 0);
+    if (index < 3) return hpp;
+    // The big unit's cost by the one unit rule; a big unit without its
+    // factor has none (its margin is left as it was).
+    const std::optional<double> factor =
+        unitFactor(m_bunit->text(), m_nunit->text(), m_bunit->text(), parseTypedOr(m_konversi->text(), 0));
+    return factor ? hpp * *factor : 0;
 }
 
 void UbahHargaJual::priceEntered(int index) {

@@ -86,6 +86,7 @@ LineGrid::LineGrid(const QString& objectName, std::vector<Column> columns, QWidg
                     letPriceGo(m_row);
                 else
                     holdPrice(m_row);
+                typedOverDiscounts(m_row);
             }
         });
         connect(edit, &QLineEdit::textChanged, this, [this, c, edit](const QString& text) {

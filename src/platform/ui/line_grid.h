@@ -192,6 +192,12 @@ public:
     // A price set by the clerk otherwise (a discount worked out, a line total
     // typed) held on `line` as a typed one.
     void holdPrice(int line);
+    // A price the clerk types over one a discount chain gave is the price
+    // given: the line's discounts (setPriceOrigin) are cleared and the typed
+    // price is its price before discounts, so no chain that was not given
+    // is printed. `typed` then runs, for a chain the screen shows beside the
+    // grid (empty: nothing to tell).
+    void setPriceTyped(std::function<void(int line)> typed);
     // Whether a rule run for another cell may write the price of `line`: it
     // has none (its box emptied, or a line filled without one; a price of 0
     // is a price, a bonus line's), or it was not set by the clerk, or the line's item or unit
@@ -365,10 +371,12 @@ private:
     std::vector<std::pair<quint64, QString>> m_held;  // prices the clerk set: line key, the basis then
     int m_priceOrigin = -1;
     int m_priceDiscounts = -1;
+    std::function<void(int line)> m_priceTyped;
     bool m_typedCommit = false;  // the commit under way is the grid's own Enter
     void commitTyped();
     QString basisOf(int line) const;
-    void letPriceGo(int line);  // the line's price no longer held
+    void letPriceGo(int line);          // the line's price no longer held
+    void typedOverDiscounts(int line);  // a price typed: the line's discounts go
     bool m_committing = false;
     int m_row = 1;
     int m_count = 0;

@@ -33,6 +33,17 @@ void LineGrid::priceLine(int line, double price) {
     if (m_priceDiscounts >= 0) setCell(line, m_priceDiscounts, QString());
 }
 
+void LineGrid::typedOverDiscounts(int line) {
+    if (line < 1) return;
+    // A price typed is the price given: no discount was taken from it, and
+    // it is its own price before discounts.
+    if (m_priceDiscounts >= 0) setCell(line, m_priceDiscounts, QString());
+    if (m_priceOrigin >= 0) setCell(line, m_priceOrigin, m_editors[static_cast<size_t>(m_priceColumn)]->text());
+    if (m_priceTyped) m_priceTyped(line);
+}
+
+void LineGrid::setPriceTyped(std::function<void(int line)> typed) { m_priceTyped = std::move(typed); }
+
 QString LineGrid::basisOf(int line) const {
     QStringList texts;
     for (int c : m_priceBasis) texts << cell(line, c).trimmed().toUpper();

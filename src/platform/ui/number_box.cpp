@@ -257,6 +257,13 @@ void makeNumberBox(QLineEdit* box, NumberKind kind) {
     });
 }
 
+void makeDiscountBox(QLineEdit* box) {
+    makeNumberBox(box, NumberKind::Number);
+    box->setProperty("bxNumberKeyHint",
+                     QStringLiteral("Diskon bertingkat diketik satu per satu: ketik 10 lalu Enter, lalu 5 lalu "
+                                    "Enter (tercatat 10:5)."));
+}
+
 void makeNumberBoxes(QWidget* screen, std::initializer_list<const char*> names, NumberKind kind) {
     for (const char* name : names)
         if (auto* box = screen->findChild<QLineEdit*>(QLatin1String(name))) makeNumberBox(box, kind);
@@ -297,7 +304,10 @@ QString numberKeyRefusal(const QLineEdit* box) {
     QString caption = box->property("bxNumberCaption").toString();
     if (caption.isEmpty()) caption = captionOfBox(const_cast<QLineEdit*>(box));
     const QString why = QStringLiteral("Harus angka!");
-    return caption.isEmpty() ? why : QStringLiteral("%1: %2").arg(caption, why);
+    const QString refusal = caption.isEmpty() ? why : QStringLiteral("%1: %2").arg(caption, why);
+    // How a box's own form is typed, where it has one (makeDiscountBox).
+    const QString hint = box->property("bxNumberKeyHint").toString();
+    return hint.isEmpty() ? refusal : refusal + QLatin1Char('\n') + hint;
 }
 
 QString numberBoxRefusal(const QLineEdit* box, const QString& text) {

@@ -68,6 +68,12 @@ std::optional<double> numberTaken(const QString& text, NumberKind kind = NumberK
 // box, so that a refused text never reaches the screen's Enter.
 void makeNumberBox(QLineEdit* box, NumberKind kind = NumberKind::Amount);
 
+// Makes `box` the discount box of a line's price: a rate (NumberKind::Number)
+// of a chain of discounts, typed one percentage at a time, each taken by
+// Enter (10, Enter, 5, Enter: the chain 10:5). A key refused there ("10+5",
+// "10%") is answered with "Harus angka!" and how a chain is typed.
+void makeDiscountBox(QLineEdit* box);
+
 // The boxes of `screen` named in `names` (objectName) become number boxes of
 // `kind`. Called once the screen has installed its own filters.
 void makeNumberBoxes(QWidget* screen, std::initializer_list<const char*> names, NumberKind kind = NumberKind::Amount);

@@ -1,10 +1,11 @@
 #include "platform/ui/report_render.h"
 
+#include "platform/durable_files.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/ui/printing.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -294,17 +295,22 @@ void printPages(QPagedPaintDevice& printer, const PageModel& model) {
 }
 
 void writePdf(const QString& path, const PageModel& model, const QString& title) {
-    QPdfWriter writer(path);
+    // Painted in memory, then written whole (writeFileWhole): a full disk
+    // refuses the file by name and leaves neither an empty nor a cut file.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setResolution(300);
     writer.setTitle(title.isEmpty() ? model.layoutName : title);
     writer.setCreator(QStringLiteral("Brantolex Accounting"));
     writer.setPageLayout(pageLayoutOf(model));
     QPainter painter;
-    if (!painter.begin(&writer)) throw StorageError(QStringLiteral("File PDF tidak bisa dibuat : ") + path, {});
+    if (!painter.begin(&writer)) throw FileNotWritten(path, QStringLiteral("halaman PDF tidak dapat dibuat"));
     const double dotsPerMm = writer.resolution() / 25.4;
     paintAll(painter, model, dotsPerMm, [&] { writer.newPage(); });
     painter.end();
-    if (!QFile::exists(path)) throw StorageError(QStringLiteral("File PDF tidak bisa dibuat : ") + path, {});
+    pdf.close();
+    writeFileWhole(path, pdf.data());
 }
 
 }  // namespace bx::report

@@ -30,7 +30,8 @@ QImage pageImage(const PageModel& model, int pageIndex, double dotsPerMm);
 void printPages(QPagedPaintDevice& printer, const PageModel& model);
 
 // Writes every page to a PDF file whose metadata carry `title` (the layout's
-// name when empty); throws StorageError when it cannot.
+// name when empty), whole or not at all; throws FileNotWritten
+// (platform/durable_files.h) when it cannot.
 void writePdf(const QString& path, const PageModel& model, const QString& title = {});
 
 }  // namespace bx::report

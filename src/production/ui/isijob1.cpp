@@ -2,6 +2,7 @@
 
 #include "core/ui/screen_registry.h"
 #include "ledger/ui/account_box.h"
+#include "masterdata/item_units.h"
 #include "masterdata/items.h"
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
@@ -515,7 +516,8 @@ void IsiJob1::pickFinishedGood() {
             self->m_qty->setText(QStringLiteral("1"));
             self->m_satuan->clear();
             self->m_satuan->addItem(item.nunit);
-            if (!item.bunit.trimmed().isEmpty() && item.bunit != item.nunit) self->m_satuan->addItem(item.bunit);
+            if (!item.bunit.trimmed().isEmpty() && isBigUnit(item.bunit, item.nunit, item.bunit))
+                self->m_satuan->addItem(item.bunit);
             self->quantityEntered();
             self->m_qty->setFocus();
             self->m_qty->selectAll();

@@ -86,7 +86,7 @@ TPembelian::TPembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     // proposal no longer replaces it), however the box was left.
     whenApplied(m_f[0].freight, [this] { freightApplied(); });
     makeNumberBox(m_typedTotal);
-    makeNumberBox(m_discount, NumberKind::Number);
+    makeDiscountBox(m_discount);
     // A percentage typed is taken however the discount box is left, as Enter takes it.
     whenApplied(m_discount, [this] {
         if (!moneyIsZero(parseTypedOr(m_discount->text(), 0))) applyDiscount();

@@ -76,6 +76,8 @@ void TPembelian::buildGrid(PurchaseFrameState& f, const QString& gridName, const
     f.grid->setPriceColumn(ColHarga, {ColKode, ColSatuan});
     f.grid->setPickHandler([this, index](int line) { pickItem(m_f[index], line); });
     f.grid->setCellCommit([this, index](int, int column) { return commitCell(m_f[index], column); });
+    // A price typed over the discount chain shown is the price given: the chain goes.
+    if (index == 0) f.grid->setPriceTyped([this](int) { m_discountChain->clear(); });
     f.grid->setLinesChanged([this, index] {
         // A stored or removed line ends the discount chain shown for it.
         if (index == 0) {

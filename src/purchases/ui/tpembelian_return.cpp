@@ -5,6 +5,7 @@
 // returned, the note on a return naming no purchase, and the warehouse stock
 // checks of the return and of an adjustment.
 #include "core/ui/screen_registry.h"
+#include "masterdata/item_units.h"
 #include "masterdata/posting_items.h"
 #include "platform/agreement.h"
 #include "platform/format.h"
@@ -299,8 +300,8 @@ std::optional<double> TPembelian::returnLinePrice(int line) const {
         if (sameText(unit, l.satuan)) return l.harga;
         const std::optional<PurchaseItem> item = readPurchaseItem(m_db, l.kode);
         if (!item) return std::nullopt;
-        if (sameText(unit, item->bunit)) return l.hargaBig;
-        if (sameText(unit, item->nunit)) return l.hargaSmall;
+        if (isBigUnit(unit, item->nunit, item->bunit)) return l.hargaBig;
+        if (isSmallUnit(unit, item->nunit)) return l.hargaSmall;
         return std::nullopt;
     }
     return std::nullopt;

@@ -7,6 +7,7 @@
 #include "core/doc_number.h"
 #include "core/settings.h"
 #include "core/ui/screen_registry.h"
+#include "masterdata/item_units.h"
 #include "masterdata/parties.h"
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
@@ -383,9 +384,9 @@ void SalesOrderFrame::tunito() {
     if (!guarded([&] { item = readSaleItem(m_db, m_tkode->text()); })) return;
     // A price the clerk typed stays while the line keeps its item and unit.
     if (item && m_grid->priceOpen(line)) {
-        if (sameText(m_unit->text(), item->nunit)) {
+        if (isSmallUnit(m_unit->text(), item->nunit)) {
             m_grid->priceLine(line, item->harga_jual);
-        } else if (sameText(m_unit->text(), item->bunit)) {
+        } else if (isBigUnit(m_unit->text(), item->nunit, item->bunit)) {
             m_grid->priceLine(line, item->harga_jualBig);
         }
     }

@@ -8,6 +8,7 @@
 #include "core/login_state.h"
 #include "core/settings.h"
 #include "core/ui/screen_registry.h"
+#include "masterdata/item_units.h"
 #include "masterdata/parties.h"
 #include "masterdata/ui/dbarang3.h"
 #include "masterdata/ui/party_pickers.h"
@@ -408,9 +409,8 @@ void SalesReturnFrame::tunitr() {
         if (!entered) throw std::runtime_error("item");
         const SaleItem& item = *entered;
         const QString unit = m_grid->cell(line, ColSatuan).trimmed();
-        const bool big =
-            unit.compare(item.bunit, Qt::CaseInsensitive) == 0 && unit.compare(item.nunit, Qt::CaseInsensitive) != 0;
-        const bool small = unit.compare(item.nunit, Qt::CaseInsensitive) == 0;
+        const bool big = isBigUnit(unit, item.nunit, item.bunit);
+        const bool small = isSmallUnit(unit, item.nunit);
         if (!big && !small) throw std::runtime_error("unit");
         const QString priorUnit = m_grid->property("bxPriorUnit").toString();
         const SaleReturnPickLine* sold = nullptr;
@@ -422,10 +422,9 @@ void SalesReturnFrame::tunitr() {
                 // The sale's own price in that unit (not a rounded price converted back).
                 m_grid->priceLine(line, big ? sold->hargaBig : sold->hargaSmall);
             } else if (m_saleLineOf.contains(key)) {
-                const double k = item.konversi > 0 ? item.konversi : 1.0;
-                const bool wasBig = priorUnit.compare(item.bunit, Qt::CaseInsensitive) == 0 &&
-                                    priorUnit.compare(item.nunit, Qt::CaseInsensitive) != 0;
-                const bool changed = big ? priorUnit.compare(item.nunit, Qt::CaseInsensitive) == 0 : wasBig;
+                const double k = bigUnitFactor(item.konversi);
+                const bool wasBig = isBigUnit(priorUnit, item.nunit, item.bunit);
+                const bool changed = big ? isSmallUnit(priorUnit, item.nunit) : wasBig;
                 const double price = cellNumber(line, ColHarga);
                 if (changed) m_grid->priceLine(line, roundMoney(big ? price * k : price / k));
             } else {

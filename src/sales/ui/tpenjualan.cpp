@@ -165,7 +165,8 @@ Tpenjualan::Tpenjualan(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     // refused where it is typed, never read as another.
     makeNumberBoxes(this, {"txtbiaya", "TxtPPn", "tjumlah", "txtuangmuka", "txtuangmuka1", "txtbiaya1", "txtbiayaR",
                            "txtppnR", "tjumlahR"});
-    makeNumberBoxes(this, {"diskon", "txtjumlah", "txtjumlah1"}, NumberKind::Number);
+    makeNumberBoxes(this, {"txtjumlah", "txtjumlah1"}, NumberKind::Number);
+    makeDiscountBox(m_diskon);
     // Freight, VAT, the payment and a discount percentage are taken however
     // their box is left (Tab, Enter, a click elsewhere, an access key,
     // "Simpan"): the totals follow at once and the save stores what shows.

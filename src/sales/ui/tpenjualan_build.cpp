@@ -192,6 +192,8 @@ void Tpenjualan::buildSaleFrame(QWidget* frame) {
     // A price typed on a line stays until its item or unit changes.
     m_grid->setPriceColumn(ColHarga, {ColKode, ColSatuan});
     m_grid->setPriceOrigin(ColAsli, ColDisc);
+    // A price typed over a discount chain is the price given: the chain goes.
+    m_grid->setPriceTyped([this](int) { m_chain->clear(); });
     QPushButton* remove = m_grid->addRemoveButton(QStringLiteral("tombol"), QStringLiteral("X"), ColNo);
     remove->setToolTip(QStringLiteral(" Tombol untuk menghapus satu baris "));
     layout->addWidget(m_grid, 1);
