@@ -189,7 +189,9 @@ function(bx_test_entries name)
   if(shards LESS 1)
     set(shards 1)
   endif()
-  # A shard runs its share of the cases' time; its start is the binary's whole start.
+  # A shard runs its share of the cases (by their measured times where
+  # tests/case_times holds them, else every shards-th one); its start is the
+  # binary's whole start.
   math(EXPR expected "${start} + (${BX_CASES} * ${per_case} + ${shards} - 1) / ${shards}")
   if(shards EQUAL 1)
     add_test(NAME ${name} COMMAND ${BX_COMMAND})

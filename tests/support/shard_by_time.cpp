@@ -123,6 +123,9 @@ void shardCasesByTime() {
             Case c;
             c.name = std::string(suite.name()) + "." + info.name();
             if (!filterKeeps(filter, c.name)) continue;
+            const bool disabled = std::string(suite.name()).rfind("DISABLED_", 0) == 0 ||
+                                  std::string(info.name()).rfind("DISABLED_", 0) == 0;
+            if (disabled && !GTEST_FLAG_GET(also_run_disabled_tests)) continue;
             const auto found = times.constFind(QString::fromStdString(c.name));
             c.known = found != times.cend();
             if (c.known) c.ms = found.value();
