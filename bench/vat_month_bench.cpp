@@ -23,6 +23,10 @@
 // - /unsettled-few: a shop smaller still, never settled: 300 sales and 18
 //   purchases a month (3,600 sales a year), where what grows with the months
 //   (a statement or two a month) weighs most;
+// - /unsettled-buying: the smaller shop buying in small lots, never settled:
+//   1,500 sales, 500 purchases and 17 purchase returns a month (18,000 sales,
+//   6,000 purchases and 204 purchase returns a year), where the purchases
+//   weigh as much as the sales in what grows with the years;
 // - /byhand: every month up to November 2026 settled by hand journals on the
 //   tenth of the month after, as a shop did before the program settled its
 //   VAT: PPN Keluaran set off against PPN Masukan, the rest paid from Kas
@@ -106,13 +110,16 @@ struct Sizes {
 };
 
 // The smaller shops' books (/unsettled-small: 1,500 sales a month, 18,000 a
-// year, 90 purchases; /unsettled-few: 300 sales, 18 purchases), never
+// year, 90 purchases; /unsettled-few: 300 sales, 18 purchases;
+// /unsettled-buying: 1,500 sales, 500 purchases, 17 purchase returns), never
 // settled, every sale exported.
-enum class Shop { Full, Small, Few };
+enum class Shop { Full, Small, Few, Buying };
 Shop g_shop = Shop::Full;
 Sizes sizes() {
     if (g_shop == Shop::Small) return bench::tinyOr(Sizes{1500, 90, 3, 1, 300, 40, 500}, Sizes{10, 2, 1, 1, 10, 4, 20});
     if (g_shop == Shop::Few) return bench::tinyOr(Sizes{300, 18, 1, 1, 100, 20, 200}, Sizes{5, 1, 1, 1, 5, 2, 10});
+    if (g_shop == Shop::Buying)
+        return bench::tinyOr(Sizes{1500, 500, 3, 17, 300, 40, 500}, Sizes{10, 6, 1, 2, 10, 4, 20});
     return bench::tinyOr(Sizes{5000, 300, 8, 3, 300, 40, 500}, Sizes{20, 4, 1, 1, 10, 4, 20});
 }
 // Sizes of a smaller shop while it lives.
@@ -421,7 +428,7 @@ void settleMonthsByHand(Database& db) {
     std::fprintf(stderr, "settled by hand month by month in %.1f s\n", double(timer.elapsed()) / 1000.0);
 }
 
-enum class Book { Settled, Unsettled, ByHand, UnsettledSmall, UnsettledFew };
+enum class Book { Settled, Unsettled, ByHand, UnsettledSmall, UnsettledFew, UnsettledBuying };
 
 const char* bookName(Book book) {
     switch (book) {
@@ -430,6 +437,7 @@ const char* bookName(Book book) {
         case Book::ByHand: return "byhand";
         case Book::UnsettledSmall: return "unsettled-small";
         case Book::UnsettledFew: return "unsettled-few";
+        case Book::UnsettledBuying: return "unsettled-buying";
     }
     return "";
 }
@@ -438,6 +446,7 @@ QString bookPath(Book book) {
     std::optional<SmallShop> small;
     if (book == Book::UnsettledSmall) small.emplace(Shop::Small);
     if (book == Book::UnsettledFew) small.emplace(Shop::Few);
+    if (book == Book::UnsettledBuying) small.emplace(Shop::Buying);
     const QString base = qEnvironmentVariable("BX_BENCH_DIR", QDir::currentPath());
     return QDir(base).filePath(QStringLiteral("vat-month-v%1-%2-%3.db")
                                    .arg(kBookVersion)
@@ -485,7 +494,8 @@ void buildBooks() {
     const QString plain = bookPath(Book::Unsettled), settled = bookPath(Book::Settled), byHand = bookPath(Book::ByHand);
     buildPlainBook(plain, ready);
     for (const std::pair<Shop, Book>& shop :
-         {std::pair{Shop::Small, Book::UnsettledSmall}, std::pair{Shop::Few, Book::UnsettledFew}}) {
+         {std::pair{Shop::Small, Book::UnsettledSmall}, std::pair{Shop::Few, Book::UnsettledFew},
+          std::pair{Shop::Buying, Book::UnsettledBuying}}) {
         const SmallShop small(shop.first);
         const Sizes smallSizes = sizes();
         buildPlainBook(bookPath(shop.second), [&](const QString& p, int settlements) {
@@ -794,8 +804,8 @@ int main(int argc, char** argv) {
     clock::FixedClock today(kToday);
     // Each cold case, the first run on its own connection, before the warm ones.
     for (const bool warm : {false, true})
-        for (const Book settled :
-             {Book::Settled, Book::Unsettled, Book::ByHand, Book::UnsettledSmall, Book::UnsettledFew}) {
+        for (const Book settled : {Book::Settled, Book::Unsettled, Book::ByHand, Book::UnsettledSmall,
+                                   Book::UnsettledFew, Book::UnsettledBuying}) {
             const auto add = [&](const char* what, Case which, int warmRuns) {
                 const std::string name =
                     QStringLiteral("%1/%2/%3")
@@ -809,8 +819,8 @@ int main(int argc, char** argv) {
             add("Summary/2026-12", Case::SummaryThirdYear, 10);
             // A book never settled: its first "Setor PPN" in the first year
             // and in the third.
-            const bool neverSettled =
-                settled == Book::Unsettled || settled == Book::UnsettledSmall || settled == Book::UnsettledFew;
+            const bool neverSettled = settled == Book::Unsettled || settled == Book::UnsettledSmall ||
+                                      settled == Book::UnsettledFew || settled == Book::UnsettledBuying;
             if (neverSettled) add("SetorPpn/2024-12", Case::SetorPpnFirstYear, 5);
             add("SetorPpn/2026-12", Case::SetorPpn, 5);
             add("BayarPpn/2026-12", Case::BayarPpn, 5);

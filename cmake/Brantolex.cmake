@@ -189,7 +189,9 @@ function(bx_test_entries name)
   if(shards LESS 1)
     set(shards 1)
   endif()
-  # A shard runs every shards-th case; its start is the binary's whole start.
+  # A shard runs its share of the cases (by their measured times where
+  # tests/case_times holds them, else every shards-th one); its start is the
+  # binary's whole start.
   math(EXPR expected "${start} + (${BX_CASES} * ${per_case} + ${shards} - 1) / ${shards}")
   if(shards EQUAL 1)
     add_test(NAME ${name} COMMAND ${BX_COMMAND})
@@ -197,12 +199,21 @@ function(bx_test_entries name)
     bx_test_limits(${name} ${expected})
     return()
   endif()
+  # The shards split the cases by their measured times where the binary's
+  # file of them is there (tests/case_times, read by the binary itself:
+  # support/shard_by_time.h), else by count.
+  list(GET BX_COMMAND 0 binary)
+  set(times ${PROJECT_SOURCE_DIR}/tests/case_times/${binary}.${BX_ENGINE}.txt)
+  set(by_time "")
+  if(EXISTS ${times})
+    set(by_time ";BX_TEST_CASE_TIMES=${times}")
+  endif()
   math(EXPR last "${shards} - 1")
   foreach(i RANGE ${last})
     math(EXPR n "${i} + 1")
     add_test(NAME ${name}.${n} COMMAND ${BX_COMMAND})
     set_tests_properties(${name}.${n} PROPERTIES
-      ENVIRONMENT "BX_TEST_ENGINE=${BX_ENGINE};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}"
+      ENVIRONMENT "BX_TEST_ENGINE=${BX_ENGINE};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}${by_time}"
       LABELS "${BX_ENGINE}")
     bx_test_limits(${name}.${n} ${expected})
   endforeach()
@@ -226,17 +237,17 @@ function(bx_count_cases var)
   set(${var} ${cases} PARENT_SCOPE)
 endfunction()
 
-# bx_test(<name> [WIDGETS] [KIND <kind>] [PG_SHARDS <n>] SOURCES ... LINK ...)
+# bx_test(<name> [WIDGETS] [KIND <kind>] [SHARDS <n>] [PG_SHARDS <n>] SOURCES ... LINK ...)
 # One test binary, run as one CTest entry per engine (or its shards, above),
 # so a binary starts and migrates its template database once; `ctest -j`
 # spreads the entries over the cores, the longest first, and on a failure
 # GoogleTest's output names the failing cases. One case or a few:
 # GTEST_FILTER=<pattern> ctest -R <name>, or run tests/<name> with --gtest_filter.
-# KIND: services (the default) or screens (WIDGETS), or program. PG_SHARDS:
-# the PostgreSQL entry's shards where its cases are heavier than their
-# count says (tables of cases over the sample count once).
+# KIND: services (the default) or screens (WIDGETS), or program. SHARDS and
+# PG_SHARDS: the SQLite and the PostgreSQL entry's shards where its cases are
+# heavier than their count says (tables of cases over the sample count once).
 function(bx_test name)
-  cmake_parse_arguments(BX "WIDGETS" "KIND;PG_SHARDS" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(BX "WIDGETS" "KIND;SHARDS;PG_SHARDS" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${BX_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   bx_unity(${name} ${BX_SOURCES})
@@ -269,7 +280,11 @@ function(bx_test name)
     endif()
   endif()
   bx_count_cases(cases SOURCES ${BX_SOURCES})
-  bx_test_entries(${name} KIND ${BX_KIND} ENGINE sqlite CASES ${cases})
+  if(BX_SHARDS)
+    bx_test_entries(${name} KIND ${BX_KIND} ENGINE sqlite CASES ${cases} SHARDS ${BX_SHARDS})
+  else()
+    bx_test_entries(${name} KIND ${BX_KIND} ENGINE sqlite CASES ${cases})
+  endif()
   # Services tests run a second time on PostgreSQL when the build asks for it;
   # the test run then names the database in BX_TEST_PG (scripts/test.sh does).
   if(BX_TEST_POSTGRES AND NOT BX_WIDGETS)
@@ -301,30 +316,38 @@ function(bx_subsystem name)
   endif()
 endfunction()
 
-# bx_test_folder(<name> [UI_KIND <kind>] [PG_SHARDS <n>] LINK <deps> UI_LINK <deps>)
+# bx_test_folder(<name> [UI_KIND <kind>] [SHARDS <n>] [PG_SHARDS <n>] [UI_SHARDS <n>]
+#                LINK <deps> UI_LINK <deps>)
 # <name>_test from the folder's *_test.cpp (services), <name>_ui_test from
 # *_screen_test.cpp (screens, offscreen Qt). UI_KIND program: the screens'
-# cases open the program's main window (bx_test_entries' times).
+# cases open the program's main window (bx_test_entries' times). SHARDS,
+# PG_SHARDS: the services' entries' shards on SQLite and on PostgreSQL;
+# UI_SHARDS: the screens' entry's.
 function(bx_test_folder name)
-  cmake_parse_arguments(BX "" "UI_KIND;PG_SHARDS" "LINK;UI_LINK" ${ARGN})
+  cmake_parse_arguments(BX "" "UI_KIND;SHARDS;PG_SHARDS;UI_SHARDS" "LINK;UI_LINK" ${ARGN})
   file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   file(GLOB screens CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_screen_test.cpp)
   set(services ${all})
   if(screens)
     list(REMOVE_ITEM services ${screens})
   endif()
-  if(services)
-    if(BX_PG_SHARDS)
-      bx_test(${name}_test PG_SHARDS ${BX_PG_SHARDS} SOURCES ${services} LINK ${BX_LINK})
-    else()
-      bx_test(${name}_test SOURCES ${services} LINK ${BX_LINK})
+  set(shards "")
+  foreach(option SHARDS PG_SHARDS)
+    if(BX_${option})
+      list(APPEND shards ${option} ${BX_${option}})
     endif()
+  endforeach()
+  if(services)
+    bx_test(${name}_test ${shards} SOURCES ${services} LINK ${BX_LINK})
   endif()
   if(screens)
+    set(ui "")
     if(BX_UI_KIND)
-      bx_test(${name}_ui_test WIDGETS KIND ${BX_UI_KIND} SOURCES ${screens} LINK ${BX_UI_LINK})
-    else()
-      bx_test(${name}_ui_test WIDGETS SOURCES ${screens} LINK ${BX_UI_LINK})
+      list(APPEND ui KIND ${BX_UI_KIND})
     endif()
+    if(BX_UI_SHARDS)
+      list(APPEND ui SHARDS ${BX_UI_SHARDS})
+    endif()
+    bx_test(${name}_ui_test WIDGETS ${ui} SOURCES ${screens} LINK ${BX_UI_LINK})
   endif()
 endfunction()

@@ -102,9 +102,12 @@ public:
     // '' when that purchase has no number (not credited), NULL when the
     // return has no purchase the books know (taken off credited input VAT,
     // as the return's number says a credited invoice is corrected).
-    // `kindOf` is given that month, "-" for NULL.
+    // `kindOf` is given that month, "-" for NULL. `sumsOnly`: each line
+    // holds only what a month's sum reads (its date, VAT, crediting month
+    // and kind), not its texts.
     std::vector<InputVatLine> returns(const QString& where,
-                                      const std::function<InputVatKind(const InputVatLine&, const QString&)>& kindOf) {
+                                      const std::function<InputVatKind(const InputVatLine&, const QString&)>& kindOf,
+                                      bool sumsOnly = false) {
         static const QString sql = QStringLiteral(
             "SELECT * FROM (SELECT h.nomor, h.tanggal, h.pemasok, h.total, h.ppn, s.npwp, h.no_faktur_pajak, "
             "h.tgl_faktur_pajak, CASE WHEN b.nomor IS NOT NULL THEN CASE WHEN b.no_faktur_pajak IS NOT NULL AND "
@@ -119,7 +122,13 @@ public:
         m_db.eachRow(sql.arg(creditingMonthSql(QStringLiteral("b")), numberedPurchase(),
                              creditingMonthSql(QStringLiteral("p")), where),
                      {m_from, m_next}, [&](const QSqlQuery& q) {
-                         InputVatLine l = readInputVatDocument(q);
+                         InputVatLine l;
+                         if (sumsOnly) {
+                             l.tanggal = fromIsoDate(q.value(1).toString().left(10));
+                             l.ppn = q.value(4).toDouble();
+                         } else {
+                             l = readInputVatDocument(q);
+                         }
                          l.dpp = -l.dpp;
                          l.ppn = -l.ppn;
                          const QString purchaseCredited = q.value(8).isNull() ? QString() : q.value(8).toString();
@@ -168,11 +177,13 @@ QMap<QDate, qint64> creditedInputVatSenByMonth(Database& db, const QDate& fromDa
                    const QDate d = fromIsoDate(q.value(0).toString().left(10));
                    out[QDate(d.year(), d.month(), 1)] += std::llround(q.value(1).toDouble());
                });
-    // The returns, few, each as the month's lines take it off.
+    // The returns, few, each as the month's lines take it off (only what
+    // the sums read: a book's years of returns are read here for the months
+    // before the one shown).
     InputVatDocumentReader read(db, from, next);
-    for (const InputVatLine& l : read.returns(kReturnsMadeIn, returnKindByPurchase))
+    for (const InputVatLine& l : read.returns(kReturnsMadeIn, returnKindByPurchase, true))
         if (l.kind == InputVatKind::Return) out[QDate(l.tanggal.year(), l.tanggal.month(), 1)] += inputVatSen(l.ppn);
-    for (const InputVatLine& l : read.returns(kReturnsBeforeCrediting, returnBeforeCrediting))
+    for (const InputVatLine& l : read.returns(kReturnsBeforeCrediting, returnBeforeCrediting, true))
         out[QDate(l.masaKredit.year(), l.masaKredit.month(), 1)] += inputVatSen(l.ppn);
     return out;
 }

@@ -92,11 +92,20 @@ protected:
 //   B3: a purchase keeping no cost, then the issue: the purchase moved the
 //       cost and tells nothing, refused naming it.
 //   B4: the issue alone: no row tells it, refused.
+//   B5: the sale, the issue, then a till line of 29/12 carded without a cost
+//       (4 sold, its line of the till holding a cost of 49,600 for them):
+//       the line tells 49,600 / 4 = 12,400.
+//   B6: the sale, the issue, then a re-stock of 30/12 moving 10 to the shop
+//       window, its row keeping no cost and valued at 12,300 a unit (its
+//       `harga`, the average cost it took): 12,300.
 TEST_F(StocktakeCostKept, ACountStepsOverRowsThatMoveNoCost) {
     const OldRow issue{"2026-12-14", "PP1226PB0001", "BRS-002(Produksi)", 0, 20, 12200};
     db().run(
         QStringLiteral("INSERT INTO TBL_TRANSAKSI (KD_TRANSAKSI, TGL_TRANSAKSI, status) VALUES "
-                       "('K1-1228-01', '2026-12-28', 's')"));
+                       "('K1-1228-01', '2026-12-28', 's'), ('K1-1229-01', '2026-12-29', 's')"));
+    db().run(
+        QStringLiteral("INSERT INTO TDL_DETAILTRANSAKSI (KD_TRANSAKSI, kode, nama, jumlah_barang, satuan, status, hpp) "
+                       "VALUES ('K1-1229-01', 'B5', 'Beras', 4, 'KG', 's', 49600)"));
     struct Case {
         const char* kode;
         bool sale;
@@ -113,6 +122,8 @@ TEST_F(StocktakeCostKept, ACountStepsOverRowsThatMoveNoCost) {
          std::nullopt,
          "Baris kartu stock sebelumnya, PB1226A10001 tanggal 01/12/2026, mengubah harga pokok tanpa mencatatnya."},
         {"B4", false, {issue}, std::nullopt, "Tidak ada baris kartu stock sebelumnya yang mencatat harga pokoknya."},
+        {"B5", true, {issue, {"2026-12-29", "K1-1229-01", "Umum", 0, 4, 15000}}, 12400, nullptr},
+        {"B6", true, {issue, {"2026-12-30", "GL1226A10009", "Re-Stock (-) by: Andi", 0, 10, 12300}}, 12300, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kode);

@@ -1,5 +1,6 @@
 #include "core/save_lock.h"
 #include "platform/work_gate.h"
+#include "support/shard_by_time.h"
 #include "support/test_db.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     // A fault of the program (a save inside another's transaction) fails the running test.
     bx::setProgrammingFaultHook([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     ::testing::InitGoogleTest(&argc, argv);
+    bx::test::shardCasesByTime();
     const int failed = RUN_ALL_TESTS();
     bx::test::dropTemplateDatabases();
     return failed;

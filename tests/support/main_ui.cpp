@@ -8,6 +8,7 @@
 #include "platform/ui/typing.h"
 #include "platform/ui/wait_cursor.h"
 #include "platform/work_gate.h"
+#include "support/shard_by_time.h"
 #include "support/test_db.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     // the program's wait; the tests of the wait itself set the real one.
     bx::SaveLock::setWaitMs(100);
     ::testing::InitGoogleTest(&argc, argv);
+    bx::test::shardCasesByTime();
     const int failed = RUN_ALL_TESTS();
     bx::test::dropTemplateDatabases();
     return failed;

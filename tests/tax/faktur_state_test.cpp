@@ -459,6 +459,56 @@ TEST_F(FakturState, TheExportListShowsEachState) {
     EXPECT_EQ(firstOf(listPpnSales(db())).fakturState, "diretur seluruhnya");
 }
 
+// The question before sales go to Coretax again names each with its
+// faktur's state, in the export's order: ST1126A0001 cancelled by a list
+// and sent again on 18 December (lagi.xml), ST1126A0002 replaced by the
+// same list, ST1126A0003 numbered 0103, ST1126A0004 (B005 4 x 100: DPP 400,
+// VAT 44) sent on 2 December without a number yet. Not asked about:
+// ST1126A0005 (B006 3 x 100: DPP 300, VAT 33), numbered 0105, cancelled
+// (its marks went with the cancellation: it is to be sent again) and all
+// its goods returned on 16 December, and ST1226A0001, never sent.
+TEST_F(FakturState, TheExportAgainQuestionNamesEachSaleWithItsState) {
+    sale("ST1126A0004", "2026-11-10", 400, 44, {{"B005", 100, 4}});
+    sale("ST1126A0005", "2026-11-12", 300, 33, {{"B006", 100, 3}});
+    sale("ST1226A0001", "2026-12-02", 100, 11, {{"B001", 100, 1}});
+    mark("E2", "2026-12-02 10:00:00", {"ST1126A0004", "ST1126A0005"});
+    read({{"04002600000000105", "APPROVED", "ST1126A0005"}});
+    read({{"04002600000000101", "Dibatalkan", "ST1126A0001"},
+          {"04002600000000102", "Diganti", "ST1126A0002"},
+          {"04002600000000105", "Dibatalkan", "ST1126A0005"}});
+    giveBack("SR1226A0005", "2026-12-16", "ST1126A0005", {{"B006", 100, 3}});
+    QTemporaryDir dir;
+    {
+        const CoretaxExport again = buildCoretaxExport(db(), {{QStringLiteral("ST1126A0001"), true, std::nullopt}});
+        ASSERT_EQ(again.invoices.size(), 1u);
+        const clock::FixedClock at(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+        writeCoretaxExport(db(), again, dir.filePath(QStringLiteral("lagi.xml")));
+    }
+
+    CoretaxExport out;
+    for (const char* nomor :
+         {"ST1226A0001", "ST1126A0001", "ST1126A0002", "ST1126A0003", "ST1126A0004", "ST1126A0005"}) {
+        CoretaxInvoice inv;
+        inv.refDesc = QString::fromLatin1(nomor);
+        out.invoices.push_back(inv);
+    }
+    QStringList named;
+    for (const QString& line : coretaxExportAgainQuestion(coretaxExportedBefore(db(), out)).split('\n'))
+        if (line.startsWith("- ")) named << line;
+    EXPECT_EQ(named.join('\n').toStdString(),
+              QStringList({
+                              "- ST1126A0001 (18/12/2026 09:00, lagi.xml, AD): diekspor; faktur sebelumnya "
+                              "dibatalkan di Coretax",
+                              "- ST1126A0002 (01/12/2026 09:00, faktur.xml, AD): diganti (04002600000000102 tidak "
+                              "berlaku, nomor penggantinya belum diketahui)",
+                              "- ST1126A0003 (01/12/2026 09:00, faktur.xml, AD): diekspor, No. Faktur Pajak "
+                              "04002600000000103",
+                              "- ST1126A0004 (02/12/2026 10:00, faktur.xml, AD)",
+                          })
+                  .join('\n')
+                  .toStdString());
+}
+
 }  // namespace
 
 namespace {

@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <utility>
 
@@ -436,6 +438,87 @@ TEST_F(CoretaxSet, AThousandInvoicesMakeOneFile) {
         // Read by whoever uploads it, as a file the folder holds otherwise.
         EXPECT_TRUE(QFile::permissions(written.first()) & QFile::ReadOther);
         EXPECT_EQ(QDir(own.path()).entryList(QDir::Files | QDir::Hidden).size(), written.size());
+    }
+}
+
+// An export of 1,203 invoices (more than the 500 the records are written
+// at a time) records each faktur and its goods as the file carries them.
+// Sale i (1 to 1,203) has 1 + i % 3 lines; its line j (0 to 2) is item
+// B0<j+1>, (i + j) % 5 + 1 pieces at 1,200 x (j + 1) rupiah, so each line's
+// VAT is whole: its base b sen, its other base 11/12 b, its VAT 12 % of
+// that = 11 % of b. 401 sales each of one, two and three lines: 401 x 6 =
+// 2,406 goods.
+TEST_F(CoretaxSet, AnExportOfMoreThanFiveHundredInvoicesRecordsEachFakturAndItsGoods) {
+    constexpr int kSales = 1203;
+    const auto qtyOf = [](int i, int j) { return double((i + j) % 5 + 1); };
+    const auto priceOf = [](int j) { return 1200.0 * (j + 1); };
+    std::vector<PpnListEntry> list;
+    for (int i = 1; i <= kSales; ++i) {
+        PpnSale sale;
+        sale.nomor = QStringLiteral("SR%1").arg(i, 4, 10, QLatin1Char('0'));
+        sale.tanggal = QDate(2026, 3, 2);
+        sale.kodePelanggan = "C01";
+        sale.pelanggan = "Toko Maju, CV";
+        sale.npwp = "01.234.567.8-901.000";
+        for (int j = 0; j < 1 + i % 3; ++j) {
+            const QString kode = QStringLiteral("B0%1").arg(j + 1);
+            const double total = qtyOf(i, j) * priceOf(j);
+            sale.lines.push_back({kode, kode, priceOf(j), qtyOf(i, j), total, "PCS", priceOf(j)});
+            sale.total += total;
+        }
+        sale.ppn = sale.total * 0.11;
+        list.push_back({sale.nomor, true, sale});
+    }
+    const CoretaxExport out = buildCoretaxExport({"0017458923614000", "0017458923614000000000"}, list, {}, {});
+    ASSERT_TRUE(out.mismatches.empty());
+    ASSERT_EQ(writeCoretaxExport(db(), out, at("maret.xml")).size(), 2);
+
+    EXPECT_EQ(rowCount(db(), "faktur_coretax"), kSales);
+    EXPECT_EQ(rowCount(db(), "faktur_coretax_barang"), 2406);
+    QHash<QString, QString> records, goods;
+    db().eachRow(QStringLiteral("SELECT nomor, dpp, dpp_lain, ppn, ppn_buku FROM faktur_coretax"), {},
+                 [&](const QSqlQuery& q) {
+                     records[q.value(0).toString()] = QStringLiteral("%1|%2|%3|%4")
+                                                          .arg(q.value(1).toLongLong())
+                                                          .arg(q.value(2).toLongLong())
+                                                          .arg(q.value(3).toLongLong())
+                                                          .arg(q.value(4).toLongLong());
+                 });
+    db().eachRow(QStringLiteral("SELECT nomor, baris, kode, satuan, jumlah, harga, potongan, dpp, dpp_lain, ppn FROM "
+                                "faktur_coretax_barang ORDER BY nomor, baris"),
+                 {}, [&](const QSqlQuery& q) {
+                     QString& g = goods[q.value(0).toString()];
+                     if (!g.isEmpty()) g += QLatin1Char(' ');
+                     g += QStringLiteral("%1:%2 %3 %4x%5-%6=%7/%8/%9")
+                              .arg(q.value(1).toInt())
+                              .arg(q.value(2).toString(), q.value(3).toString())
+                              .arg(q.value(4).toDouble())
+                              .arg(q.value(5).toLongLong())
+                              .arg(q.value(6).toLongLong())
+                              .arg(q.value(7).toLongLong())
+                              .arg(q.value(8).toLongLong())
+                              .arg(q.value(9).toLongLong());
+                 });
+    ASSERT_EQ(records.size(), kSales);
+    for (int i = 1; i <= kSales; ++i) {
+        const QString nomor = QStringLiteral("SR%1").arg(i, 4, 10, QLatin1Char('0'));
+        qint64 base = 0;
+        QStringList lines;
+        for (int j = 0; j < 1 + i % 3; ++j) {
+            const qint64 lineBase = qint64(qtyOf(i, j) * priceOf(j)) * 100;
+            base += lineBase;
+            lines << QStringLiteral("%1:B0%1 PCS %2x%3-0=%4/%5/%6")
+                         .arg(j + 1)
+                         .arg(qtyOf(i, j))
+                         .arg(qint64(priceOf(j)) * 100)
+                         .arg(lineBase)
+                         .arg(lineBase * 11 / 12)
+                         .arg(lineBase * 11 / 100);
+        }
+        EXPECT_EQ(records.value(nomor),
+                  QStringLiteral("%1|%2|%3|%3").arg(base).arg(base * 11 / 12).arg(base * 11 / 100))
+            << nomor.toStdString();
+        EXPECT_EQ(goods.value(nomor), lines.join(QLatin1Char(' '))) << nomor.toStdString();
     }
 }
 
