@@ -5,6 +5,7 @@
 #include "ledger/journal.h"
 #include "ledger/linking.h"
 #include "ledger/vat_account.h"
+#include "ledger/vat_hand_payment.h"
 #include "platform/agreement.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -452,7 +453,22 @@ QString vatSettlementPastRefusal(Database& db, const VatMonthSettlement& s) {
     // What the month leaves on PPN Keluaran is set off once: a journal that
     // already took it off after the month ended (other than a payment from
     // cash or bank) stops the settlement, whatever account it went to.
-    const QStringList after = handVatJournals(db, accounts, next, clock::today().addDays(1), false);
+    QStringList after = handVatJournals(db, accounts, next, clock::today().addDays(1), false);
+    QStringList inside;
+    // So does a closing entry dated inside the month, its last day included,
+    // where the month before is one the program settles too (so that the
+    // journal cannot be the shop's closing of its own past).
+    if (const QDate program = vatProgramStart(db); program.isValid() && month > program) {
+        for (const QString& n : handVatJournals(db, accounts, month, next, true)) {
+            std::vector<JournalLine> lines;
+            db.eachRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {n},
+                       [&](const QSqlQuery& q) {
+                           lines.push_back({q.value(0).toString(), {}, q.value(1).toDouble(), q.value(2).toDouble()});
+                       });
+            if (readVatJournal(db, accounts, lines).effect == VatJournalEffect::SetOff) inside << n;
+        }
+        after = inside + after;
+    }
     if (after.isEmpty()) return {};
     const QHash<QString, VatJournalShape> shapes = vatJournalShapes(db, accounts, after);
     const QMap<QString, QDate> stored = storedHandJournals(db);
@@ -468,10 +484,13 @@ QString vatSettlementPastRefusal(Database& db, const VatMonthSettlement& s) {
     // stops nothing.
     moved = withoutReversed(db, moved);
     if (moved.isEmpty()) return {};
+    const bool closedInside =
+        std::any_of(moved.cbegin(), moved.cend(), [&](const QString& n) { return inside.contains(n); });
     const QString stop =
-        QStringLiteral(
-            "PPN Keluaran sudah didebet dengan jurnal %1 setelah masa %2 berakhir: \"Setor PPN\" tidak "
-            "mengkompensasikannya lagi.")
+        (closedInside ? QStringLiteral("PPN Keluaran masa %2 sudah dikompensasikan dengan jurnal %1 (jurnal penutup "
+                                       "masa): \"Setor PPN\" tidak mengkompensasikannya lagi.")
+                      : QStringLiteral("PPN Keluaran sudah didebet dengan jurnal %1 setelah masa %2 berakhir: \"Setor "
+                                       "PPN\" tidak mengkompensasikannya lagi."))
             .arg(moved.join(QStringLiteral(", ")), period);
     const QString road = QStringLiteral(
         "hapus atau betulkan jurnal itu (\"Daftar Jurnal\": \"Hapus Jurnal\" atau \"Edit Jurnal\"), lalu ulangi !");
