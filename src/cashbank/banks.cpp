@@ -6,6 +6,7 @@
 #include "core/unit_of_work.h"
 #include "core/user_checks.h"
 #include "ledger/account_list.h"
+#include "ledger/linking.h"
 #include "ledger/vat_account.h"
 #include "platform/errors.h"
 #include "platform/values.h"
@@ -52,6 +53,10 @@ BankRecord checked(Database& db, const BankRecord& bank) {
     // A bank's account is cash paid from: a VAT payable there would read as money.
     if (const QString refusal = declaredVatPayableRefusal(db, out.perkiraan, out.deskripsi); !refusal.isEmpty())
         refuseAt(refusal, "Nomor Perkiraan");
+    // Nor may any account that is no money (an advance, a receivable, stock,
+    // a HUTANG account): the listing would make it read as money.
+    if (const QString refusal = bankAccountRefusal(db, out.perkiraan); !refusal.isEmpty())
+        refuseAt(refusal + QStringLiteral(" !"), "Nomor Perkiraan");
     return out;
 }
 

@@ -56,7 +56,9 @@ QString bankCodeTakenText();
 
 // "Simpan" of the entry form: the code, the name and a detail account are
 // required, and the code must be free; the account's name is read from the
-// chart. Throws ValidationError naming what is missing, or StorageError
+// chart. The account must be one money may stand on (ledger/linking.h,
+// bankAccountRefusal): no advance, receivable, stock, other linked account
+// nor HUTANG account, refused naming what it is. Throws ValidationError naming what is missing, or StorageError
 // ("Proses penyimpanan gagal!"); nothing is written then.
 void addBank(Database& db, const BankRecord& bank);
 // "Update": overwrites the bank with this code (its code never changes), with

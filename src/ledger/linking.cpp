@@ -12,6 +12,9 @@
 #include "platform/format.h"
 #include "platform/values.h"
 
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <algorithm>
 
 namespace bx {
@@ -90,8 +93,7 @@ std::optional<LinkedAccount> detailAccountOf(Database& db, const QString& perkir
 
 QSet<QString> cashAndBankAccounts(Database& db) {
     QSet<QString> out;
-    // The accounts the shop named as cash or bank, and no other: a chart's
-    // sub-group may hold stock or receivables beside them.
+    // The accounts the Kas-Bank screen keeps books of, and no other.
     db.eachRow(QStringLiteral("SELECT c.perkiraan FROM coa c WHERE c.tingkat = 'D' AND ("
                               "c.perkiraan IN (SELECT perkiraan FROM penghubung WHERE kode = 'kas') "
                               "OR c.perkiraan IN (SELECT perkiraan FROM bank))"),
@@ -99,43 +101,194 @@ QSet<QString> cashAndBankAccounts(Database& db) {
     return out;
 }
 
-QString documentAccountUse(Database& db, const QString& perkiraan) {
-    const QString account = perkiraan.trimmed();
-    if (account.isEmpty()) return {};
-    // Compared as the chart writes it, without regard to case.
-    const QString role = db.scalar(QStringLiteral("SELECT kode FROM penghubung WHERE upper(trim(perkiraan)) = upper(?) "
-                                                  "ORDER BY kode LIMIT 1"),
-                                   {account})
-                             .toString();
-    if (!role.isEmpty()) return QStringLiteral("perkiraan penghubung %1 (%2)").arg(linkRoleCaption(role), role);
-    const QString cashier = db.scalar(QStringLiteral("SELECT kode FROM penghubung1 WHERE upper(trim(nomor)) = upper(?) "
-                                                     "ORDER BY kode LIMIT 1"),
-                                      {account})
-                                .toString();
-    if (!cashier.isEmpty()) return QStringLiteral("perkiraan penghubung kasir (%1)").arg(cashier);
-    if (const QVariantList bank = db.firstRow(
-            QStringLiteral("SELECT nama FROM bank WHERE upper(trim(perkiraan)) = upper(?) ORDER BY kode LIMIT 1"),
-            {account});
-        !bank.isEmpty())
-        return QStringLiteral("perkiraan bank %1 di \"Daftar Bank\"").arg(bank[0].toString().trimmed());
-    const std::pair<const char*, const char*> lists[] = {
-        {"SELECT 1 FROM pelanggan WHERE upper(trim(perkiraan)) = upper(?) LIMIT 1", "perkiraan piutang pelanggan"},
-        {"SELECT 1 FROM pemasok WHERE upper(trim(perkiraan)) = upper(?) LIMIT 1", "perkiraan hutang pemasok"},
-        {"SELECT 1 FROM barang WHERE upper(trim(perkiraan_barang)) = upper(?) LIMIT 1", "perkiraan persediaan barang"},
-        {"SELECT 1 FROM barang WHERE upper(trim(perkiraan_pendapatan)) = upper(?) LIMIT 1",
-         "perkiraan pendapatan barang"},
-        {"SELECT 1 FROM barang WHERE upper(trim(perkiraan_hpp)) = upper(?) LIMIT 1", "perkiraan HPP barang"},
+namespace {
+
+// Each list through which the program's documents post to an account: the
+// SQL of its accounts (`a`, upper case) with what names the use (`k`), what
+// the use reads as ("%1": `k`; none: a linking role by its caption), and
+// whether it names the account as money.
+struct AccountUseList {
+    const char* sql;
+    const char* what;
+    bool money;
+};
+const AccountUseList kAccountUses[] = {
+    {"SELECT upper(trim(perkiraan)) AS a, kode AS k FROM penghubung WHERE kode = 'kas'", nullptr, true},
+    {"SELECT upper(trim(perkiraan)) AS a, kode AS k FROM penghubung WHERE kode <> 'kas'", nullptr, false},
+    {"SELECT upper(trim(nomor)) AS a, kode AS k FROM penghubung1 WHERE kode IN ('kas', 'dbt')",
+     "perkiraan penghubung kasir (%1)", true},
+    {"SELECT upper(trim(nomor)) AS a, kode AS k FROM penghubung1 WHERE kode NOT IN ('kas', 'dbt')",
+     "perkiraan penghubung kasir (%1)", false},
+    {"SELECT upper(trim(perkiraan)) AS a, trim(nama) AS k FROM bank", "perkiraan bank %1 di \"Daftar Bank\"", true},
+    {"SELECT upper(trim(perkiraan)) AS a, '' AS k FROM pelanggan", "perkiraan piutang pelanggan", false},
+    {"SELECT upper(trim(perkiraan)) AS a, '' AS k FROM pemasok", "perkiraan hutang pemasok", false},
+    {"SELECT upper(trim(perkiraan_barang)) AS a, '' AS k FROM barang", "perkiraan persediaan barang", false},
+    {"SELECT upper(trim(perkiraan_pendapatan)) AS a, '' AS k FROM barang", "perkiraan pendapatan barang", false},
+    {"SELECT upper(trim(perkiraan_hpp)) AS a, '' AS k FROM barang", "perkiraan HPP barang", false},
+    {"SELECT upper(trim(kdperkiraan)) AS a, kode AS k FROM job", "perkiraan barang dalam proses job %1", false},
+};
+
+QString useText(const AccountUseList& list, const QString& key) {
+    if (!list.what) return QStringLiteral("perkiraan penghubung %1 (%2)").arg(linkRoleCaption(key), key);
+    const QString what = QString::fromUtf8(list.what);
+    return what.contains(QLatin1String("%1")) ? what.arg(key.trimmed()) : what;
+}
+
+// How the documents post to each of `accounts` (upper case) through the
+// lists that are (or are not) money: the first use by the lists' order, read
+// in one statement a batch.
+QHash<QString, QString> usesOf(Database& db, const QStringList& accounts, bool money) {
+    QHash<QString, QString> out;
+    QStringList parts;
+    std::vector<const AccountUseList*> lists;
+    for (const AccountUseList& list : kAccountUses)
+        if (list.money == money) {
+            parts << QStringLiteral("SELECT x.a, x.k, %1 AS n FROM (%2) x")
+                         .arg(lists.size())
+                         .arg(QString::fromUtf8(list.sql));
+            lists.push_back(&list);
+        }
+    const QString all = parts.join(QStringLiteral(" UNION ALL "));
+    inListBatches(accounts, [&](const QString& marks, const QVariantList& values) {
+        db.eachRow(
+            QStringLiteral("SELECT u.a, u.k, u.n FROM (%1) u WHERE u.a IN (%2) ORDER BY u.n, u.k").arg(all, marks),
+            values, [&](const QSqlQuery& q) {
+                const QString a = q.value(0).toString();
+                if (!out.contains(a))
+                    out.insert(a, useText(*lists.at(size_t(q.value(2).toInt())), q.value(1).toString()));
+            });
+    });
+    return out;
+}
+
+// A sub-group whose heading names cash or bank.
+bool cashOrBankHeading(const QString& subGroup) {
+    static const QRegularExpression word(QStringLiteral("\\b(KAS|BANK)\\b"), QRegularExpression::CaseInsensitiveOption);
+    return word.match(subGroup).hasMatch();
+}
+
+// What the chart says of the accounts that may be money.
+struct MoneyChart {
+    struct Account {
+        QString nomor, nama, grup, tingkat, subGroup;  // as the chart writes them
     };
-    for (const auto& [sql, what] : lists)
-        if (db.scalar(QString::fromLatin1(sql), {account}).isValid()) return QString::fromLatin1(what);
+    QHash<QString, Account> accounts;  // the chart by upper-case number
+    QSet<QString> named;               // named as money (the cash role, the till's, the own banks)
+    QHash<QString, QString> otherUse;  // among `named` and the detail accounts of cash-or-bank
+                                       // sub-groups: how documents post to them otherwise
+    QSet<QString> subGroups;           // upper case: the chart's sub-groups of cash and bank
+};
+
+bool detailInChart(const MoneyChart::Account& a) {
+    return a.tingkat.trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0;
+}
+bool assetInChart(const MoneyChart::Account& a) {
+    return a.grup.trimmed().compare(QLatin1String("AKTIVA"), Qt::CaseInsensitive) == 0;
+}
+
+// Why `a` is no money whatever names it (empty: it may be money).
+QString neverMoney(const MoneyChart& chart, const QString& key, const MoneyChart::Account& a) {
+    if (!detailInChart(a)) return QStringLiteral("bukan perkiraan detail");
+    if (const auto use = chart.otherUse.constFind(key); use != chart.otherUse.cend())
+        return QStringLiteral("%1, dibukukan oleh dokumen program").arg(use.value());
+    if (!assetInChart(a))
+        return a.grup.trimmed().isEmpty()
+                   ? QStringLiteral("perkiraan tanpa kelompok, bukan kelompok AKTIVA")
+                   : QStringLiteral("perkiraan kelompok %1, bukan kelompok AKTIVA").arg(a.grup.trimmed().toUpper());
     return {};
+}
+
+MoneyChart readMoneyChart(Database& db, const QString& only = {}) {
+    MoneyChart chart;
+    db.eachRow(QStringLiteral("SELECT perkiraan, deskripsi, grup, tingkat, grup3 FROM coa"), {},
+               [&](const QSqlQuery& q) {
+                   chart.accounts.insert(
+                       q.value(0).toString().trimmed().toUpper(),
+                       {q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toString(),
+                        q.value(3).toString(), q.value(4).toString().trimmed().toUpper()});
+               });
+    QStringList money;
+    for (const AccountUseList& list : kAccountUses)
+        if (list.money) money << QString::fromUtf8(list.sql);
+    db.eachRow(QStringLiteral("SELECT a FROM (%1) u").arg(money.join(QStringLiteral(" UNION "))), {},
+               [&](const QSqlQuery& q) { chart.named.insert(q.value(0).toString()); });
+    // The accounts whose other uses matter: the named ones and every
+    // detail account of a sub-group headed as cash or bank (or `only`).
+    QStringList looked;
+    for (auto it = chart.accounts.cbegin(); it != chart.accounts.cend(); ++it)
+        if (chart.named.contains(it.key()) || it.key() == only ||
+            (detailInChart(it.value()) && assetInChart(it.value()) && cashOrBankHeading(it.value().subGroup)))
+            looked << it.key();
+    chart.otherUse = usesOf(db, looked, false);
+    // A sub-group is one of cash and bank where an account named as money
+    // stands in it and its heading says so.
+    for (const QString& n : chart.named)
+        if (const auto a = chart.accounts.constFind(n); a != chart.accounts.cend() &&
+                                                        neverMoney(chart, n, a.value()).isEmpty() &&
+                                                        cashOrBankHeading(a.value().subGroup))
+            chart.subGroups.insert(a.value().subGroup);
+    return chart;
+}
+
+// Why `key` is no money (empty: it is). `listedAsBank`: as an own bank of
+// "Daftar Bank" would name it.
+QString whyNoMoney(const MoneyChart& chart, const QString& key, bool listedAsBank) {
+    const auto a = chart.accounts.constFind(key);
+    if (a == chart.accounts.cend()) return QStringLiteral("tidak ada di daftar perkiraan");
+    if (QString never = neverMoney(chart, key, a.value()); !never.isEmpty()) return never;
+    if (listedAsBank || chart.named.contains(key) || chart.subGroups.contains(a.value().subGroup)) return {};
+    return a.value().subGroup.isEmpty()
+               ? QStringLiteral("tidak berada di sub kelompok kas dan bank daftar perkiraan")
+               : QStringLiteral("sub kelompok %1 bukan sub kelompok kas dan bank daftar perkiraan")
+                     .arg(a.value().subGroup);
+}
+
+QString moneyRefusalText(const MoneyChart& chart, const QString& typed, bool listedAsBank) {
+    const QString key = typed.trimmed().toUpper();
+    if (key.isEmpty()) return QStringLiteral("Perkiraan kas atau bank belum diisi");
+    const QString why = whyNoMoney(chart, key, listedAsBank);
+    if (why.isEmpty()) return {};
+    const auto a = chart.accounts.constFind(key);
+    const QString named = a == chart.accounts.cend() ? typed.trimmed() : QStringLiteral("%1 %2").arg(a->nomor, a->nama);
+    return QStringLiteral("Perkiraan %1 bukan perkiraan kas atau bank: %2").arg(named, why);
+}
+
+}  // namespace
+
+QString moneyAccountRefusal(Database& db, const QString& perkiraan) {
+    const QString key = perkiraan.trimmed().toUpper();
+    return moneyRefusalText(readMoneyChart(db, key), perkiraan, false);
+}
+
+bool isMoneyAccount(Database& db, const QString& perkiraan) { return moneyAccountRefusal(db, perkiraan).isEmpty(); }
+
+QSet<QString> moneyAccounts(Database& db) {
+    const MoneyChart chart = readMoneyChart(db);
+    QSet<QString> out;
+    for (auto it = chart.accounts.cbegin(); it != chart.accounts.cend(); ++it)
+        if (whyNoMoney(chart, it.key(), false).isEmpty()) out.insert(it.key());
+    return out;
+}
+
+QString bankAccountRefusal(Database& db, const QString& perkiraan) {
+    const QString key = perkiraan.trimmed().toUpper();
+    return moneyRefusalText(readMoneyChart(db, key), perkiraan, true);
+}
+
+QString documentAccountUse(Database& db, const QString& perkiraan) {
+    const QString account = perkiraan.trimmed().toUpper();
+    if (account.isEmpty()) return {};
+    // As money first (the cash, the till's, an own bank), then any other use.
+    if (QString use = usesOf(db, {account}, true).value(account); !use.isEmpty()) return use;
+    return usesOf(db, {account}, false).value(account);
 }
 
 LinkedAccount requireCashOrBankAccount(Database& db, const QString& perkiraan, const QString& what) {
     const LinkedAccount account = requireDetailAccount(db, perkiraan, what);
-    if (!cashAndBankAccounts(db).contains(account.perkiraan.trimmed().toUpper()))
-        throw ValidationError(QStringLiteral("Perkiraan %1 (%2 %3) bukan perkiraan kas atau bank !")
-                                  .arg(what, account.perkiraan, account.deskripsi),
+    const QString key = account.perkiraan.trimmed().toUpper();
+    if (const QString why = whyNoMoney(readMoneyChart(db, key), key, false); !why.isEmpty())
+        throw ValidationError(QStringLiteral("Perkiraan %1 (%2 %3) bukan perkiraan kas atau bank: %4 !")
+                                  .arg(what, account.perkiraan, account.deskripsi, why),
                               QStringLiteral("Pesan"));
     return account;
 }

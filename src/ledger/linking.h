@@ -91,24 +91,58 @@ std::optional<LinkedAccount> detailAccountOf(Database& db, const QString& perkir
 // missing account and a heading alike.
 LinkedAccount linkedDetailOrRefuse(Database& db, const QString& kode, const QString& name);
 
-// The accounts money is paid from, as the shop marked them: the cash
-// account (linking role "kas", the cash book of the Kas-Bank screen) and
-// every own bank's account ("Daftar Bank", `bank.perkiraan`, the bank books
-// of that screen; petty cash or a till's cash the shop pays from is marked
-// there, as a book of its own), detail accounts only. The same two the
-// Kas-Bank screen books to (cashbank/voucher.cpp), never an account that
-// merely shares their sub-group. Upper case as the chart keeps them.
+// The accounts the Kas-Bank screen books to (cashbank/voucher.cpp): the
+// cash account (linking role "kas", its cash book) and every own bank's
+// account ("Daftar Bank", `bank.perkiraan`, its bank books), detail accounts
+// only. Upper case as the chart keeps them. Whether an account holds money is
+// not read from these: see isMoneyAccount.
 QSet<QString> cashAndBankAccounts(Database& db);
-// The detail account `perkiraan` as a cash or bank account to pay from;
+
+// Money: a cash or bank account. The one reading of every road that asks
+// whether an account is money paid out or in: "Bayar PPN" and the PPh Final
+// payment, a hand journal read as a VAT payment, "Setor PPN"'s stop, the
+// ledger check of a VAT month, and "Daftar Bank", which lists no other.
+//
+// A detail account of the group AKTIVA that no document of the program posts
+// to in another way (no linking role but "kas", no till role but "kas" and
+// "dbt", no customer's, supplier's, item's or job's account), and that is
+// - named as money: the cash account (linking role "kas"), the till's cash
+//   and card bank (`penghubung1` "kas", "dbt"), an own bank of "Daftar Bank";
+// - or a cash or bank account of the chart: in the sub-group (`grup3`) of
+//   one of those named accounts where that sub-group's heading names cash or
+//   bank (the word KAS or BANK: "KAS DAN BANK" holds Kas Kecil and Bank BCA
+//   whether "Daftar Bank" lists them or not). A coarse sub-group ("AKTIVA
+//   LANCAR") that holds stock or receivables beside the cash lends its
+//   accounts nothing.
+// Never a HUTANG account, an advance, a receivable or stock, listed in
+// "Daftar Bank" or not.
+//
+// Empty where `perkiraan` (trimmed, any case) is money; else why not, naming
+// the account: "Perkiraan 01.1401 Uang Muka Pembelian bukan perkiraan kas
+// atau bank: perkiraan penghubung Piutang Uang Muka (umb), dibukukan oleh
+// dokumen program" (no closing mark: the caller ends or extends it).
+QString moneyAccountRefusal(Database& db, const QString& perkiraan);
+bool isMoneyAccount(Database& db, const QString& perkiraan);
+// Every money account of the chart, upper case.
+QSet<QString> moneyAccounts(Database& db);
+// Why `perkiraan` may not be the account of an own bank of "Daftar Bank"
+// (empty: it may): the rule of money with the listing as its naming, so an
+// account documents post to otherwise, a heading or an account outside the
+// group AKTIVA is refused. Worded as moneyAccountRefusal.
+QString bankAccountRefusal(Database& db, const QString& perkiraan);
+
+// The detail account `perkiraan` as money to pay from (isMoneyAccount);
 // ValidationError ("Pesan") naming what it is for (`what`) when it is
-// missing, a heading or no cash or bank account.
+// missing, a heading, or no money, saying why: "Perkiraan Kas/Bank (01.1401
+// Uang Muka Pembelian) bukan perkiraan kas atau bank: perkiraan penghubung
+// ... !".
 LinkedAccount requireCashOrBankAccount(Database& db, const QString& perkiraan, const QString& what);
 
 // What the program's own documents post to the account `perkiraan` as
 // (empty: nothing): a linking role ("perkiraan penghubung Kas (kas)"), the
-// till's linking, an own bank of "Daftar Bank", a customer's, a supplier's
-// or an item's account. A VAT payable or the account a tax is paid from by
-// hand is none of these.
+// till's linking, an own bank of "Daftar Bank", a customer's, a supplier's,
+// an item's or a job's account. A VAT payable or the account a tax is paid
+// from by hand is none of these.
 QString documentAccountUse(Database& db, const QString& perkiraan);
 
 // The repair of journal lines without a date: each takes its header's date.

@@ -38,7 +38,7 @@ VatLedgerAccounts vatLedgerAccounts(Database& db, bool withCash) {
                [&](const QSqlQuery& q) { a.payables.insert(q.value(0).toString().trimmed().toUpper()); });
     a.payables.remove(a.keluaran);
     a.payables.remove(QString());
-    if (withCash) a.cash = cashAndBankAccounts(db);
+    if (withCash) a.cash = moneyAccounts(db);
     return a;
 }
 

@@ -42,7 +42,7 @@ struct VatAccountMonth {
 // The accounts a VAT settlement moves: PPN Keluaran (link role "pj"), PPN
 // Masukan ("pb"), the VAT payables (the settings "ppnutang" and "ppnutanglain", every account
 // "Setor PPN" booked a payable to, PPN Keluaran itself left out) and the
-// accounts paid from (ledger/linking.h, cashAndBankAccounts). Upper case.
+// accounts paid from, money (ledger/linking.h, moneyAccounts). Upper case.
 struct VatLedgerAccounts {
     QString keluaran, masukan;
     QSet<QString> payables, cash;

@@ -62,30 +62,14 @@ QString namedAccounts(Database& db, const QStringList& accounts) {
     return out.join(QStringLiteral(", "));
 }
 
-// The accounts the cashier's takings go to (roles "kas" and "dbt"): money
-// whichever import posts to them.
-QSet<QString> cashierMoneyAccounts(Database& db) {
-    QSet<QString> out;
-    db.eachRow(QStringLiteral("SELECT upper(trim(nomor)) FROM penghubung1 WHERE kode IN ('kas', 'dbt')"), {},
-               [&](const QSqlQuery& q) { out.insert(q.value(0).toString()); });
-    return out;
-}
-
-QString notCashOrBank() { return QStringLiteral("bukan perkiraan kas atau bank"); }
-
-// Why `perkiraan` is no money a VAT payment is paid from (empty: it is):
-// the cash and the banks the program books, and any other detail account
-// of the group AKTIVA no document of the program posts to.
-QString moneyRefusalOf(Database& db, const QSet<QString>& cash, const QString& perkiraan) {
-    const QString a = perkiraan.trimmed();
-    if (cash.contains(a.toUpper())) return {};
-    if (const QString use = documentAccountUse(db, a); !use.isEmpty()) return use;
-    if (db.scalar(QStringLiteral("SELECT grup FROM coa WHERE perkiraan = ?"), {a})
-            .toString()
-            .trimmed()
-            .compare(QLatin1String("AKTIVA"), Qt::CaseInsensitive) != 0)
-        return notCashOrBank();
-    return {};
+// Whether `perkiraan` is of the group AKTIVA: an asset that is no money
+// (an advance, a receivable) credited reads as "paid from"; income or a
+// liability as another line.
+bool isAsset(Database& db, const QString& perkiraan) {
+    return db.scalar(QStringLiteral("SELECT grup FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()})
+               .toString()
+               .trimmed()
+               .compare(QLatin1String("AKTIVA"), Qt::CaseInsensitive) == 0;
 }
 
 QString outsideLabel(const QDate& start) {
@@ -138,11 +122,10 @@ VatJournalReading readVatJournal(Database& db, const VatLedgerAccounts& vat, con
         }
     }
     if (!anyVat) return r;
-    // The other accounts: money credited, or anything else.
-    VatLedgerAccounts withCash = vat;
-    if (withCash.cash.isEmpty()) withCash.cash = cashAndBankAccounts(db);
-    const QSet<QString> cash = withCash.cash + cashierMoneyAccounts(db);
-    bool moneyDebited = false, otherDebited = false;  // otherDebited: any other line but an asset credited
+    // The other accounts: money credited (ledger/linking.h, the one reading
+    // of money), or anything else.
+    const QSet<QString> money = vat.cash.isEmpty() ? moneyAccounts(db) : vat.cash;
+    bool moneyDebited = false, otherMoved = false;  // otherMoved: any other line but an asset credited
     QStringList creditedElsewhere;
     for (const QString& a : order) {
         const qint64 n = net.value(a);
@@ -152,21 +135,18 @@ VatJournalReading readVatJournal(Database& db, const VatLedgerAccounts& vat, con
                 if (l.perkiraan.trimmed().toUpper() == a) return l.perkiraan.trimmed();
             return a;
         }();
-        const QString refusal = moneyRefusalOf(db, cash, shown);
-        const bool money = refusal.isEmpty();
-        if (money && n < 0) {
+        const bool isMoney = money.contains(a);
+        if (isMoney && n < 0) {
             r.paidSen += -n;
             r.money << shown;
         } else {
             r.others << shown;
-            // An asset that is no money credited (an advance, a receivable)
-            // reads as paid from; income or a liability as another line.
             if (n > 0)
-                (money ? moneyDebited : otherDebited) = true;
-            else if (refusal != notCashOrBank())
+                (isMoney ? moneyDebited : otherMoved) = true;
+            else if (isAsset(db, shown))
                 creditedElsewhere << shown;
             else
-                otherDebited = true;
+                otherMoved = true;
         }
     }
     const bool vatOffOnly = r.offSen > 0 && onLiability == 0 && r.setOffSen == 0 && inputOn == 0;
@@ -174,7 +154,7 @@ VatJournalReading readVatJournal(Database& db, const VatLedgerAccounts& vat, con
         r.effect = VatJournalEffect::Payment;
     else if (vatOffOnly && r.paidSen > 0 && !moneyDebited && creditedElsewhere.isEmpty())
         r.effect = VatJournalEffect::PaymentWithOther;
-    else if (vatOffOnly && !moneyDebited && !otherDebited && !creditedElsewhere.isEmpty())
+    else if (vatOffOnly && !moneyDebited && !otherMoved && !creditedElsewhere.isEmpty())
         r.effect = VatJournalEffect::PaidFromNotMoney;
     else if (r.offSen > 0 && (r.setOffSen > 0 || onLiability > 0) && inputOn == 0 && r.others.isEmpty())
         r.effect = VatJournalEffect::SetOff;
@@ -212,14 +192,12 @@ std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const Va
                     .arg(shown, paidText(r.offSen), namedAccounts(work, r.money), namedAccounts(work, r.others)),
                 title);
         case VatJournalEffect::PaidFromNotMoney: {
-            const QSet<QString> cash = cashAndBankAccounts(work) + cashierMoneyAccounts(work);
-            QStringList named;
+            QStringList why;
             for (const QString& a : r.others)
-                named << QStringLiteral("%1 (%2)").arg(namedAccounts(work, {a}), moneyRefusalOf(work, cash, a));
-            throw RuleError(QStringLiteral("Jurnal %1 mendebet PPN Keluaran atau utang PPN dari perkiraan %2: itu "
-                                           "bukan uang yang dibayarkan. Pembayaran PPN dicatat dari perkiraan kas "
-                                           "atau bank. %3")
-                                .arg(shown, named.join(QStringLiteral(", ")), vatRoads()),
+                if (const QString refusal = moneyAccountRefusal(work, a); !refusal.isEmpty()) why << refusal;
+            throw RuleError(QStringLiteral("Jurnal %1 mendebet PPN Keluaran atau utang PPN dari perkiraan yang bukan "
+                                           "uang: %2. Pembayaran PPN dicatat dari perkiraan kas atau bank. %3")
+                                .arg(shown, why.join(QStringLiteral("; ")), vatRoads()),
                             title);
         }
         case VatJournalEffect::Other:
@@ -450,14 +428,11 @@ QStringList vatUncountedPayments(Database& db, const QDate& day) {
     const QHash<QString, VatJournalShape> shapes = vatJournalShapes(db, vat, candidates);
     for (const QString& n : candidates) {
         if (shapes.contains(n)) continue;  // counted by its shape
+        // Money left the shop where it credits money (linking.h, isMoneyAccount).
         bool money = false;
-        db.eachRow(QStringLiteral("SELECT upper(trim(d.perkiraan)), c.grup FROM djurnal d LEFT JOIN coa c ON "
-                                  "c.perkiraan = d.perkiraan WHERE d.nomor = ? AND d.kredit > 0"),
-                   {n}, [&](const QSqlQuery& q) {
-                       const QString a = q.value(0).toString();
-                       if (a == vat.keluaran || a == vat.masukan || vat.payables.contains(a)) return;
-                       if (q.value(1).toString().trimmed().compare(QLatin1String("AKTIVA"), Qt::CaseInsensitive) == 0)
-                           money = true;
+        db.eachRow(QStringLiteral("SELECT upper(trim(perkiraan)) FROM djurnal WHERE nomor = ? AND kredit > 0"), {n},
+                   [&](const QSqlQuery& q) {
+                       if (vat.cash.contains(q.value(0).toString())) money = true;
                    });
         if (money) out << n;
     }

@@ -98,7 +98,7 @@ std::vector<std::pair<QDate, VatHandSettlement>> handSettlementsFrom(Database& d
     VatLedgerAccounts accounts = vatLedgerAccounts(db, false);
     const std::vector<HandCandidate> candidates = handCandidates(db, accounts, from, until);
     if (candidates.empty()) return out;
-    accounts.cash = cashAndBankAccounts(db);
+    accounts.cash = moneyAccounts(db);
     QStringList nomors;
     for (const HandCandidate& c : candidates) nomors << c.nomor;
     const QHash<QString, VatJournalShape> shapes = vatJournalShapes(db, accounts, nomors);
@@ -329,8 +329,9 @@ QStringList withoutReversed(Database& db, const QStringList& journals) {
 
 // The accounts a journal credits that would make it a payment of VAT (every
 // debit on PPN Keluaran or a VAT payable, every credit elsewhere than on the
-// VAT accounts), not cash nor an own bank: none where it is no such journal.
-QStringList unlistedPaymentAccounts(Database& db, const VatLedgerAccounts& accounts, const QString& nomor) {
+// VAT accounts) and that are no money (`accounts.cash`, linking.h
+// moneyAccounts): none where it is no such journal.
+QStringList nonMoneyPaymentAccounts(Database& db, const VatLedgerAccounts& accounts, const QString& nomor) {
     QStringList credited;
     bool payment = true;
     db.eachRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {nomor},
@@ -494,17 +495,16 @@ QString vatSettlementPastRefusal(Database& db, const VatMonthSettlement& s) {
             .arg(moved.join(QStringLiteral(", ")), period);
     const QString road = QStringLiteral(
         "hapus atau betulkan jurnal itu (\"Daftar Jurnal\": \"Hapus Jurnal\" atau \"Edit Jurnal\"), lalu ulangi !");
-    // Paid from an account the shop has not listed: read as a payment once
-    // its bank is in "Daftar Bank"; never a reason to file the month outside.
-    QStringList unlisted;
+    // "Paid" from an account that is no money: nothing was paid, whatever
+    // list names the account; never a reason to file the month outside.
+    QStringList notMoney;
     for (const QString& n : moved)
-        for (const QString& a : unlistedPaymentAccounts(db, accounts, n))
-            if (!unlisted.contains(a)) unlisted << a;
-    if (!unlisted.isEmpty())
-        return stop + QStringLiteral(
-                          " Jurnal itu membayar dari perkiraan %1 yang tidak ada di \"Daftar Bank\": daftarkan "
-                          "banknya di \"Daftar Bank\" (pembayaran dari bank itu dihitung untuk masanya), atau %2")
-                          .arg(unlisted.join(QStringLiteral(", ")), road);
+        for (const QString& a : nonMoneyPaymentAccounts(db, accounts, n))
+            if (const QString why = moneyAccountRefusal(db, a); !why.isEmpty() && !notMoney.contains(why))
+                notMoney << why;
+    if (!notMoney.isEmpty())
+        return stop + QStringLiteral(" %1, jadi jurnal itu bukan pembayaran PPN. %2")
+                          .arg(notMoney.join(QStringLiteral("; ")), road.left(1).toUpper() + road.mid(1));
     // The declaration is advised only where its window takes it and the
     // journals set the month off (else its VAT would never be).
     bool setsOff = true;

@@ -121,9 +121,10 @@ void savePphFinalSettings(Database& db, const PphFinalSettings& s) {
             refuseBox(
                 QStringLiteral("Perkiraan %1 tidak ditemukan atau bukan perkiraan detail !").arg(account->trimmed()),
                 box);
-    if (!s.cashAccount.trimmed().isEmpty() && !cashAndBankAccounts(db).contains(s.cashAccount.trimmed().toUpper()))
-        refuseBox(QStringLiteral("Perkiraan %1 bukan perkiraan kas atau bank !").arg(s.cashAccount.trimmed()),
-                  "Perkiraan Kas/Bank");
+    // The tax is paid out of money (ledger/linking.h, isMoneyAccount).
+    if (!s.cashAccount.trimmed().isEmpty())
+        if (const QString refusal = moneyAccountRefusal(db, s.cashAccount); !refusal.isEmpty())
+            refuseBox(refusal + QStringLiteral(" !"), "Perkiraan Kas/Bank");
     UnitOfWork work(db);
     writeSetting(db, QStringLiteral("pphtarif"), QString::number(s.rate, 'g', 15));
     writeSetting(db, QStringLiteral("pphbebas"), QString::number(s.band, 'f', 2));

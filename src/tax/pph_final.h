@@ -110,7 +110,8 @@ PostedJournal payPphFinal(Database& db, int year, int month, const TaxPaymentRef
 double pphFinalDue(Database& db, int year, int month);
 
 // The account the payment is made from (the setting "pphkas"): refused by
-// name when none is chosen or it is no cash or bank account.
+// name when none is chosen or it is no money, saying why (ledger/linking.h,
+// isMoneyAccount).
 LinkedAccount pphFinalPaymentAccount(Database& db);
 
 // "Januari".."Desember".

@@ -176,7 +176,9 @@ std::vector<VatSettlementMove> vatSettlementMoves(Database& db, const VatSettlem
 
 // The account "Bayar PPN" pays from for `cashAccount` typed (empty: the
 // setting "ppnkas", else link role "kas"); refused by name when it is no
-// detail account of the chart or no cash or bank account.
+// detail account of the chart or no money, saying why (ledger/linking.h,
+// isMoneyAccount: any cash or bank account of the chart, listed in "Daftar
+// Bank" or not).
 LinkedAccount vatPaymentAccount(Database& db, const QString& cashAccount = {});
 
 // The month's settlement state. RuleError as vatMonth.

@@ -283,7 +283,8 @@ TEST_F(VatMonthKeys, TheTypedKasBankAccountIsTheAccountBayarPpnCredits) {
     EXPECT_EQ(child<QLineEdit>(screen, "kas_nama")->text(), QStringLiteral("PPN Keluaran"));
     QTest::mouseClick(child<QPushButton>(screen, "bayarppn"), Qt::LeftButton);
     EXPECT_EQ(messages.lastText(),
-              QStringLiteral("Perkiraan Kas/Bank (02.1201 PPN Keluaran) bukan perkiraan kas atau bank !"));
+              QStringLiteral("Perkiraan Kas/Bank (02.1201 PPN Keluaran) bukan perkiraan kas atau bank: perkiraan "
+                             "penghubung Transaksi Penjualan (pj), dibukukan oleh dokumen program !"));
     EXPECT_EQ(QApplication::focusWidget(), kas);
     EXPECT_TRUE(messages.questions().size() == 1u);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
@@ -334,4 +335,51 @@ TEST_F(VatMonthKeys, SetorPpnStoppedByAHandSetOffSaysSoBeforeAsking) {
                              "Jurnal\"), lalu ulangi !"))
         << messages.lastText().toStdString();
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE kode = 'ppn'")).toInt(), 0);
+}
+
+// "Bayar PPN" from money of the chart that no list names: November owing
+// 428,594 (as above), "Perkiraan Kas/Bank" typed 01.1401 Uang Muka Pembelian
+// (linking role "umb") is refused saying why, the keys back in the box,
+// nothing asked nor paid; typed 01.1102 Kas Kecil (the sample's KAS DAN
+// BANK, in no list), "Bayar PPN" by the mouse, answered "Ya", credits Kas
+// Kecil with the 428,594.
+TEST_F(VatMonthKeys, BayarPpnPaysFromAnyCashOfTheChart) {
+    addOwingNovemberSale();
+    markNovemberExported();
+    auto* screen = qobject_cast<reports::ReportParamScreen*>(openNamed("Laporan:rppnbulan"));
+    ASSERT_NE(screen, nullptr);
+    auto* month = child<QSpinBox>(screen, "bulan");
+    month->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(month, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(month, QStringLiteral("11"));
+    QTest::keyClick(month, Qt::Key_Tab);
+    messages.answerNext(Answer::Yes);
+    alt('s');
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor")).toInt(), 1);
+
+    auto* kas = child<QLineEdit>(screen, "kas");
+    typeInto(child<QLineEdit>(screen, "kode_billing"), QStringLiteral("123456789012345"));
+    typeInto(child<QLineEdit>(screen, "ntpn"), QStringLiteral("ABCD1234EFGH5678"));
+    typeInto(kas, QStringLiteral("01.1401"));
+    QTest::keyClick(kas, Qt::Key_Tab);
+    QTest::mouseClick(child<QPushButton>(screen, "bayarppn"), Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Perkiraan Kas/Bank (01.1401 Uang Muka Pembelian) bukan perkiraan kas atau bank: "
+                             "perkiraan penghubung Piutang Uang Muka (umb), dibukukan oleh dokumen program !"));
+    EXPECT_EQ(QApplication::focusWidget(), kas);
+    EXPECT_EQ(messages.questions().size(), 1u);  // only the one of "Setor PPN"
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
+
+    typeInto(kas, QStringLiteral("01.1102"));
+    QTest::keyClick(kas, Qt::Key_Tab);
+    EXPECT_EQ(child<QLineEdit>(screen, "kas_nama")->text(), QStringLiteral("Kas Kecil"));
+    messages.answerNext(Answer::Yes);
+    QTest::mouseClick(child<QPushButton>(screen, "bayarppn"), Qt::LeftButton);
+    const QString bayar = db().scalar(QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar")).toString();
+    ASSERT_FALSE(bayar.isEmpty()) << messages.lastText().toStdString();
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT d.perkiraan, d.debet, d.kredit FROM djurnal d "
+                                              "WHERE d.nomor = '%1' ORDER BY d.id")
+                                   .arg(bayar)),
+              (std::vector<QString>{QStringLiteral("02.1201|428594.000000|0.000000"),
+                                    QStringLiteral("01.1102|0.000000|428594.000000")}));
 }

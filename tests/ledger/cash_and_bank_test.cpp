@@ -1,8 +1,9 @@
-// Cash or bank is what the shop marked so: the cash account of the link role
-// "kas" and its own banks' accounts ("Daftar Bank", petty cash marked there
-// too), never an account that merely shares their sub-group. "Bayar PPN" and
-// the PPh Final payment take only those, and a hand journal reads as a VAT
-// payment only where it credits one.
+// The Kas-Bank screen's books are what the shop marked so: the cash account
+// of the link role "kas" and its own banks' accounts ("Daftar Bank", petty
+// cash marked there too). In a chart whose cash stands in a coarse sub-group
+// ("AKTIVA LANCAR", beside the stock and the receivables) money is those
+// alone: "Bayar PPN" and the PPh Final payment refuse the rest, saying why,
+// and a hand journal reads as a VAT payment only where it credits one.
 #include "core/database.h"
 #include "ledger/linking.h"
 #include "ledger/vat_account.h"
@@ -81,7 +82,9 @@ TEST(CashAndBank, WhatTheShopMarkedAndNothingElse) {
                 requireCashOrBankAccount(db, QString::fromLatin1(account), QStringLiteral("Kas/Bank"));
                 ADD_FAILURE() << account << " taken as cash or bank";
             } catch (const ValidationError& e) {
-                EXPECT_EQ(e.text(), QStringLiteral("Perkiraan Kas/Bank (%1 %2) bukan perkiraan kas atau bank !")
+                EXPECT_EQ(e.text(), QStringLiteral("Perkiraan Kas/Bank (%1 %2) bukan perkiraan kas atau bank: sub "
+                                                   "kelompok AKTIVA LANCAR bukan sub kelompok kas dan bank daftar "
+                                                   "perkiraan !")
                                         .arg(QString::fromLatin1(account), QString::fromLatin1(name)));
             }
         }

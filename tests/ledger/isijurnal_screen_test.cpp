@@ -589,7 +589,7 @@ TEST_F(IsijurnalScreen, ALineToASuppliersAccountIsAskedAboutOnceBeforeTheSave) {
 namespace {
 
 // A book whose program settles VAT from January 2024, with PPN Keluaran
-// 02.1201 and petty cash 01.1102 in no list.
+// 02.1201 and petty cash 01.1102 kept in "Daftar Bank".
 void vatFromJanuary(Database& db) {
     addAccount(db, QStringLiteral("02.1201"), QStringLiteral("PPN Keluaran"), QStringLiteral("HUTANG"),
                QStringLiteral("D"));
@@ -599,6 +599,10 @@ void vatFromJanuary(Database& db) {
         QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('pj', '02.1201', "
                        "'PPN Keluaran')"));
     db.exec(QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES ('2024-01-01', 'ppnlbmasa')"));
+    // Petty cash kept as a book of its own in "Daftar Bank": money.
+    db.exec(
+        QStringLiteral("INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES ('KK', 'Kas Kecil', '01.1102', "
+                       "'Kas Kecil')"));
 }
 
 // Runs `action` under the program's real message boxes: the chooser, once

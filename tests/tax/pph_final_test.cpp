@@ -193,7 +193,9 @@ TEST_F(PphFinal, PaidFromCashOrBankOnly) {
     EXPECT_EQ(pphFinalPaymentAccount(db()).perkiraan, kKas);
     writeSetting(db(), QStringLiteral("pphkas"), kListrik);
     const QString refusal =
-        QStringLiteral("Perkiraan Kas/Bank (06.1101 %1) bukan perkiraan kas atau bank !")
+        QStringLiteral(
+            "Perkiraan Kas/Bank (06.1101 %1) bukan perkiraan kas atau bank: perkiraan kelompok BIAYA, "
+            "bukan kelompok AKTIVA !")
             .arg(db().scalar(QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = ?"), {kListrik}).toString());
     EXPECT_EQ(refusalOf([&] { pphFinalPaymentAccount(db()); }), refusal);
     EXPECT_EQ(refusalOf([&] { payPphFinal(db(), 2026, 5, kRefs); }), refusal);

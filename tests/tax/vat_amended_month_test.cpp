@@ -161,9 +161,11 @@ TEST_F(VatAmendedMonthTest, PaidFromCashOrBankOnly) {
     settleVatMonth(db(), 2026, 3);
     settleVatMonth(db(), 2026, 4, kUtangPpn);
     const std::pair<QString, QString> refused[] = {
-        {kKeluaran, QStringLiteral("Perkiraan Kas/Bank (02.1201 PPN Keluaran) bukan perkiraan kas atau bank !")},
+        {kKeluaran, QStringLiteral("Perkiraan Kas/Bank (02.1201 PPN Keluaran) bukan perkiraan kas atau bank: "
+                                   "perkiraan penghubung Transaksi Penjualan (pj), dibukukan oleh dokumen program !")},
         {kListrik,
-         QStringLiteral("Perkiraan Kas/Bank (06.1101 %1) bukan perkiraan kas atau bank !")
+         QStringLiteral("Perkiraan Kas/Bank (06.1101 %1) bukan perkiraan kas atau bank: perkiraan kelompok BIAYA, "
+                        "bukan kelompok AKTIVA !")
              .arg(db().scalar(QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = ?"), {kListrik}).toString())},
         {kHeading, QStringLiteral("Perkiraan Kas/Bank (01.1000) bukan perkiraan detail !")}};
     for (const auto& c : refused) {

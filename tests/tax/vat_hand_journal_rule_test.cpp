@@ -11,7 +11,8 @@
 //
 // The shop's own VAT payable 02.1203 is declared with it.
 //
-// Money: Kas 01.1101 (linking role "kas"), Kas Kecil 01.1102 (in no list),
+// Money: Kas 01.1101 (linking role "kas"), Kas Kecil 01.1102 (in no list,
+// of the chart's KAS DAN BANK),
 // Bank Mandiri 01.1103 (in "Daftar Bank"); Biaya Bank 06.1102 an expense.
 #include "cashbank/banks.h"
 #include "cashbank/voucher.h"
@@ -63,10 +64,12 @@ protected:
     void SetUp() override {
         VatSettlementTest::SetUp();
         Database& d = db();
+        // The chart's KAS DAN BANK, as a shop's chart keeps its money.
+        d.exec(QStringLiteral("UPDATE coa SET grup3 = 'KAS DAN BANK' WHERE perkiraan = '01.1101'"));
         addAccount(d, QStringLiteral("01.1102"), QStringLiteral("Kas Kecil"), QStringLiteral("AKTIVA"),
-                   QStringLiteral("D"));
+                   QStringLiteral("D"), QStringLiteral("AKTIVA"), QStringLiteral("KAS DAN BANK"));
         addAccount(d, QStringLiteral("01.1103"), QStringLiteral("Bank Mandiri"), QStringLiteral("AKTIVA"),
-                   QStringLiteral("D"));
+                   QStringLiteral("D"), QStringLiteral("AKTIVA"), QStringLiteral("KAS DAN BANK"));
         addAccount(d, QStringLiteral("06.1102"), QStringLiteral("Biaya Bank"), QStringLiteral("BIAYA"),
                    QStringLiteral("D"));
         d.exec(
@@ -444,7 +447,8 @@ TEST_F(VatHandJournalRule, AJournalIsJudgedByWhatItDoesWhateverItsDateSignAndRoa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* table : {"djurnal", "hjurnal", "ppn_setor", "ppn_bayar", "hbank", "hkasbank", "dkasbank", "mvt_import"})
+        for (const char* table :
+             {"djurnal", "hjurnal", "ppn_setor", "ppn_bayar", "hbank", "hkasbank", "dkasbank", "mvt_import"})
             db().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
         if (c.day >= QDate(2026, 5, 1)) {
             const clock::FixedClock may(QDate(2026, 5, 1));
@@ -519,10 +523,12 @@ TEST_F(VatHandJournalRule, TheChooserListsTheMonthsWithTheirFiguresAndFreeTextPi
     choosing(QStringLiteral("04/2026"), [&] { saveManualJournal(db(), j); },
              {{QStringLiteral("kode_billing"), QStringLiteral(" 123456789012345 ")},
               {QStringLiteral("ntpn"), QStringLiteral("0A1B2C3D4E5F6G7H")}});
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT bulan || '|' || jumlah || '|' || kode_billing || '|' || ntpn FROM "
-                                         "ppn_bayar"))
-                  .toString(),
-              QStringLiteral("4|2200.0|123456789012345|0A1B2C3D4E5F6G7H"));
+    const QVariantList kept = db().firstRow(QStringLiteral("SELECT bulan, jumlah, kode_billing, ntpn FROM ppn_bayar"));
+    ASSERT_EQ(kept.size(), 4);
+    EXPECT_EQ(kept[0].toInt(), 4);
+    EXPECT_EQ(kept[1].toDouble(), 2200.0);
+    EXPECT_EQ(kept[2].toString(), QStringLiteral("123456789012345"));  // trimmed
+    EXPECT_EQ(kept[3].toString(), QStringLiteral("0A1B2C3D4E5F6G7H"));
     EXPECT_EQ(toPay(4), QStringLiteral("0.00"));
 }
 

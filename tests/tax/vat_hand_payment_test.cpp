@@ -47,17 +47,17 @@ protected:
     void SetUp() override {
         VatSettlementTest::SetUp();
         Database& d = db();
-        addAccount(d, QStringLiteral("01.1102"), QStringLiteral("Kas Kecil"), QStringLiteral("AKTIVA"),
-                   QStringLiteral("D"));
-        addAccount(d, QStringLiteral("01.1103"), QStringLiteral("Bank Mandiri"), QStringLiteral("AKTIVA"),
-                   QStringLiteral("D"));
-        addAccount(d, QStringLiteral("01.1104"), QStringLiteral("Bank BCA"), QStringLiteral("AKTIVA"),
-                   QStringLiteral("D"));
+        // The chart's KAS DAN BANK, as a shop's chart keeps its money.
+        d.exec(QStringLiteral("UPDATE coa SET grup3 = 'KAS DAN BANK' WHERE perkiraan = '01.1101'"));
+        for (const auto& [number, name] : {std::pair{"01.1102", "Kas Kecil"},
+                                           {"01.1103", "Bank Mandiri"},
+                                           {"01.1104", "Bank BCA"},
+                                           {"01.1105", "Bank BRI"}})
+            addAccount(d, QString::fromLatin1(number), QString::fromLatin1(name), QStringLiteral("AKTIVA"),
+                       QStringLiteral("D"), QStringLiteral("AKTIVA"), QStringLiteral("KAS DAN BANK"));
         addAccount(d, QStringLiteral("01.1201"), QStringLiteral("Piutang Dagang"), QStringLiteral("AKTIVA"),
                    QStringLiteral("D"));
         addAccount(d, QStringLiteral("01.1301"), QStringLiteral("Uang Muka Pembelian"), QStringLiteral("AKTIVA"),
-                   QStringLiteral("D"));
-        addAccount(d, QStringLiteral("01.1105"), QStringLiteral("Bank BRI"), QStringLiteral("AKTIVA"),
                    QStringLiteral("D"));
         d.exec(
             QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('umb', '01.1301', "
@@ -229,8 +229,9 @@ TEST_F(VatHandPaymentTest, AHandJournalOnTheVatAccountsSaysWhatItIsAtItsSave) {
          "",
          {{"02.1201", 2200, 0}, {"01.1301", 0, 2200}},
          false,
-         "Jurnal GL0626A0001 mendebet PPN Keluaran atau utang PPN dari perkiraan 01.1301 Uang Muka Pembelian "
-         "(perkiraan penghubung Piutang Uang Muka (umb)): itu bukan uang yang dibayarkan.",
+         "Jurnal GL0626A0001 mendebet PPN Keluaran atau utang PPN dari perkiraan yang bukan uang: Perkiraan 01.1301 "
+         "Uang Muka Pembelian bukan perkiraan kas atau bank: perkiraan penghubung Piutang Uang Muka (umb), "
+         "dibukukan oleh dokumen program.",
          0,
          "0.00",
          "2,200.00",
@@ -492,8 +493,9 @@ QString journalAsBefore(Database& db, const QDate& day, const std::vector<PaidLi
 // settled), May set off by hand on 05/06 stops May's "Setor PPN" naming
 // "Hapus Jurnal"; a reversing journal of 06/06 lifts the stop, and May is
 // settled as its figures give (payable 3,300). Before the first settlement,
-// April paid on 12/05 from Bank BCA, in no list, stops April's naming
-// "Daftar Bank"; once the bank is listed the journal is April's payment.
+// April "paid" on 11/05 from Uang Muka Pembelian, no money, stops April's
+// saying why, no list advised; reversed, and April paid on 12/05 from Bank
+// BCA, money of the chart in no list, April settles with that payment.
 TEST_F(VatHandPaymentTest, AStopByAnOlderJournalNamesTheRoadThatWorks) {
     {
         const clock::FixedClock may(QDate(2026, 5, 20));
@@ -515,17 +517,21 @@ TEST_F(VatHandPaymentTest, AStopByAnOlderJournalNamesTheRoadThatWorks) {
 
 TEST_F(VatHandPaymentTest, APaymentFromABankNotListedIsNeverAReasonToFileTheMonthOutside) {
     const clock::FixedClock may(QDate(2026, 5, 20));
-    const QString paid = journalAsBefore(db(), QDate(2026, 5, 12), {{"02.1201", 2200, 0}, {"01.1104", 0, 2200}});
+    // From Uang Muka Pembelian (linking role "umb"), no money: the stop says
+    // why, never advising a list nor the declaration.
+    const QString advance = journalAsBefore(db(), QDate(2026, 5, 11), {{"02.1201", 2200, 0}, {"01.1301", 0, 2200}});
     const QString refused = refusalOf([&] { settleVatMonth(db(), 2026, 4); });
     EXPECT_TRUE(
-        refused.contains(QStringLiteral("Jurnal itu membayar dari perkiraan 01.1104 yang tidak ada di "
-                                        "\"Daftar Bank\"")))
+        refused.contains(QStringLiteral("Perkiraan 01.1301 Uang Muka Pembelian bukan perkiraan kas atau bank: "
+                                        "perkiraan penghubung Piutang Uang Muka (umb), dibukukan oleh dokumen "
+                                        "program, jadi jurnal itu bukan pembayaran PPN.")))
         << refused.toStdString();
-    EXPECT_TRUE(refused.contains(paid));
+    EXPECT_TRUE(refused.contains(advance));
+    EXPECT_FALSE(refused.contains(QStringLiteral("Daftar Bank")));
     EXPECT_FALSE(refused.contains(QStringLiteral("Lebih Bayar Awal")));
-    db().exec(
-        QStringLiteral("INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES ('BCA', 'BCA', '01.1104', "
-                       "'Bank BCA')"));
+    journalAsBefore(db(), QDate(2026, 5, 11), {{"01.1301", 2200, 0}, {"02.1201", 0, 2200}});  // reversed
+    // From Bank BCA, money of the chart in no list: April's payment.
+    const QString paid = journalAsBefore(db(), QDate(2026, 5, 12), {{"02.1201", 2200, 0}, {"01.1104", 0, 2200}});
     const PostedJournal april = settleVatMonth(db(), 2026, 4);
     EXPECT_FALSE(april.nomor.isEmpty());
     const VatSettlement s = vatSettlementOf(db(), 2026, 4);
@@ -534,17 +540,20 @@ TEST_F(VatHandPaymentTest, APaymentFromABankNotListedIsNeverAReasonToFileTheMont
 }
 
 // Every "Cocok" compares the ledger: April settled (payable 2,200) and paid
-// on 18/05 from Kas Kecil by a journal an earlier version saved without a
-// word (D 02.1201 / K 01.1102 2,200): April reads "TIDAK COCOK" naming it,
-// "Bayar PPN" asks before paying April again ("Tidak": nothing paid). The
-// journal corrected and kept as April's payment, April is paid and agrees.
+// on 18/05 from Kas Kecil with a bank fee of 10 in one journal an earlier
+// version saved without a word (D 02.1201 2,200, D 06.1101 10 / K 01.1102
+// 2,210): April reads "TIDAK COCOK" naming it, "Bayar PPN" asks before
+// paying April again ("Tidak": nothing paid). The journal entered again as
+// the payment alone (D 02.1201 / K 01.1102 2,200, the fee booked apart) and
+// kept as April's payment, April is paid and agrees.
 TEST_F(VatHandPaymentTest, MoneyTheLedgerMovedThatTheMonthDoesNotCountIsNoMatch) {
     {
         const clock::FixedClock may(QDate(2026, 5, 17));
         settleVatMonth(db(), 2026, 4);
     }
     const clock::FixedClock today(QDate(2026, 5, 20));
-    const QString paid = journalAsBefore(db(), QDate(2026, 5, 18), {{"02.1201", 2200, 0}, {"01.1102", 0, 2200}});
+    const QString paid =
+        journalAsBefore(db(), QDate(2026, 5, 18), {{"02.1201", 2200, 0}, {"06.1101", 10, 0}, {"01.1102", 0, 2210}});
     // (The fixture's documents have no journals: the accounts' own check
     // reads them apart.)
     EXPECT_EQ(vatMonthUncountedPayments(db(), vatMonth(db(), 2026, 4)), QStringList{paid});
@@ -571,22 +580,11 @@ TEST_F(VatHandPaymentTest, MoneyTheLedgerMovedThatTheMonthDoesNotCountIsNoMatch)
     }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
 
-    // Corrected as it stands: asked, kept as April's payment.
-    JournalCorrection c;
-    c.nomor = paid;
-    c.tanggal = QDate(2026, 5, 18);
-    c.noRef = QStringLiteral("PPN 04/2026");
-    c.keterangan = QStringLiteral("PPN dibayar manual");
-    db().eachRow(QStringLiteral("SELECT id, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {paid},
-                 [&](const QSqlQuery& q) {
-                     c.lines.push_back({q.value(0).toLongLong(), formatStandard(q.value(1).toDouble()),
-                                        formatStandard(q.value(2).toDouble())});
-                 });
-    for (CorrectedLine& l : c.lines) {
-        if (l.debet == QStringLiteral("0.00")) l.debet.clear();
-        if (l.kredit == QStringLiteral("0.00")) l.kredit.clear();
-    }
-    agreeingTo([&] { saveJournalCorrection(db(), c); });
+    // Entered again as the payment alone: asked, kept as April's payment.
+    ManualJournal again =
+        journal(QDate(2026, 5, 18), QStringLiteral("PPN"), {{"02.1201", 2200, 0}, {"01.1102", 0, 2200}});
+    again.nomor = paid;
+    agreeingTo([&] { saveJournalReentry(db(), again); });
     EXPECT_TRUE(vatMonthUncountedPayments(db(), vatMonth(db(), 2026, 4)).isEmpty());
     EXPECT_EQ(toPay(4), QStringLiteral("0.00"));
     EXPECT_EQ(refusalOf([&] { payVatMonth(db(), 2026, 4, kVatPaymentRefs); }),
