@@ -96,8 +96,11 @@ void recheckHandVatJournal(Database& w, const QString& nomor, const QDate& day, 
     // whatever wrote it (a hand journal, a Kas-Bank voucher, an import).
     const QDate was = dropHandVatPayment(w, nomor);
     const QString kind = w.scalar(QStringLiteral("SELECT kode FROM hjurnal WHERE nomor = ?"), {nomor}).toString();
-    const bool hand =
-        kind.trimmed().isEmpty() || kind.trimmed().compare(journal_kind::General, Qt::CaseInsensitive) == 0;
+    // A hand journal's or a Kas-Bank voucher's (the roads the rule judges at
+    // their save); a document's journal is its document's.
+    const bool hand = kind.trimmed().isEmpty() ||
+                      kind.trimmed().compare(journal_kind::General, Qt::CaseInsensitive) == 0 ||
+                      kind.trimmed().compare(journal_kind::CashBank, Qt::CaseInsensitive) == 0;
     if (!hand && !was.isValid()) return;
     if (lines.empty()) return;
     QStringList accounts;

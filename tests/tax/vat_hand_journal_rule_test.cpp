@@ -704,3 +704,32 @@ TEST_F(VatHandJournalRule, SetOffsStopSetorPpnByWhatTheyNet) {
                                     .arg(closing)));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE bulan = 5")).toInt(), 0);
 }
+
+// A Kas-Bank voucher paying PPN Keluaran dated 20/03, before the program's
+// first month (the shop's own past: nothing asked, nothing kept), moved to
+// 05/05 by "Edit Jurnal": judged as the voucher's save judges it, asked,
+// and kept as the payment of a month before the program's first (March,
+// 1,500), April untouched (owes 2,200).
+TEST_F(VatHandJournalRule, AVoucherJournalCorrectedIntoTheProgramIsJudgedAgain) {
+    const clock::FixedClock today(QDate(2026, 5, 5));
+    save(RuleRoad::Voucher, QDate(2026, 3, 20), {{"02.1201", 1500, 0}, {"01.1103", 0, 1500}},
+         [](const std::function<void()>& action) { agreeingTo(action); });
+    EXPECT_EQ(keptPayments(), QString());
+    const QString nomor = db().scalar(QStringLiteral("SELECT nomor FROM hjurnal WHERE kode = 'kas'")).toString();
+    ASSERT_FALSE(nomor.isEmpty());
+    JournalCorrection c;
+    c.nomor = nomor;
+    c.tanggal = QDate(2026, 5, 5);
+    c.noRef = QStringLiteral("PPN");
+    c.keterangan = QStringLiteral("Setor PPN");
+    db().eachRow(
+        QStringLiteral("SELECT id, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {nomor},
+        [&](const QSqlQuery& q) {
+            c.lines.push_back({q.value(0).toLongLong(), amount(q.value(1).toDouble()), amount(q.value(2).toDouble())});
+        });
+    EXPECT_THROW(saveJournalCorrection(db(), c), AgreementNeeded);
+    choosing(QStringLiteral("luar"), [&] { saveJournalCorrection(db(), c); });
+    EXPECT_EQ(keptPayments(), QStringLiteral("03/2026 1,500.00"));
+    settleVatMonth(db(), 2026, 4);
+    EXPECT_EQ(toPay(4), QStringLiteral("2,200.00"));
+}
