@@ -103,29 +103,41 @@ QSet<QString> cashAndBankAccounts(Database& db) {
 
 namespace {
 
+// How a list names the accounts it holds: as money (a linking role of the
+// cash or the till's money, an own bank) or otherwise (another linking role;
+// a customer's, supplier's, item's or job's account).
+enum class AccountUseKind { MoneyRole, MoneyBank, OtherRole, OtherList };
+
 // Each list through which the program's documents post to an account: the
 // SQL of its accounts (`a`, upper case) with what names the use (`k`), what
-// the use reads as ("%1": `k`; none: a linking role by its caption), and
-// whether it names the account as money.
+// the use reads as ("%1": `k`; none: a linking role by its caption), and its
+// kind.
 struct AccountUseList {
     const char* sql;
     const char* what;
-    bool money;
+    AccountUseKind kind;
 };
 const AccountUseList kAccountUses[] = {
-    {"SELECT upper(trim(perkiraan)) AS a, kode AS k FROM penghubung WHERE kode = 'kas'", nullptr, true},
-    {"SELECT upper(trim(perkiraan)) AS a, kode AS k FROM penghubung WHERE kode <> 'kas'", nullptr, false},
+    {"SELECT upper(trim(perkiraan)) AS a, kode AS k FROM penghubung WHERE kode = 'kas'", nullptr,
+     AccountUseKind::MoneyRole},
+    {"SELECT upper(trim(perkiraan)) AS a, kode AS k FROM penghubung WHERE kode <> 'kas'", nullptr,
+     AccountUseKind::OtherRole},
     {"SELECT upper(trim(nomor)) AS a, kode AS k FROM penghubung1 WHERE kode IN ('kas', 'dbt')",
-     "perkiraan penghubung kasir (%1)", true},
+     "perkiraan penghubung kasir (%1)", AccountUseKind::MoneyRole},
     {"SELECT upper(trim(nomor)) AS a, kode AS k FROM penghubung1 WHERE kode NOT IN ('kas', 'dbt')",
-     "perkiraan penghubung kasir (%1)", false},
-    {"SELECT upper(trim(perkiraan)) AS a, trim(nama) AS k FROM bank", "perkiraan bank %1 di \"Daftar Bank\"", true},
-    {"SELECT upper(trim(perkiraan)) AS a, '' AS k FROM pelanggan", "perkiraan piutang pelanggan", false},
-    {"SELECT upper(trim(perkiraan)) AS a, '' AS k FROM pemasok", "perkiraan hutang pemasok", false},
-    {"SELECT upper(trim(perkiraan_barang)) AS a, '' AS k FROM barang", "perkiraan persediaan barang", false},
-    {"SELECT upper(trim(perkiraan_pendapatan)) AS a, '' AS k FROM barang", "perkiraan pendapatan barang", false},
-    {"SELECT upper(trim(perkiraan_hpp)) AS a, '' AS k FROM barang", "perkiraan HPP barang", false},
-    {"SELECT upper(trim(kdperkiraan)) AS a, kode AS k FROM job", "perkiraan barang dalam proses job %1", false},
+     "perkiraan penghubung kasir (%1)", AccountUseKind::OtherRole},
+    {"SELECT upper(trim(perkiraan)) AS a, trim(nama) AS k FROM bank", "perkiraan bank %1 di \"Daftar Bank\"",
+     AccountUseKind::MoneyBank},
+    {"SELECT upper(trim(perkiraan)) AS a, '' AS k FROM pelanggan", "perkiraan piutang pelanggan",
+     AccountUseKind::OtherList},
+    {"SELECT upper(trim(perkiraan)) AS a, '' AS k FROM pemasok", "perkiraan hutang pemasok", AccountUseKind::OtherList},
+    {"SELECT upper(trim(perkiraan_barang)) AS a, '' AS k FROM barang", "perkiraan persediaan barang",
+     AccountUseKind::OtherList},
+    {"SELECT upper(trim(perkiraan_pendapatan)) AS a, '' AS k FROM barang", "perkiraan pendapatan barang",
+     AccountUseKind::OtherList},
+    {"SELECT upper(trim(perkiraan_hpp)) AS a, '' AS k FROM barang", "perkiraan HPP barang", AccountUseKind::OtherList},
+    {"SELECT upper(trim(kdperkiraan)) AS a, kode AS k FROM job", "perkiraan barang dalam proses job %1",
+     AccountUseKind::OtherList},
 };
 
 QString useText(const AccountUseList& list, const QString& key) {
@@ -135,14 +147,14 @@ QString useText(const AccountUseList& list, const QString& key) {
 }
 
 // How the documents post to each of `accounts` (upper case) through the
-// lists that are (or are not) money: the first use by the lists' order, read
-// in one statement a batch.
-QHash<QString, QString> usesOf(Database& db, const QStringList& accounts, bool money) {
+// lists of `kinds`: the first use by the lists' order, read in one statement
+// a batch.
+QHash<QString, QString> usesOf(Database& db, const QStringList& accounts, std::initializer_list<AccountUseKind> kinds) {
     QHash<QString, QString> out;
     QStringList parts;
     std::vector<const AccountUseList*> lists;
     for (const AccountUseList& list : kAccountUses)
-        if (list.money == money) {
+        if (std::find(kinds.begin(), kinds.end(), list.kind) != kinds.end()) {
             parts << QStringLiteral("SELECT x.a, x.k, %1 AS n FROM (%2) x")
                          .arg(lists.size())
                          .arg(QString::fromUtf8(list.sql));
@@ -174,9 +186,11 @@ struct MoneyChart {
     };
     QHash<QString, Account> accounts;  // the chart by upper-case number
     QSet<QString> named;               // named as money (the cash role, the till's, the own banks)
-    QHash<QString, QString> otherUse;  // among `named` and the detail accounts of cash-or-bank
-                                       // sub-groups: how documents post to them otherwise
-    QSet<QString> subGroups;           // upper case: the chart's sub-groups of cash and bank
+    QSet<QString> moneyRoles;          // among them, by a linking role (the cash, the till's)
+    // Among `named` and the detail accounts of cash-or-bank sub-groups: how
+    // documents post to them otherwise, by another linking role or by a list.
+    QHash<QString, QString> otherRole, otherList;
+    QSet<QString> subGroups;  // upper case: the chart's sub-groups of cash and bank
 };
 
 bool detailInChart(const MoneyChart::Account& a) {
@@ -189,7 +203,13 @@ bool assetInChart(const MoneyChart::Account& a) {
 // Why `a` is no money whatever names it (empty: it may be money).
 QString neverMoney(const MoneyChart& chart, const QString& key, const MoneyChart::Account& a) {
     if (!detailInChart(a)) return QStringLiteral("bukan perkiraan detail");
-    if (const auto use = chart.otherUse.constFind(key); use != chart.otherUse.cend())
+    // Another linking role always; a party's, item's or job's account
+    // unless a linking role names it money (a walk-in customer kept on the
+    // cash account leaves the cash money).
+    if (const auto use = chart.otherRole.constFind(key); use != chart.otherRole.cend())
+        return QStringLiteral("%1, dibukukan oleh dokumen program").arg(use.value());
+    if (const auto use = chart.otherList.constFind(key);
+        use != chart.otherList.cend() && !chart.moneyRoles.contains(key))
         return QStringLiteral("%1, dibukukan oleh dokumen program").arg(use.value());
     if (!assetInChart(a))
         return a.grup.trimmed().isEmpty()
@@ -209,9 +229,14 @@ MoneyChart readMoneyChart(Database& db, const QString& only = {}) {
                });
     QStringList money;
     for (const AccountUseList& list : kAccountUses)
-        if (list.money) money << QString::fromUtf8(list.sql);
-    db.eachRow(QStringLiteral("SELECT a FROM (%1) u").arg(money.join(QStringLiteral(" UNION "))), {},
-               [&](const QSqlQuery& q) { chart.named.insert(q.value(0).toString()); });
+        if (list.kind == AccountUseKind::MoneyRole || list.kind == AccountUseKind::MoneyBank)
+            money << QStringLiteral("SELECT x.a, %1 AS r FROM (%2) x")
+                         .arg(list.kind == AccountUseKind::MoneyRole ? 1 : 0)
+                         .arg(QString::fromUtf8(list.sql));
+    db.eachRow(money.join(QStringLiteral(" UNION ")), {}, [&](const QSqlQuery& q) {
+        chart.named.insert(q.value(0).toString());
+        if (q.value(1).toInt() == 1) chart.moneyRoles.insert(q.value(0).toString());
+    });
     // The accounts whose other uses matter: the named ones and every
     // detail account of a sub-group headed as cash or bank (or `only`).
     QStringList looked;
@@ -219,7 +244,8 @@ MoneyChart readMoneyChart(Database& db, const QString& only = {}) {
         if (chart.named.contains(it.key()) || it.key() == only ||
             (detailInChart(it.value()) && assetInChart(it.value()) && cashOrBankHeading(it.value().subGroup)))
             looked << it.key();
-    chart.otherUse = usesOf(db, looked, false);
+    chart.otherRole = usesOf(db, looked, {AccountUseKind::OtherRole});
+    chart.otherList = usesOf(db, looked, {AccountUseKind::OtherList});
     // A sub-group is one of cash and bank where an account named as money
     // stands in it and its heading says so.
     for (const QString& n : chart.named)
@@ -279,8 +305,10 @@ QString documentAccountUse(Database& db, const QString& perkiraan) {
     const QString account = perkiraan.trimmed().toUpper();
     if (account.isEmpty()) return {};
     // As money first (the cash, the till's, an own bank), then any other use.
-    if (QString use = usesOf(db, {account}, true).value(account); !use.isEmpty()) return use;
-    return usesOf(db, {account}, false).value(account);
+    if (QString use = usesOf(db, {account}, {AccountUseKind::MoneyRole, AccountUseKind::MoneyBank}).value(account);
+        !use.isEmpty())
+        return use;
+    return usesOf(db, {account}, {AccountUseKind::OtherRole, AccountUseKind::OtherList}).value(account);
 }
 
 LinkedAccount requireCashOrBankAccount(Database& db, const QString& perkiraan, const QString& what) {

@@ -105,7 +105,9 @@ QSet<QString> cashAndBankAccounts(Database& db);
 //
 // A detail account of the group AKTIVA that no document of the program posts
 // to in another way (no linking role but "kas", no till role but "kas" and
-// "dbt", no customer's, supplier's, item's or job's account), and that is
+// "dbt", no customer's, supplier's, item's or job's account; the last four
+// aside where a linking role names it money: a walk-in customer kept on the
+// cash account leaves the cash money), and that is
 // - named as money: the cash account (linking role "kas"), the till's cash
 //   and card bank (`penghubung1` "kas", "dbt"), an own bank of "Daftar Bank";
 // - or a cash or bank account of the chart: in the sub-group (`grup3`) of

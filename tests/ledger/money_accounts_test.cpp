@@ -138,4 +138,25 @@ TEST_F(MoneyAccounts, ACoarseSubGroupLendsNothing) {
                              "bukan sub kelompok kas dan bank daftar perkiraan"));
 }
 
+// A walk-in customer kept on the cash account leaves the cash money (a
+// linking role names it so); a customer on Kas Kecil, money by the chart
+// only, makes it a receivable, no money; a customer on an own bank of
+// "Daftar Bank" too.
+TEST_F(MoneyAccounts, ACustomersAccountIsMoneyOnlyWhereALinkingRoleNamesItSo) {
+    db().exec(
+        QStringLiteral("INSERT INTO pelanggan (kode, nama, perkiraan, batas_kredit, status2) VALUES "
+                       "('UMUM', 'Pelanggan Tunai', '01.1101', 0, 'a'), "
+                       "('P9', 'Warung Kecil', '01.1102', 0, 'a'), "
+                       "('P10', 'Toko Transfer', '01.1105', 0, 'a')"));
+    EXPECT_TRUE(isMoneyAccount(db(), QStringLiteral("01.1101")));
+    for (const auto& [number, name] : {std::pair{"01.1102", "Kas Kecil"}, {"01.1105", "Bank Mandiri"}})
+        EXPECT_EQ(moneyAccountRefusal(db(), QString::fromLatin1(number)),
+                  QStringLiteral("Perkiraan %1 %2 bukan perkiraan kas atau bank: perkiraan piutang pelanggan, "
+                                 "dibukukan oleh dokumen program")
+                      .arg(QString::fromLatin1(number), QString::fromLatin1(name)));
+    QList<QString> all = moneyAccounts(db()).values();
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, (QList<QString>{"01.1101", "01.1103", "01.1104", "01.1106"}));
+}
+
 }  // namespace
