@@ -90,8 +90,7 @@ namespace {
 // A hand journal on the VAT accounts says again what it is, by its lines
 // as corrected (ledger/vat_hand_payment.h): its kept payment is dropped and
 // asked for again, its month proposed first; without lines it keeps none.
-void recheckHandVatJournal(Database& w, const QString& nomor, const QDate& day, const QString& noRef,
-                           const QString& keterangan, const std::vector<JournalLine>& lines) {
+void recheckHandVatJournal(Database& w, const QString& nomor, const QDate& day, const std::vector<JournalLine>& lines) {
     // A payment kept for the journal goes with its lines as they were,
     // whatever wrote it (a hand journal, a Kas-Bank voucher, an import).
     const QDate was = dropHandVatPayment(w, nomor);
@@ -107,7 +106,7 @@ void recheckHandVatJournal(Database& w, const QString& nomor, const QDate& day, 
     for (const JournalLine& l : lines) accounts << l.perkiraan;
     const VatLedgerAccounts vat = vatLedgerAccounts(w, false);
     if (!was.isValid() && vatDaysOfJournal(vat, day, accounts).empty()) return;  // no line on a VAT account
-    if (const auto paying = checkHandVatJournal(w, vat, nomor, day, noRef, keterangan, lines, was))
+    if (const auto paying = checkHandVatJournal(w, vat, nomor, day, lines, was))
         keepHandVatPayment(w, nomor, day, *paying);
 }
 
@@ -225,7 +224,7 @@ void saveJournalCorrection(Database& db, const JournalCorrection& correction, co
         requireControlAgreement(controlAccountsMoved(w, before, after), controlAccepted);
         std::vector<JournalLine> corrected;
         for (const AccountMove& m : after) corrected.push_back({m.perkiraan, QString(), m.debet, m.kredit});
-        recheckHandVatJournal(w, nomor, correction.tanggal, correction.noRef, correction.keterangan, corrected);
+        recheckHandVatJournal(w, nomor, correction.tanggal, corrected);
         vat.requireAgreed();
     });
 }
@@ -284,7 +283,7 @@ void saveJournalReentry(Database& db, const ManualJournal& journal, const QStrin
         } catch (const AppError& e) {
             throw RuleError(manualJournalFailureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
         }
-        recheckHandVatJournal(w, nomor, journal.tanggal, journal.noRef, journal.keterangan, lines);
+        recheckHandVatJournal(w, nomor, journal.tanggal, lines);
         vat.requireAgreed();
     });
 }

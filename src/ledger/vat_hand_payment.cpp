@@ -164,11 +164,8 @@ VatJournalReading readVatJournal(Database& db, const VatLedgerAccounts& vat, con
 }
 
 std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const VatLedgerAccounts& vat,
-                                                        const QString& nomor, const QDate& day, const QString& noRef,
-                                                        const QString& keterangan,
+                                                        const QString& nomor, const QDate& day,
                                                         const std::vector<JournalLine>& lines, const QDate& previous) {
-    Q_UNUSED(noRef)
-    Q_UNUSED(keterangan)
     if (!day.isValid() || lines.empty()) return std::nullopt;
     const VatJournalReading r = readVatJournal(work, vat, lines);
     if (r.effect == VatJournalEffect::None) return std::nullopt;

@@ -92,10 +92,10 @@ QDate vatProgramStart(Database& db);
 // the refusal for a caller that cannot ask); RuleError where it may not be
 // saved. `previous`: the month a correction's journal was kept for. `vat`:
 // the VAT accounts (vatLedgerAccounts without cash), read once by the save.
-// `noRef` and `keterangan` are not read (free text never picks the month).
+// Nothing typed (No. Ref., Keterangan) is read: free text never picks the
+// month.
 std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const VatLedgerAccounts& vat,
-                                                        const QString& nomor, const QDate& day, const QString& noRef,
-                                                        const QString& keterangan,
+                                                        const QString& nomor, const QDate& day,
                                                         const std::vector<JournalLine>& lines,
                                                         const QDate& previous = {});
 
