@@ -39,8 +39,6 @@ std::optional<AgreementAnswer> chosenAnswer(const QString& key) {
     return it.value();
 }
 
-QMap<QString, AgreementAnswer> chosenAnswers() { return heldAnswers(); }
-
 AgreementScope::AgreementScope(QStringList keys, QMap<QString, AgreementAnswer> answers) : m_before(heldKeys().size()) {
     heldKeys() += keys;
     for (auto it = answers.cbegin(); it != answers.cend(); ++it) {

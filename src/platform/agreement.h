@@ -74,9 +74,6 @@ QStringList agreedKeys();
 // The answer chosen to the chooser `key` in the action running now; nullopt
 // where it was not asked or not answered.
 std::optional<AgreementAnswer> chosenAnswer(const QString& key);
-// The answers chosen in the action running now, by the question's key (kept
-// for a later write as agreedKeys() are).
-QMap<QString, AgreementAnswer> chosenAnswers();
 
 // Holds the keys agreed to while it lives (on this thread), on top of those
 // held already, and the answers chosen to choosers (each agreed too).
