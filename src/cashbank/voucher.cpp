@@ -244,8 +244,7 @@ SavedVoucher saveVoucher(Database& db, const Voucher& voucher) {
             lines.front() = {entry.perkiraan, entry.deskripsi, payment ? 0.0 : total, payment ? total : 0.0};
             const VatLedgerAccounts vat = vatLedgerAccounts(save.db(), false);
             if (!vatDaysOfJournal(vat, entry.tanggal, accounts).empty())
-                paying = checkHandVatJournal(save.db(), vat, voucher.nomor, entry.tanggal, entry.noRef,
-                                             entry.keterangan, lines);
+                paying = checkHandVatJournal(save.db(), vat, voucher.nomor, entry.tanggal, lines);
         }
         SavedVoucher saved;
         try {

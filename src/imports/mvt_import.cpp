@@ -195,8 +195,7 @@ SavedMvtImport saveMvtImport(Database& db, const MvtImport& doc) {
             for (const JournalLine& l : plan.lines) accounts << l.perkiraan;
             const VatLedgerAccounts vat = vatLedgerAccounts(work, false);
             if (!vatDaysOfJournal(vat, doc.tanggal, accounts).empty())
-                paying =
-                    checkHandVatJournal(work, vat, doc.shownNomor, doc.tanggal, doc.noRef, doc.keterangan, plan.lines);
+                paying = checkHandVatJournal(work, vat, doc.shownNomor, doc.tanggal, plan.lines);
         }
         const PostedJournal posted = post_journal(work, header, plan.lines, LineMerge::Never);
         if (paying) keepHandVatPayment(work, posted.nomor, doc.tanggal, *paying);

@@ -100,21 +100,23 @@ namespace {
 // A hand journal on the VAT accounts says again what it is, by its lines
 // as corrected (ledger/vat_hand_payment.h): its kept payment is dropped and
 // asked for again, its month proposed first; without lines it keeps none.
-void recheckHandVatJournal(Database& w, const QString& nomor, const QDate& day, const QString& noRef,
-                           const QString& keterangan, const std::vector<JournalLine>& lines) {
+void recheckHandVatJournal(Database& w, const QString& nomor, const QDate& day, const std::vector<JournalLine>& lines) {
     // A payment kept for the journal goes with its lines as they were,
     // whatever wrote it (a hand journal, a Kas-Bank voucher, an import).
     const QDate was = dropHandVatPayment(w, nomor);
     const QString kind = w.scalar(QStringLiteral("SELECT kode FROM hjurnal WHERE nomor = ?"), {nomor}).toString();
-    const bool hand =
-        kind.trimmed().isEmpty() || kind.trimmed().compare(journal_kind::General, Qt::CaseInsensitive) == 0;
+    // A hand journal's or a Kas-Bank voucher's (the roads the rule judges at
+    // their save); a document's journal is its document's.
+    const bool hand = kind.trimmed().isEmpty() ||
+                      kind.trimmed().compare(journal_kind::General, Qt::CaseInsensitive) == 0 ||
+                      kind.trimmed().compare(journal_kind::CashBank, Qt::CaseInsensitive) == 0;
     if (!hand && !was.isValid()) return;
     if (lines.empty()) return;
     QStringList accounts;
     for (const JournalLine& l : lines) accounts << l.perkiraan;
     const VatLedgerAccounts vat = vatLedgerAccounts(w, false);
     if (!was.isValid() && vatDaysOfJournal(vat, day, accounts).empty()) return;  // no line on a VAT account
-    if (const auto paying = checkHandVatJournal(w, vat, nomor, day, noRef, keterangan, lines, was))
+    if (const auto paying = checkHandVatJournal(w, vat, nomor, day, lines, was))
         keepHandVatPayment(w, nomor, day, *paying);
 }
 
@@ -266,7 +268,7 @@ void saveJournalCorrection(Database& db, const JournalCorrection& correction, co
         requireControlAgreement(controlAccountsMoved(w, before, after), controlAccepted);
         std::vector<JournalLine> corrected;
         for (const AccountMove& m : after) corrected.push_back({m.perkiraan, QString(), m.debet, m.kredit});
-        recheckHandVatJournal(w, nomor, correction.tanggal, correction.noRef, correction.keterangan, corrected);
+        recheckHandVatJournal(w, nomor, correction.tanggal, corrected);
         vat.requireAgreed();
     });
 }
@@ -326,7 +328,7 @@ void saveJournalReentry(Database& db, const ManualJournal& journal, const QStrin
         } catch (const AppError& e) {
             throw RuleError(manualJournalFailureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
         }
-        recheckHandVatJournal(w, nomor, journal.tanggal, journal.noRef, journal.keterangan, lines);
+        recheckHandVatJournal(w, nomor, journal.tanggal, lines);
         vat.requireAgreed();
     });
 }

@@ -127,8 +127,7 @@ PostedJournal saveManualJournal(Database& db, const ManualJournal& journal, cons
         std::vector<QDate> vatDays = vatDaysOfJournal(vatAccounts, journal.tanggal, accounts);
         const std::optional<VatHandPaymentAnswer> paying =
             vatDays.empty() ? std::nullopt
-                            : checkHandVatJournal(save.db(), vatAccounts, journal.nomor, journal.tanggal, journal.noRef,
-                                                  journal.keterangan, lines);
+                            : checkHandVatJournal(save.db(), vatAccounts, journal.nomor, journal.tanggal, lines);
         if (paying) vatDays.push_back(paying->month);
         SettledVatMonthsCheck vat(save.db(), vatDays, QStringLiteral("Jurnal %1").arg(journal.nomor.trimmed()));
         PostedJournal posted;

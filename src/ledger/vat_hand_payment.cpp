@@ -5,11 +5,11 @@
 #include "ledger/vat_account.h"
 #include "ledger/vat_periods.h"
 #include "platform/agreement.h"
+#include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 
 #include <QMap>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <cmath>
@@ -20,44 +20,37 @@ namespace {
 qint64 paidSenOf(double v) { return std::llround(v * 100.0); }
 QString paidText(qint64 sen) { return formatStandard(double(sen) / 100.0); }
 
-// The roads that take VAT off PPN Keluaran or a payable, as a refusal names them.
+// The roads that move VAT on these accounts, as a refusal names them.
 QString vatRoads() {
     return QStringLiteral(
-        "Koreksi PPN Keluaran dibuat lewat dokumennya (retur penjualan), kompensasi dengan PPN Masukan lewat "
-        "\"Setor PPN\", pembayaran lewat \"Bayar PPN\" atau jurnal pembayaran yang dinyatakan untuk masanya.");
+        "Koreksi PPN Keluaran dibuat lewat dokumennya (retur penjualan), koreksi PPN Masukan lewat dokumennya "
+        "(retur pembelian), kompensasi dengan PPN Masukan lewat \"Setor PPN\", pembayaran lewat \"Bayar PPN\" atau "
+        "jurnal pembayaran (PPN Keluaran atau utang PPN dengan kas atau bank saja) yang dinyatakan masanya.");
 }
 
-// The months "Setor PPN" recorded (not a hand settlement an earlier
-// version stored), from `from` on.
-QSet<QDate> recordedMonths(Database& db, const QDate& from) {
-    QSet<QDate> out;
-    db.eachRow(QStringLiteral("SELECT DISTINCT tahun, bulan FROM ppn_setor WHERE tahun * 12 + bulan >= ? AND "
-                              "coalesce(trim(jurnal_manual), '') = ''"),
-               {from.year() * 12 + from.month()},
-               [&](const QSqlQuery& q) { out.insert(QDate(q.value(0).toInt(), q.value(1).toInt(), 1)); });
-    return out;
+// What a month "Setor PPN" booked last (its payable and what was paid
+// above it), from `from` on, by month.
+QMap<QDate, qint64> bookedPayables(Database& db, const QDate& from) {
+    QMap<QDate, qint64> booked;
+    db.eachRow(QStringLiteral("SELECT s.tahun, s.bulan, round(s.kurang_bayar * 100) + round(s.kelebihan * 100) "
+                              "FROM ppn_setor s WHERE coalesce(trim(s.jurnal_manual), '') = '' AND s.tahun * 12 + "
+                              "s.bulan >= ? AND s.ke = (SELECT max(k.ke) FROM ppn_setor k WHERE k.tahun = s.tahun "
+                              "AND k.bulan = s.bulan)"),
+               {from.year() * 12 + from.month()}, [&](const QSqlQuery& q) {
+                   booked.insert(QDate(q.value(0).toInt(), q.value(1).toInt(), 1), std::llround(q.value(2).toDouble()));
+               });
+    return booked;
 }
 
-// What is paid on a month and kept (`ppn_bayar`), in sen.
-qint64 keptPaidSen(Database& db, const QDate& month) {
-    return paidSenOf(db.scalar(QStringLiteral("SELECT coalesce(sum(jumlah), 0) FROM ppn_bayar WHERE tahun = ? AND "
-                                              "bulan = ?"),
-                               {month.year(), month.month()})
-                         .toDouble());
-}
-
-// A month named "MM/YYYY" in the journal's reference or remark, among `months`.
-QDate namedMonth(const QString& noRef, const QString& keterangan, const std::vector<QDate>& months) {
-    static const QRegularExpression masa(QStringLiteral("(\\d{1,2})\\s*/\\s*(\\d{4})"));
-    for (const QString& text : {noRef, keterangan}) {
-        auto it = masa.globalMatch(text);
-        while (it.hasNext()) {
-            const auto m = it.next();
-            const QDate d(m.captured(2).toInt(), m.captured(1).toInt(), 1);
-            if (d.isValid() && std::find(months.begin(), months.end(), d) != months.end()) return d;
-        }
-    }
-    return {};
+// What is paid on each month and kept (`ppn_bayar`), in sen, from `from` on.
+QMap<QDate, qint64> keptPaid(Database& db, const QDate& from) {
+    QMap<QDate, qint64> paid;
+    db.eachRow(QStringLiteral("SELECT tahun, bulan, sum(jumlah) FROM ppn_bayar WHERE tahun * 12 + bulan >= ? GROUP BY "
+                              "tahun, bulan"),
+               {from.year() * 12 + from.month()}, [&](const QSqlQuery& q) {
+                   paid.insert(QDate(q.value(0).toInt(), q.value(1).toInt(), 1), paidSenOf(q.value(2).toDouble()));
+               });
+    return paid;
 }
 
 // "01.1102 Kas Kecil, 01.1104 Bank BCA".
@@ -69,16 +62,20 @@ QString namedAccounts(Database& db, const QStringList& accounts) {
     return out.join(QStringLiteral(", "));
 }
 
-// The accounts a hand payment may be paid from besides the shop's cash and
-// own banks: the cashier's till cash and the bank its card takings go to
-// (roles "kas" and "dbt"), money whichever import posts to them. A new
-// book's Bank BCA is the cashier's card bank.
-QSet<QString> cashierMoneyAccounts(Database& db) {
-    QSet<QString> out;
-    db.eachRow(QStringLiteral("SELECT upper(trim(nomor)) FROM penghubung1 WHERE kode IN ('kas', 'dbt')"), {},
-               [&](const QSqlQuery& q) { out.insert(q.value(0).toString()); });
-    return out;
+// Whether `perkiraan` is of the group AKTIVA: an asset that is no money
+// (an advance, a receivable) credited reads as "paid from"; income or a
+// liability as another line.
+bool isAsset(Database& db, const QString& perkiraan) {
+    return db.scalar(QStringLiteral("SELECT grup FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()})
+               .toString()
+               .trimmed()
+               .compare(QLatin1String("AKTIVA"), Qt::CaseInsensitive) == 0;
 }
+
+QString outsideLabel(const QDate& start) {
+    return QStringLiteral("Masa sebelum %1 (dilaporkan di luar program)").arg(vatMonthText(start));
+}
+const QString kOutside = QStringLiteral("luar");
 
 }  // namespace
 
@@ -90,169 +87,321 @@ QDate vatProgramStart(Database& db) {
     return first.isEmpty() ? QDate() : QDate(first[0].toInt(), first[1].toInt(), 1);
 }
 
-std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const VatLedgerAccounts& vat,
-                                                        const QString& nomor, const QDate& day, const QString& noRef,
-                                                        const QString& keterangan,
-                                                        const std::vector<JournalLine>& lines, const QDate& previous) {
-    if (!day.isValid() || lines.empty()) return std::nullopt;
-    if (vat.keluaran.isEmpty()) return std::nullopt;
-    auto isPayable = [&](const QString& a) { return a == vat.keluaran || vat.payables.contains(a); };
-    qint64 debited = 0, payableDebits = 0;
-    bool paymentShape = true;
-    QStringList credited;
+VatJournalReading readVatJournal(Database& db, const VatLedgerAccounts& vat, const std::vector<JournalLine>& lines) {
+    VatJournalReading r;
+    if (vat.keluaran.isEmpty()) return r;
+    // The net of each account, debits less credits, in sen: a minus amount
+    // counts on the other side.
+    QMap<QString, qint64> net;
+    QStringList order;
     for (const JournalLine& l : lines) {
         const QString a = l.perkiraan.trimmed().toUpper();
-        const qint64 d = paidSenOf(l.debet), k = paidSenOf(l.kredit);
-        if (isPayable(a) && d > 0) {
-            debited += d;
-            if (a != vat.keluaran) payableDebits += d;
-        } else if (d > 0 || isPayable(a) || a == vat.masukan) {
-            paymentShape = false;  // a debit elsewhere, or a credit on a VAT account
-        } else if (k > 0 && !credited.contains(l.perkiraan.trimmed())) {
-            credited << l.perkiraan.trimmed();
-        }
-        if (k > 0 && d > 0) paymentShape = false;
+        if (a.isEmpty()) continue;
+        if (!net.contains(a)) order << a;
+        net[a] += paidSenOf(l.debet) - paidSenOf(l.kredit);
     }
-    if (debited == 0) return std::nullopt;
-    // Money is paid out of an asset (cash or a bank): a credit elsewhere
-    // (income, another liability) takes the VAT off without paying it.
-    for (const QString& a : credited)
-        if (work.scalar(QStringLiteral("SELECT grup FROM coa WHERE perkiraan = ?"), {a})
-                .toString()
-                .trimmed()
-                .compare(QLatin1String("AKTIVA"), Qt::CaseInsensitive) != 0)
-            paymentShape = false;
+    auto isVat = [&](const QString& a) { return a == vat.keluaran || a == vat.masukan || vat.payables.contains(a); };
+    qint64 onLiability = 0, inputOn = 0;
+    bool anyVat = false;
+    for (const QString& a : order) {
+        const qint64 n = net.value(a);
+        if (n == 0 || !isVat(a)) continue;
+        anyVat = true;
+        r.vat << a;
+        if (a == vat.masukan) {
+            if (n < 0)
+                r.setOffSen += -n;
+            else
+                inputOn += n;
+        } else if (n > 0) {
+            r.offSen += n;
+            if (a == vat.keluaran) r.outputSen += n;
+        } else {
+            onLiability += -n;
+            if (a != vat.keluaran) r.movedSen += -n;
+        }
+    }
+    if (!anyVat) return r;
+    // The other accounts: money credited (ledger/linking.h, the one reading
+    // of money), or anything else.
+    const QSet<QString> money = vat.cash.isEmpty() ? moneyAccounts(db) : vat.cash;
+    bool moneyDebited = false, otherMoved = false;  // otherMoved: any other line but an asset credited
+    QStringList creditedElsewhere;
+    for (const QString& a : order) {
+        const qint64 n = net.value(a);
+        if (n == 0 || isVat(a)) continue;
+        const QString shown = [&] {
+            for (const JournalLine& l : lines)
+                if (l.perkiraan.trimmed().toUpper() == a) return l.perkiraan.trimmed();
+            return a;
+        }();
+        const bool isMoney = money.contains(a);
+        if (isMoney && n < 0) {
+            r.paidSen += -n;
+            r.money << shown;
+        } else {
+            r.others << shown;
+            if (n > 0)
+                (isMoney ? moneyDebited : otherMoved) = true;
+            else if (isAsset(db, shown))
+                creditedElsewhere << shown;
+            else
+                otherMoved = true;
+        }
+    }
+    const bool vatOffOnly = r.offSen > 0 && onLiability == 0 && r.setOffSen == 0 && inputOn == 0;
+    if (vatOffOnly && r.others.isEmpty() && r.paidSen == r.offSen)
+        r.effect = VatJournalEffect::Payment;
+    else if (vatOffOnly && r.paidSen > 0 && !moneyDebited && creditedElsewhere.isEmpty())
+        r.effect = VatJournalEffect::PaymentWithOther;
+    else if (vatOffOnly && !moneyDebited && !otherMoved && !creditedElsewhere.isEmpty())
+        r.effect = VatJournalEffect::PaidFromNotMoney;
+    else if (r.offSen > 0 && (r.setOffSen > 0 || onLiability > 0) && inputOn == 0 && r.others.isEmpty())
+        r.effect = VatJournalEffect::SetOff;
+    else
+        r.effect = VatJournalEffect::Other;
+    return r;
+}
+
+std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const VatLedgerAccounts& vat,
+                                                        const QString& nomor, const QDate& day,
+                                                        const std::vector<JournalLine>& lines, const QDate& previous) {
+    if (!day.isValid() || lines.empty()) return std::nullopt;
+    const VatJournalReading r = readVatJournal(work, vat, lines);
+    if (r.effect == VatJournalEffect::None) return std::nullopt;
     const QDate start = vatProgramStart(work);
-    if (!start.isValid()) return std::nullopt;
-    // The months of the program that ended before the journal's day.
-    std::vector<QDate> ended;
-    for (QDate m = start; m.addMonths(1) <= day; m = m.addMonths(1)) ended.push_back(m);
-    if (ended.empty()) return std::nullopt;
+    const QDate own(day.year(), day.month(), 1);
+    // Before the program's first month: the shop's own past.
+    if (!start.isValid() || own < start) return std::nullopt;
     const QString shown = nomor.trimmed().isEmpty() ? QStringLiteral("ini") : nomor.trimmed();
+    const QString title = QStringLiteral("Pesan");
 
-    if (!paymentShape || credited.isEmpty()) {
-        const QSet<QDate> recorded = recordedMonths(work, start);
-        QDate open;
-        for (const QDate& m : ended)
-            if (!recorded.contains(m)) {
-                open = m;
-                break;
-            }
-        if (payableDebits > 0)
+    switch (r.effect) {
+        case VatJournalEffect::None:
+        case VatJournalEffect::Payment:
+        case VatJournalEffect::SetOff: break;
+        case VatJournalEffect::PaymentWithOther:
             throw RuleError(
-                QStringLiteral("Jurnal %1 mengurangi utang PPN dan bukan pembayaran PPN: tidak disimpan. %2")
-                    .arg(shown, vatRoads()),
-                QStringLiteral("Pesan"));
-        if (open.isValid())
-            throw RuleError(
-                QStringLiteral("Jurnal %1 mendebet PPN Keluaran %2 setelah masa %3 berakhir, sebelum masa itu "
-                               "disetor, dan bukan pembayaran PPN: tidak disimpan. %4")
-                    .arg(shown, vat.keluaran, vatMonthText(open), vatRoads()),
-                QStringLiteral("Pesan"));
-        return std::nullopt;  // its own month's correction
-    }
-
-    // Paid from an account of the chart money is paid from: never one the
-    // program's documents post to (the cash, the own banks and the cashier's
-    // money aside).
-    const QSet<QString> cash = cashAndBankAccounts(work) + cashierMoneyAccounts(work);
-    for (const QString& a : credited) {
-        if (cash.contains(a.toUpper())) continue;
-        if (const QString use = documentAccountUse(work, a); !use.isEmpty()) {
-            const QString name =
-                work.scalar(QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = ?"), {a}).toString().trimmed();
-            throw RuleError(QStringLiteral("Jurnal %1 mendebet PPN Keluaran atau utang PPN dari perkiraan %2 %3 (%4): "
-                                           "itu bukan uang yang dibayarkan. Pembayaran PPN dicatat dari perkiraan kas "
-                                           "atau bank. %5")
-                                .arg(shown, a, name, use, vatRoads()),
-                            QStringLiteral("Pesan"));
+                QStringLiteral("Jurnal %1 membayar PPN %2 dari %3 bersama baris lain (%4): tidak disimpan. "
+                               "Catat pembayaran PPN sebagai jurnal tersendiri (PPN Keluaran atau utang "
+                               "PPN dengan kas atau bank saja), dan biaya atau baris lain itu dengan "
+                               "jurnal lain.")
+                    .arg(shown, paidText(r.offSen), namedAccounts(work, r.money), namedAccounts(work, r.others)),
+                title);
+        case VatJournalEffect::PaidFromNotMoney: {
+            QStringList why;
+            for (const QString& a : r.others)
+                if (const QString refusal = moneyAccountRefusal(work, a); !refusal.isEmpty()) why << refusal;
+            throw RuleError(QStringLiteral("Jurnal %1 mendebet PPN Keluaran atau utang PPN dari perkiraan yang bukan "
+                                           "uang: %2. Pembayaran PPN dicatat dari perkiraan kas atau bank. %3")
+                                .arg(shown, why.join(QStringLiteral("; ")), vatRoads()),
+                            title);
         }
+        case VatJournalEffect::Other:
+            throw RuleError(QStringLiteral("Jurnal %1 mengubah PPN pada perkiraan %2 dalam masa %3, masa yang disetor "
+                                           "program, dan bukan pembayaran PPN: tidak disimpan. %4")
+                                .arg(shown, namedAccounts(work, r.vat), vatMonthText(own), vatRoads()),
+                            title);
     }
 
-    // The month proposed: named in the journal, the one a correction's
-    // journal paid, the oldest not paid whole, else the month before its own.
-    QDate proposed = namedMonth(noRef, keterangan, ended);
-    if (!proposed.isValid() && previous.isValid() && std::find(ended.begin(), ended.end(), previous) != ended.end())
-        proposed = previous;
-    // What each month owes: a month "Setor PPN" recorded, what its last
-    // settlement booked (read at once); another, its figures worked out.
-    QMap<QDate, qint64> booked;
-    work.eachRow(QStringLiteral("SELECT s.tahun, s.bulan, round(s.kurang_bayar * 100) + round(s.kelebihan * 100) "
-                                "FROM ppn_setor s WHERE coalesce(trim(s.jurnal_manual), '') = '' AND s.tahun * 12 + "
-                                "s.bulan >= ? AND s.ke = (SELECT max(k.ke) FROM ppn_setor k WHERE k.tahun = s.tahun "
-                                "AND k.bulan = s.bulan)"),
-                 {start.year() * 12 + start.month()}, [&](const QSqlQuery& q) {
-                     booked.insert(QDate(q.value(0).toInt(), q.value(1).toInt(), 1),
-                                   std::llround(q.value(2).toDouble()));
-                 });
-    struct Owed {
-        qint64 payable = -1;  // not known
+    if (r.effect == VatJournalEffect::SetOff) {
+        // Which month it closes, proposing none: a month of the program is
+        // "Setor PPN"'s, a month before it the shop's own past.
+        std::vector<Choice> choices;
+        for (QDate m = std::max(start, own.addMonths(-12)); m <= own; m = m.addMonths(1))
+            choices.push_back({QStringLiteral("Masa %1 (disetor program)").arg(vatMonthText(m)), vatMonthText(m)});
+        choices.push_back({outsideLabel(start), kOutside});
+        const QString key = QStringLiteral("ppn-tutup|%1|%2|%3").arg(shown).arg(r.offSen).arg(vatMonthText(start));
+        if (const std::optional<AgreementAnswer> a = chosenAnswer(key)) {
+            if (a->choice != kOutside)
+                throw RuleError(
+                    QStringLiteral("Masa %1 disetor program: kompensasi PPN Keluaran dengan PPN Masukan dan "
+                                   "utang PPN masa itu dibukukan oleh \"Setor PPN\". Jurnal %2 tidak "
+                                   "disimpan; pembayarannya dicatat lewat \"Bayar PPN\" atau jurnal "
+                                   "pembayaran (PPN Keluaran atau utang PPN dengan kas atau bank saja).")
+                        .arg(a->choice, shown),
+                    title);
+            VatHandPaymentAnswer kept;
+            kept.month = start.addMonths(-1);
+            kept.sen = r.offSen;
+            kept.perkiraan = r.money.isEmpty() ? QString() : r.money.front();
+            kept.closing = true;
+            kept.reading = r;
+            return kept;
+        }
+        const QString question =
+            QStringLiteral(
+                "Jurnal %1 mengkompensasikan PPN Keluaran atau utang PPN sebesar %2 dengan PPN Masukan atau utang "
+                "PPN (jurnal penutup masa).\n\nMasa yang disetor program (mulai %3) ditutup hanya dengan \"Setor "
+                "PPN\": jurnal seperti ini untuk masa itu tidak disimpan. Jurnal penutup masa sebelum %3 "
+                "(dilaporkan di luar program) disimpan sebagai penyetoran manual masa itu.\n\nMasa mana yang "
+                "ditutup jurnal ini ?")
+                .arg(shown, paidText(r.offSen), vatMonthText(start));
+        const QString refusal =
+            QStringLiteral(
+                "Jurnal %1 mengkompensasikan PPN Keluaran atau utang PPN dengan PPN Masukan atau utang PPN dan tidak "
+                "dinyatakan sebagai jurnal penutup masa sebelum %2: tidak disimpan. Masa yang disetor program ditutup "
+                "dengan \"Setor PPN\".")
+                .arg(shown, vatMonthText(start));
+        throw AgreementNeeded(key, question, refusal).withChoices(std::move(choices));
+    }
+
+    // A payment: which month it pays, each month shown with what it owes,
+    // has paid and still owes. The months of the last year up to the
+    // journal's own are worked out (an amended month's shortfall counts);
+    // an older one is listed where what "Setor PPN" booked is not paid.
+    const QDate window = std::max(start, own.addMonths(-12));
+    const QMap<QDate, qint64> booked = bookedPayables(work, start);
+    const QMap<QDate, qint64> paid = keptPaid(work, start);
+    struct Listed {
+        QDate month;
+        qint64 owes = -1;  // not known
         bool final = true;
     };
-    auto owedOf = [&](const QDate& m) {
-        if (const auto b = booked.constFind(m); b != booked.cend()) return Owed{b.value(), true};
-        if (const std::optional<VatMonthFigures> f = readVatMonthFigures(work, m); f && f->known)
-            return Owed{f->payable, f->notExportedCount == 0};
-        return Owed{};
-    };
-    if (!proposed.isValid())
-        for (const QDate& m : ended)
-            // A rest below one rupiah (a month settled with sen before) is no debt.
-            if (const Owed o = owedOf(m); o.payable >= 0 && vatWholeRupiah(o.payable - keptPaidSen(work, m)) > 0) {
-                proposed = m;
-                break;
-            }
-    if (!proposed.isValid()) proposed = ended.back();
-    const Owed owedNow = owedOf(proposed);
-    const qint64 payable = owedNow.payable, paid = keptPaidSen(work, proposed);
-    const bool final = owedNow.final;
-
-    const QString period = vatMonthText(proposed);
-    const QString key = QStringLiteral("ppn-bayar|%1|%2|%3").arg(shown, period).arg(debited);
-    if (agreed(key)) return VatHandPaymentAnswer{proposed, debited, credited.front()};
-    // What the month owes, where its figures are final.
-    const QString owed =
-        payable < 0 ? QString()
-        : !final    ? QStringLiteral(
-                          " (angka masa itu belum final: penjualannya belum diekspor semua; "
-                             "sudah dibayar %1)")
-                       .arg(paidText(paid))
-                 : QStringLiteral(" (kurang bayar %1, sudah dibayar %2, sisa %3)")
-                       .arg(paidText(payable), paidText(paid), paidText(std::max<qint64>(0, payable - paid)));
+    std::vector<Listed> months;
+    for (auto it = booked.cbegin(); it != booked.cend(); ++it)
+        if (it.key() < window && vatWholeRupiah(it.value() - paid.value(it.key())) > 0)
+            months.push_back({it.key(), it.value(), true});
+    for (QDate m = window; m <= own; m = m.addMonths(1)) {
+        Listed l{m};
+        if (const std::optional<VatMonthFigures> f = readVatMonthFigures(work, m); f && f->known) {
+            l.owes = f->payable;
+            l.final = f->notExportedCount == 0;
+        } else if (const auto b = booked.constFind(m); b != booked.cend()) {
+            l.owes = b.value();
+        }
+        // A rest below one rupiah (a month settled with sen before) is no debt.
+        const bool owing = l.owes < 0 || vatWholeRupiah(l.owes - paid.value(m)) > 0;
+        if (owing || m >= own.addMonths(-1) || m == previous) months.push_back(l);
+    }
+    // Proposed: the month a correction's journal was kept for, else the
+    // oldest ended month still owing, else the month before the journal's
+    // (its own where it is the program's first).
+    QString proposed;
+    if (previous.isValid() && previous < start) proposed = kOutside;
+    for (const Listed& l : months)
+        if (proposed.isEmpty() && l.month == previous) proposed = vatMonthText(l.month);
+    for (const Listed& l : months)
+        if (proposed.isEmpty() && l.month < own && vatWholeRupiah(l.owes - paid.value(l.month)) > 0)
+            proposed = vatMonthText(l.month);
+    if (proposed.isEmpty()) proposed = vatMonthText(own > start ? own.addMonths(-1) : own);
+    std::vector<Choice> choices;
+    QStringList keyed;
+    for (const Listed& l : months) {
+        const qint64 p = paid.value(l.month);
+        QString label = QStringLiteral("Masa %1").arg(vatMonthText(l.month));
+        if (l.month == own && clock::today() < own.addMonths(1)) label += QStringLiteral(" (masa berjalan)");
+        if (l.owes < 0)
+            label += QStringLiteral(": sudah dibayar %1").arg(paidText(p));
+        else if (!l.final)
+            label += QStringLiteral(
+                         ": belum final (penjualannya belum diekspor semua), kurang bayar %1, sudah "
+                         "dibayar %2")
+                         .arg(paidText(l.owes), paidText(p));
+        else
+            label += QStringLiteral(": kurang bayar %1, sudah dibayar %2, sisa %3")
+                         .arg(paidText(l.owes), paidText(p), paidText(std::max<qint64>(0, l.owes - p)));
+        choices.push_back({label, vatMonthText(l.month)});
+        keyed << QStringLiteral("%1:%2:%3").arg(vatMonthText(l.month)).arg(l.owes).arg(p);
+    }
+    choices.push_back({outsideLabel(start), kOutside});
+    const QString key = QStringLiteral("ppn-bayar|%1|%2|%3").arg(shown).arg(r.offSen).arg(keyed.join(QLatin1Char(';')));
+    if (const std::optional<AgreementAnswer> a = chosenAnswer(key)) {
+        VatHandPaymentAnswer kept;
+        if (a->choice == kOutside) {
+            kept.month = start.addMonths(-1);
+        } else {
+            for (const Listed& l : months)
+                if (vatMonthText(l.month) == a->choice) kept.month = l.month;
+            if (!kept.month.isValid())
+                throw RuleError(QStringLiteral("Masa %1 tidak ada di pilihan pembayaran jurnal %2: tidak disimpan.")
+                                    .arg(a->choice, shown),
+                                title);
+        }
+        kept.sen = r.offSen;
+        kept.perkiraan = r.money.front();
+        kept.kodeBilling = a->fields.value(QStringLiteral("kode_billing")).trimmed();
+        kept.ntpn = a->fields.value(QStringLiteral("ntpn")).trimmed();
+        kept.reading = r;
+        return kept;
+    }
     const QString question =
         QStringLiteral(
-            "Jurnal %1 mengurangi PPN Keluaran atau utang PPN sebesar %2 dari perkiraan %3.\n\n"
-            "Jika jurnal ini pembayaran PPN, pembayaran itu dicatat untuk masa %4%5; untuk masa lain, tulis "
-            "masanya (BB/TTTT) di No. Ref. atau Keterangan. Jika bukan pembayaran, jurnal ini tidak disimpan.\n\n"
-            "Apakah jurnal ini pembayaran PPN masa %4 ?")
-            .arg(shown, paidText(debited), namedAccounts(work, credited), period, owed);
+            "Jurnal %1 mengurangi PPN Keluaran atau utang PPN sebesar %2 dari perkiraan %3.\n\nJika jurnal ini "
+            "pembayaran PPN, pilih masa yang dibayarnya (isi Kode Billing dan NTPN bila ada). Jika bukan, pilih "
+            "\"Batal\": jurnal ini tidak disimpan.\n\nPembayaran PPN masa mana ?")
+            .arg(shown, paidText(r.offSen), namedAccounts(work, r.money));
     const QString refusal =
         QStringLiteral(
-            "Jurnal %1 mengurangi PPN Keluaran atau utang PPN setelah masa %2 berakhir dan tidak dinyatakan sebagai "
-            "pembayaran PPN: tidak disimpan. %3")
-            .arg(shown, vatMonthText(ended.back()), vatRoads());
-    throw AgreementNeeded(key, question, refusal);
+            "Jurnal %1 mengurangi PPN Keluaran atau utang PPN dengan uang dan tidak dinyatakan sebagai pembayaran PPN "
+            "masa mana pun: tidak disimpan. %2")
+            .arg(shown, vatRoads());
+    throw AgreementNeeded(key, question, refusal)
+        .withChoices(std::move(choices),
+                     {{QStringLiteral("Kode Billing"), QStringLiteral("kode_billing")},
+                      {QStringLiteral("NTPN"), QStringLiteral("ntpn")}},
+                     proposed);
 }
 
 void keepHandVatPayment(Database& work, const QString& nomor, const QDate& day, const VatHandPaymentAnswer& paid) {
+    if (paid.closing) {
+        // The shop's own closing of a month filed outside: its hand
+        // settlement, as an earlier version stored such months, the row
+        // naming the journal as its own (so that a correction drops only
+        // what this check kept, never a settlement an earlier version
+        // stored).
+        const VatJournalReading& r = paid.reading;
+        const int ke = work.scalar(QStringLiteral("SELECT coalesce(max(ke), 0) + 1 FROM ppn_setor WHERE tahun = ? AND "
+                                                  "bulan = ?"),
+                                   {paid.month.year(), paid.month.month()})
+                           .toInt();
+        const VatLedgerAccounts vat = vatLedgerAccounts(work, false);
+        QString payable = vat.keluaran;
+        for (const QString& a : r.vat)
+            if (vat.payables.contains(a)) payable = a;
+        const double output = double(r.outputSen) / 100.0, setOff = double(r.setOffSen) / 100.0;
+        work.exec(
+            QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, dikreditkan, "
+                           "kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, perkiraan_utang, dibayar, "
+                           "kelebihan, jurnal_manual) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, 0, ?, ?, 0, ?)"),
+            {paid.month.year(), paid.month.month(), ke, nomor, isoDate(day), output, setOff, setOff,
+             double(std::max<qint64>(0, r.outputSen - r.setOffSen)) / 100.0, payable, double(r.paidSen) / 100.0,
+             nomor});
+        return;
+    }
     const int ke = work.scalar(QStringLiteral("SELECT coalesce(max(ke), 0) + 1 FROM ppn_bayar WHERE tahun = ? AND "
                                               "bulan = ?"),
                                {paid.month.year(), paid.month.month()})
                        .toInt();
-    work.exec(
-        QStringLiteral("INSERT INTO ppn_bayar (tahun, bulan, ke, nomor_jurnal, tanggal, jumlah, kode_billing, "
-                       "ntpn, perkiraan) VALUES (?, ?, ?, ?, ?, ?, '', '', ?)"),
-        {paid.month.year(), paid.month.month(), ke, nomor, isoDate(day), double(paid.sen) / 100.0, paid.perkiraan});
+    work.exec(QStringLiteral("INSERT INTO ppn_bayar (tahun, bulan, ke, nomor_jurnal, tanggal, jumlah, kode_billing, "
+                             "ntpn, perkiraan) VALUES (?, ?, ?, ?, ?, ?, coalesce(?, ''), coalesce(?, ''), ?)"),
+              {paid.month.year(), paid.month.month(), ke, nomor, isoDate(day), double(paid.sen) / 100.0,
+               paid.kodeBilling, paid.ntpn, paid.perkiraan});
 }
 
 QDate dropHandVatPayment(Database& work, const QString& nomor) {
-    // Every record naming the journal, its billing code and NTPN too: a
-    // journal "Bayar PPN" booked never comes here (ledger/vat_records.h).
+    // "Bayar PPN"'s own payment journal keeps its record.
+    const QString ownPayment =
+        QStringLiteral("NOT EXISTS (SELECT 1 FROM hjurnal h WHERE h.nomor = ppn_bayar.nomor_jurnal AND h.kode = ?)");
+    QDate was;
     const QVariantList kept = work.firstRow(
-        QStringLiteral("SELECT tahun, bulan FROM ppn_bayar WHERE nomor_jurnal = ? ORDER BY ke LIMIT 1"), {nomor});
-    if (kept.isEmpty()) return {};
-    work.exec(QStringLiteral("DELETE FROM ppn_bayar WHERE nomor_jurnal = ?"), {nomor});
-    return QDate(kept[0].toInt(), kept[1].toInt(), 1);
+        QStringLiteral("SELECT tahun, bulan FROM ppn_bayar WHERE nomor_jurnal = ? AND %1 ORDER BY ke LIMIT 1")
+            .arg(ownPayment),
+        {nomor, journal_kind::VatPayment});
+    if (!kept.isEmpty()) {
+        was = QDate(kept[0].toInt(), kept[1].toInt(), 1);
+        work.exec(QStringLiteral("DELETE FROM ppn_bayar WHERE nomor_jurnal = ? AND %1").arg(ownPayment),
+                  {nomor, journal_kind::VatPayment});
+    }
+    const QVariantList closed = work.firstRow(
+        QStringLiteral("SELECT tahun, bulan FROM ppn_setor WHERE nomor_jurnal = ? AND jurnal_manual = ? ORDER BY ke "
+                       "LIMIT 1"),
+        {nomor, nomor});
+    if (!closed.isEmpty()) {
+        if (!was.isValid()) was = QDate(closed[0].toInt(), closed[1].toInt(), 1);
+        work.exec(QStringLiteral("DELETE FROM ppn_setor WHERE nomor_jurnal = ? AND jurnal_manual = ?"), {nomor, nomor});
+    }
+    return was;
 }
 
 QStringList vatUncountedPayments(Database& db, const QDate& day) {

@@ -1,29 +1,41 @@
 #pragma once
-// A hand journal on the VAT accounts says what it is at its save.
+// What a journal no document made does to the VAT accounts, one rule read
+// by every road that writes journal lines (the hand journal, its
+// correction and re-entry, the Kas-Bank voucher, the Marivolta import).
 //
-// From the first month the program settles on (the declared first month,
-// else the first month "Setor PPN" recorded), a journal no document made
-// that debits PPN Keluaran or a VAT payable after a month of the program
-// ended is one of two things, and the save asks which:
+// The journal is read by the net of its lines per account on PPN Keluaran,
+// PPN Masukan and each VAT payable (a minus amount is the other side: a
+// debit of -X is a credit of X), never by its date or its signs
+// (readVatJournal). From the first month the program settles
+// (vatProgramStart), a journal dated in it or later is:
 //
-// - the payment of a month's VAT from an account of the chart money is paid
-//   from (every debit on PPN Keluaran or a VAT payable, every credit on
-//   another account that is no account the program's documents post to,
-//   the cash and the own banks aside): asked once, "Tidak" by default,
-//   proposing the month (one "MM/YYYY" named in its reference or remark
-//   that the program settles, else the oldest such month not paid whole,
-//   else the month before its own). "Ya" keeps it as that month's payment
-//   (`ppn_bayar`, without billing code or NTPN): whichever month it was
-//   dated in, it pays the month chosen. "Tidak" refuses it naming the
-//   roads that work.
-// - anything else, which is refused where it would take VAT off after a
-//   month ended: off PPN Keluaran while a month of the program that ended
-//   before it is not settled yet (its output is "Setor PPN"'s to set off),
-//   off a VAT payable (which holds only settled months' VAT) at any time.
+// - a payment: VAT taken off PPN Keluaran or a payable against money alone
+//   (a cash or bank account). The save asks which month it pays, in a
+//   chooser (platform/agreement.h) listing each month that owes with what
+//   it owes, has paid and still owes (an amended month's shortfall
+//   included), the month before the journal's and its own, and "a month
+//   before the first month of the program" (filed outside: kept as the
+//   payment of the month before the first, moving no program month's
+//   figure). Nothing typed in No. Ref. or Keterangan picks the month. The
+//   billing code and NTPN are taken in the chooser where the clerk has
+//   them. The chooser's key holds the figures it showed, so an answer given
+//   while another workstation paid the month is asked again. Kept in
+//   `ppn_bayar`, whichever month it was dated in.
+// - a set-off or closing entry: PPN Keluaran (or a payable) against PPN
+//   Masukan or a payable, money aside. Asked which month it closes,
+//   proposing none: a month before the program's first is the shop's own
+//   past, kept as that month's hand settlement (`ppn_setor.jurnal_manual`);
+//   a month of the program is refused naming "Setor PPN", however dated.
+// - a payment with another line beside it (a bank fee): refused, naming how
+//   to split it; a payment from an account that is no money: refused
+//   naming the account.
+// - anything else that moves VAT on these accounts: refused, naming the
+//   road that works (a correction through its document).
 //
-// A correction or re-entry of such a journal drops its kept payment and is
-// asked again (its month proposed first); one without lines is a deleted
-// journal and keeps none.
+// A journal dated before the program's first month is the shop's own past:
+// nothing asked, nothing kept. A correction or re-entry of a journal drops
+// what was kept for it and is judged again (its month proposed first); one
+// without lines keeps none.
 #include "ledger/journal.h"
 
 #include <QDate>
@@ -35,40 +47,68 @@ namespace bx {
 
 class Database;
 
-// A journal kept as the payment of a month's VAT.
+// What a journal does to the VAT accounts, by the net of its lines.
+enum class VatJournalEffect {
+    None,              // nothing on the VAT accounts (or lines that net to nothing)
+    Payment,           // VAT off PPN Keluaran or a payable against money alone
+    PaymentWithOther,  // such a payment with another line beside it (a bank fee)
+    PaidFromNotMoney,  // VAT off against an account that is no money
+    SetOff,            // PPN Keluaran or a payable against PPN Masukan or a payable (a closing entry)
+    Other              // any other move of VAT on these accounts
+};
+struct VatJournalReading {
+    VatJournalEffect effect = VatJournalEffect::None;
+    qint64 offSen = 0;     // VAT taken off PPN Keluaran and the payables (their net debits)
+    qint64 outputSen = 0;  // of which off PPN Keluaran
+    qint64 setOffSen = 0;  // PPN Masukan's net credit
+    qint64 movedSen = 0;   // the payables' net credits (PPN Keluaran moved to them)
+    qint64 paidSen = 0;    // the money accounts' net credits
+    QStringList money;     // the money accounts credited
+    QStringList others;    // the other accounts with a net (neither VAT nor money)
+    QStringList vat;       // the VAT accounts with a net
+};
+struct VatLedgerAccounts;
+VatJournalReading readVatJournal(Database& db, const VatLedgerAccounts& vat, const std::vector<JournalLine>& lines);
+
+// A journal kept as the payment of a month's VAT, or (`closing`) as the
+// hand settlement of a month filed outside the program.
 struct VatHandPaymentAnswer {
-    QDate month;        // the month it pays (first day)
-    qint64 sen = 0;     // what it pays: its debits on PPN Keluaran and the VAT payables
-    QString perkiraan;  // the account paid from (its first credit)
+    QDate month;                // the month it pays (first day)
+    qint64 sen = 0;             // what it pays: its net debits on PPN Keluaran and the VAT payables
+    QString perkiraan;          // the account paid from (its first money credit)
+    QString kodeBilling, ntpn;  // as typed in the chooser
+    bool closing = false;       // a closing entry of a month filed outside
+    VatJournalReading reading;
 };
 
 // The first month the program settles: the declared one, else the first
 // month "Setor PPN" recorded; invalid for neither.
 QDate vatProgramStart(Database& db);
 
-// The check of a hand journal `nomor` (as the screen shows it) dated `day`
-// with `lines`, inside its save's transaction under the lock, before it is
-// posted: nullopt where it is no VAT payment (and may be saved as it is);
-// the month it pays where the clerk agreed (platform/agreement.h: the
-// question, or the refusal for a caller that cannot ask); RuleError where
-// it may not be saved. `previous`: the month a correction's journal paid.
-// `vat`: the VAT accounts (vatLedgerAccounts without cash), read once by
-// the save.
-struct VatLedgerAccounts;
+// The check of a journal `nomor` (as the screen shows it) dated `day` with
+// `lines`, inside its save's transaction under the lock, before it is
+// posted: nullopt where nothing is kept for it (it may be saved as it is);
+// what to keep where the clerk chose (platform/agreement.h: the chooser, or
+// the refusal for a caller that cannot ask); RuleError where it may not be
+// saved. `previous`: the month a correction's journal was kept for. `vat`:
+// the VAT accounts (vatLedgerAccounts without cash), read once by the save.
+// Nothing typed (No. Ref., Keterangan) is read: free text never picks the
+// month.
 std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const VatLedgerAccounts& vat,
-                                                        const QString& nomor, const QDate& day, const QString& noRef,
-                                                        const QString& keterangan,
+                                                        const QString& nomor, const QDate& day,
                                                         const std::vector<JournalLine>& lines,
                                                         const QDate& previous = {});
 
-// Keeps the answer as the payment of its month (`ppn_bayar`), in the save's
-// transaction.
+// Keeps the answer as the payment of its month (`ppn_bayar`, with its
+// billing code and NTPN), or a closing entry as its month's hand settlement
+// (`ppn_setor.jurnal_manual`), in the save's transaction.
 void keepHandVatPayment(Database& work, const QString& nomor, const QDate& day, const VatHandPaymentAnswer& paid);
 
-// The month the journal `nomor` is kept as a hand payment of, dropping that
-// record with whatever references it holds (a correction or re-entry asks
-// again); invalid for none. Its callers refuse a journal "Bayar PPN" booked
-// first (vatRecordJournalCorrectionRefusal).
+// The month the journal `nomor` is kept for (a hand payment, its billing
+// code and NTPN too, or a closing entry of a month filed outside), dropping
+// that record (a correction or re-entry asks again); invalid for none.
+// "Bayar PPN"'s own payments stay: its callers refuse such a journal first
+// (vatRecordJournalCorrectionRefusal).
 QDate dropHandVatPayment(Database& work, const QString& nomor);
 
 // The journals that moved money off PPN Keluaran or a VAT payable after

@@ -5,6 +5,7 @@
 #include "ledger/journal.h"
 #include "ledger/linking.h"
 #include "ledger/vat_account.h"
+#include "ledger/vat_hand_payment.h"
 #include "platform/agreement.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -268,6 +269,17 @@ QStringList handVatJournals(Database& db, const VatLedgerAccounts& accounts, con
     return out;
 }
 
+// The lines of the journal `nomor` as stored, for the rule of what it does
+// to the VAT accounts.
+std::vector<JournalLine> storedJournalLines(Database& db, const QString& nomor) {
+    std::vector<JournalLine> lines;
+    db.eachRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {nomor},
+               [&](const QSqlQuery& q) {
+                   lines.push_back({q.value(0).toString(), {}, q.value(1).toDouble(), q.value(2).toDouble()});
+               });
+    return lines;
+}
+
 // The journals stored as hand settlements (`ppn_setor.jurnal_manual`) and
 // the months they settled.
 QMap<QString, QDate> storedHandJournals(Database& db) {
@@ -454,27 +466,40 @@ QString vatSettlementPastRefusal(Database& db, const VatMonthSettlement& s) {
     }
     // What the month leaves on PPN Keluaran is set off once: a journal that
     // already took it off after the month ended (other than a payment from
-    // cash or bank) stops the settlement, whatever account it went to.
-    const QStringList after = handVatJournals(db, accounts, next, clock::today().addDays(1), false);
+    // money alone) stops the settlement, whatever account it went to.
+    QStringList after = handVatJournals(db, accounts, next, clock::today().addDays(1), false);
+    QStringList inside;
+    // So does a closing entry dated inside the month, its last day included,
+    // where the month before is one the program settles too (so that the
+    // journal cannot be the shop's closing of its own past).
+    if (const QDate program = vatProgramStart(db); program.isValid() && month > program) {
+        for (const QString& n : handVatJournals(db, accounts, month, next, true))
+            if (readVatJournal(db, accounts, storedJournalLines(db, n)).effect == VatJournalEffect::SetOff) inside << n;
+        after = inside + after;
+    }
     if (after.isEmpty()) return {};
-    const QHash<QString, VatJournalShape> shapes = vatJournalShapes(db, accounts, after);
+    // Each read by the one rule of what a journal does to the VAT accounts.
+    QHash<QString, VatJournalEffect> effects;
+    for (const QString& n : after) effects.insert(n, readVatJournal(db, accounts, storedJournalLines(db, n)).effect);
     const QMap<QString, QDate> stored = storedHandJournals(db);
     const QSet<QString> kept = keptVatPayments(db, after);
     QStringList moved;
     for (const QString& n : after) {
         if (stored.contains(n) || kept.contains(n)) continue;
-        const auto shape = shapes.constFind(n);
-        if (shape != shapes.cend() && shape->setOffSen == 0 && shape->movedSen == 0 && shape->paidSen > 0) continue;
+        if (effects.value(n) == VatJournalEffect::Payment) continue;
         moved << n;
     }
     // A journal netted to nothing by a later one on the same accounts
     // stops nothing.
     moved = withoutReversed(db, moved);
     if (moved.isEmpty()) return {};
+    const bool closedInside =
+        std::any_of(moved.cbegin(), moved.cend(), [&](const QString& n) { return inside.contains(n); });
     const QString stop =
-        QStringLiteral(
-            "PPN Keluaran sudah didebet dengan jurnal %1 setelah masa %2 berakhir: \"Setor PPN\" tidak "
-            "mengkompensasikannya lagi.")
+        (closedInside ? QStringLiteral("PPN Keluaran masa %2 sudah dikompensasikan dengan jurnal %1 (jurnal penutup "
+                                       "masa): \"Setor PPN\" tidak mengkompensasikannya lagi.")
+                      : QStringLiteral("PPN Keluaran sudah didebet dengan jurnal %1 setelah masa %2 berakhir: \"Setor "
+                                       "PPN\" tidak mengkompensasikannya lagi."))
             .arg(moved.join(QStringLiteral(", ")), period);
     const QString road = QStringLiteral(
         "hapus atau betulkan jurnal itu (\"Daftar Jurnal\": \"Hapus Jurnal\" atau \"Edit Jurnal\"), lalu ulangi !");
@@ -490,11 +515,8 @@ QString vatSettlementPastRefusal(Database& db, const VatMonthSettlement& s) {
                           .arg(notMoney.join(QStringLiteral("; ")), road.left(1).toUpper() + road.mid(1));
     // The declaration is advised only where its window takes it and the
     // journals set the month off (else its VAT would never be).
-    bool setsOff = true;
-    for (const QString& n : moved) {
-        const auto shape = shapes.constFind(n);
-        if (shape == shapes.cend() || (shape->setOffSen == 0 && shape->movedSen == 0)) setsOff = false;
-    }
+    const bool setsOff = std::all_of(moved.cbegin(), moved.cend(),
+                                     [&](const QString& n) { return effects.value(n) == VatJournalEffect::SetOff; });
     if (setsOff && firstVatMonthRefusal(db, next).isEmpty())
         return stop + QStringLiteral(
                           " Jika jurnal itu menyetor masa %1, nyatakan di \"Lebih Bayar Awal...\" bahwa program "

@@ -24,9 +24,12 @@
 // ("lebih bayar") of the last return filed before it, and the VAT payable
 // accounts it kept by hand. Every month before that first month is filed
 // outside the program ("dilaporkan di luar program"): shown, never settled,
-// set off or paid here. From it on a month is settled by "Setor PPN" alone;
-// a hand journal of the month after it that pays PPN Keluaran or a payable
-// from cash or bank is a payment of it, nothing more. A book that never
+// set off or paid here. From it on a month is settled by "Setor PPN" alone:
+// a journal saved now is judged at its save by what it does to the VAT
+// accounts (ledger/vat_hand_payment.h), a payment kept with the month the
+// clerk chose; one an earlier version saved in the month after it that pays
+// PPN Keluaran or a payable from cash or bank is read as a payment of it,
+// nothing more. A book that never
 // declared its past computes from the first sale exported to Coretax,
 // carrying nothing in; what its hand journals look like (their shape) is
 // shown and proposed, never booked on: "Setor PPN" asks for the declaration
@@ -144,7 +147,9 @@ QString vatFiledOutsideRefusal(const VatMonthSettlement& s);
 //   set-off proposed;
 // - a month not recorded yet whose output VAT a journal other than a
 //   payment already took off PPN Keluaran after the month ended (a set-off
-//   or a move to another account by hand), naming those journals.
+//   or a move to another account by hand), or a closing entry dated inside
+//   the month (its last day included) where the month before is the
+//   program's too, naming those journals.
 QString vatSettlementPastRefusal(Database& db, const VatMonthSettlement& s);
 
 // The first month the program may settle, as proposed to a book that has

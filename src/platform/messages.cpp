@@ -57,6 +57,12 @@ Answer ask(const QString& text, const QString& title, AskButtons buttons, Messag
     return g_handler->ask({title, text, icon}, buttons);
 }
 
+std::optional<ChosenAnswer> askChoice(const ChoiceQuestion& question) {
+    ++g_shown;
+    if (!g_handler) return std::nullopt;
+    return g_handler->choose(question);
+}
+
 QString askSaveFile(const QString& title, const QString& suggestedName, const QString& filter, const QString& folder,
                     bool confirmReplace) {
     if (!g_handler) return {};
@@ -101,6 +107,16 @@ QString MessageRecorder::askSaveFile(const SaveFileRequest& request) {
     return path;
 }
 
+std::optional<ChosenAnswer> MessageRecorder::choose(const ChoiceQuestion& question) {
+    m_questions.push_back(question.message);
+    m_questionButtons.push_back(AskButtons::YesNoDefaultNo);
+    m_choiceQuestions.push_back(question);
+    if (m_choiceScript.empty()) return std::nullopt;
+    std::optional<ChosenAnswer> a = m_choiceScript.front();
+    m_choiceScript.pop_front();
+    return a;
+}
+
 QString MessageRecorder::lastText() const { return m_messages.empty() ? QString() : m_messages.back().text; }
 
 void MessageRecorder::clear() {
@@ -110,6 +126,8 @@ void MessageRecorder::clear() {
     m_script.clear();
     m_fileRequests.clear();
     m_fileScript.clear();
+    m_choiceScript.clear();
+    m_choiceQuestions.clear();
 }
 
 }  // namespace bx

@@ -2,8 +2,10 @@
 // Message boxes and questions, reached only through these functions.
 // The program installs a handler that shows real message boxes; tests install
 // MessageRecorder, which keeps every message and answers questions from a script.
+#include <QMap>
 #include <QString>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace bx {
@@ -38,6 +40,24 @@ struct SaveFileRequest {
     bool confirmReplace = true;
 };
 
+// A question answered by picking one of several choices (which month a
+// payment pays), with boxes typed in beside them; "Batal" or Escape
+// refuses. `key` is what the choice or box hands back.
+struct Choice {
+    QString label;
+    QString key;
+};
+struct ChoiceQuestion {
+    Message message;
+    std::vector<Choice> choices;
+    std::vector<Choice> fields;  // boxes typed in beside the choices
+    QString proposed;            // the choice proposed (shown first; empty: none)
+};
+struct ChosenAnswer {
+    QString choice;                 // the key of the choice picked
+    QMap<QString, QString> fields;  // what was typed in each box, by its key, trimmed
+};
+
 class MessageHandler {
 public:
     virtual ~MessageHandler() = default;
@@ -45,6 +65,8 @@ public:
     virtual Answer ask(const Message& message, AskButtons buttons) = 0;
     // The chosen file's full path; empty when the user cancelled.
     virtual QString askSaveFile(const SaveFileRequest& request) { return {}; }
+    // The clerk's choice; nullopt when she refused.
+    virtual std::optional<ChosenAnswer> choose(const ChoiceQuestion& question) { return std::nullopt; }
 };
 
 // Installs the handler for the rest of the run (nullptr: messages are dropped,
@@ -61,6 +83,9 @@ inline bool askYesNo(const QString& text, const QString& title) { return ask(tex
 inline bool askDestructive(const QString& text, const QString& title, MessageIcon icon = MessageIcon::Question) {
     return ask(text, title, AskButtons::YesNoDefaultNo, icon) == Answer::Yes;
 }
+// Asks the clerk to pick one of the question's choices; nullopt when she
+// refused (or without a handler).
+std::optional<ChosenAnswer> askChoice(const ChoiceQuestion& question);
 // Asks where to save a file; empty when cancelled (or without a handler).
 // A database file open now, or one of its journals, is refused with the
 // reason and the question asked again.
@@ -85,8 +110,18 @@ public:
     void show(const Message& message) override;
     Answer ask(const Message& message, AskButtons buttons) override;
     QString askSaveFile(const SaveFileRequest& request) override;
+    // A chooser is recorded among the questions too (its buttons read
+    // YesNoDefaultNo: nothing goes ahead by default) and answered from its
+    // own script: the next choice, or refused when the script is empty.
+    std::optional<ChosenAnswer> choose(const ChoiceQuestion& question) override;
 
     void answerNext(Answer a) { m_script.push_back(a); }
+    // The next chooser picks `choice`, with `fields` typed; refuseChoiceNext: "Batal".
+    void chooseNext(const QString& choice, const QMap<QString, QString>& fields = {}) {
+        m_choiceScript.push_back(ChosenAnswer{choice, fields});
+    }
+    void refuseChoiceNext() { m_choiceScript.push_back(std::nullopt); }
+    const std::vector<ChoiceQuestion>& choiceQuestions() const { return m_choiceQuestions; }
     void answerSaveFileNext(const QString& path) { m_fileScript.push_back(path); }
     const std::vector<SaveFileRequest>& saveFileRequests() const { return m_fileRequests; }
     const std::vector<Message>& messages() const { return m_messages; }
@@ -106,6 +141,8 @@ private:
     std::vector<Message> m_questions;
     std::vector<AskButtons> m_questionButtons;
     std::vector<SaveFileRequest> m_fileRequests;
+    std::deque<std::optional<ChosenAnswer>> m_choiceScript;
+    std::vector<ChoiceQuestion> m_choiceQuestions;
 };
 
 }  // namespace bx

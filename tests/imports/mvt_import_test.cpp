@@ -607,7 +607,7 @@ TEST_F(MvtImportTest, AnEntryPayingVatSaysWhichMonthItPays) {
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
     const QStringList asked = agreeingTo([&] { saveMvtImport(db(), doc); });
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_TRUE(asked[0].endsWith(QStringLiteral("Apakah jurnal ini pembayaran PPN masa 02/2024 ?")));
+    EXPECT_TRUE(asked[0].endsWith(QStringLiteral("Pembayaran PPN masa mana ?")));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT tahun * 100 + bulan FROM ppn_bayar")).toInt(), 202402);
     EXPECT_TRUE(saveLockFree(db()));
 }

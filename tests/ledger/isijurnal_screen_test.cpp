@@ -6,15 +6,22 @@
 #include "ledger_fixture.h"
 #include "picker_support.h"
 #include "platform/ui/close_guard.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "support/checked.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace bx;
 using namespace bx::test;
@@ -579,44 +586,164 @@ TEST_F(IsijurnalScreen, ALineToASuppliersAccountIsAskedAboutOnceBeforeTheSave) {
     EXPECT_DOUBLE_EQ(totalsOf(db(), kHutang).saldo1, 1000);
 }
 
-// A journal paying VAT from petty cash, typed by keys and saved by a click,
-// in a book whose program settles VAT from January 2024: asked once, "Tidak"
-// by default; "Tidak" saves nothing and names the roads, "Ya" keeps it as
-// the payment of the month proposed (February, the last ended, the book
-// holding no figures).
-TEST_F(IsijurnalScreen, AJournalPayingVatIsAskedWhichMonthItPays) {
-    addAccount(db(), QStringLiteral("02.1201"), QStringLiteral("PPN Keluaran"), QStringLiteral("HUTANG"),
+namespace {
+
+// A book whose program settles VAT from January 2024, with PPN Keluaran
+// 02.1201 and petty cash 01.1102 kept in "Daftar Bank".
+void vatFromJanuary(Database& db) {
+    addAccount(db, QStringLiteral("02.1201"), QStringLiteral("PPN Keluaran"), QStringLiteral("HUTANG"),
                QStringLiteral("D"));
-    addAccount(db(), QStringLiteral("01.1102"), QStringLiteral("Kas Kecil"), QStringLiteral("AKTIVA"),
+    addAccount(db, QStringLiteral("01.1102"), QStringLiteral("Kas Kecil"), QStringLiteral("AKTIVA"),
                QStringLiteral("D"));
-    db().exec(
+    db.exec(
         QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('pj', '02.1201', "
                        "'PPN Keluaran')"));
-    db().exec(QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES ('2024-01-01', 'ppnlbmasa')"));
+    db.exec(QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES ('2024-01-01', 'ppnlbmasa')"));
+    // Petty cash kept as a book of its own in "Daftar Bank": money.
+    db.exec(
+        QStringLiteral("INSERT INTO bank (kode, nama, perkiraan, deskripsi) VALUES ('KK', 'Kas Kecil', '01.1102', "
+                       "'Kas Kecil')"));
+}
+
+// Runs `action` under the program's real message boxes: the chooser, once
+// shown, is answered by `answer` (given the dialog), a question "Ya" (the
+// book has no month's figures: a month the write reaches is asked about),
+// a message read and closed by Enter. The texts shown, in order.
+QStringList withRealChooser(const std::function<void()>& action, const std::function<void(QDialog*)>& answer) {
+    MessageHandler* before = messageHandler();
+    bx::QtMessageHandler real;
+    setMessageHandler(&real);
+    QStringList shown;
+    QPointer<QDialog> answered;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            shown << box->text();
+            if (QAbstractButton* ya = box->button(QMessageBox::Yes))
+                QTest::mouseClick(ya, Qt::LeftButton);
+            else
+                QTest::keyClick(box, Qt::Key_Return);
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal);
+                   dialog && dialog->objectName() == QStringLiteral("frmPilihan") && answered != dialog) {
+            answered = dialog;
+            answer(dialog);
+        }
+    });
+    poll.start();
+    action();
+    poll.stop();
+    setMessageHandler(before);
+    return shown;
+}
+
+}  // namespace
+
+// A journal paying VAT from petty cash, typed by keys and saved by a click:
+// asked which month it pays in a chooser listing the months (February, the
+// last ended, proposed: the book holds no figures) and "a month before the
+// first month of the program"; "Batal" saves nothing and names nothing,
+// February chosen with its billing code and NTPN keeps the payment so.
+TEST_F(IsijurnalScreen, AJournalPayingVatIsAskedWhichMonthItPays) {
+    vatFromJanuary(db());
     type("txtref", QStringLiteral("PPN"));
     enterLine(QStringLiteral("02.1201"), "debet", "33000");
     enterLine(QStringLiteral("01.1102"), "kredit", "33000");
     auto* save = child<QPushButton>("cmdsimpan");
 
-    messages.answerNext(Answer::No);
+    messages.refuseChoiceNext();
     QTest::mouseClick(save, Qt::LeftButton);
-    ASSERT_EQ(messages.questions().size(), 1u);
-    EXPECT_TRUE(
-        lastOf(messages.questions()).text.endsWith(QStringLiteral("Apakah jurnal ini pembayaran PPN masa 02/2024 ?")))
-        << lastOf(messages.questions()).text.toStdString();
-    EXPECT_TRUE(lastOf(messages.questions()).text.contains(QStringLiteral("01.1102 Kas Kecil")));
-    EXPECT_EQ(lastOf(messages.questionButtons()), AskButtons::YesNoDefaultNo);
+    ASSERT_EQ(messages.choiceQuestions().size(), 1u);
+    const ChoiceQuestion& asked = messages.choiceQuestions().back();
+    EXPECT_TRUE(asked.message.text.endsWith(QStringLiteral("Pembayaran PPN masa mana ?")))
+        << asked.message.text.toStdString();
+    EXPECT_TRUE(asked.message.text.contains(QStringLiteral("01.1102 Kas Kecil")));
+    EXPECT_EQ(asked.proposed, QStringLiteral("02/2024"));
+    ASSERT_FALSE(asked.choices.empty());
+    EXPECT_EQ(asked.choices.back().label, QStringLiteral("Masa sebelum 01/2024 (dilaporkan di luar program)"));
+    ASSERT_EQ(asked.fields.size(), 2u);
+    EXPECT_EQ(asked.fields[0].label, QStringLiteral("Kode Billing"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
     EXPECT_EQ(rowCount(db(), QStringLiteral("ppn_bayar")), 0);
     EXPECT_TRUE(save->isEnabled());
 
-    messages.answerNext(Answer::Yes);
+    messages.chooseNext(QStringLiteral("02/2024"), {{QStringLiteral("kode_billing"), QStringLiteral("123456789012345")},
+                                                    {QStringLiteral("ntpn"), QStringLiteral("0A1B2C3D4E5F6G7H")}});
     QTest::mouseClick(save, Qt::LeftButton);
-    EXPECT_EQ(messages.questions().size(), 2u);
+    EXPECT_EQ(messages.choiceQuestions().size(), 2u);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT tahun || '-' || bulan || '|' || jumlah || '|' || perkiraan FROM "
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT tahun || '-' || bulan || '|' || jumlah || '|' || perkiraan || '|' || "
+                                         "kode_billing || '|' || ntpn FROM ppn_bayar"))
+                  .toString(),
+              QStringLiteral("2024-2|33000.0|01.1102|123456789012345|0A1B2C3D4E5F6G7H"));
+}
+
+// The chooser itself, by keys: the keys are on the list and nothing is
+// current, so Enter goes nowhere; Escape refuses (nothing saved). Again:
+// Down moves to the proposed month, Tab to "Kode Billing", typed, Tab to
+// "NTPN", typed, Enter picks: the payment kept with both.
+TEST_F(IsijurnalScreen, TheMonthChooserWorksByKeys) {
+    vatFromJanuary(db());
+    type("txtref", QStringLiteral("PPN"));
+    enterLine(QStringLiteral("02.1201"), "debet", "33000");
+    enterLine(QStringLiteral("01.1102"), "kredit", "33000");
+    auto* save = child<QPushButton>("cmdsimpan");
+    bool listHadKeys = false, enterWentNowhere = false;
+    withRealChooser([&] { QTest::mouseClick(save, Qt::LeftButton); },
+                    [&](QDialog* dialog) {
+                        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstPilihan"));
+                        listHadKeys = QApplication::focusWidget() == list;
+                        QTest::keyClick(list, Qt::Key_Return);
+                        enterWentNowhere = dialog->isVisible();
+                        QTest::keyClick(list, Qt::Key_Escape);
+                    });
+    EXPECT_TRUE(listHadKeys);
+    EXPECT_TRUE(enterWentNowhere);
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+
+    const QStringList shown =
+        withRealChooser([&] { QTest::mouseClick(save, Qt::LeftButton); },
+                        [&](QDialog* dialog) {
+                            auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstPilihan"));
+                            QTest::keyClick(list, Qt::Key_Down);
+                            QTest::keyClick(list, Qt::Key_Tab);
+                            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456789012345"));
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0A1B2C3D4E5F6G7H"));
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                        });
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Data sudah disimpan !")});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT tahun || '-' || bulan || '|' || kode_billing || '|' || ntpn FROM "
                                          "ppn_bayar"))
                   .toString(),
-              QStringLiteral("2024-2|33000.0|01.1102"));
+              QStringLiteral("2024-2|123456789012345|0A1B2C3D4E5F6G7H"));
+}
+
+// By mouse: "Batal" refuses; a click on "a month before the first month of
+// the program" and on "Pilih" keeps the payment as December 2023's, the
+// month before January 2024, the program's first.
+TEST_F(IsijurnalScreen, TheMonthChooserWorksByMouse) {
+    vatFromJanuary(db());
+    type("txtref", QStringLiteral("PPN"));
+    enterLine(QStringLiteral("02.1201"), "debet", "33000");
+    enterLine(QStringLiteral("01.1102"), "kredit", "33000");
+    auto* save = child<QPushButton>("cmdsimpan");
+    withRealChooser([&] { QTest::mouseClick(save, Qt::LeftButton); },
+                    [&](QDialog* dialog) {
+                        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdBatal")), Qt::LeftButton);
+                    });
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+    withRealChooser([&] { QTest::mouseClick(save, Qt::LeftButton); },
+                    [&](QDialog* dialog) {
+                        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstPilihan"));
+                        QListWidgetItem* outside = list->item(list->count() - 1);
+                        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(outside).center());
+                        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPilih")), Qt::LeftButton);
+                    });
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT tahun || '-' || bulan || '|' || jumlah FROM ppn_bayar")).toString(),
+              QStringLiteral("2023-12|33000.0"));
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
 }

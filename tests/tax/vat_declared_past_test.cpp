@@ -157,14 +157,15 @@ TEST_F(VatDeclaredPastTest, AMonthKeptByHandIsFiledOutsideTheProgramOnceDeclared
 // PPN" or after it (dated before it), and none turns into the month's filed
 // return; a journal that took April's output VAT off PPN Keluaran after
 // April ended otherwise (a correction, a set-off that also debits PPN
-// Masukan) is refused at its save, as "Setor PPN" would stop on it, while
-// one dated in April itself is April's own. April: payable 2,200, set off 3,300.
+// Masukan) is refused at its save, as "Setor PPN" would stop on it, and so
+// is one dated in April itself (a correction goes through its document).
+// April: payable 2,200, set off 3,300.
 TEST_F(VatDeclaredPastTest, FromTheFirstMonthAPaymentStaysAPaymentAndNothingIsSetOffTwice) {
     struct Case {
         const char* name;
         HandJournal journal;
         bool afterSetor;       // journalled after "Setor PPN" of April, dated before it
-        bool stops;            // refused at its save (it would stop "Setor PPN")
+        const char* stops;     // refused at its save so ("": saved)
         const char* paidHand;  // paid by the hand journal
         const char* bayar;     // what "Bayar PPN" then pays
     };
@@ -172,31 +173,32 @@ TEST_F(VatDeclaredPastTest, FromTheFirstMonthAPaymentStaysAPaymentAndNothingIsSe
         {"a part payment before Setor PPN",
          {QDate(2026, 5, 12), {{"02.1201", 1000, 0}, {"01.1101", 0, 1000}}},
          false,
-         false,
+         "",
          "1,000.00",
          "1,200.00"},
         {"a part payment after Setor PPN",
          {QDate(2026, 5, 12), {{"02.1201", 1000, 0}, {"01.1101", 0, 1000}}},
          true,
-         false,
+         "",
          "1,000.00",
          "1,200.00"},
         {"a correction in April itself",
          {QDate(2026, 4, 20), {{"02.1201", 500, 0}, {"04.1101", 0, 500}}},
          false,
-         false,
+         "Jurnal ini mengubah PPN pada perkiraan 02.1201 PPN Keluaran dalam masa 04/2026, masa yang disetor program",
          "0.00",
-         "2,200.00"},
+         ""},
         {"a correction after April ended",
          {QDate(2026, 5, 12), {{"02.1201", 500, 0}, {"04.1101", 0, 500}}},
          false,
-         true,
+         "Jurnal ini mengubah PPN pada perkiraan 02.1201 PPN Keluaran dalam masa 05/2026, masa yang disetor program",
          "0.00",
          ""},
         {"a set-off that also debits PPN Masukan",
          {QDate(2026, 5, 12), {{"02.1201", 5500, 0}, {"01.1402", 100, 0}, {"01.1402", 0, 3400}, {"01.1101", 0, 2200}}},
          false,
-         true,
+         "Jurnal ini mengkompensasikan PPN Keluaran atau utang PPN dengan PPN Masukan atau utang PPN dan tidak "
+         "dinyatakan sebagai jurnal penutup masa sebelum 04/2026: tidak disimpan.",
          "0.00",
          ""},
     };
@@ -207,20 +209,19 @@ TEST_F(VatDeclaredPastTest, FromTheFirstMonthAPaymentStaysAPaymentAndNothingIsSe
         db().exec(QStringLiteral("DELETE FROM hjurnal"));
         db().exec(QStringLiteral("DELETE FROM ppn_setor"));
         db().exec(QStringLiteral("DELETE FROM ppn_bayar"));
+        // March set off by hand before the past was declared.
+        setVatStartingSurplus(db(), 0, QDate(), QStringList());
         post(kMarchSetOff);
         agreeingTo([&] { setVatStartingSurplus(db(), 2200, QDate(2026, 4, 1)); });
         EXPECT_EQ(vatSettlementOf(db(), 2026, 4).month.carriedIn, 2200);
 
         PostedJournal setor;
         if (c.afterSetor) setor = settleVatMonth(db(), 2026, 4);
-        if (c.stops) {
+        if (!QString::fromLatin1(c.stops).isEmpty()) {
             // Refused at its save, as "Setor PPN" would refuse after it:
             // nothing is saved that a later settlement refuses.
             const QString refused = refusalOf([&] { post(c.journal); });
-            EXPECT_TRUE(
-                refused.startsWith(QStringLiteral("Jurnal ini mendebet PPN Keluaran 02.1201 setelah masa "
-                                                  "04/2026 berakhir, sebelum masa itu disetor")))
-                << refused.toStdString();
+            EXPECT_TRUE(refused.startsWith(QString::fromLatin1(c.stops))) << refused.toStdString();
             EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE kode = 'um'")).toInt(), 1);
             EXPECT_EQ(linesOf(settleVatMonth(db(), 2026, 4).nomor),
                       (QStringList{QStringLiteral("02.1201 5,500.00 0.00"), QStringLiteral("01.1402 0.00 3,300.00"),

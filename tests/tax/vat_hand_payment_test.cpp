@@ -93,7 +93,7 @@ protected:
 };
 
 // The table of cases: each journal saved as a clerk answers "Ya" to every
-// question (or "Tidak": `answersNo`), then what April and May have paid and
+// question and the month proposed to the chooser (or "Batal": `answersNo`), then what April and May have paid and
 // still owe, and what "Bayar PPN" then does for April.
 TEST_F(VatHandPaymentTest, AHandJournalOnTheVatAccountsSaysWhatItIsAtItsSave) {
     struct Case {
@@ -183,18 +183,20 @@ TEST_F(VatHandPaymentTest, AHandJournalOnTheVatAccountsSaysWhatItIsAtItsSave) {
          "1,000.00",
          "1,200.00",
          "3,300.00"},
-        {"April's payment made in June, May named",
+        // May named in No. Ref.: free text picks no month, April (the
+        // oldest owing) is proposed and paid whole.
+        {"a payment made in June, May named in No. Ref.",
          "",
          true,
          QDate(2026, 6, 18),
          "PPN 05/2026",
-         {{"02.1201", 3300, 0}, {"01.1101", 0, 3300}},
+         {{"02.1201", 2200, 0}, {"01.1101", 0, 2200}},
          false,
          "",
-         5,
-         "0.00",
+         4,
          "2,200.00",
-         "0.00"},
+         "0.00",
+         "3,300.00"},
         {"before Setor PPN",
          "",
          false,
@@ -214,8 +216,8 @@ TEST_F(VatHandPaymentTest, AHandJournalOnTheVatAccountsSaysWhatItIsAtItsSave) {
          "",
          {{"02.1201", 2200, 0}, {"01.1102", 0, 2200}},
          true,
-         "Jurnal GL0626A0001 mengurangi PPN Keluaran atau utang PPN setelah masa 05/2026 berakhir dan tidak "
-         "dinyatakan sebagai pembayaran PPN: tidak disimpan.",
+         "Jurnal GL0626A0001 mengurangi PPN Keluaran atau utang PPN dengan uang dan tidak dinyatakan sebagai "
+         "pembayaran PPN masa mana pun: tidak disimpan.",
          0,
          "0.00",
          "2,200.00",
@@ -227,8 +229,9 @@ TEST_F(VatHandPaymentTest, AHandJournalOnTheVatAccountsSaysWhatItIsAtItsSave) {
          "",
          {{"02.1201", 2200, 0}, {"01.1301", 0, 2200}},
          false,
-         "Jurnal GL0626A0001 mendebet PPN Keluaran atau utang PPN dari perkiraan 01.1301 Uang Muka Pembelian "
-         "(perkiraan penghubung Piutang Uang Muka (umb)): itu bukan uang yang dibayarkan.",
+         "Jurnal GL0626A0001 mendebet PPN Keluaran atau utang PPN dari perkiraan yang bukan uang: Perkiraan 01.1301 "
+         "Uang Muka Pembelian bukan perkiraan kas atau bank: perkiraan penghubung Piutang Uang Muka (umb), "
+         "dibukukan oleh dokumen program.",
          0,
          "0.00",
          "2,200.00",
@@ -240,8 +243,8 @@ TEST_F(VatHandPaymentTest, AHandJournalOnTheVatAccountsSaysWhatItIsAtItsSave) {
          "",
          {{"02.1201", 5500, 0}, {"01.1402", 0, 3300}, {"01.1101", 0, 2200}},
          false,
-         "Jurnal GL0626A0001 mendebet PPN Keluaran 02.1201 setelah masa 04/2026 berakhir, sebelum masa itu disetor, "
-         "dan bukan pembayaran PPN: tidak disimpan.",
+         "Jurnal GL0626A0001 mengkompensasikan PPN Keluaran atau utang PPN dengan PPN Masukan atau utang PPN dan "
+         "tidak dinyatakan sebagai jurnal penutup masa sebelum 04/2026: tidak disimpan.",
          0,
          "0.00",
          "",
@@ -253,7 +256,8 @@ TEST_F(VatHandPaymentTest, AHandJournalOnTheVatAccountsSaysWhatItIsAtItsSave) {
          "",
          {{"02.1201", 500, 0}, {"04.1101", 0, 500}},
          false,
-         "Jurnal GL0626A0001 mendebet PPN Keluaran 02.1201 setelah masa 04/2026 berakhir",
+         "Jurnal GL0626A0001 mengubah PPN pada perkiraan 02.1201 PPN Keluaran dalam masa 05/2026, masa yang disetor "
+         "program, dan bukan pembayaran PPN: tidak disimpan.",
          0,
          "0.00",
          "",
@@ -265,7 +269,8 @@ TEST_F(VatHandPaymentTest, AHandJournalOnTheVatAccountsSaysWhatItIsAtItsSave) {
          "",
          {{"02.1203", 2200, 0}, {"04.1101", 0, 2200}},
          false,
-         "Jurnal GL0626A0001 mengurangi utang PPN dan bukan pembayaran PPN: tidak disimpan.",
+         "Jurnal GL0626A0001 mengubah PPN pada perkiraan 02.1203 Hutang PPN dalam masa 06/2026, masa yang disetor "
+         "program, dan bukan pembayaran PPN: tidak disimpan.",
          0,
          "0.00",
          "2,200.00",
@@ -277,7 +282,7 @@ TEST_F(VatHandPaymentTest, AHandJournalOnTheVatAccountsSaysWhatItIsAtItsSave) {
          "",
          {{"02.1201", 500, 0}, {"04.1101", 0, 500}},
          false,
-         "",
+         "Jurnal GL0626A0001 mengubah PPN pada perkiraan 02.1201 PPN Keluaran dalam masa 06/2026",
          0,
          "0.00",
          "2,200.00",
@@ -333,9 +338,8 @@ TEST_F(VatHandPaymentTest, APaymentStaysWithTheMonthChosenThroughCorrectionAndDe
         saveManualJournal(db(), journal(QDate(2026, 6, 18), {}, {{"02.1201", 2000, 0}, {"01.1102", 0, 2000}}));
     });
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_TRUE(asked[0].endsWith(QStringLiteral("Apakah jurnal ini pembayaran PPN masa 04/2026 ?")))
-        << asked[0].toStdString();
-    EXPECT_TRUE(asked[0].contains(QStringLiteral("(kurang bayar 2,200.00, sudah dibayar 0.00, sisa 2,200.00)")));
+    EXPECT_TRUE(asked[0].endsWith(QStringLiteral("Pembayaran PPN masa mana ?"))) << asked[0].toStdString();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT bulan FROM ppn_bayar")).toInt(), 4);  // the one proposed
     const QString nomor = db().scalar(QStringLiteral("SELECT nomor FROM hjurnal WHERE kode = 'um'")).toString();
     EXPECT_EQ(toPay(4), QStringLiteral("200.00"));
 
@@ -669,12 +673,12 @@ TEST_F(VatHandPaymentTest, AVoucherPayingVatSaysWhichMonthItPays) {
     v.kodeBank = QStringLiteral("MDR");
     v.lines = {{kKeluaran, QStringLiteral("PPN Keluaran"), QStringLiteral("2,200.00")}};
     EXPECT_TRUE(refusalOf([&] { saveVoucher(db(), v); })
-                    .startsWith(QStringLiteral("Jurnal BK0626A0001 mengurangi PPN Keluaran atau utang PPN setelah masa "
-                                               "05/2026 berakhir dan tidak dinyatakan sebagai pembayaran PPN")));
+                    .startsWith(QStringLiteral("Jurnal BK0626A0001 mengurangi PPN Keluaran atau utang PPN dengan uang "
+                                               "dan tidak dinyatakan sebagai pembayaran PPN")));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hbank")).toInt(), 0);
     const QStringList asked = agreeingTo([&] { saveVoucher(db(), v); });
     ASSERT_FALSE(asked.isEmpty());
-    EXPECT_TRUE(asked[0].endsWith(QStringLiteral("Apakah jurnal ini pembayaran PPN masa 04/2026 ?")));
+    EXPECT_TRUE(asked[0].endsWith(QStringLiteral("Pembayaran PPN masa mana ?")));
     EXPECT_EQ(
         db().scalar(QStringLiteral("SELECT perkiraan FROM ppn_bayar WHERE tahun = 2026 AND bulan = 4")).toString(),
         QStringLiteral("01.1103"));

@@ -458,18 +458,27 @@ bool guarded(const std::function<void()>& action, const std::function<void(const
     } scope;
     // A write that needs the clerk's word asks it ("Tidak" by default) and,
     // agreed, runs again with the answer held; each question once.
+    // A chooser's answer is held the same way, under its question's key.
     QStringList agreedKeys;
+    QMap<QString, AgreementAnswer> chosen;
     std::exception_ptr failure;
     for (;;) {
         try {
-            const AgreementScope agreement(agreedKeys);
+            const AgreementScope agreement(agreedKeys, chosen);
             action();
             return true;
         } catch (const AgreementNeeded& e) {
             // Asked again what was agreed to: the refusal stands.
-            if (agreedKeys.contains(e.key())) {
+            if (agreedKeys.contains(e.key()) || chosen.contains(e.key())) {
                 failure = std::current_exception();
                 break;
+            }
+            if (!e.choices().empty()) {
+                const std::optional<ChosenAnswer> answer = askChoice(
+                    {{e.questionTitle(), e.question(), MessageIcon::Question}, e.choices(), e.fields(), e.proposed()});
+                if (!answer) return false;
+                chosen.insert(e.key(), *answer);
+                continue;
             }
             if (ask(e.question(), e.questionTitle(), AskButtons::YesNoDefaultNo) != Answer::Yes) return false;
             agreedKeys << e.key();

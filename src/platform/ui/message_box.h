@@ -21,6 +21,12 @@ public:
     // the folder used last in this run, else in the user's documents; asks
     // before replacing a file.
     QString askSaveFile(const SaveFileRequest& request) override;
+    // A small chooser (choice_dialog.cpp): the question, its choices in a
+    // list holding the keys (no choice current: nothing goes ahead by
+    // itself), the boxes to type in below it, "Pilih" and "Batal". Enter
+    // or a double click on a choice picks it, as "Pilih" does; Escape and
+    // "Batal" refuse.
+    std::optional<ChosenAnswer> choose(const ChoiceQuestion& question) override;
 };
 
 // Runs `action`; a typed error is shown with its own title and icon, any other
