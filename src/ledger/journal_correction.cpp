@@ -142,8 +142,7 @@ UncountedVatJournalRoad uncountedVatJournalRoad(Database& db, const QString& nom
         return UncountedVatJournalRoad::DeleteOnly;
     try {
         // Asked (or kept): the correction takes it as a month's payment.
-        return checkHandVatJournal(db, vatLedgerAccounts(db, false), j->nomor, j->tanggal, j->noRef, j->keterangan,
-                                   lines)
+        return checkHandVatJournal(db, vatLedgerAccounts(db, false), j->nomor, j->tanggal, lines)
                    ? UncountedVatJournalRoad::EditAsPayment
                    : UncountedVatJournalRoad::DeleteOnly;
     } catch (const AgreementNeeded&) {
