@@ -140,17 +140,24 @@ UncountedVatJournalRoad uncountedVatJournalRoad(Database& db, const QString& nom
     const QString kind = db.scalar(QStringLiteral("SELECT kode FROM hjurnal WHERE nomor = ?"), {j->nomor}).toString();
     if (!kind.trimmed().isEmpty() && kind.trimmed().compare(journal_kind::General, Qt::CaseInsensitive) != 0)
         return UncountedVatJournalRoad::DeleteOnly;
+    const VatLedgerAccounts vat = vatLedgerAccounts(db, false);
+    // Refused: a payment beside another line is entered again split, any
+    // other journal only deleted.
+    const auto refused = [&] {
+        return readVatJournal(db, vat, lines).effect == VatJournalEffect::PaymentWithOther
+                   ? UncountedVatJournalRoad::SplitPayment
+                   : UncountedVatJournalRoad::DeleteOnly;
+    };
     try {
         // Asked (or kept): the correction takes it as a month's payment.
-        return checkHandVatJournal(db, vatLedgerAccounts(db, false), j->nomor, j->tanggal, lines)
-                   ? UncountedVatJournalRoad::EditAsPayment
-                   : UncountedVatJournalRoad::DeleteOnly;
+        return checkHandVatJournal(db, vat, j->nomor, j->tanggal, lines) ? UncountedVatJournalRoad::EditAsPayment
+                                                                         : UncountedVatJournalRoad::DeleteOnly;
     } catch (const AgreementNeeded&) {
         return UncountedVatJournalRoad::EditAsPayment;
     } catch (const ValidationError&) {
-        return UncountedVatJournalRoad::DeleteOnly;
+        return refused();
     } catch (const RuleError&) {
-        return UncountedVatJournalRoad::DeleteOnly;
+        return refused();
     }
 }
 

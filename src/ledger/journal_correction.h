@@ -53,6 +53,7 @@ std::optional<JournalToCorrect> journalToCorrect(Database& db, const QString& no
 enum class UncountedVatJournalRoad {
     EditAsPayment,  // "Edit Jurnal", then "Update": its save asks which month it pays
     DeleteOnly,     // its correction would not keep it as a payment: only "Hapus Jurnal"
+    SplitPayment,   // a payment with another line (a bank fee): "Hapus Jurnal", entered again split
     None,           // a document's journal: neither is open to it
 };
 UncountedVatJournalRoad uncountedVatJournalRoad(Database& db, const QString& nomor);

@@ -4,6 +4,7 @@
 #include "ledger/linking.h"
 #include "ledger/vat_account.h"
 #include "ledger/vat_periods.h"
+#include "ledger/vat_records.h"
 #include "platform/agreement.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
@@ -393,13 +394,15 @@ QDate dropHandVatPayment(Database& work, const QString& nomor) {
         work.exec(QStringLiteral("DELETE FROM ppn_bayar WHERE nomor_jurnal = ? AND %1").arg(ownPayment),
                   {nomor, journal_kind::VatPayment});
     }
+    // A closing entry kept at the journal's own save (ledger/vat_records.h,
+    // the one condition "Edit Jurnal" and "Hapus Jurnal" read too); a hand
+    // settlement an earlier version stored stays.
+    const QString keptClosing = QStringLiteral("nomor_jurnal = ? AND %1").arg(vatKeptClosingCondition());
     const QVariantList closed = work.firstRow(
-        QStringLiteral("SELECT tahun, bulan FROM ppn_setor WHERE nomor_jurnal = ? AND jurnal_manual = ? ORDER BY ke "
-                       "LIMIT 1"),
-        {nomor, nomor});
+        QStringLiteral("SELECT tahun, bulan FROM ppn_setor WHERE %1 ORDER BY ke LIMIT 1").arg(keptClosing), {nomor});
     if (!closed.isEmpty()) {
         if (!was.isValid()) was = QDate(closed[0].toInt(), closed[1].toInt(), 1);
-        work.exec(QStringLiteral("DELETE FROM ppn_setor WHERE nomor_jurnal = ? AND jurnal_manual = ?"), {nomor, nomor});
+        work.exec(QStringLiteral("DELETE FROM ppn_setor WHERE %1").arg(keptClosing), {nomor});
     }
     return was;
 }

@@ -20,12 +20,14 @@ std::vector<VatRecordJournal> allVatRecordJournals(Database& db, const QString& 
     std::vector<VatRecordJournal> out;
     const bool one = !nomor.isEmpty();
     const QVariantList chosen = one ? QVariantList{nomor} : QVariantList{};
-    db.eachRow(QStringLiteral("SELECT s.tahun, s.bulan, s.nomor_jurnal, h.tanggal FROM ppn_setor s LEFT JOIN hjurnal "
-                              "h ON h.nomor = s.nomor_jurnal WHERE coalesce(trim(s.nomor_jurnal), '') <> ''%1")
-                   .arg(one ? QStringLiteral(" AND s.nomor_jurnal = ?") : QString()),
+    db.eachRow(QStringLiteral("SELECT s.tahun, s.bulan, s.nomor_jurnal, h.tanggal, CASE WHEN %2 THEN 1 ELSE 0 END "
+                              "FROM ppn_setor s LEFT JOIN hjurnal h ON h.nomor = s.nomor_jurnal WHERE "
+                              "coalesce(trim(s.nomor_jurnal), '') <> ''%1")
+                   .arg(one ? QStringLiteral(" AND s.nomor_jurnal = ?") : QString(), vatKeptClosingCondition()),
                chosen, [&](const QSqlQuery& q) {
                    out.push_back({q.value(2).toString(), QDate(q.value(0).toInt(), q.value(1).toInt(), 1),
-                                  VatRecordKind::Settlement, vatRecordDay(q.value(3))});
+                                  q.value(4).toInt() == 1 ? VatRecordKind::HandClosing : VatRecordKind::Settlement,
+                                  vatRecordDay(q.value(3))});
                });
     db.eachRow(
         QStringLiteral("SELECT b.tahun, b.bulan, b.nomor_jurnal, h.tanggal, h.kode, b.kode_billing FROM "
@@ -38,9 +40,11 @@ std::vector<VatRecordJournal> allVatRecordJournals(Database& db, const QString& 
             out.push_back({q.value(2).toString(), QDate(q.value(0).toInt(), q.value(1).toInt(), 1),
                            program ? VatRecordKind::Payment : VatRecordKind::HandPayment, vatRecordDay(q.value(3))});
         });
-    // The hand settlements stored name their journals in one text.
+    // The hand settlements an earlier version stored name their journals in
+    // one text (a closing entry kept at its save is read above).
     db.eachRow(QStringLiteral("SELECT tahun, bulan, jurnal_manual FROM ppn_setor WHERE coalesce(trim(jurnal_manual), "
-                              "'') <> ''"),
+                              "'') <> '' AND NOT (%1)")
+                   .arg(vatKeptClosingCondition()),
                {}, [&](const QSqlQuery& q) {
                    for (const QString& j : q.value(2).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
                        if (!one || j.trimmed() == nomor)
@@ -65,11 +69,16 @@ QString vatRecordKindText(VatRecordKind kind) {
         case VatRecordKind::HandSettlement: return QStringLiteral("disetor manual");
         case VatRecordKind::Payment: return QStringLiteral("Bayar PPN");
         case VatRecordKind::HandPayment: return QStringLiteral("pembayaran manual");
+        case VatRecordKind::HandClosing: return QStringLiteral("penutupan manual");
     }
     return {};
 }
 
 }  // namespace
+
+QString vatKeptClosingCondition() {
+    return QStringLiteral("coalesce(trim(jurnal_manual), '') <> '' AND trim(jurnal_manual) = trim(nomor_jurnal)");
+}
 
 std::vector<VatRecordJournal> vatRecordJournals(Database& db, const QDate& upTo) {
     std::vector<VatRecordJournal> out = allVatRecordJournals(db, QString());
@@ -117,7 +126,8 @@ QString vatRecordJournalCorrectionRefusal(Database& db, const QString& nomor) {
                            "Jurnal %1 tercatat sebagai penyetoran manual PPN masa %2 yang dilaporkan di luar "
                            "program: tidak bisa diedit atau dihapus.")
                     .arg(r.nomor, month);
-            case VatRecordKind::HandPayment: break;  // goes with its lines and is asked again
+            case VatRecordKind::HandPayment:
+            case VatRecordKind::HandClosing: break;  // goes with its lines and is asked again
         }
     }
     return {};

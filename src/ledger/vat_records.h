@@ -9,9 +9,10 @@
 // - the summary of journals up to a day (compactJournal) leaves the journals
 //   the records name whole, outside the "Saldo Awal" journal;
 // - "Edit Jurnal" and "Hapus Jurnal" refuse a journal of "Setor PPN", of
-//   "Bayar PPN" or of a hand settlement stored, naming its month; a payment
-//   kept from a hand journal, a voucher or an import goes with its lines and
-//   is asked again (ledger/vat_hand_payment.h).
+//   "Bayar PPN" or of a hand settlement an earlier version stored, naming
+//   its month; a payment kept from a hand journal, a voucher or an import,
+//   and a closing entry of the shop's own past kept at the journal's own
+//   save, go with its lines and are asked again (ledger/vat_hand_payment.h).
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -25,7 +26,15 @@ enum class VatRecordKind {
     HandSettlement,  // a hand settlement an earlier version stored (`ppn_setor.jurnal_manual`)
     Payment,         // "Bayar PPN"'s journal, with its billing code and NTPN
     HandPayment,     // a hand journal, voucher or import kept as a month's payment
+    HandClosing,     // a closing entry of a month filed outside, kept at its journal's own save
 };
+
+// The condition on `ppn_setor`'s columns of a closing entry kept at its
+// journal's own save (keepHandVatPayment): the row names the journal both
+// as its journal and as its hand settlement. Such a row goes with its
+// journal; a hand settlement an earlier version stored at "Setor PPN" names
+// its journals in `jurnal_manual` alone and stays.
+QString vatKeptClosingCondition();
 
 struct VatRecordJournal {
     QString nomor;
@@ -47,9 +56,10 @@ std::vector<VatRecordJournal> vatRecordsOfJournal(Database& db, const QString& n
 QString vatRecordJournalsText(const std::vector<VatRecordJournal>& records);
 
 // Why "Edit Jurnal" or "Hapus Jurnal" may not change journal `nomor`: a
-// journal of "Setor PPN", "Bayar PPN" or a hand settlement stored, naming
-// its month. Empty: it may (a payment kept from a hand journal goes with its
-// lines and is asked again).
+// journal of "Setor PPN", "Bayar PPN" or a hand settlement an earlier
+// version stored, naming its month. Empty: it may (a payment or a closing
+// entry kept at a hand journal's save goes with its lines and is asked
+// again: dropHandVatPayment).
 QString vatRecordJournalCorrectionRefusal(Database& db, const QString& nomor);
 
 }  // namespace bx

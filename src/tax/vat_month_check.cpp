@@ -47,10 +47,11 @@ QString vatMonthOwedText(const VatSettlement& s) {
 }
 
 QString vatUncountedRoadsText(Database& db, const QStringList& journals) {
-    QStringList edit, remove, none;
+    QStringList edit, remove, split, none;
     for (const QString& n : journals) switch (uncountedVatJournalRoad(db, n)) {
             case UncountedVatJournalRoad::EditAsPayment: edit << n; break;
             case UncountedVatJournalRoad::DeleteOnly: remove << n; break;
+            case UncountedVatJournalRoad::SplitPayment: split << n; break;
             case UncountedVatJournalRoad::None: none << n; break;
         }
     const auto named = [](const QStringList& list) { return list.join(QStringLiteral(", ")); };
@@ -65,6 +66,13 @@ QString vatUncountedRoadsText(Database& db, const QStringList& journals) {
                    "Jurnal %1 tidak diterima sebagai pembayaran PPN lewat \"Edit Jurnal\": hapus jurnal itu (\"Hapus "
                    "Jurnal\") dan catat lagi pembayarannya dari perkiraan kas atau bank.")
                    .arg(named(remove));
+    if (!split.isEmpty())
+        out << QStringLiteral(
+                   "Jurnal %1 membayar PPN bersama baris lain dan tidak diterima sebagai pembayaran PPN lewat \"Edit "
+                   "Jurnal\": hapus jurnal itu (\"Hapus Jurnal\") dan catat lagi pembayaran PPN sebagai jurnal "
+                   "tersendiri (PPN Keluaran atau utang PPN dengan kas atau bank saja), biaya atau baris lain dengan "
+                   "jurnal lain.")
+                   .arg(named(split));
     if (!none.isEmpty())
         out << QStringLiteral(
                    "Jurnal %1 dibuat oleh dokumennya dan tidak bisa diedit atau dihapus di \"Daftar Jurnal\"; jika "

@@ -3,7 +3,9 @@
 // or a VAT payable that no month counts: what the month owes as its standing
 // reads it, and for each such journal only a road the program takes for it
 // ("Edit Jurnal" where its correction would keep it as a payment, "Hapus
-// Jurnal" where only that is open, none for a document's journal).
+// Jurnal" where only that is open, "Hapus Jurnal" and the payment entered
+// again as a journal of its own where a bank fee or another line stands
+// beside it, none for a document's journal).
 #include <QString>
 #include <QStringList>
 

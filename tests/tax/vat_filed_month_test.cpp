@@ -578,15 +578,17 @@ TEST_F(SampleFiledVatMonth, TheMonthsSummedAtOnceAreEachMonthsOwnFigures) {
 // (646,194: output 11,370,029 less credited 10,723,835, nothing carried
 // in) and not settled yet; its ledger agrees with its documents. A payment
 // of 646,194 from Kas Kecil on 15/12 that an earlier version kept as no
-// month's payment makes "Pemeriksaan" read "TIDAK COCOK", naming what
-// November owes as it stands (not the 0.00 left of a settlement not booked)
-// and "Edit Jurnal", which keeps it as November's payment: the check then
+// month's payment (typed 646,294 and put right by a line of 100 back to Kas
+// Kecil, a shape no month reads as paid) makes "Pemeriksaan" read "TIDAK
+// COCOK", naming what November owes as it stands (not the 0.00 left of a
+// settlement not booked) and "Edit Jurnal", whose "Update" asks which month
+// it pays (its lines net to 646,194 paid): November chosen, the check then
 // reads "Cocok".
 TEST_F(SampleFiledVatMonth, TheCheckOfAMonthNotSettledNamesWhatItOwesOnABookThatOtherwiseAgrees) {
     const clock::FixedClock today(QDate(2026, 12, 17));
     novemberMadePayable();
-    const QString paid =
-        journalAsBefore(QDate(2026, 12, 15), {{"02.1201", "646,194.00", ""}, {"01.1102", "", "646,194.00"}});
+    const QString paid = journalAsBefore(
+        QDate(2026, 12, 15), {{"02.1201", "646,194.00", ""}, {"01.1102", "", "646,294.00"}, {"01.1102", "100.00", ""}});
     reports::ReportRegistry registry;
     reportdefs::registerAllReports(registry);
     auto check = [&] {
@@ -605,9 +607,10 @@ TEST_F(SampleFiledVatMonth, TheCheckOfAMonthNotSettledNamesWhatItOwesOnABookThat
                              "disetor: kurang bayar 646,194.00, sudah dibayar 0.00, sisa 646,194.00). Jika jurnal %1 "
                              "membayar PPN, betulkan jurnalnya (\"Edit Jurnal\", lalu \"Update\") dan nyatakan "
                              "masanya; jika bukan, hapus jurnal itu (\"Hapus Jurnal\").")
-                  .arg(paid));
+                  .arg(paid))
+        << check().toStdString();
 
-    // "Edit Jurnal", then "Update" with the month named: November's payment.
+    // "Edit Jurnal", then "Update", November chosen: November's payment.
     const std::optional<JournalToCorrect> stored = journalToCorrect(db(), paid);
     ASSERT_TRUE(stored.has_value());
     JournalCorrection c;
@@ -618,7 +621,7 @@ TEST_F(SampleFiledVatMonth, TheCheckOfAMonthNotSettledNamesWhatItOwesOnABookThat
     for (const JournalToCorrect::Line& l : stored->lines)
         c.lines.push_back({l.id, l.debet > 0 ? formatStandard(l.debet) : QString(),
                            l.kredit > 0 ? formatStandard(l.kredit) : QString()});
-    agreeingTo([&] { saveJournalCorrection(db(), c); });
+    choosing(QStringLiteral("11/2026"), [&] { saveJournalCorrection(db(), c); });
     EXPECT_EQ(formatStandard(vatSettlementOf(db(), 2026, 11).month.paid), QStringLiteral("646,194.00"));
     EXPECT_TRUE(check().startsWith(QStringLiteral("Cocok"))) << check().toStdString();
 }

@@ -647,7 +647,9 @@ TEST_F(VatHandJournalRule, ACorrectedPaymentIsAskedAgainWithItsMonthProposed) {
 
 // A closing entry of the month before the program's first, dated in the
 // first month: kept as March's hand settlement (the shop's own past), April
-// untouched and settled by "Setor PPN" as its figures give.
+// untouched and settled by "Setor PPN" as its figures give. Kept at its
+// journal's save, it goes when the journal is deleted; a hand settlement an
+// earlier version stored keeps its journal from "Hapus Jurnal".
 TEST_F(VatHandJournalRule, AClosingEntryOfTheShopsOwnPastIsKeptAsSuch) {
     const clock::FixedClock may(QDate(2026, 5, 2));
     // March: output 1,100 set off against input 1,100 of its 3,300.
@@ -661,11 +663,32 @@ TEST_F(VatHandJournalRule, AClosingEntryOfTheShopsOwnPastIsKeptAsSuch) {
     EXPECT_EQ(linesOf(april.nomor),
               (QStringList{QStringLiteral("02.1201 5,500.00 0.00"), QStringLiteral("01.1402 0.00 3,300.00"),
                            QStringLiteral("02.1201 0.00 2,200.00")}));
-    // Deleted (its lines removed): the kept settlement goes with it.
+    // Deleted (its lines removed): the kept settlement goes with it, as a
+    // kept hand payment does.
     ManualJournal j = journal(QDate(2026, 4, 5), {});
     j.nomor = march.handJournals.front();
-    agreeingTo([&] { saveJournalReentry(db(), j); });
+    EXPECT_EQ(refusalOf([&] { agreeingTo([&] { saveJournalReentry(db(), j); }); }), QStringLiteral("(not refused)"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE bulan = 3")).toInt(), 0);
+
+    // February's hand settlement as an earlier version stored it at "Setor
+    // PPN" (its journal named in `jurnal_manual` alone) stays: its journal
+    // is neither deleted nor corrected.
+    const QString stored =
+        whenAgreed([&] {
+            return saveManualJournal(db(), journal(QDate(2026, 3, 10), {{"02.1201", 500, 0}, {"01.1402", 0, 500}}));
+        }).nomor;
+    db().exec(QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, dikreditkan, "
+                             "kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, perkiraan_utang, dibayar, "
+                             "kelebihan, jurnal_manual) VALUES (2026, 2, 1, '', '2026-03-10', 500, 500, 0, 500, 0, 0, "
+                             "'02.1201', 0, 0, ?)"),
+              {stored});
+    ManualJournal gone = journal(QDate(2026, 3, 10), {});
+    gone.nomor = stored;
+    EXPECT_EQ(refusalOf([&] { agreeingTo([&] { saveJournalReentry(db(), gone); }); }),
+              QStringLiteral("Jurnal %1 tercatat sebagai penyetoran manual PPN masa 02/2026 yang dilaporkan di luar "
+                             "program: tidak bisa diedit atau dihapus.")
+                  .arg(stored));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE bulan = 2")).toInt(), 1);
 }
 
 // Journals an earlier version saved stop May's "Setor PPN" by what they do:

@@ -542,10 +542,12 @@ TEST_F(VatHandPaymentTest, APaymentFromABankNotListedIsNeverAReasonToFileTheMont
 // Every "Cocok" compares the ledger: April settled (payable 2,200) and paid
 // on 18/05 from Kas Kecil with a bank fee of 10 in one journal an earlier
 // version saved without a word (D 02.1201 2,200, D 06.1101 10 / K 01.1102
-// 2,210): April reads "TIDAK COCOK" naming it, "Bayar PPN" asks before
-// paying April again ("Tidak": nothing paid). The journal entered again as
-// the payment alone (D 02.1201 / K 01.1102 2,200, the fee booked apart) and
-// kept as April's payment, April is paid and agrees.
+// 2,210): April reads "TIDAK COCOK" naming it and the road its correction
+// leaves ("Edit Jurnal" refuses a payment beside a fee: "Hapus Jurnal" and
+// the payment entered again alone), "Bayar PPN" asks before paying April
+// again ("Tidak": nothing paid). The journal entered again as the payment
+// alone (D 02.1201 / K 01.1102 2,200, the fee booked apart) and kept as
+// April's payment, April is paid and agrees.
 TEST_F(VatHandPaymentTest, MoneyTheLedgerMovedThatTheMonthDoesNotCountIsNoMatch) {
     {
         const clock::FixedClock may(QDate(2026, 5, 17));
@@ -562,13 +564,17 @@ TEST_F(VatHandPaymentTest, MoneyTheLedgerMovedThatTheMonthDoesNotCountIsNoMatch)
     reportdefs::registerAllReports(registry);
     const reports::ReportRun run = reports::runReport(db(), *registry.find(QStringLiteral("rppnbulan")),
                                                       {{QStringLiteral("bulan"), 4}, {QStringLiteral("tahun"), 2026}});
-    EXPECT_EQ(run.figures.value(QStringLiteral("pemeriksaan")).toString(),
-              QStringLiteral("TIDAK COCOK: jurnal %1 mengurangi PPN Keluaran atau utang PPN dengan uang setelah masa "
-                             "04/2026 berakhir, tetapi tidak dihitung sebagai pembayaran masa mana pun (masa ini sudah "
-                             "disetor: harus dibayar 2,200.00, sudah dibayar 0.00, sisa 2,200.00). Jika jurnal %1 "
-                             "membayar PPN, betulkan jurnalnya (\"Edit Jurnal\", lalu \"Update\") dan nyatakan "
-                             "masanya; jika bukan, hapus jurnal itu (\"Hapus Jurnal\").")
-                  .arg(paid));
+    EXPECT_EQ(
+        run.figures.value(QStringLiteral("pemeriksaan")).toString(),
+        QStringLiteral("TIDAK COCOK: jurnal %1 mengurangi PPN Keluaran atau utang PPN dengan uang setelah masa "
+                       "04/2026 berakhir, tetapi tidak dihitung sebagai pembayaran masa mana pun (masa ini sudah "
+                       "disetor: harus dibayar 2,200.00, sudah dibayar 0.00, sisa 2,200.00). Jurnal %1 membayar "
+                       "PPN bersama baris lain dan tidak diterima sebagai pembayaran PPN lewat \"Edit Jurnal\": "
+                       "hapus jurnal itu (\"Hapus Jurnal\") dan catat lagi pembayaran PPN sebagai jurnal "
+                       "tersendiri (PPN Keluaran atau utang PPN dengan kas atau bank saja), biaya atau baris lain "
+                       "dengan jurnal lain.")
+            .arg(paid))
+        << run.figures.value(QStringLiteral("pemeriksaan")).toString().toStdString();
     EXPECT_EQ(toPay(4), QStringLiteral("2,200.00"));
     try {
         payVatMonth(db(), 2026, 4, kVatPaymentRefs);
@@ -581,6 +587,20 @@ TEST_F(VatHandPaymentTest, MoneyTheLedgerMovedThatTheMonthDoesNotCountIsNoMatch)
     }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
 
+    // "Edit Jurnal" as it stands: refused, naming the split.
+    JournalCorrection asItStands;
+    asItStands.nomor = paid;
+    asItStands.tanggal = QDate(2026, 5, 18);
+    asItStands.noRef = QStringLiteral("PPN");
+    asItStands.keterangan = QStringLiteral("Jurnal");
+    db().eachRow(QStringLiteral("SELECT id, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {paid},
+                 [&](const QSqlQuery& q) {
+                     asItStands.lines.push_back({q.value(0).toLongLong(), formatStandard(q.value(1).toDouble()),
+                                                 formatStandard(q.value(2).toDouble())});
+                 });
+    EXPECT_TRUE(refusalOf([&] {
+                    agreeingTo([&] { saveJournalCorrection(db(), asItStands); });
+                }).contains(QStringLiteral("bersama baris lain")));
     // Entered again as the payment alone: asked, kept as April's payment.
     ManualJournal again =
         journal(QDate(2026, 5, 18), QStringLiteral("PPN"), {{"02.1201", 2200, 0}, {"01.1102", 0, 2200}});

@@ -37,8 +37,10 @@ protected:
     void SetUp() override {
         VatSettlementTest::SetUp();
         Database& d = db();
+        // The chart's KAS DAN BANK, as a shop's chart keeps its money.
+        d.exec(QStringLiteral("UPDATE coa SET grup3 = 'KAS DAN BANK' WHERE perkiraan = '01.1101'"));
         addAccount(d, QStringLiteral("01.1102"), QStringLiteral("Kas Kecil"), QStringLiteral("AKTIVA"),
-                   QStringLiteral("D"));
+                   QStringLiteral("D"), QStringLiteral("AKTIVA"), QStringLiteral("KAS DAN BANK"));
         addAccount(d, QStringLiteral("01.1301"), QStringLiteral("Uang Muka Pembelian"), QStringLiteral("AKTIVA"),
                    QStringLiteral("D"));
         d.exec(
@@ -265,40 +267,50 @@ TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
     }
 }
 
-// "Pemeriksaan" where a journal moved money off PPN Keluaran after April and
-// no month counts it: the figure April owes as it stands (not settled: its
-// payable worked out now; settled: what "Setor PPN" booked, less what was
-// paid), and the road the program takes for that journal, which is then
-// taken: "Edit Jurnal" keeps a hand journal paid from Kas Kecil as April's
-// payment; a journal paid from Uang Muka Pembelian is no payment, only
-// "Hapus Jurnal" takes it; a voucher's journal is open to neither.
+// "Pemeriksaan" where a journal an earlier version saved moved money off
+// PPN Keluaran after April and no month counts it (its shape is no payment:
+// typed from Kas Kecil too high and put right by a line back to Kas Kecil,
+// or with a bank fee or an advance beside the money): the figure April owes
+// as it stands (not settled: its payable worked out now; settled: what
+// "Setor PPN" booked, less what was paid), and the road the program takes
+// for that journal, which is then taken: "Edit Jurnal" keeps the journal
+// whose lines net to a payment from Kas Kecil as April's payment (the
+// chooser proposes April, the oldest ended month still owing); a payment
+// with a bank fee is entered again as the payment alone and kept; one paid
+// partly from Uang Muka Pembelian is no payment, only "Hapus Jurnal" takes
+// it; a voucher's journal is open to neither.
 TEST_F(VatJournalRoads, TheCheckNamesWhatTheMonthOwesAndARoadTheProgramTakes) {
-    enum class Mend { Edit, Delete, None };
+    enum class Mend { Edit, Split, Delete, None };
     struct Case {
         const char* name;
-        bool settled;       // April settled on 17/05 (payable 2,200)
-        double keptPaid;    // paid by a hand journal kept as April's, on 18/05 from Kas
-        RoadLine credited;  // the uncounted journal of 20/05: D 02.1201, K this
-        const char* kind;   // its kind and status
+        bool settled;                  // April settled on 17/05 (payable 2,200)
+        double keptPaid;               // paid by a hand journal kept as April's, on 18/05 from Kas
+        double paid;                   // the uncounted journal of 20/05: D 02.1201 this, and
+        std::vector<RoadLine> others;  // these lines
+        const char* kind;              // its kind and status
         const char* status;
         const char* owed;  // what April owes, as the check names it
         Mend mend;
     };
     const Case cases[] = {
-        // Not settled: payable 5,500 - 1,100 - 2,200 = 2,200, nothing paid.
+        // Not settled: payable 5,500 - 1,100 - 2,200 = 2,200, nothing paid;
+        // K Kas Kecil 2,300, D Kas Kecil 100: 2,200 paid.
         {"not settled",
          false,
          0,
-         {"01.1102", 0, 2200},
+         2200,
+         {{"01.1102", 0, 2300}, {"01.1102", 100, 0}},
          "um",
          "e",
          "masa ini belum disetor: kurang bayar 2,200.00, sudah dibayar 0.00, sisa 2,200.00",
          Mend::Edit},
-        // Not settled, 1,000 paid: 2,200 - 1,000 = 1,200 left.
+        // Not settled, 1,000 paid: 2,200 - 1,000 = 1,200 left; 1,300 - 100
+        // = 1,200 paid.
         {"not settled, part paid",
          false,
          1000,
-         {"01.1102", 0, 1200},
+         1200,
+         {{"01.1102", 0, 1300}, {"01.1102", 100, 0}},
          "um",
          "e",
          "masa ini belum disetor: kurang bayar 2,200.00, sudah dibayar 1,000.00, sisa 1,200.00",
@@ -307,15 +319,28 @@ TEST_F(VatJournalRoads, TheCheckNamesWhatTheMonthOwesAndARoadTheProgramTakes) {
         {"settled, part paid",
          true,
          1000,
-         {"01.1102", 0, 1200},
+         1200,
+         {{"01.1102", 0, 1300}, {"01.1102", 100, 0}},
          "um",
          "e",
          "masa ini sudah disetor: harus dibayar 2,200.00, sudah dibayar 1,000.00, sisa 1,200.00",
          Mend::Edit},
-        {"settled, from a purchase advance",
+        // 2,200 and a bank fee of 10 from Kas Kecil (2,210).
+        {"settled, with a bank fee",
          true,
          0,
-         {"01.1301", 0, 2200},
+         2200,
+         {{"06.1101", 10, 0}, {"01.1102", 0, 2210}},
+         "um",
+         "e",
+         "masa ini sudah disetor: harus dibayar 2,200.00, sudah dibayar 0.00, sisa 2,200.00",
+         Mend::Split},
+        // 1,200 from Kas Kecil, 1,000 from the purchase advance.
+        {"settled, partly from a purchase advance",
+         true,
+         0,
+         2200,
+         {{"01.1102", 0, 1200}, {"01.1301", 0, 1000}},
          "um",
          "e",
          "masa ini sudah disetor: harus dibayar 2,200.00, sudah dibayar 0.00, sisa 2,200.00",
@@ -323,7 +348,8 @@ TEST_F(VatJournalRoads, TheCheckNamesWhatTheMonthOwesAndARoadTheProgramTakes) {
         {"settled, a voucher's journal",
          true,
          0,
-         {"01.1102", 0, 2200},
+         2200,
+         {{"01.1102", 0, 2300}, {"01.1102", 100, 0}},
          "kas",
          "",
          "masa ini sudah disetor: harus dibayar 2,200.00, sudah dibayar 0.00, sisa 2,200.00",
@@ -335,14 +361,22 @@ TEST_F(VatJournalRoads, TheCheckNamesWhatTheMonthOwesAndARoadTheProgramTakes) {
             db().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
         if (c.settled) settleApril();
         if (c.keptPaid > 0) saved(QDate(2026, 5, 18), {{"02.1201", c.keptPaid, 0}, {"01.1101", 0, c.keptPaid}});
-        const QString uncounted = written(QDate(2026, 5, 20), {{"02.1201", c.credited.credit, 0}, c.credited},
-                                          QString::fromLatin1(c.kind), QString::fromLatin1(c.status));
+        std::vector<RoadLine> lines{{"02.1201", c.paid, 0}};
+        lines.insert(lines.end(), c.others.begin(), c.others.end());
+        const QString uncounted =
+            written(QDate(2026, 5, 20), lines, QString::fromLatin1(c.kind), QString::fromLatin1(c.status));
         const clock::FixedClock today(QDate(2026, 5, 21));
         const QString road =
             c.mend == Mend::Edit
                 ? QStringLiteral(
                       "Jika jurnal %1 membayar PPN, betulkan jurnalnya (\"Edit Jurnal\", lalu \"Update\") "
                       "dan nyatakan masanya; jika bukan, hapus jurnal itu (\"Hapus Jurnal\").")
+            : c.mend == Mend::Split
+                ? QStringLiteral(
+                      "Jurnal %1 membayar PPN bersama baris lain dan tidak diterima sebagai pembayaran PPN lewat "
+                      "\"Edit Jurnal\": hapus jurnal itu (\"Hapus Jurnal\") dan catat lagi pembayaran PPN sebagai "
+                      "jurnal tersendiri (PPN Keluaran atau utang PPN dengan kas atau bank saja), biaya atau baris "
+                      "lain dengan jurnal lain.")
             : c.mend == Mend::Delete
                 ? QStringLiteral(
                       "Jurnal %1 tidak diterima sebagai pembayaran PPN lewat \"Edit Jurnal\": hapus jurnal "
@@ -353,15 +387,37 @@ TEST_F(VatJournalRoads, TheCheckNamesWhatTheMonthOwesAndARoadTheProgramTakes) {
         EXPECT_EQ(check(4), QStringLiteral("TIDAK COCOK: jurnal %1 mengurangi PPN Keluaran atau utang PPN dengan uang "
                                            "setelah masa 04/2026 berakhir, tetapi tidak dihitung sebagai pembayaran "
                                            "masa mana pun (%2). %3")
-                                .arg(uncounted, QString::fromLatin1(c.owed), road.arg(uncounted)));
+                                .arg(uncounted, QString::fromLatin1(c.owed), road.arg(uncounted)))
+            << check(4).toStdString();
         // The road named is one the program takes.
+        const auto keptFor = [&] {
+            return db()
+                .scalar(QStringLiteral("SELECT bulan FROM ppn_bayar WHERE nomor_jurnal = ?"), {uncounted})
+                .toInt();
+        };
         switch (c.mend) {
             case Mend::Edit:
                 EXPECT_EQ(refusalOf([&] { agreeingTo([&] { saveJournalCorrection(db(), asItStands(uncounted)); }); }),
                           QStringLiteral("(not refused)"));
-                EXPECT_EQ(db().scalar(QStringLiteral("SELECT bulan FROM ppn_bayar WHERE nomor_jurnal = ?"), {uncounted})
-                              .toInt(),
-                          4);
+                EXPECT_EQ(keptFor(), 4);
+                break;
+            case Mend::Split:
+                EXPECT_TRUE(
+                    refusalOf([&] { agreeingTo([&] { saveJournalCorrection(db(), asItStands(uncounted)); }); })
+                        .startsWith(QStringLiteral("Jurnal %1 membayar PPN 2,200.00 dari 01.1102 Kas Kecil bersama "
+                                                   "baris lain (06.1101 ")
+                                        .arg(uncounted)));
+                // "Hapus Jurnal", entered again as the payment alone.
+                EXPECT_EQ(
+                    refusalOf([&] {
+                        agreeingTo([&] {
+                            ManualJournal j = entry(QDate(2026, 5, 20), {{"02.1201", 2200, 0}, {"01.1102", 0, 2200}});
+                            j.nomor = uncounted;
+                            saveJournalReentry(db(), j);
+                        });
+                    }),
+                    QStringLiteral("(not refused)"));
+                EXPECT_EQ(keptFor(), 4);
                 break;
             case Mend::Delete:
                 EXPECT_NE(refusalOf([&] { agreeingTo([&] { saveJournalCorrection(db(), asItStands(uncounted)); }); }),
@@ -377,8 +433,8 @@ TEST_F(VatJournalRoads, TheCheckNamesWhatTheMonthOwesAndARoadTheProgramTakes) {
                 break;
             case Mend::None:
                 ASSERT_TRUE(journalToCorrect(db(), uncounted).has_value());
-                EXPECT_FALSE(journalPermission(2200, 2200, journalToCorrect(db(), uncounted)->status).canEdit);
-                EXPECT_FALSE(journalPermission(2200, 2200, journalToCorrect(db(), uncounted)->status).canDelete);
+                EXPECT_FALSE(journalPermission(c.paid, c.paid, journalToCorrect(db(), uncounted)->status).canEdit);
+                EXPECT_FALSE(journalPermission(c.paid, c.paid, journalToCorrect(db(), uncounted)->status).canDelete);
                 break;
         }
         if (c.mend != Mend::None) {
