@@ -4,7 +4,9 @@
 // against its sale (the buyer, the VAT, a number cancelled before), the rows
 // against each other and against the numbers other sales carry; the
 // cancellations sorted out; and what is taken written in the same
-// transaction. The rules are told in docs/ppn-export.md.
+// transaction. The rules are told in docs/ppn-export.md. Each row against
+// its sale is judged in ppn_tax_list_sales.cpp; the list as read and the
+// books read for it are ppn_tax_list_parts.h.
 #include "core/action_rights.h"
 #include "core/company.h"
 #include "core/database.h"
@@ -23,6 +25,7 @@
 #include "platform/values.h"
 #include "sales/sale_export_mark.h"
 #include "tax/ppn_faktur_state.h"
+#include "tax/ppn_tax_list_parts.h"
 #include "tax/ppn_tax_numbers.h"
 
 #include <QHash>
@@ -39,93 +42,6 @@
 namespace bx {
 
 namespace {
-
-enum TaxListColumn { TaxListNumber, TaxListReference, TaxListStatus, TaxListSeller, TaxListBuyer, TaxListVat };
-
-// A list's VAT agrees with its sale's when the two differ by less than this,
-// in sen: the export lets Coretax's VAT differ from the VAT booked by up to a
-// rupiah (coretaxVatAgrees), and the list may show it without its sen.
-constexpr qint64 kTaxListVatGap = 200;
-
-// The header row found and the column of each header (0: the list has none).
-struct TaxListLayout {
-    const WorkbookSheet* sheet = nullptr;
-    int headerRow = 0;
-    std::vector<int> columns;
-
-    int col(TaxListColumn c) const { return columns[size_t(c)]; }
-    bool has(TaxListColumn c) const { return col(c) > 0; }
-    static QString caption(TaxListColumn c) { return coretaxListColumns()[size_t(c)].header; }
-    // "Sheet Faktur baris 4 kolom D (Nomor Faktur Pajak)"
-    QString cell(int row, TaxListColumn c) const {
-        return QStringLiteral("Sheet %1 baris %2 kolom %3 (%4)")
-            .arg(sheet->name)
-            .arg(row)
-            .arg(columnLetters(col(c)), caption(c));
-    }
-};
-
-// A cell as read: its value and its text as the spreadsheet shows it.
-struct TaxListCell {
-    QVariant value;
-    QString text;
-};
-
-// One row of the list that passed its own checks.
-struct TaxListRow {
-    int row = 0;
-    QString reference;
-    QString number;
-    QString status;          // as the list has it
-    bool cancels = false;    // Coretax cancelled the invoice
-    bool replaced = false;   // Coretax replaced the invoice by another
-    QString notStanding;     // a cancelling row: what is said when it cancels nothing
-    TaxListCell buyer, vat;  // empty where the list has no such column
-};
-
-struct TaxListRows {
-    std::vector<TaxListRow> standing;
-    std::vector<TaxListRow> cancelling;                // with a number of 17 digits
-    std::vector<TaxListRow> replaced;                  // with a number of 17 digits
-    std::vector<std::pair<int, TaxListCell>> sellers;  // every row read, by its row
-};
-
-// What is said of the rows not taken, by row.
-using TaxListNotes = std::vector<std::pair<int, QString>>;
-
-// A sale as stored, found by its number without regard to case.
-struct TaxListSale {
-    QString nomor;
-    double ppn = 0;
-    QString number;  // carried now
-    QString kodePelanggan;
-};
-
-struct TaxListCustomer {
-    QString npwp, nik;  // as typed
-};
-
-// What the books hold for the list's rows, read inside the transaction.
-struct TaxListBooks {
-    QHash<QString, TaxListSale> sales;          // by textKey(nomor), locked
-    QHash<QString, TaxListCustomer> customers;  // by textKey(kode)
-    QHash<QString, QString> ownerOf;            // number -> the sale carrying it now
-    QHash<QString, VoidTaxNumber> voided;       // numbers Coretax cancelled, as recorded
-    // The fakturs of each sale that stand, with what each carried, and what
-    // a faktur issued now would carry (after a cancellation, the goods
-    // kept), by the sale's number in upper case.
-    QHash<QString, std::vector<FakturSent>> sent;
-    QHash<QString, SaleFaktur> states;
-    // The sales whose faktur the list itself cancels (by the sale's number in
-    // upper case, with the numbers cancelled), and their states once that is
-    // written: a row of the same list giving such a sale a number is judged
-    // against what the sale is then (after a cancellation, the goods kept).
-    QHash<QString, ListCancelling> cancelledByList;
-    QHash<QString, SaleFaktur> afterList;
-    // Rows of a cancelled sale whose VAT fits neither the whole sale nor the
-    // goods kept ("sale,number,VAT sen" and its line in the question).
-    mutable std::vector<std::pair<QString, QString>> askedVat;
-};
 
 // ---- Step 1: the columns, and each row on its own ---------------------------------
 
@@ -216,21 +132,6 @@ TaxListRows readTaxListRows(const TaxListLayout& layout, TaxListNotes& notTaken)
 }
 
 // ---- Step 2: the list is this company's ----------------------------------------------
-
-// An NPWP or NIK cell as 16 digits: 15 get their leading 0, a cell the
-// spreadsheet kept as a number gets back the zeros it dropped in front. An
-// empty text for an empty cell; nullopt for another character or count.
-std::optional<QString> taxListTin(const TaxListCell& cell) {
-    if (cell.text.isEmpty()) return QString();
-    if (cell.value.typeId() == QMetaType::Double) {
-        const double d = cell.value.toDouble();
-        if (!(d >= 0 && d < 1e16) || d != std::floor(d)) return std::nullopt;
-        return QString::number(qint64(d)).rightJustified(16, QLatin1Char('0'));
-    }
-    const std::optional<QString> digits = taxDigits(cell.text);
-    if (!digits || (digits->size() != 15 && digits->size() != 16)) return std::nullopt;
-    return digits->size() == 15 ? QLatin1Char('0') + *digits : *digits;
-}
 
 // A list carrying its seller's NPWP is taken only when every row's is the
 // company's: a list of another company is refused whole, nothing written.
@@ -357,193 +258,7 @@ void requireListAgreesWithRecords(const TaxListLayout& layout, const TaxListRows
                               .arg(found.join(QLatin1Char('\n'))));
 }
 
-// ---- Step 4: each row against its sale --------------------------------------------------
-
-// Why the list's buyer is not the sale's, or an empty text. The buyer is
-// compared as the export file wrote him: the NPWP's 16 digits; a buyer known
-// by his NIK by the NIK (Coretax's list gives it there) or by the zeros of
-// `BuyerTin`; a buyer with neither by the zeros.
-QString taxListBuyerProblem(const TaxListLayout& layout, const TaxListRow& r, const TaxListSale& sale,
-                            const TaxListBooks& books) {
-    if (!layout.has(TaxListBuyer) || r.buyer.text.isEmpty()) return {};
-    const std::optional<QString> listed = taxListTin(r.buyer);
-    const bool listedNone = listed && noNpwp(*listed);
-    const auto customer = books.customers.constFind(textKey(sale.kodePelanggan));
-    QString theirs;
-    if (customer == books.customers.constEnd()) {
-        theirs = QStringLiteral("tidak diketahui (pelanggan %1 tidak ada lagi)").arg(sale.kodePelanggan);
-    } else if (!noNpwp(customer->npwp)) {
-        const std::optional<QString> npwp = npwp16(customer->npwp);
-        if (npwp && listed && *listed == *npwp) return {};
-        theirs = QStringLiteral("(pelanggan %1) NPWP %2").arg(sale.kodePelanggan, npwp.value_or(customer->npwp));
-    } else if (!noTaxNumber(customer->nik)) {
-        const std::optional<QString> nik = taxDigits(customer->nik);
-        if (listed && (listedNone || (nik && *listed == *nik))) return {};
-        theirs = QStringLiteral("(pelanggan %1) NIK %2").arg(sale.kodePelanggan, nik.value_or(customer->nik));
-    } else {
-        if (listedNone) return {};
-        theirs = QStringLiteral("(pelanggan %1) tanpa NPWP maupun NIK").arg(sale.kodePelanggan);
-    }
-    return QStringLiteral("%1: %2, sedangkan pembeli penjualan %3 %4; bukan faktur penjualan ini, tidak diambil")
-        .arg(layout.cell(r.row, TaxListBuyer), r.buyer.text, sale.nomor, theirs);
-}
-
-// A VAT cell's readings in sen: a number cell as it is; a text in either way
-// of writing decimals ("30,272.00" or "30.272,00"), both where it reads two
-// ways ("1.500"). None for a text that is no number.
-std::vector<qint64> taxListVatReadings(const TaxListCell& cell) {
-    std::vector<double> values;
-    if (cell.value.typeId() == QMetaType::Double) {
-        values.push_back(cell.value.toDouble());
-    } else {
-        QString swapped = cell.text;
-        for (QChar& c : swapped)
-            if (c == QLatin1Char('.'))
-                c = QLatin1Char(',');
-            else if (c == QLatin1Char(','))
-                c = QLatin1Char('.');
-        for (const QString& t : {cell.text, swapped})
-            if (const std::optional<double> v = parseStandard(t)) values.push_back(*v);
-    }
-    std::vector<qint64> out;
-    for (double v : values)
-        if (std::isfinite(v) && std::abs(v) <= kMaxAmount) out.push_back(std::llround(v * 100.0));
-    return out;
-}
-
-// The VAT (sen) of the faktur a row names: the faktur sent under its number;
-// a number no faktur of the sale carries yet, any faktur of it sent (its
-// number not known, or typed another) or the one the program would send now
-// (the sale's, or after a cancellation the goods kept). `sale` when the row
-// names the sale as booked.
-struct FakturNamed {
-    std::vector<qint64> vats;
-    qint64 shown = 0;  // the one named in a refusal
-    bool sale = true;
-    bool ownForm = false;        // after a cancellation, a number no faktur sent from here carries
-    std::optional<qint64> kept;  // what a faktur issued now would carry, where known
-};
-
-// The fakturs of a sale that stand once the list's own cancellation with a
-// replacement is written (writeTaxListVoids): each cancelled number's goes.
-std::vector<FakturSent> faktursLeft(std::vector<FakturSent> sent, const ListCancelling& cancelling) {
-    for (const QString& number : cancelling.numbers) {
-        sent.erase(std::remove_if(sent.begin(), sent.end(), [&](const FakturSent& f) { return f.number == number; }),
-                   sent.end());
-        const QString ekspor = cancelling.exportOf.value(number);
-        if (const auto f = std::find_if(sent.begin(), sent.end(),
-                                        [&](const FakturSent& f) { return f.number.isEmpty() && f.ekspor == ekspor; });
-            !ekspor.isEmpty() && f != sent.end())
-            sent.erase(f);
-    }
-    return sent;
-}
-
-FakturNamed fakturNamed(const TaxListRow& r, const TaxListSale& sale, const TaxListBooks& books) {
-    const QString key = sale.nomor.toUpper();
-    // A row that stands is judged against the sale as the list's own
-    // cancellation leaves it (a cancellation and its replacement in one
-    // download, in either order); a cancelling row against the faktur it
-    // cancels.
-    const bool afterList = !r.cancels && !r.replaced && books.afterList.contains(key);
-    const std::vector<FakturSent> sent =
-        afterList ? faktursLeft(books.sent.value(key), books.cancelledByList.value(key)) : books.sent.value(key);
-    const auto& states = afterList ? books.afterList : books.states;
-    const qint64 booked = std::llround(sale.ppn * 100.0);
-    FakturNamed named;
-    for (const FakturSent& f : sent)
-        if (f.number == r.number) {
-            named.vats = {f.ppnSen, f.bookedPpnSen};
-            named.shown = f.ppnSen;
-            named.sale = f.ppnSen == booked;
-            return named;
-        }
-    for (const FakturSent& f : sent) named.vats.insert(named.vats.end(), {f.ppnSen, f.bookedPpnSen});
-    const auto state = states.constFind(key);
-    const qint64 now = state == states.constEnd() ? booked : state->carriedPpnSen;
-    // While the goods kept wait for a return line's answer no VAT stands for them.
-    if (state == states.constEnd() || state->known()) {
-        named.vats.push_back(now);
-        named.kept = now;
-    }
-    // After a cancellation a faktur made in Coretax's own form may hold the whole sale.
-    named.ownForm = state != states.constEnd() && state->afterCancellation;
-    if (named.ownForm) named.vats.push_back(booked);
-    // Named as what the sale's faktur carries now.
-    const auto live = std::find_if(sent.rbegin(), sent.rend(), [](const FakturSent& f) { return f.number.isEmpty(); });
-    named.shown = live != sent.rend() ? live->ppnSen : sent.empty() ? now : sent.back().ppnSen;
-    named.sale = named.shown == booked;
-    return named;
-}
-
-// Why the list's VAT is not that of the faktur the row names, or an empty text.
-QString taxListVatProblem(const TaxListLayout& layout, const TaxListRow& r, const TaxListSale& sale,
-                          const TaxListBooks& books) {
-    if (!layout.has(TaxListVat) || r.vat.text.isEmpty()) return {};
-    const std::vector<qint64> readings = taxListVatReadings(r.vat);
-    const FakturNamed named = fakturNamed(r, sale, books);
-    if (std::any_of(readings.begin(), readings.end(), [&](qint64 v) {
-            return std::any_of(named.vats.begin(), named.vats.end(),
-                               [&](qint64 vat) { return std::abs(v - vat) < kTaxListVatGap; });
-        }))
-        return {};
-    if (readings.empty())
-        return QStringLiteral("%1: \"%2\" bukan angka (faktur %3), tidak diambil")
-            .arg(layout.cell(r.row, TaxListVat), r.vat.text, r.reference);
-    if (named.ownForm) {  // of other goods than the program knows: asked before anything is written
-        const QString token = otherGoodsToken(sale.nomor, r.number, readings.front());
-        if (!otherGoodsAgreed(token))
-            books.askedVat.emplace_back(
-                token,
-                QStringLiteral("- %1: %2 PPN %3 (seluruh penjualan %4, barang yang tidak diretur %5)")
-                    .arg(sale.nomor, r.number, r.vat.text, formatStandard(sale.ppn),
-                         named.kept ? formatStandard(double(*named.kept) / 100.0) : QStringLiteral("belum diketahui")));
-        return {};
-    }
-    return QStringLiteral("%1: PPN %2, sedangkan PPN %3 %4 %5; bukan faktur penjualan ini, tidak diambil")
-        .arg(layout.cell(r.row, TaxListVat), r.vat.text,
-             named.sale ? QStringLiteral("penjualan") : QStringLiteral("faktur yang dikirim untuk penjualan"),
-             sale.nomor, formatStandard(double(named.shown) / 100.0));
-}
-
-// Why a row is not its sale's invoice, or an empty text. A cancelling row
-// without its sale says what it says of any row that does not stand.
-QString taxListSaleProblem(const TaxListLayout& layout, const TaxListRow& r, const TaxListBooks& books) {
-    const auto found = books.sales.constFind(textKey(r.reference));
-    const TaxListSale* sale = found == books.sales.constEnd() ? nullptr : &*found;
-    const bool voiding = r.cancels || r.replaced;
-    if (!sale)
-        return voiding ? r.notStanding
-                       : QStringLiteral("%1: penjualan %2 tidak ada")
-                             .arg(layout.cell(r.row, TaxListReference), r.reference);
-    if (moneyIsZero(sale->ppn))
-        return voiding ? r.notStanding
-                       : QStringLiteral("%1: penjualan %2 tanpa PPN, tidak ada Faktur Pajaknya")
-                             .arg(layout.cell(r.row, TaxListReference), sale->nomor);
-    // A number recorded void is named so before any of its figures.
-    if (!voiding)
-        if (const auto v = books.voided.constFind(r.number); v != books.voided.constEnd())
-            return QStringLiteral("%1: %2 (faktur %3)")
-                .arg(layout.cell(r.row, TaxListNumber), voidTaxNumberText(*v), r.reference);
-    if (QString p = taxListBuyerProblem(layout, r, *sale, books); !p.isEmpty()) return p;
-    // A number recorded void changes nothing whatever its figures.
-    if (!(voiding && books.voided.contains(r.number)))
-        if (QString p = taxListVatProblem(layout, r, *sale, books); !p.isEmpty()) return p;
-    return {};
-}
-
-// The rows that are their sales' invoices; the others named.
-std::vector<TaxListRow> taxListRowsOfSales(const TaxListLayout& layout, const std::vector<TaxListRow>& rows,
-                                           const TaxListBooks& books, TaxListNotes& notTaken) {
-    std::vector<TaxListRow> out;
-    for (const TaxListRow& r : rows) {
-        if (const QString problem = taxListSaleProblem(layout, r, books); !problem.isEmpty())
-            notTaken.emplace_back(r.row, problem);
-        else
-            out.push_back(r);
-    }
-    return out;
-}
+// ---- Step 4: each row against its sale (taxListRowsOfSales, ppn_tax_list_sales.cpp) --------
 
 // ---- Step 5: the rows that stand, against each other and the numbers carried -------------
 
