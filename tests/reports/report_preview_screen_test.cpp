@@ -12,6 +12,7 @@
 #include "support/test_db.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -272,29 +273,113 @@ TEST_F(ReportPreviewScreen, APdfSavedOntoAFullDiskIsRefusedNamingTheDisk) {
     }
 }
 
+// "Cetak" to a PDF file (the print dialog's output file) onto a real full
+// disk: refused as "Simpan PDF" is, naming the file, the full disk and its
+// folder; nothing is left, a file of that name already there stays byte for
+// byte, and nothing is said to be printed.
+TEST_F(ReportPreviewScreen, APrintToAFileOnAFullDiskIsRefusedNamingTheDisk) {
+    for (const bool there : {false, true}) {
+        SCOPED_TRACE(there ? "over a PDF there" : "a new PDF");
+        test::FilledDisk disk(there ? QList<QPair<QString, QByteArray>>{{QStringLiteral("cetak.pdf"), "%PDF lama"}}
+                                    : QList<QPair<QString, QByteArray>>{});
+        if (!disk.ready()) GTEST_SKIP() << disk.why().toStdString();
+        report::ReportPreview* preview = run(QDate(2025, 1, 1), QDate(2025, 1, 31));
+        ASSERT_NE(preview, nullptr);
+        messages.clear();
+        const QString path = disk.filePath(QStringLiteral("cetak.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        EXPECT_FALSE(preview->printOn(printer));
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.lastText().toStdString(),
+                  QStringLiteral("File \"%1\" tidak dapat ditulis: disk penuh, tidak ada ruang tersisa di disk "
+                                 "tujuan\nFolder tujuan: %2 (disk %2).")
+                      .arg(path, disk.folder())
+                      .toStdString());
+        EXPECT_EQ(messages.messages().front().icon, MessageIcon::Critical);
+        EXPECT_EQ(disk.leftOver(), there ? QStringList{QStringLiteral("cetak.pdf")} : QStringList{});
+        if (there) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), QByteArray("%PDF lama"));
+        }
+    }
+}
+
+// The same print to a file on a disk with room, over an older file of that
+// name: the whole report is written (its three pages, the PDF's end, the
+// print's name as its title, the half sheet wider than high: 210 x 148 mm is
+// A5 on its side, which Qt writes in whole points, 210 / 25.4 * 72 = 595.3
+// -> 595 by 148 / 25.4 * 72 = 419.5 -> 420) and no temporary file is left
+// beside it.
+TEST_F(ReportPreviewScreen, APrintToAFileWithRoomWritesTheWholeFile) {
+    report::ReportPreview* preview = run(QDate(2025, 1, 1), QDate(2025, 1, 31));
+    ASSERT_NE(preview, nullptr);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cetak.pdf"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        ASSERT_EQ(old.write("%PDF lama"), 9);
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    EXPECT_TRUE(preview->printOn(printer));
+    EXPECT_TRUE(messages.messages().empty()) << messages.lastText().toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("cetak.pdf")});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 3);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is needed to read the PDF whole";
+    const QString info = pdfInfo(path);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("\nPages: +3\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title: +Laporan Penjualan per Pelanggan\n"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size: +595 x 420 pts")))) << info.toStdString();
+}
+
 TEST_F(ReportPreviewScreen, APrinterThatCannotStartSaysSoAndPrintsNothing) {
     report::ReportPreview* preview = run(QDate(2025, 1, 1), QDate(2025, 1, 31));
     ASSERT_NE(preview, nullptr);
-    // A printer whose output cannot be opened stands in for one that is off.
+    // Qt's PDF printer given no file to write cannot start: it stands in for
+    // a printer that is off (a print to a file is the program's own to write).
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    const QString output = dir.filePath(QStringLiteral("tidak-ada/cetak.pdf"));
-    printer.setOutputFileName(output);
+    ASSERT_TRUE(printer.outputFileName().isEmpty());
     EXPECT_FALSE(preview->printOn(printer));
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).title, QStringLiteral("Pesan"));
     EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).icon, MessageIcon::Warning);
-    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Printer %1 tidak bisa mulai mencetak.").arg(output)))
-        << messages.lastText().toStdString();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Printer tidak bisa mulai mencetak.\nPeriksa printernya (menyala, "
+                                                  "tersambung, ada kertas), lalu cetak lagi."));
+
+    // A file in a folder that is not there is refused as "Simpan PDF" refuses it.
+    messages.clear();
+    const QString output = dir.filePath(QStringLiteral("tidak-ada/cetak.pdf"));
+    QPrinter toFile(QPrinter::HighResolution);
+    toFile.setOutputFormat(QPrinter::PdfFormat);
+    toFile.setOutputFileName(output);
+    EXPECT_FALSE(preview->printOn(toFile));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(bx::test::elementAt(messages.messages(), 0).icon, MessageIcon::Critical);
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("File \"%1\" tidak dapat ditulis: folder tujuan tidak ada").arg(output));
     EXPECT_FALSE(QFileInfo::exists(output));
 
     // A working printer prints every page and says nothing.
     messages.clear();
-    printer.setOutputFileName(dir.filePath(QStringLiteral("cetak.pdf")));
-    EXPECT_TRUE(preview->printOn(printer));
+    toFile.setOutputFileName(dir.filePath(QStringLiteral("cetak.pdf")));
+    EXPECT_TRUE(preview->printOn(toFile));
     EXPECT_TRUE(messages.messages().empty());
-    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);
+    EXPECT_GT(QFileInfo(toFile.outputFileName()).size(), 0);
 }
 
 TEST_F(ReportPreviewScreen, InTheMainWindowItFitsTheWorkAreaTurnsPagesByKeyAndEscapeClosesIt) {

@@ -41,6 +41,10 @@ public:
     void setDocName(QPagedPaintDevice& printer, const QString& name) override {
         if (QPrinter* p = printerOf(printer)) p->setDocName(name);
     }
+    QString docName(const QPagedPaintDevice& printer) override {
+        const QPrinter* p = printerOf(printer);
+        return p ? p->docName() : QString();
+    }
     void setFullPage(QPagedPaintDevice& printer) override {
         if (QPrinter* p = printerOf(printer)) p->setFullPage(true);
     }

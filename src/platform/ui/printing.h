@@ -23,6 +23,8 @@ public:
     // A printer on the system's default printer, at its high resolution when asked.
     virtual std::unique_ptr<QPagedPaintDevice> newPrinter(bool highResolution) = 0;
     virtual void setDocName(QPagedPaintDevice& printer, const QString& name) = 0;
+    // The document's name set by setDocName (the title of a PDF printed to a file).
+    virtual QString docName(const QPagedPaintDevice& printer) = 0;
     // Positions count from the paper's edge, not from the printable area's.
     virtual void setFullPage(QPagedPaintDevice& printer) = 0;
     // Dots per inch of the pages painted.
@@ -31,7 +33,8 @@ public:
     virtual bool failed(const QPagedPaintDevice& printer) = 0;
     // The printer's name, or the file's when it prints to a PDF file.
     virtual QString shownName(const QPagedPaintDevice& printer) = 0;
-    // The file printed to (empty: paper).
+    // The file printed to (empty: paper). A print to a file is written by
+    // the program itself (report::printPages), never by the printer.
     virtual QString outputFileName(const QPagedPaintDevice& printer) = 0;
     // Qt's print dialog on `printer`; `mayAccept` is asked before the dialog
     // is accepted (and before Qt touches an output file it names); false

@@ -87,8 +87,8 @@ public:
     // is shown. False when cancelled or failed.
     bool askSavePdf();
     // Prints every page on `printer` (a QPrinter, platform/ui/printing.h); a
-    // printer that does not start is shown as a message. False when nothing
-    // was printed.
+    // printer that does not start, or a file printed to that cannot be
+    // written whole, is shown as a message. False when nothing was printed.
     bool printOn(QPagedPaintDevice& printer);
 
     // Wide enough for a whole page at the current zoom (as far as the screen

@@ -282,26 +282,18 @@ QImage pageImage(const PageModel& model, int pageIndex, double dotsPerMm) {
     return image;
 }
 
-void printPages(QPagedPaintDevice& printer, const PageModel& model) {
-    printing::Module& printing = printing::module();
-    printing.setFullPage(printer);
-    printer.setPageLayout(pageLayoutOf(model));
-    QPainter painter;
-    if (!painter.begin(&printer)) throw AppError(printerFailed(printer), QStringLiteral("Pesan"), MessageIcon::Warning);
-    const double dotsPerMm = printing.resolution(printer) / 25.4;
-    paintAll(painter, model, dotsPerMm, [&] { printer.newPage(); });
-    painter.end();
-    if (printing.failed(printer)) throw AppError(printerFailed(printer), QStringLiteral("Pesan"), MessageIcon::Warning);
-}
+namespace {
 
-void writePdf(const QString& path, const PageModel& model, const QString& title) {
-    // Painted in memory, then written whole (writeFileWhole): a full disk
-    // refuses the file by name and leaves neither an empty nor a cut file.
+// Every page as the PDF file at `path`, `dotsPerInch` dots an inch, its
+// metadata carrying `title`: painted in memory, then written whole
+// (writeFileWhole), so a full disk refuses the file by name and leaves
+// neither an empty nor a cut file, and a file of that name stays as it was.
+void writePdfWhole(const QString& path, const PageModel& model, const QString& title, int dotsPerInch) {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     QPdfWriter writer(&pdf);
-    writer.setResolution(300);
-    writer.setTitle(title.isEmpty() ? model.layoutName : title);
+    writer.setResolution(dotsPerInch);
+    writer.setTitle(title);
     writer.setCreator(QStringLiteral("Brantolex Accounting"));
     writer.setPageLayout(pageLayoutOf(model));
     QPainter painter;
@@ -311,6 +303,33 @@ void writePdf(const QString& path, const PageModel& model, const QString& title)
     painter.end();
     pdf.close();
     writeFileWhole(path, pdf.data());
+}
+
+}  // namespace
+
+void printPages(QPagedPaintDevice& printer, const PageModel& model) {
+    printing::Module& printing = printing::module();
+    printing.setFullPage(printer);
+    printer.setPageLayout(pageLayoutOf(model));
+    // Printed to a file (a PDF named in the print dialog): the file is the
+    // clerk's as a saved PDF is, written whole or refused, at the printer's
+    // resolution and under the print's name; the printer itself writes nothing.
+    const QString file = printing.outputFileName(printer);
+    if (!file.isEmpty()) {
+        const QString name = printing.docName(printer);
+        writePdfWhole(file, model, name.isEmpty() ? model.layoutName : name, printing.resolution(printer));
+        return;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) throw AppError(printerFailed(printer), QStringLiteral("Pesan"), MessageIcon::Warning);
+    const double dotsPerMm = printing.resolution(printer) / 25.4;
+    paintAll(painter, model, dotsPerMm, [&] { printer.newPage(); });
+    painter.end();
+    if (printing.failed(printer)) throw AppError(printerFailed(printer), QStringLiteral("Pesan"), MessageIcon::Warning);
+}
+
+void writePdf(const QString& path, const PageModel& model, const QString& title) {
+    writePdfWhole(path, model, title.isEmpty() ? model.layoutName : title, 300);
 }
 
 }  // namespace bx::report

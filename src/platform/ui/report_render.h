@@ -26,7 +26,9 @@ QImage pageImage(const PageModel& model, int pageIndex, double dotsPerMm);
 
 // Prints every page on `printer` (paper size and orientation from the model;
 // a QPrinter, platform/ui/printing.h).
-// A printer that cannot start or fails the job is an AppError saying so.
+// A printer that cannot start or fails the job is an AppError saying so. A
+// printer that prints to a file has its file written as writePdf writes one:
+// whole or not at all, refused with FileNotWritten.
 void printPages(QPagedPaintDevice& printer, const PageModel& model);
 
 // Writes every page to a PDF file whose metadata carry `title` (the layout's
