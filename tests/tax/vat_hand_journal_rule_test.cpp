@@ -180,6 +180,18 @@ protected:
             throw RuleError(formatStandard(s.toPay()), QString());
         });
     }
+    // The input VAT of other documents kept: "number|crediting month|VAT|date".
+    QString keptInputVat() {
+        QStringList out;
+        db().eachRow(QStringLiteral("SELECT no_dokumen, masa_kredit, ppn, tanggal FROM ppn_masukan_lain ORDER BY "
+                                    "nomor_jurnal"),
+                     {}, [&](const QSqlQuery& q) {
+                         out << QStringLiteral("%1|%2|%3|%4")
+                                    .arg(q.value(0).toString(), q.value(1).toString().left(10),
+                                         formatStandard(q.value(2).toDouble()), q.value(3).toString().left(10));
+                     });
+        return out.join(QStringLiteral(", "));
+    }
     QString keptPayments() {
         QStringList out;
         db().eachRow(QStringLiteral("SELECT tahun, bulan, jumlah FROM ppn_bayar ORDER BY tahun, bulan, ke"), {},
@@ -817,10 +829,8 @@ TEST_F(VatHandJournalRule, ImportVatIsAskedKeptWithItsDocumentAndCreditedInItsMo
             });
             EXPECT_EQ(saved, QStringLiteral("(not refused)"));
         }
-        EXPECT_EQ(db().scalar(QStringLiteral("SELECT no_dokumen || '|' || masa_kredit || '|' || ppn || '|' || "
-                                             "tanggal FROM ppn_masukan_lain"))
-                      .toString(),
-                  QStringLiteral("123456/KPU.01/2026|%1-%2-01|1000.0|2026-04-20")
+        EXPECT_EQ(keptInputVat(),
+                  QStringLiteral("123456/KPU.01/2026|%1-%2-01|1,000.00|2026-04-20")
                       .arg(QString::fromLatin1(c.month).right(4), QString::fromLatin1(c.month).left(2)));
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM hjurnal h WHERE EXISTS (SELECT 1 FROM "
                                              "ppn_masukan_lain k WHERE k.nomor_jurnal = h.nomor)"))
@@ -886,14 +896,10 @@ TEST_F(VatHandJournalRule, ImportVatIsCorrectedAndDeletedWithItsRecord) {
     const std::optional<AgreementNeeded> again = chooserAsked([&] { saveJournalCorrection(db(), c); });
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->proposed(), QStringLiteral("05/2026"));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT masa_kredit || '|' || ppn FROM ppn_masukan_lain")).toString(),
-              QStringLiteral("2026-05-01|1000.0"));
+    EXPECT_EQ(keptInputVat(), QStringLiteral("PIB-1|2026-05-01|1,000.00|2026-04-20"));
     choosing(QStringLiteral("04/2026"), [&] { saveJournalCorrection(db(), c); },
              {{QStringLiteral("no_dokumen"), QStringLiteral("PIB-2")}});
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT no_dokumen || '|' || masa_kredit || '|' || ppn FROM "
-                                         "ppn_masukan_lain"))
-                  .toString(),
-              QStringLiteral("PIB-2|2026-04-01|1500.0"));
+    EXPECT_EQ(keptInputVat(), QStringLiteral("PIB-2|2026-04-01|1,500.00|2026-04-20"));
 
     // Deleted (its lines removed): the record goes with it.
     ManualJournal gone = journal(QDate(2026, 4, 20), {});
