@@ -915,3 +915,30 @@ TEST_F(VatHandJournalRule, ImportVatIsCorrectedAndDeletedWithItsRecord) {
             });
         }).contains(QStringLiteral("koreksi PPN Masukan lewat dokumennya (retur pembelian)")));
 }
+
+// April settled by "Setor PPN": import VAT of 1,000 dated 28/04 and credited
+// in April moves April's credited input VAT (1,100 + 1,000), so every road
+// asks about the settled month before it is kept, as any writer into April
+// does.
+TEST_F(VatHandJournalRule, ImportVatCreditedInASettledMonthIsAskedAboutIt) {
+    for (const RuleRoad road : {RuleRoad::Hand, RuleRoad::Correction, RuleRoad::Voucher, RuleRoad::Import}) {
+        SCOPED_TRACE(int(road));
+        for (const char* table : {"djurnal", "hjurnal", "ppn_setor", "ppn_bayar", "ppn_masukan_lain", "hbank",
+                                  "hkasbank", "dkasbank", "mvt_import"})
+            db().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+        const clock::FixedClock may(QDate(2026, 5, 2));
+        settleVatMonth(db(), 2026, 4);
+        QStringList asked;
+        save(road, QDate(2026, 4, 28), {{"01.1402", 1000, 0}, {"01.1103", 0, 1000}},
+             [&](const std::function<void()>& action) {
+                 asked = choosing(QStringLiteral("04/2026"), action,
+                                  {{QStringLiteral("no_dokumen"), QStringLiteral("PIB-9")}});
+             });
+        QStringList settledAsked;
+        for (const QString& q : asked)
+            if (!q.endsWith(QStringLiteral("Dikreditkan pada masa mana ?")) && q.contains(QStringLiteral("04/2026")))
+                settledAsked << q;
+        EXPECT_FALSE(settledAsked.isEmpty()) << asked.join(QStringLiteral("\n---\n")).toStdString();
+        EXPECT_EQ(keptInputVat(), QStringLiteral("PIB-9|2026-04-01|1,000.00|2026-04-28"));
+    }
+}
