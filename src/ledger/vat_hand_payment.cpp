@@ -63,9 +63,10 @@ QString namedAccounts(Database& db, const QStringList& accounts) {
     return out.join(QStringLiteral(", "));
 }
 
-// Whether `perkiraan` is of the group AKTIVA: an asset that is no money
-// (an advance, a receivable) credited reads as "paid from"; income or a
-// liability as another line.
+// Whether `perkiraan` is of the chart's group `group`. AKTIVA: an asset
+// that is no money (an advance, a receivable) credited reads as "paid
+// from"; income or a liability as another line. HUTANG: a payable that
+// input VAT of an import may be put on against.
 bool isOfGroup(Database& db, const QString& perkiraan, QLatin1String group) {
     return db.scalar(QStringLiteral("SELECT grup FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()})
                .toString()
