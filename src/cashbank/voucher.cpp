@@ -246,6 +246,12 @@ SavedVoucher saveVoucher(Database& db, const Voucher& voucher) {
             if (!vatDaysOfJournal(vat, entry.tanggal, accounts).empty())
                 paying = checkHandVatJournal(save.db(), vat, voucher.nomor, entry.tanggal, lines);
         }
+        // Input VAT of another document kept from it counts in its crediting
+        // month: a settled one is asked about as any writer into it is.
+        std::optional<SettledVatMonthsCheck> credited;
+        if (paying && paying->inputVat)
+            credited.emplace(save.db(), std::vector<QDate>{paying->month},
+                             QStringLiteral("Jurnal %1").arg(voucher.nomor.trimmed()));
         SavedVoucher saved;
         try {
             saved = writeVoucher(save.db(), entry);
@@ -260,6 +266,7 @@ SavedVoucher saveVoucher(Database& db, const Voucher& voucher) {
             throw RuleError(voucherFailureText() + QLatin1Char('\n') + e.text(), QStringLiteral("Pesan"));
         }
         if (paying) keepHandVatPayment(save.db(), saved.journal, entry.tanggal, *paying);
+        if (credited) credited->requireAgreed();
         save.commit();
         return saved;
     } catch (const StorageError& e) {

@@ -197,8 +197,15 @@ SavedMvtImport saveMvtImport(Database& db, const MvtImport& doc) {
             if (!vatDaysOfJournal(vat, doc.tanggal, accounts).empty())
                 paying = checkHandVatJournal(work, vat, doc.shownNomor, doc.tanggal, plan.lines);
         }
+        // Input VAT of another document kept from it counts in its crediting
+        // month: a settled one is asked about as any writer into it is.
+        std::optional<SettledVatMonthsCheck> credited;
+        if (paying && paying->inputVat)
+            credited.emplace(work, std::vector<QDate>{paying->month},
+                             QStringLiteral("Jurnal %1").arg(doc.shownNomor.trimmed()));
         const PostedJournal posted = post_journal(work, header, plan.lines, LineMerge::Never);
         if (paying) keepHandVatPayment(work, posted.nomor, doc.tanggal, *paying);
+        if (credited) credited->requireAgreed();
         saved.nomor = posted.nomor;
         saved.renumbered = posted.renumbered;
         saved.total = plan.debit;

@@ -100,7 +100,25 @@ namespace {
 // A hand journal on the VAT accounts says again what it is, by its lines
 // as corrected (ledger/vat_hand_payment.h): its kept payment is dropped and
 // asked for again, its month proposed first; without lines it keeps none.
+void judgeHandVatJournalAgain(Database& w, const QString& nomor, const QDate& day,
+                              const std::vector<JournalLine>& lines, const QDate& creditedMonth);
+
 void recheckHandVatJournal(Database& w, const QString& nomor, const QDate& day, const std::vector<JournalLine>& lines) {
+    // Input VAT of another document kept for the journal counts in its
+    // crediting month: a settled one it leaves, or the month it is kept for
+    // again with another figure, is asked about as any writer into it is.
+    const QString what = QStringLiteral("Jurnal %1").arg(nomor);
+    const QVariant creditedWas =
+        w.scalar(QStringLiteral("SELECT masa_kredit FROM ppn_masukan_lain WHERE nomor_jurnal = ?"), {nomor});
+    const QDate creditedMonth = creditedWas.isNull() ? QDate() : fromIsoDate(creditedWas.toString().left(10));
+    std::optional<SettledVatMonthsCheck> leaving;
+    if (creditedMonth.isValid()) leaving.emplace(w, std::vector<QDate>{creditedMonth}, what);
+    judgeHandVatJournalAgain(w, nomor, day, lines, creditedMonth);
+    if (leaving) leaving->requireAgreed();
+}
+
+void judgeHandVatJournalAgain(Database& w, const QString& nomor, const QDate& day,
+                              const std::vector<JournalLine>& lines, const QDate& creditedMonth) {
     // A payment kept for the journal goes with its lines as they were,
     // whatever wrote it (a hand journal, a Kas-Bank voucher, an import).
     const QDate was = dropHandVatPayment(w, nomor);
@@ -116,8 +134,14 @@ void recheckHandVatJournal(Database& w, const QString& nomor, const QDate& day, 
     for (const JournalLine& l : lines) accounts << l.perkiraan;
     const VatLedgerAccounts vat = vatLedgerAccounts(w, false);
     if (!was.isValid() && vatDaysOfJournal(vat, day, accounts).empty()) return;  // no line on a VAT account
-    if (const auto paying = checkHandVatJournal(w, vat, nomor, day, lines, was))
+    if (const auto paying = checkHandVatJournal(w, vat, nomor, day, lines, was)) {
+        // Credited in another month than before: that month asked about too.
+        std::optional<SettledVatMonthsCheck> credited;
+        if (paying->inputVat && paying->month != creditedMonth)
+            credited.emplace(w, std::vector<QDate>{paying->month}, QStringLiteral("Jurnal %1").arg(nomor));
         keepHandVatPayment(w, nomor, day, *paying);
+        if (credited) credited->requireAgreed();
+    }
 }
 
 }  // namespace

@@ -189,7 +189,8 @@ QString outputVatDocumentOf() {
 QString inputVatDocumentOf() {
     return QStringLiteral(
         "CASE WHEN EXISTS (SELECT 1 FROM hpembelian p WHERE p.nomor = h.no_ref) "
-        "OR EXISTS (SELECT 1 FROM hrbeli s WHERE s.nomor = h.no_ref) THEN h.no_ref END");
+        "OR EXISTS (SELECT 1 FROM hrbeli s WHERE s.nomor = h.no_ref) THEN h.no_ref "
+        "WHEN EXISTS (SELECT 1 FROM ppn_masukan_lain k WHERE k.nomor_jurnal = h.nomor) THEN h.nomor END");
 }
 
 }  // namespace bx

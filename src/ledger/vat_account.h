@@ -33,6 +33,12 @@ struct VatAccountLine {
     QString kode;        // the journal's kind
 };
 
+// How many periods after its document's own input VAT may still be credited:
+// the VAT law credits it in the document's period or at the latest the third
+// after it (a purchase's "Masa Kredit", the input VAT of an import kept from
+// its journal).
+inline constexpr int kVatCreditingMonthsLate = 3;
+
 struct VatAccountMonth {
     qint64 movement = 0;                // the month's lines, toward the account's side
     QHash<QString, qint64> byDocument;  // the lines each explained document's journal put on it, by its number

@@ -63,15 +63,17 @@ QString namedAccounts(Database& db, const QStringList& accounts) {
     return out.join(QStringLiteral(", "));
 }
 
-// Whether `perkiraan` is of the group AKTIVA: an asset that is no money
-// (an advance, a receivable) credited reads as "paid from"; income or a
-// liability as another line.
-bool isAsset(Database& db, const QString& perkiraan) {
+// Whether `perkiraan` is of the chart's group `group`. AKTIVA: an asset
+// that is no money (an advance, a receivable) credited reads as "paid
+// from"; income or a liability as another line. HUTANG: a payable that
+// input VAT of an import may be put on against.
+bool isOfGroup(Database& db, const QString& perkiraan, QLatin1String group) {
     return db.scalar(QStringLiteral("SELECT grup FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()})
                .toString()
                .trimmed()
-               .compare(QLatin1String("AKTIVA"), Qt::CaseInsensitive) == 0;
+               .compare(group, Qt::CaseInsensitive) == 0;
 }
+bool isAsset(Database& db, const QString& perkiraan) { return isOfGroup(db, perkiraan, QLatin1String("AKTIVA")); }
 
 QString outsideLabel(const QDate& start) {
     return QStringLiteral("Masa sebelum %1 (dilaporkan di luar program)").arg(vatMonthText(start));
@@ -127,6 +129,7 @@ VatJournalReading readVatJournal(Database& db, const VatLedgerAccounts& vat, con
     // of money), or anything else.
     const QSet<QString> money = vat.cash.isEmpty() ? moneyAccounts(db) : vat.cash;
     bool moneyDebited = false, otherMoved = false;  // otherMoved: any other line but an asset credited
+    bool creditedNoPayable = false;                 // an account credited that is neither money nor a payable
     QStringList creditedElsewhere;
     for (const QString& a : order) {
         const qint64 n = net.value(a);
@@ -142,14 +145,18 @@ VatJournalReading readVatJournal(Database& db, const VatLedgerAccounts& vat, con
             r.money << shown;
         } else {
             r.others << shown;
-            if (n > 0)
+            if (n > 0) {
                 (isMoney ? moneyDebited : otherMoved) = true;
-            else if (isAsset(db, shown))
+            } else if (isAsset(db, shown)) {
                 creditedElsewhere << shown;
-            else
+                creditedNoPayable = true;
+            } else {
                 otherMoved = true;
+                if (!isOfGroup(db, shown, QLatin1String("HUTANG"))) creditedNoPayable = true;
+            }
         }
     }
+    r.inputOnSen = inputOn;
     const bool vatOffOnly = r.offSen > 0 && onLiability == 0 && r.setOffSen == 0 && inputOn == 0;
     if (vatOffOnly && r.others.isEmpty() && r.paidSen == r.offSen)
         r.effect = VatJournalEffect::Payment;
@@ -159,6 +166,15 @@ VatJournalReading readVatJournal(Database& db, const VatLedgerAccounts& vat, con
         r.effect = VatJournalEffect::PaidFromNotMoney;
     else if (r.offSen > 0 && (r.setOffSen > 0 || onLiability > 0) && inputOn == 0 && r.others.isEmpty())
         r.effect = VatJournalEffect::SetOff;
+    else if (inputOn > 0 && r.offSen == 0 && onLiability == 0 && r.setOffSen == 0 && !moneyDebited &&
+             !creditedNoPayable && r.vat.size() == 1)
+        // Input VAT put on against money or a payable alone (an import's VAT
+        // paid at customs): no other line debited.
+        r.effect = [&] {
+            for (const QString& a : order)
+                if (!isVat(a) && net.value(a) > 0) return VatJournalEffect::Other;
+            return VatJournalEffect::InputVatOn;
+        }();
     else
         r.effect = VatJournalEffect::Other;
     return r;
@@ -180,7 +196,8 @@ std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const Va
     switch (r.effect) {
         case VatJournalEffect::None:
         case VatJournalEffect::Payment:
-        case VatJournalEffect::SetOff: break;
+        case VatJournalEffect::SetOff:
+        case VatJournalEffect::InputVatOn: break;
         case VatJournalEffect::PaymentWithOther:
             throw RuleError(
                 QStringLiteral("Jurnal %1 membayar PPN %2 dari %3 bersama baris lain (%4): tidak disimpan. "
@@ -245,6 +262,60 @@ std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const Va
                 "dengan \"Setor PPN\".")
                 .arg(shown, vatMonthText(start));
         throw AgreementNeeded(key, question, refusal).withChoices(std::move(choices));
+    }
+
+    if (r.effect == VatJournalEffect::InputVatOn) {
+        // Input VAT of a document the program has none of (an import's PIB):
+        // which month credits it, the journal's or one of the three after it
+        // as a purchase's "Masa Kredit", the first not settled yet proposed
+        // (a correction's own month first).
+        const QDate last = own.addMonths(kVatCreditingMonthsLate);
+        std::vector<Choice> choices;
+        for (QDate m = own; m <= last; m = m.addMonths(1))
+            choices.push_back(
+                {QStringLiteral("PPN Masukan dokumen lain, dikreditkan pada Masa %1").arg(vatMonthText(m)),
+                 vatMonthText(m)});
+        const QDate open = firstUnsettledVatMonth(work, own, last);
+        const QDate proposed = previous >= own && previous <= last ? previous : open.isValid() ? open : own;
+        const QString key =
+            QStringLiteral("ppn-masukan-lain|%1|%2|%3").arg(shown).arg(r.inputOnSen).arg(vatMonthText(own));
+        if (const std::optional<AgreementAnswer> a = chosenAnswer(key)) {
+            VatHandPaymentAnswer kept;
+            for (QDate m = own; m <= last; m = m.addMonths(1))
+                if (vatMonthText(m) == a->choice) kept.month = m;
+            if (!kept.month.isValid())
+                throw RuleError(QStringLiteral("Masa %1 tidak ada di pilihan Masa Kredit jurnal %2: tidak disimpan.")
+                                    .arg(a->choice, shown),
+                                title);
+            kept.noDokumen = a->fields.value(QStringLiteral("no_dokumen")).trimmed();
+            if (kept.noDokumen.isEmpty())
+                throw RuleError(QStringLiteral("Nomor dokumen PPN Masukan jurnal %1 (nomor PIB atau dokumen lain) "
+                                               "belum diisi: tidak disimpan.")
+                                    .arg(shown),
+                                title);
+            kept.inputVat = true;
+            kept.sen = r.inputOnSen;
+            kept.perkiraan = r.money.isEmpty() ? QString() : r.money.front();
+            kept.reading = r;
+            return kept;
+        }
+        const QString question =
+            QStringLiteral(
+                "Jurnal %1 menambah PPN Masukan sebesar %2 tanpa dokumen pembelian.\n\nJika jurnal ini PPN Masukan "
+                "impor (PIB) atau dokumen lain yang dapat dikreditkan, isi nomor dokumennya dan pilih Masa Kredit-nya "
+                "(masa jurnal atau paling lambat tiga masa sesudahnya). Jika bukan, pilih \"Batal\": jurnal ini "
+                "tidak disimpan; PPN Masukan pembelian dicatat lewat pembeliannya.\n\nDikreditkan pada masa mana ?")
+                .arg(shown, paidText(r.inputOnSen));
+        const QString refusal =
+            QStringLiteral(
+                "Jurnal %1 mengubah PPN pada perkiraan %2 dalam masa %3, masa yang disetor program, dan tidak "
+                "dinyatakan sebagai PPN Masukan impor (PIB) atau dokumen lain: tidak disimpan. PPN Masukan pembelian "
+                "dicatat lewat pembeliannya; PPN impor atau dokumen lain dicatat dengan jurnal ini, dinyatakan nomor "
+                "dokumen dan Masa Kredit-nya.")
+                .arg(shown, namedAccounts(work, r.vat), vatMonthText(own));
+        throw AgreementNeeded(key, question, refusal)
+            .withChoices(std::move(choices), {{QStringLiteral("No. Dokumen (PIB)"), QStringLiteral("no_dokumen")}},
+                         vatMonthText(proposed));
     }
 
     // A payment: which month it pays, each month shown with what it owes,
@@ -345,6 +416,13 @@ std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const Va
 }
 
 void keepHandVatPayment(Database& work, const QString& nomor, const QDate& day, const VatHandPaymentAnswer& paid) {
+    if (paid.inputVat) {
+        // Input VAT of another document, credited in its month.
+        work.exec(QStringLiteral("INSERT INTO ppn_masukan_lain (nomor_jurnal, tanggal, no_dokumen, masa_kredit, ppn) "
+                                 "VALUES (?, ?, ?, ?, ?)"),
+                  {nomor, isoDate(day), paid.noDokumen, isoDate(paid.month), double(paid.sen) / 100.0});
+        return;
+    }
     if (paid.closing) {
         // The shop's own closing of a month filed outside: its hand
         // settlement, as an earlier version stored such months, the row
@@ -403,6 +481,13 @@ QDate dropHandVatPayment(Database& work, const QString& nomor) {
     if (!closed.isEmpty()) {
         if (!was.isValid()) was = QDate(closed[0].toInt(), closed[1].toInt(), 1);
         work.exec(QStringLiteral("DELETE FROM ppn_setor WHERE %1").arg(keptClosing), {nomor});
+    }
+    // Input VAT of another document kept for the journal.
+    const QVariant credited =
+        work.scalar(QStringLiteral("SELECT masa_kredit FROM ppn_masukan_lain WHERE nomor_jurnal = ?"), {nomor});
+    if (!credited.isNull()) {
+        if (!was.isValid()) was = fromIsoDate(credited.toString().left(10));
+        work.exec(QStringLiteral("DELETE FROM ppn_masukan_lain WHERE nomor_jurnal = ?"), {nomor});
     }
     return was;
 }

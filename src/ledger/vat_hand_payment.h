@@ -29,8 +29,17 @@
 // - a payment with another line beside it (a bank fee): refused, naming how
 //   to split it; a payment from an account that is no money: refused
 //   naming the account.
-// - anything else that moves VAT on these accounts: refused, naming the
-//   road that works (a correction through its document).
+// - input VAT put on PPN Masukan against money or a payable alone, with no
+//   purchase behind it (the VAT of an import paid at customs on its PIB,
+//   or another document the tax office credits): asked what it is in the
+//   same chooser, the months it may be credited in (the journal's and the
+//   three after it, as a purchase's "Masa Kredit") with the document's
+//   number typed (required). Kept in `ppn_masukan_lain`: it counts in that
+//   month's credited input VAT (tax/input_vat.h), its journal explained by
+//   it. Not answered: refused naming what to do.
+// - anything else that moves VAT on these accounts (input VAT taken off by
+//   hand included): refused, naming the road that works (a correction
+//   through its document).
 //
 // A journal dated before the program's first month is the shop's own past:
 // nothing asked, nothing kept. A correction or re-entry of a journal drops
@@ -53,31 +62,36 @@ enum class VatJournalEffect {
     Payment,           // VAT off PPN Keluaran or a payable against money alone
     PaymentWithOther,  // such a payment with another line beside it (a bank fee)
     PaidFromNotMoney,  // VAT off against an account that is no money
+    InputVatOn,        // input VAT put on PPN Masukan against money or a payable alone
     SetOff,            // PPN Keluaran or a payable against PPN Masukan or a payable (a closing entry)
     Other              // any other move of VAT on these accounts
 };
 struct VatJournalReading {
     VatJournalEffect effect = VatJournalEffect::None;
-    qint64 offSen = 0;     // VAT taken off PPN Keluaran and the payables (their net debits)
-    qint64 outputSen = 0;  // of which off PPN Keluaran
-    qint64 setOffSen = 0;  // PPN Masukan's net credit
-    qint64 movedSen = 0;   // the payables' net credits (PPN Keluaran moved to them)
-    qint64 paidSen = 0;    // the money accounts' net credits
-    QStringList money;     // the money accounts credited
-    QStringList others;    // the other accounts with a net (neither VAT nor money)
-    QStringList vat;       // the VAT accounts with a net
+    qint64 offSen = 0;      // VAT taken off PPN Keluaran and the payables (their net debits)
+    qint64 outputSen = 0;   // of which off PPN Keluaran
+    qint64 setOffSen = 0;   // PPN Masukan's net credit
+    qint64 inputOnSen = 0;  // PPN Masukan's net debit
+    qint64 movedSen = 0;    // the payables' net credits (PPN Keluaran moved to them)
+    qint64 paidSen = 0;     // the money accounts' net credits
+    QStringList money;      // the money accounts credited
+    QStringList others;     // the other accounts with a net (neither VAT nor money)
+    QStringList vat;        // the VAT accounts with a net
 };
 struct VatLedgerAccounts;
 VatJournalReading readVatJournal(Database& db, const VatLedgerAccounts& vat, const std::vector<JournalLine>& lines);
 
 // A journal kept as the payment of a month's VAT, or (`closing`) as the
-// hand settlement of a month filed outside the program.
+// hand settlement of a month filed outside the program, or (`inputVat`) as
+// the input VAT of another document credited in `month`.
 struct VatHandPaymentAnswer {
     QDate month;                // the month it pays (first day)
     qint64 sen = 0;             // what it pays: its net debits on PPN Keluaran and the VAT payables
     QString perkiraan;          // the account paid from (its first money credit)
     QString kodeBilling, ntpn;  // as typed in the chooser
     bool closing = false;       // a closing entry of a month filed outside
+    bool inputVat = false;      // input VAT of another document (`sen` its VAT, `month` its crediting month)
+    QString noDokumen;          // that document's number (the PIB's), as typed
     VatJournalReading reading;
 };
 
@@ -100,12 +114,15 @@ std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const Va
                                                         const QDate& previous = {});
 
 // Keeps the answer as the payment of its month (`ppn_bayar`, with its
-// billing code and NTPN), or a closing entry as its month's hand settlement
-// (`ppn_setor.jurnal_manual`), in the save's transaction.
+// billing code and NTPN), a closing entry as its month's hand settlement
+// (`ppn_setor.jurnal_manual`), or input VAT of another document with its
+// number and crediting month (`ppn_masukan_lain`), in the save's
+// transaction.
 void keepHandVatPayment(Database& work, const QString& nomor, const QDate& day, const VatHandPaymentAnswer& paid);
 
 // The month the journal `nomor` is kept for (a hand payment, its billing
-// code and NTPN too, or a closing entry of a month filed outside), dropping
+// code and NTPN too, a closing entry of a month filed outside, or the
+// crediting month of input VAT of another document), dropping
 // that record (a correction or re-entry asks again); invalid for none.
 // "Bayar PPN"'s own payments stay: its callers refuse such a journal first
 // (vatRecordJournalCorrectionRefusal).

@@ -40,6 +40,15 @@ std::vector<VatRecordJournal> allVatRecordJournals(Database& db, const QString& 
             out.push_back({q.value(2).toString(), QDate(q.value(0).toInt(), q.value(1).toInt(), 1),
                            program ? VatRecordKind::Payment : VatRecordKind::HandPayment, vatRecordDay(q.value(3))});
         });
+    // Input VAT of another document, by the month it is credited in.
+    db.eachRow(QStringLiteral("SELECT k.masa_kredit, k.nomor_jurnal, h.tanggal FROM ppn_masukan_lain k LEFT JOIN "
+                              "hjurnal h ON h.nomor = k.nomor_jurnal%1")
+                   .arg(one ? QStringLiteral(" WHERE k.nomor_jurnal = ?") : QString()),
+               chosen, [&](const QSqlQuery& q) {
+                   const QDate m = fromIsoDate(q.value(0).toString().left(10));
+                   out.push_back({q.value(1).toString(), QDate(m.year(), m.month(), 1), VatRecordKind::HandInputVat,
+                                  vatRecordDay(q.value(2))});
+               });
     // The hand settlements an earlier version stored name their journals in
     // one text (a closing entry kept at its save is read above).
     db.eachRow(QStringLiteral("SELECT tahun, bulan, jurnal_manual FROM ppn_setor WHERE coalesce(trim(jurnal_manual), "
@@ -70,6 +79,7 @@ QString vatRecordKindText(VatRecordKind kind) {
         case VatRecordKind::Payment: return QStringLiteral("Bayar PPN");
         case VatRecordKind::HandPayment: return QStringLiteral("pembayaran manual");
         case VatRecordKind::HandClosing: return QStringLiteral("penutupan manual");
+        case VatRecordKind::HandInputVat: return QStringLiteral("PPN Masukan dokumen lain");
     }
     return {};
 }
@@ -127,7 +137,8 @@ QString vatRecordJournalCorrectionRefusal(Database& db, const QString& nomor) {
                            "program: tidak bisa diedit atau dihapus.")
                     .arg(r.nomor, month);
             case VatRecordKind::HandPayment:
-            case VatRecordKind::HandClosing: break;  // goes with its lines and is asked again
+            case VatRecordKind::HandClosing:
+            case VatRecordKind::HandInputVat: break;  // goes with its lines and is asked again
         }
     }
     return {};

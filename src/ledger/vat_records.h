@@ -11,8 +11,10 @@
 // - "Edit Jurnal" and "Hapus Jurnal" refuse a journal of "Setor PPN", of
 //   "Bayar PPN" or of a hand settlement an earlier version stored, naming
 //   its month; a payment kept from a hand journal, a voucher or an import,
-//   and a closing entry of the shop's own past kept at the journal's own
-//   save, go with its lines and are asked again (ledger/vat_hand_payment.h).
+//   a closing entry of the shop's own past kept at the journal's own save,
+//   and input VAT of another document (`ppn_masukan_lain`, by its crediting
+//   month), go with its lines and are asked again
+//   (ledger/vat_hand_payment.h).
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -27,6 +29,7 @@ enum class VatRecordKind {
     Payment,         // "Bayar PPN"'s journal, with its billing code and NTPN
     HandPayment,     // a hand journal, voucher or import kept as a month's payment
     HandClosing,     // a closing entry of a month filed outside, kept at its journal's own save
+    HandInputVat,    // input VAT of another document (an import's PIB), kept at its journal's save
 };
 
 // The condition on `ppn_setor`'s columns of a closing entry kept at its

@@ -22,6 +22,8 @@
 // is refused by name (requireTaxInvoiceOfOneSupplier), in every save that
 // writes a number, under the save lock inside the save's transaction (two
 // workstations typing one number at once: one lands, the other is refused).
+#include "ledger/vat_account.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -34,8 +36,9 @@ inline const QString kTaxInvoiceNumberBox = QStringLiteral("No. Faktur Pajak");
 inline const QString kTaxInvoiceDateBox = QStringLiteral("Tgl. Faktur Pajak");
 inline const QString kCreditingMonthBox = QStringLiteral("Masa Kredit");
 
-// How many periods after the invoice's own its VAT may still be credited.
-inline constexpr int kCreditingMonthsLate = 3;
+// How many periods after the invoice's own its VAT may still be credited
+// (ledger/vat_account.h: the input VAT of another document is held to it too).
+inline constexpr int kCreditingMonthsLate = kVatCreditingMonthsLate;
 
 // As stored: the number's digits, the date 'yyyy-MM-dd' and the crediting
 // month 'yyyy-MM-01', or NULL all three.

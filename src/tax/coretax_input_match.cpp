@@ -52,7 +52,9 @@ QString purchaseText(const BookedInputPurchase& p) {
 std::vector<BookedInputPurchase> bookedPurchases(Database& db, const QDate& from, const QDate& to) {
     std::vector<BookedInputPurchase> out;
     for (const InputVatLine& l : inputVatDocuments(db, from, to)) {
-        if (l.kind != InputVatKind::WithNumber && l.kind != InputVatKind::NoNumber) continue;
+        // The Coretax list holds the suppliers' tax invoices: an import's PIB
+        // kept from its journal is none.
+        if ((l.kind != InputVatKind::WithNumber && l.kind != InputVatKind::NoNumber) || l.otherDocument) continue;
         BookedInputPurchase p;
         p.nomor = l.nomor;
         p.tanggal = l.tanggal;

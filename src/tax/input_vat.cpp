@@ -185,6 +185,14 @@ QMap<QDate, qint64> creditedInputVatSenByMonth(Database& db, const QDate& fromDa
         if (l.kind == InputVatKind::Return) out[QDate(l.tanggal.year(), l.tanggal.month(), 1)] += inputVatSen(l.ppn);
     for (const InputVatLine& l : read.returns(kReturnsBeforeCrediting, returnBeforeCrediting, true))
         out[QDate(l.masaKredit.year(), l.masaKredit.month(), 1)] += inputVatSen(l.ppn);
+    // The input VAT of other documents kept from their journals (an
+    // import's PIB), by the month each is credited in.
+    db.eachRow(QStringLiteral("SELECT masa_kredit, sum(round(ppn * 100)) FROM ppn_masukan_lain WHERE masa_kredit >= ? "
+                              "AND masa_kredit < ? GROUP BY masa_kredit"),
+               {from, next}, [&](const QSqlQuery& q) {
+                   const QDate d = fromIsoDate(q.value(0).toString().left(10));
+                   out[QDate(d.year(), d.month(), 1)] += std::llround(q.value(1).toDouble());
+               });
     return out;
 }
 
@@ -215,6 +223,27 @@ std::vector<InputVatLine> inputVatDocuments(Database& db, const QDate& fromDay, 
     for (InputVatLine& l : read.purchases(QStringLiteral("%1 AND h.tanggal >= ? AND h.tanggal < ?").arg(numbered),
                                           InputVatKind::CreditedElsewhere, true))
         if (isoDate(l.masaKredit) < from || isoDate(l.masaKredit) >= next) out.push_back(std::move(l));
+    // The input VAT of other documents kept from their journals (an import's
+    // PIB): credited in the months by their crediting month, or booked in
+    // them and credited in another, as a purchase with a number.
+    db.eachRow(QStringLiteral("SELECT k.nomor_jurnal, k.tanggal, h.keterangan, k.ppn, k.no_dokumen, k.masa_kredit "
+                              "FROM ppn_masukan_lain k LEFT JOIN hjurnal h ON h.nomor = k.nomor_jurnal WHERE "
+                              "(k.masa_kredit >= ? AND k.masa_kredit < ?) OR (k.tanggal >= ? AND k.tanggal < ?) "
+                              "ORDER BY k.tanggal, k.nomor_jurnal"),
+               {from, next, from, next}, [&](const QSqlQuery& q) {
+                   InputVatLine l;
+                   l.otherDocument = true;
+                   l.nomor = q.value(0).toString();
+                   l.tanggal = fromIsoDate(q.value(1).toString().left(10));
+                   l.noFaktur = q.value(4).toString();
+                   l.pemasok =
+                       QStringLiteral("PPN Masukan dokumen %1: %2").arg(l.noFaktur, q.value(2).toString().trimmed());
+                   l.ppn = q.value(3).toDouble();
+                   l.masaKredit = fromIsoDate(q.value(5).toString().left(10));
+                   const bool creditedHere = isoDate(l.masaKredit) >= from && isoDate(l.masaKredit) < next;
+                   l.kind = creditedHere ? InputVatKind::WithNumber : InputVatKind::CreditedElsewhere;
+                   out.push_back(std::move(l));
+               });
     return out;
 }
 

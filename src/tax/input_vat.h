@@ -86,9 +86,11 @@ struct InputVatLine {
     QString npwp;      // the supplier's NPWP as 16 digits (as typed when not 15/16 digits); empty: none
     QString noFaktur;  // the supplier's tax invoice
     QDate tglFaktur;
-    QDate masaKredit;  // a purchase's crediting month (its first day), a return's purchase's; invalid: none
-    double dpp = 0;    // returns negative
-    double ppn = 0;    // as it moves the ledger's figure: returns and credits negative
+    QDate masaKredit;            // a purchase's crediting month (its first day), a return's purchase's; invalid: none
+    double dpp = 0;              // returns negative
+    double ppn = 0;              // as it moves the ledger's figure: returns and credits negative
+    bool otherDocument = false;  // input VAT of another document (an import's PIB) kept from its journal
+                                 // (`ppn_masukan_lain`): `nomor` the journal, `noFaktur` the document
 };
 
 struct InputVat {

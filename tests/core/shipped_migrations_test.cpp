@@ -92,6 +92,7 @@ const ShippedMigration kShippedMigrations[] = {
     {76, "vat_hand_settlements_declared", "88a497694b0fed5b1cc4f058377297765fcf14bbf92ab4e7612176f34d389330"},
     {77, "returned_sale_line_and_number_given", "d55d7c0ab6ff298849f5cb5c3bd08032d156feda5c3de86d68060567c45acfa2"},
     {78, "input_vat_credited_by_month", "b307573fa444db39e506eca38cdf16a6b98c08f4d28193b01a055882735f5d1a"},
+    {79, "input_vat_other_documents", "21d072c109955da4e54154bffc866ea02c74f1cfe970b6f6640b1fb57c57cf08"},
 };
 
 QString shippedScriptName(int number, const QString& name) {

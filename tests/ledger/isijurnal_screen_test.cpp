@@ -747,3 +747,56 @@ TEST_F(IsijurnalScreen, TheMonthChooserWorksByMouse) {
               QStringLiteral("2023-12|33000.0"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
 }
+
+// Input VAT of an import (PIB) typed by keys, dated 15/03/2024 with no
+// purchase behind it: asked in the chooser which month credits it (March,
+// the journal's, proposed; up to June). Enter with the document's number
+// left empty is refused and saves nothing. Again: Down to March, Down to
+// April, Tab to "No. Dokumen (PIB)", typed, Enter: kept with its number,
+// credited in April.
+TEST_F(IsijurnalScreen, ImportVatIsAskedItsDocumentAndCreditingMonthByKeys) {
+    vatFromJanuary(db());
+    addAccount(db(), QStringLiteral("01.1402"), QStringLiteral("PPN Masukan"), QStringLiteral("AKTIVA"),
+               QStringLiteral("D"));
+    db().exec(
+        QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('pb', '01.1402', "
+                       "'PPN Masukan')"));
+    type("txtref", QStringLiteral("PIB"));
+    enterLine(QStringLiteral("01.1402"), "debet", "11000");
+    enterLine(QStringLiteral("01.1102"), "kredit", "11000");
+    auto* save = child<QPushButton>("cmdsimpan");
+    QStringList labels;
+    QString proposedShown;
+    const QStringList refused =
+        withRealChooser([&] { QTest::mouseClick(save, Qt::LeftButton); },
+                        [&](QDialog* dialog) {
+                            auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstPilihan"));
+                            for (int i = 0; i < list->count(); ++i) labels << list->item(i)->text();
+                            QTest::keyClick(list, Qt::Key_Down);
+                            proposedShown = list->currentItem() ? list->currentItem()->text() : QString();
+                            QTest::keyClick(list, Qt::Key_Tab);
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                        });
+    EXPECT_EQ(labels.size(), 4);
+    EXPECT_TRUE(labels.contains(QStringLiteral("PPN Masukan dokumen lain, dikreditkan pada Masa 06/2024")));
+    EXPECT_EQ(proposedShown, QStringLiteral("PPN Masukan dokumen lain, dikreditkan pada Masa 03/2024"));
+    ASSERT_FALSE(refused.isEmpty());
+    EXPECT_TRUE(refused.last().startsWith(QStringLiteral("Nomor dokumen PPN Masukan jurnal")))
+        << refused.last().toStdString();
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 0);
+
+    const QStringList shown =
+        withRealChooser([&] { QTest::mouseClick(save, Qt::LeftButton); },
+                        [&](QDialog* dialog) {
+                            auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstPilihan"));
+                            QTest::keyClick(list, Qt::Key_Down);
+                            QTest::keyClick(list, Qt::Key_Down);
+                            QTest::keyClick(list, Qt::Key_Tab);
+                            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("000123/KPU.03/2024"));
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                        });
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Data sudah disimpan !")});
+    EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT no_dokumen || '|' || masa_kredit FROM ppn_masukan_lain")).toString(),
+              QStringLiteral("000123/KPU.03/2024|2024-04-01"));
+}
