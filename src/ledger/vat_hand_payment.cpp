@@ -513,9 +513,22 @@ QStringList vatUncountedPayments(Database& db, const QDate& day) {
                    });
     });
     if (candidates.isEmpty()) return out;
-    const QHash<QString, VatJournalShape> shapes = vatJournalShapes(db, vat, candidates);
+    // Counted where a record keeps it (a hand settlement stored, its journals
+    // in `ppn_setor.jurnal_manual`) or where the months read it (a hand
+    // settlement or payment an earlier version saved, vatHandSettlements):
+    // what a month counts is read there alone.
+    QSet<QString> counted;
+    db.eachRow(QStringLiteral("SELECT jurnal_manual FROM ppn_setor WHERE coalesce(trim(jurnal_manual), '') <> ''"), {},
+               [&](const QSqlQuery& q) {
+                   for (const QString& j : q.value(0).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+                       counted.insert(j.trimmed());
+               });
+    for (const auto& [month, hand] : vatHandSettlements(db, day, clock::today())) {
+        for (const QString& j : hand.journals) counted.insert(j);
+        for (const VatHandPayment& p : hand.payments) counted.insert(p.nomor);
+    }
     for (const QString& n : candidates) {
-        if (shapes.contains(n)) continue;  // counted by its shape
+        if (counted.contains(n)) continue;
         // Money left the shop where it credits money (linking.h, isMoneyAccount).
         bool money = false;
         db.eachRow(QStringLiteral("SELECT upper(trim(perkiraan)) FROM djurnal WHERE nomor = ? AND kredit > 0"), {n},

@@ -130,9 +130,9 @@ QDate dropHandVatPayment(Database& work, const QString& nomor);
 
 // The journals that moved money off PPN Keluaran or a VAT payable after
 // `month` (any day of it) ended and that no month counts: no document's nor
-// the program's, kept as no month's payment, read as no hand settlement or
-// payment by their shape, crediting money (ledger/linking.h,
-// isMoneyAccount: an advance or another asset the documents post to is no
+// the program's, kept as no month's payment, stored as no hand settlement,
+// read as none by the months (vat_periods.h, vatHandSettlements), crediting
+// money (ledger/linking.h, isMoneyAccount: an advance or another asset the documents post to is no
 // money). By date. What a month owes and has not paid is compared with
 // them: the ledger shows it paid where the month does not.
 QStringList vatUncountedPayments(Database& db, const QDate& month);

@@ -209,13 +209,23 @@ VatMonthSettlement vatMonthSettlement(Database& db, const QDate& day) {
 
 QString vatSettledByText(const VatMonthSettlement& s) {
     const QString journals = s.named().join(QStringLiteral(", "));
-    if (s.outside)
-        return journals.isEmpty()
-                   ? QStringLiteral("dilaporkan di luar program, sebelum masa %1")
-                         .arg(vatMonthText(s.firstProgramMonth))
-                   : QStringLiteral("dilaporkan di luar program, disetor manual dengan jurnal %1").arg(journals);
-    return (s.byHand() ? QStringLiteral("disetor manual dengan jurnal %1") : QStringLiteral("disetor dengan jurnal %1"))
-        .arg(journals.isEmpty() ? QStringLiteral("-") : journals);
+    switch (s.standing()) {
+        case VatStanding::FiledOutside:
+            // Before the declared first month, or settled by hand journals.
+            if (s.outside)
+                return journals.isEmpty()
+                           ? QStringLiteral("dilaporkan di luar program, sebelum masa %1")
+                                 .arg(vatMonthText(s.firstProgramMonth))
+                           : QStringLiteral("dilaporkan di luar program, disetor manual dengan jurnal %1")
+                                 .arg(journals);
+            return QStringLiteral("disetor manual dengan jurnal %1")
+                .arg(journals.isEmpty() ? QStringLiteral("-") : journals);
+        case VatStanding::Open:
+        case VatStanding::Settled:
+        case VatStanding::Paid:
+        case VatStanding::Amended: break;
+    }
+    return QStringLiteral("disetor dengan jurnal %1").arg(journals.isEmpty() ? QStringLiteral("-") : journals);
 }
 
 VatPastDeclaration vatPastDeclaration(Database& db) {
@@ -431,23 +441,31 @@ QString firstVatMonthRefusal(Database& db, const QDate& day) {
 }
 
 QString vatFiledOutsideRefusal(const VatMonthSettlement& s) {
+    if (s.standing() != VatStanding::FiledOutside) return {};
     const QString period = vatMonthText(s.month);
     if (s.outside)
         return QStringLiteral(
                    "PPN masa %1 dilaporkan di luar program: program menyetor PPN mulai masa %2 "
                    "(\"Lebih Bayar Awal...\") !")
             .arg(period, vatMonthText(s.firstProgramMonth));
-    if (s.byHand())
-        return QStringLiteral("PPN masa %1 sudah disetor manual dengan jurnal %2 !")
-            .arg(period, s.handJournals.join(QStringLiteral(", ")));
-    return {};
+    return QStringLiteral("PPN masa %1 sudah disetor manual dengan jurnal %2 !")
+        .arg(period, s.handJournals.join(QStringLiteral(", ")));
 }
 
 QString vatSettlementPastRefusal(Database& db, const VatMonthSettlement& s) {
     const QDate month = s.month;
     const QString period = vatMonthText(month);
-    if (s.outside) return vatFiledOutsideRefusal(s);
-    if (s.recorded) return {};
+    switch (s.standing()) {
+        case VatStanding::Settled:
+        case VatStanding::Paid:
+        case VatStanding::Amended: return {};
+        case VatStanding::FiledOutside:
+            // Before the declared first month; a month a book that declared
+            // nothing settled by hand is read on for the declaration.
+            if (s.outside) return vatFiledOutsideRefusal(s);
+            break;
+        case VatStanding::Open: break;
+    }
     const VatLedgerAccounts accounts = vatLedgerAccounts(db);
     const QDate next = month.addMonths(1);
     if (!vatPastDeclaration(db).declared() && !recordedBefore(db, month)) {
@@ -546,7 +564,7 @@ QString creditingMonthOutsideRefusal(Database& db, const QDate& day, const QDate
 
 QDate firstUnsettledVatMonth(Database& db, const QDate& from, const QDate& last) {
     for (QDate m = firstDayOf(from); m <= last; m = m.addMonths(1))
-        if (!vatMonthSettlement(db, m).settled()) return m;
+        if (vatMonthSettlement(db, m).standing() == VatStanding::Open) return m;
     return {};
 }
 
@@ -620,7 +638,7 @@ std::optional<VatMonthFigures> readVatMonthFigures(Database& db, const QDate& mo
 namespace {
 
 // The first month after `month` up to `last` that is settled (as
-// vatMonthSettlement(...).settled() reads each), or invalid: the months'
+// vatMonthSettlement(...).standing() reads each, not Open), or invalid: the months'
 // records read once for all of them, and their hand settlements in one pass
 // over the few debits of PPN Keluaran and the VAT payables, so that a write
 // into a book never settled reads no month by month up to today.
@@ -677,9 +695,10 @@ SettledVatMonthsCheck::SettledVatMonthsCheck(Database& work, const std::vector<Q
     const QDate lastEnded = firstDayOf(clock::today()).addMonths(-1);
     for (const QDate& m : months) {
         const VatMonthSettlement s = vatMonthSettlement(work, m);
-        if (s.settled()) watch(m, s, {});
+        const VatStanding standing = s.standing();
+        if (standing != VatStanding::Open) watch(m, s, {});
         // A month "Setor PPN" recorded carries on the surplus it stored.
-        if (s.recorded) continue;
+        if (standing == VatStanding::Settled) continue;
         // Otherwise the first settled month after it carries in what this
         // one leaves over, from where the program's months begin.
         if (const QDate k = firstSettledMonthAfter(work, m, lastEnded, s.firstProgramMonth); k.isValid()) {

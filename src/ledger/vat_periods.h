@@ -95,14 +95,14 @@ struct VatMonthSettlement {
     qint64 handSetOffSen = 0;
     // Payments journalled by hand, not in `ppn_bayar`.
     std::vector<VatHandPayment> handPayments;
-    // FiledOutside, Open or Settled.
+    // FiledOutside, Open or Settled: what every reader of the month's
+    // standing switches on (`outside` and `handJournals` say only why a month
+    // is filed outside, and name it).
     VatStanding standing() const {
         return recorded                             ? VatStanding::Settled
                : outside || !handJournals.isEmpty() ? VatStanding::FiledOutside
                                                     : VatStanding::Open;
     }
-    bool settled() const { return standing() != VatStanding::Open; }
-    bool byHand() const { return standing() == VatStanding::FiledOutside; }
     // Its journals as a refusal names them: "Setor PPN"'s, else the hand ones.
     QStringList named() const { return recorded ? journals : handJournals; }
 };

@@ -74,6 +74,10 @@ QString vatMonthSection(VatMonthKind kind) {
 // (the difference "Setor PPN" books).
 QString vatMonthStatus(const VatSettlement& s) {
     const VatMonth& v = s.month;
+    const VatStanding standing = s.standing();
+    // Filed outside the program by hand journals of a book that declared no
+    // past: shown as settled by them, and changed since as a settled month is.
+    const bool handSettled = standing == VatStanding::FiledOutside && !v.filed.outside;
     const QString manual =
         s.handJournals.isEmpty()
             ? QString()
@@ -84,7 +88,7 @@ QString vatMonthStatus(const VatSettlement& s) {
         payments =
             QStringLiteral("; dibayar %1 (%2)").arg(formatStandard(s.paid), s.paymentRefs.join(QStringLiteral("; ")));
     // Filed outside the program: shown as the shop filed it, never booked here.
-    if (v.filed.outside) {
+    if (standing == VatStanding::FiledOutside && !handSettled) {
         QString text = QStringLiteral("Dilaporkan di luar program (program menyetor mulai masa %1)")
                            .arg(vatMonthText(v.filed.firstProgramMonth));
         if (!manual.isEmpty()) text += QStringLiteral("; disetor %1").arg(manual);
@@ -99,7 +103,7 @@ QString vatMonthStatus(const VatSettlement& s) {
                 "tidak dihitung (lihat SPT yang dilaporkan)");
         return text;
     }
-    if (s.settled() && s.changedSinceSettled())
+    if (standing == VatStanding::Amended || (handSettled && s.changedSinceSettled()))
         return QStringLiteral(
                    "BERUBAH sejak disetor (%1): selisih PPN Keluaran %2, dikompensasikan %3, kurang bayar %4, "
                    "lebih bayar %5%6 belum dibukukan (Setor PPN)%7")
@@ -110,7 +114,7 @@ QString vatMonthStatus(const VatSettlement& s) {
         QString text = QStringLiteral("BELUM FINAL: %1 penjualan ber-PPN (PPN %2) belum diekspor ke Coretax%3")
                            .arg(v.notExportedCount)
                            .arg(formatStandard(v.notExported), vatMonthUnansweredText(v));
-        if (s.settled())
+        if (standing != VatStanding::Open)
             text +=
                 QStringLiteral(" (masa sudah disetor %1%2)")
                     .arg(manual.isEmpty() ? QStringLiteral("dengan jurnal %1").arg(s.allJournals().join(", ")) : manual,
@@ -118,7 +122,7 @@ QString vatMonthStatus(const VatSettlement& s) {
         return text;
     }
     if (!v.ended) return QStringLiteral("BELUM FINAL: masa belum berakhir, angka sementara");
-    if (!s.settled()) {
+    if (standing == VatStanding::Open) {
         QString text = v.payable > 0 ? QStringLiteral("Final, belum disetor (Setor PPN)")
                                      : QStringLiteral("Final, lebih bayar dikompensasikan ke masa berikutnya");
         // The result above is whole rupiah: the sen it leaves named.
@@ -131,7 +135,7 @@ QString vatMonthStatus(const VatSettlement& s) {
                        : QStringLiteral("Disetor %1").arg(manual);
     if (!manual.isEmpty() && !s.journals.isEmpty())
         text += QStringLiteral(", selisih dengan jurnal %1").arg(s.journals.join(QStringLiteral(", ")));
-    if (s.journals.isEmpty() && s.recorded && manual.isEmpty())
+    if (s.journals.isEmpty() && (standing == VatStanding::Settled || standing == VatStanding::Paid) && manual.isEmpty())
         text = QStringLiteral("Dicatat (lebih bayar %1)").arg(formatStandard(s.bookedCarriedOut));
     // The sen below whole rupiah "Setor PPN" booked to the rounding account.
     if (const QString rounding = vatRoundingText(s.bookedFraction); !rounding.isEmpty())

@@ -495,7 +495,7 @@ void setVatStartingSurplus(Database& db, double surplus, const QDate& month,
     if (first.isValid())
         for (QDate m(first.year(), first.month(), 1); m <= lastEnded; m = m.addMonths(1)) {
             moved.push_back(m);
-            if (vatMonthSettlement(work.db(), m).recorded) break;
+            if (vatMonthSettlement(work.db(), m).standing() == VatStanding::Settled) break;
         }
     SettledVatMonthsCheck vat(work.db(), moved, QStringLiteral("Lebih bayar awal"));
     writeSetting(work.db(), QStringLiteral("ppnlbawal"),
@@ -508,7 +508,9 @@ void setVatStartingSurplus(Database& db, double surplus, const QDate& month,
 
 QString vatSettleRefusal(Database& db, const VatSettlement& s) {
     QString refusal = s.settleRefusal();
-    if (refusal.isEmpty() && !s.recorded) refusal = vatSettlementPastRefusal(db, s.month.filed);
+    // Not refused: open, or amended since "Setor PPN" recorded it. An open
+    // month's past is read from the books too.
+    if (refusal.isEmpty() && s.standing() == VatStanding::Open) refusal = vatSettlementPastRefusal(db, s.month.filed);
     return refusal;
 }
 
@@ -548,8 +550,9 @@ PostedJournal settleVatMonth(Database& db, int year, int month, const QString& t
         JournalHeader header;
         header.tanggal = today;
         header.noRef = settleJournalRef(year, month);
-        header.keterangan = s.settled() ? QStringLiteral("Selisih setor PPN masa %1").arg(period)
-                                        : QStringLiteral("Setor PPN masa %1").arg(period);
+        header.keterangan = s.standing() == VatStanding::Amended
+                                ? QStringLiteral("Selisih setor PPN masa %1").arg(period)
+                                : QStringLiteral("Setor PPN masa %1").arg(period);
         header.kode = journal_kind::VatSettlement;
         for (JournalLine& l : lines) l.deskripsi = header.keterangan;
         posted = post_journal(save.db(), header, lines);
@@ -566,7 +569,8 @@ PostedJournal settleVatMonth(Database& db, int year, int month, const QString& t
          s.month.carriedIn, settleRupiah(settleSen(s.bookedSetOff) + settleSen(s.setOffDifference())),
          settleRupiah(settleSen(s.bookedPayable) + settleSen(s.payableDifference())), s.month.carriedOut,
          payable.perkiraan, s.paid, settleRupiah(settleSen(s.bookedOverpaid) + settleSen(s.overpaidDifference()))});
-    if (!s.settled() && !typedPayable.trimmed().isEmpty()) writeSetting(save.db(), kPayableSetting, payable.perkiraan);
+    if (s.standing() == VatStanding::Open && !typedPayable.trimmed().isEmpty())
+        writeSetting(save.db(), kPayableSetting, payable.perkiraan);
     // The rounding account typed is kept once it booked sen (the last line).
     if (settleSen(s.fractionDifference()) != 0 && !typedRounding.trimmed().isEmpty())
         writeSetting(save.db(), kRoundingSetting, moves.back().perkiraan);

@@ -255,7 +255,7 @@ TEST_F(SampleFiledVatMonth, AMonthSettledByHandJournalsIsSettled) {
     // (a sale with VAT of 1,100 dated in it, not exported) asks naming its
     // journal and what moved.
     const VatMonthSettlement september = vatMonthSettlement(db(), QDate(2026, 9, 30));
-    EXPECT_TRUE(september.byHand());
+    EXPECT_EQ(september.standing(), VatStanding::FiledOutside);
     EXPECT_EQ(september.named(), QStringList{"GL1026KT4287"});
     auto writeInSeptember = [&](bool moves) {
         UnitOfWork work(db());

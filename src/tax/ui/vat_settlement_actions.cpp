@@ -68,8 +68,9 @@ void settle(reports::ReportParamScreen& screen) {
                                               "berikutnya.")
                                               .arg(formatStandard(s.month.carriedOut))
                                         : QStringLiteral("Jurnal:\n%1").arg(settlementLinesText(moves));
+    // Not refused: open, or amended since it was settled.
     const QString question =
-        s.settled()
+        s.standing() == VatStanding::Amended
             ? QStringLiteral(
                   "Angka PPN masa %1 berubah sejak disetor (%2).\nBukukan selisihnya: PPN Keluaran %3, "
                   "dikompensasikan %4, kurang bayar %5, lebih bayar %6%7 ?\n%8")
@@ -114,7 +115,9 @@ void pay(reports::ReportParamScreen& screen) {
                               {QStringLiteral("Perkiraan Kas/Bank"), settleBoxOf(screen, "kas")}})))
         return;
     const QString period = vatPeriodText(p.year, p.month);
-    if (s.settled() && !s.changedSinceSettled() && s.toPay() > 0 &&
+    // Asked only where there is something to pay; any other standing is
+    // refused by the payment itself, naming why.
+    if (s.standing() == VatStanding::Settled &&
         ask(QStringLiteral("Bayar PPN masa %1 sebesar Rp %2\ndari %3 %4\ndengan kode billing %5 dan NTPN %6 ?")
                 .arg(period, formatStandard(s.toPay()), cash.perkiraan, cash.deskripsi, refs.billingCode, refs.ntpn),
             QStringLiteral("Konfirmasi"), AskButtons::YesNoDefaultNo) != Answer::Yes)
