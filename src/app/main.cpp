@@ -33,6 +33,7 @@
 #include "reports/scratch.h"
 #include "sales/ui/sales_screens.h"
 #include "tax/ui/tax_screens.h"
+#include "tax/vat_hand_past.h"
 #include "tax/vat_month_figures.h"
 
 #include <QApplication>
@@ -92,6 +93,9 @@ int main(int argc, char** argv) {
     // the login draws with are read here; the clearing runs there too, once
     // the database is up to date, as nothing can run a report before the
     // login.
+    // Opening a book an earlier version wrote brings it up to date, with the
+    // steps of its migrations the program's own rules write.
+    bx::registerVatHandPastStep();
     auto resolved = bx::openStartupDatabase(bx::programFolder(), bx::prepareFonts, [housekeeping](bx::Database& db) {
         housekeeping("Report scratch rows", [&db] { bx::reports::startRunScratch(db); });
     });

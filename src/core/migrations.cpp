@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace bx {
 
@@ -308,6 +310,26 @@ QStringList otherProgramsObjects(Database& db) {
     return out;
 }
 
+namespace {
+
+std::vector<std::pair<int, std::function<void(Database&)>>>& migrationSteps() {
+    static std::vector<std::pair<int, std::function<void(Database&)>>> steps;
+    return steps;
+}
+
+}  // namespace
+
+void registerMigrationStep(int number, std::function<void(Database&)> step) {
+    auto& steps = migrationSteps();
+    for (auto& [n, s] : steps)
+        if (n == number) {
+            s = std::move(step);
+            return;
+        }
+    steps.emplace_back(number, std::move(step));
+    std::sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
 void migrate(Database& db, int upTo) {
     QList<Migration> pending;
     for (const Migration& m : builtInMigrations())
@@ -334,6 +356,10 @@ void migrate(Database& db, int upTo) {
         }
         reached = m.number;
     }
+    // The steps the program's rules write, once every script has run.
+    if (current > 0)
+        for (const auto& [number, step] : migrationSteps())
+            if (number > current && number <= reached) step(db);
     // Written last: the scripts read the version the database was opened at
     // from it (0072 tells a book that ran the first text of 0057 so).
     if (reached != current) {

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace bx {
@@ -30,6 +31,16 @@ int schemaVersion(Database& db);
 // Applies the migrations newer than the database's version (up to `upTo`, all
 // when 0).
 void migrate(Database& db, int upTo = 0);
+
+// A step of the migration `number` that no SQL can write, because the
+// program's own rules read the books to do it (0080 keeps as records what
+// earlier versions read from the shape of hand VAT journals). The library
+// that owns the rule registers it at the program's start, beside the other
+// hooks its main registers. It runs once, inside the migrations'
+// transaction, after every script of the opening (so it reads the newest
+// structure), on a book that passes `number`; a book made new holds nothing
+// for it to read and skips it.
+void registerMigrationStep(int number, std::function<void(Database&)> step);
 
 // A unit of work on the database's structure (its migrations, the making of
 // its company): one workstation at a time. On SQLite the transaction's write

@@ -5,6 +5,7 @@
 #include "core/database.h"
 #include "core/doc_number.h"
 #include "core/login_state.h"
+#include "core/migrations.h"
 #include "core/settings.h"
 #include "core/unit_of_work.h"
 #include "ledger/account_entry.h"
@@ -624,4 +625,91 @@ TEST_F(SampleFiledVatMonth, TheCheckOfAMonthNotSettledNamesWhatItOwesOnABookThat
     choosing(QStringLiteral("11/2026"), [&] { saveJournalCorrection(db(), c); });
     EXPECT_EQ(formatStandard(vatSettlementOf(db(), 2026, 11).month.paid), QStringLiteral("646,194.00"));
     EXPECT_TRUE(check().startsWith(QStringLiteral("Cocok"))) << check().toStdString();
+}
+
+namespace {
+
+// Every month of the sample's books up to December 2026 as a clerk reads it
+// on "Setor PPN" and "Bayar PPN": its standing and what settled it, its
+// figures, what it booked, what was paid and what is still to pay.
+std::vector<QString> vatMonthsRead(Database& db) {
+    std::vector<QString> out;
+    for (QDate m(2025, 1, 1); m <= QDate(2026, 12, 1); m = m.addMonths(1)) {
+        const VatSettlement s = vatSettlementOf(db, m.year(), m.month());
+        QStringList read{vatMonthText(m), QString::number(int(s.standing())), vatSettledByText(s.month.filed)};
+        for (const double figure :
+             {s.month.output, s.month.credited, s.month.carriedIn, s.month.payable, s.month.paid, s.month.overpaid,
+              s.month.carriedOut, s.toPay(), s.bookedOutput, s.bookedSetOff, s.bookedPayable, s.bookedCarriedOut})
+            read << formatStandard(figure);
+        read << s.allJournals().join(QLatin1Char(',')) << s.paymentRefs.join(QLatin1Char(','))
+             << QString::number(s.changedSinceSettled());
+        if (const std::optional<VatMonthFigures> f = readVatMonthFigures(db, m)) read << f->reads;
+        out.push_back(read.join(QStringLiteral(" | ")));
+    }
+    return out;
+}
+
+// Brings the book back to the version before the hand VAT past was kept as
+// records, and opens it with this one.
+void openedByThisVersion(Database& db) {
+    db.exec(QStringLiteral("UPDATE schema_version SET version = 79"));
+    migrate(db);
+}
+
+}  // namespace
+
+// A book an earlier version wrote read its hand settlements and hand
+// payments from the shape of the journals. Opened by this version, each
+// becomes a record: October's hand settlement (GL1126KT4475 set off
+// 8,558,881, GL1126KT4476 paid 2,750,483 from the bank: 11,309,364, its
+// output once exported) a row naming both journals, each hand payment a
+// payment of its month, and November's 300,000 paid by a hand journal of
+// 15/12 (as a version before the question at its save wrote it) a payment of
+// November: 646,194 - 300,000 = 346,194 still to pay. No month reads
+// otherwise, whether the shop declared its past or not, and a second
+// opening keeps nothing twice.
+TEST_F(SampleFiledVatMonth, AnEarlierVersionsHandVatPastIsKeptAsRecordsWithNothingRead) {
+    const clock::FixedClock today(QDate(2026, 12, 17));
+    exportMonth(2026, 10);
+    novemberMadePayable();
+    settleVatMonth(db(), 2026, 11);
+    const QString paidByHand =
+        journalAsBefore(QDate(2026, 12, 15), {{"02.1201", "300,000.00", ""}, {"01.1104", "", "300,000.00"}});
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
+    const std::vector<QString> before = vatMonthsRead(db());
+    openedByThisVersion(db());
+    EXPECT_EQ(vatMonthsRead(db()), before);
+    EXPECT_EQ(
+        queryLines(db(), QStringLiteral("SELECT CAST(tahun AS INTEGER), CAST(bulan AS INTEGER), nomor_jurnal, jumlah, "
+                                        "perkiraan FROM ppn_bayar "
+                                        "WHERE tahun * 12 + bulan >= 2026 * 12 + 10 ORDER BY tahun, bulan")),
+        (std::vector<QString>{QStringLiteral("2026.000000|10.000000|GL1126KT4476|2750483.000000|01.1104"),
+                              QStringLiteral("2026.000000|11.000000|%1|300000.000000|01.1104").arg(paidByHand)}));
+    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT keluaran, dikompensasikan, kurang_bayar, dibayar, jurnal_manual "
+                                              "FROM ppn_setor WHERE tahun = 2026 AND bulan = 10")),
+              std::vector<QString>{QStringLiteral(
+                  "11309364.000000|8558881.000000|2750483.000000|2750483.000000|GL1126KT4475,GL1126KT4476")});
+    EXPECT_EQ(formatStandard(vatSettlementOf(db(), 2026, 11).toPay()), QStringLiteral("346,194.00"));
+    // Every hand month is kept once, each naming the journals it read.
+    const int kept = db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE jurnal_manual <> ''")).toInt();
+    EXPECT_GT(kept, 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE jurnal_manual <> '' GROUP BY tahun, "
+                                         "bulan ORDER BY count(*) DESC LIMIT 1"))
+                  .toInt(),
+              1);
+    const int payments = db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt();
+    openedByThisVersion(db());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE jurnal_manual <> ''")).toInt(), kept);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), payments);
+    EXPECT_EQ(vatMonthsRead(db()), before);
+
+    // A book that never declared its past reads its months settled by hand
+    // from the same journals: kept so too, nothing read otherwise.
+    db().exec(QStringLiteral("DELETE FROM ppn_setor WHERE jurnal_manual <> ''"));
+    db().exec(QStringLiteral("DELETE FROM ppn_bayar"));
+    setVatStartingSurplus(db(), 0, QDate());
+    const std::vector<QString> undeclared = vatMonthsRead(db());
+    openedByThisVersion(db());
+    EXPECT_EQ(vatMonthsRead(db()), undeclared);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE jurnal_manual <> ''")).toInt(), kept);
 }

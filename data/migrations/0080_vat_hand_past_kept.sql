@@ -1,0 +1,10 @@
+-- The hand VAT past kept as records. Earlier versions read a month settled
+-- by hand, and a payment of a month journalled by hand, from the shape of
+-- the journals: a journal of the month after a month that set PPN Keluaran
+-- off against PPN Masukan or a VAT payable, or paid it from cash or bank.
+-- From this version on each is a record of its own: the settlement a row of
+-- `ppn_setor` naming its journals in `jurnal_manual` (as the versions before
+-- stored one), the payment a row of `ppn_bayar`. Reading the journals takes
+-- the program's own rules (what is money, which accounts are VAT), so the
+-- program writes the rows in a step of its own after this script
+-- (tax/vat_hand_past.h); the structure does not change.
