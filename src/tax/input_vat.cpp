@@ -196,6 +196,22 @@ QMap<QDate, qint64> creditedInputVatSenByMonth(Database& db, const QDate& fromDa
     return out;
 }
 
+qint64 inputVatCreditedFromSen(Database& db, const QDate& day) {
+    const QString first = isoDate(QDate(day.year(), day.month(), 1));
+    const qint64 purchases = std::llround(
+        db.scalar(QStringLiteral("SELECT coalesce(sum(round(h.ppn * 100)), 0) FROM hpembelian h WHERE h.tanggal < ? "
+                                 "AND %1 >= ? AND coalesce(trim(h.no_faktur_pajak), '') <> ''")
+                      .arg(creditingMonthSql(QStringLiteral("h"))),
+                  {first, first})
+            .toDouble());
+    const qint64 others =
+        std::llround(db.scalar(QStringLiteral("SELECT coalesce(sum(round(ppn * 100)), 0) FROM ppn_masukan_lain WHERE "
+                                              "tanggal < ? AND masa_kredit >= ?"),
+                               {first, first})
+                         .toDouble());
+    return purchases + others;
+}
+
 std::vector<InputVatLine> inputVatDocuments(Database& db, const QDate& fromDay, const QDate& toDay) {
     const QString from = isoDate(QDate(fromDay.year(), fromDay.month(), 1));
     const QString next = isoDate(QDate(toDay.year(), toDay.month(), 1).addMonths(1));

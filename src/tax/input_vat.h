@@ -143,6 +143,13 @@ QMap<QDate, qint64> creditedInputVatSenByMonth(Database& db, const QDate& from, 
 
 std::vector<InputVatLine> inputVatDocuments(Database& db, const QDate& from, const QDate& to);
 
+// The input VAT on PPN Masukan before `day`'s month that is credited in it or
+// later, in sen: the purchases with a number booked before it, and the input
+// VAT of other documents kept from their journals (an import's PIB) dated
+// before it, whose crediting month is that month or a later one. What PPN
+// Masukan holds then less this is what was credited already.
+qint64 inputVatCreditedFromSen(Database& db, const QDate& day);
+
 // The input VAT credited in the months of the documents `docs` (as
 // inputVatDocuments gives them): WithNumber less the returns taken off it
 // (Return, ReturnBeforeCrediting), in whole sen.

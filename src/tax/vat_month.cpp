@@ -7,7 +7,6 @@
 #include "ledger/vat_periods.h"
 #include "platform/clock.h"
 #include "platform/format.h"
-#include "purchases/supplier_tax_invoice.h"
 #include "tax/input_vat.h"
 #include "tax/ppn_reconciliation.h"
 
@@ -224,12 +223,7 @@ VatSurplusInBooks vatSurplusInBooks(Database& db, const QDate& day) {
                                  "WHERE perkiraan = ? AND tanggal < ?"),
                   {masukan.perkiraan, isoDate(first)})
             .toDouble());
-    const qint64 creditedLater = std::llround(
-        db.scalar(QStringLiteral("SELECT coalesce(sum(round(h.ppn * 100)), 0) FROM hpembelian h WHERE h.tanggal < ? "
-                                 "AND %1 >= ? AND coalesce(trim(h.no_faktur_pajak), '') <> ''")
-                      .arg(creditingMonthSql(QStringLiteral("h"))),
-                  {isoDate(first), isoDate(first)})
-            .toDouble());
+    const qint64 creditedLater = inputVatCreditedFromSen(db, first);
     // The month before is settled in this one (a hand set-off, "Setor PPN"
     // dated after its month ends): what those settlements take off PPN
     // Masukan was that month's input, not the surplus carried on.

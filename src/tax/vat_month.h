@@ -180,8 +180,8 @@ QStringList vatMonthUncountedPayments(Database& db, const VatMonth& v);
 // What PPN Masukan holds at the start of the month of `day` of a surplus
 // carried into it: the account's balance then, less what the settlements
 // dated in the month take off it (the month before, settled in this one),
-// less the VAT of purchases booked before it and credited from that month
-// on. A starting surplus
+// less the input VAT booked before it and credited from that month on
+// (tax/input_vat.h, inputVatCreditedFromSen). A starting surplus
 // stated for that month must stand there (through "Saldo Awal" or a
 // journal). RuleError when the link role "pb" names no account.
 struct VatSurplusInBooks {

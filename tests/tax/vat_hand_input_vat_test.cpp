@@ -177,3 +177,29 @@ TEST_F(VatHandJournalRule, ImportVatCreditedInASettledMonthIsAskedAboutIt) {
         EXPECT_EQ(keptInputVat(), QStringLiteral("PIB-9|2026-04-01|1,000.00|2026-04-28"));
     }
 }
+
+// What PPN Masukan holds of a surplus carried into May leaves out input VAT
+// on the account before May that is credited in May: an import's VAT of
+// 20/04 kept as credited in May is May's input, and held into May is what
+// it was without the import. Credited in April, it is April's input, still
+// on the account before April is set off: 1,000 more.
+TEST_F(VatHandJournalRule, ImportVatCreditedLaterIsNoSurplusCarriedIntoItsMonth) {
+    const clock::FixedClock today(QDate(2026, 4, 20));
+    const QDate may(2026, 5, 1);
+    const double without = vatSurplusInBooks(db(), may).held;
+    for (const char* month : {"05/2026", "04/2026"}) {
+        SCOPED_TRACE(month);
+        db().exec(QStringLiteral("DELETE FROM ppn_masukan_lain"));
+        db().exec(
+            QStringLiteral("DELETE FROM djurnal WHERE nomor IN (SELECT nomor FROM hjurnal WHERE no_ref = 'PIB')"));
+        db().exec(QStringLiteral("DELETE FROM hjurnal WHERE no_ref = 'PIB'"));
+        ManualJournal j = journal(QDate(2026, 4, 20), {{"01.1402", 1000, 0}, {"01.1103", 0, 1000}});
+        j.noRef = QStringLiteral("PIB");
+        choosing(QString::fromLatin1(month), [&] { saveManualJournal(db(), j); },
+                 {{QStringLiteral("no_dokumen"), QStringLiteral("123456/KPU.01/2026")}});
+        ASSERT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_masukan_lain")).toInt(), 1);
+        EXPECT_EQ(formatStandard(vatSurplusInBooks(db(), may).held - without),
+                  QString::fromLatin1(month) == QLatin1String("05/2026") ? QStringLiteral("0.00")
+                                                                         : QStringLiteral("1,000.00"));
+    }
+}
