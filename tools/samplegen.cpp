@@ -31,6 +31,8 @@
 #include "inventory/stocktake_posting.h"
 #include "inventory/transfer.h"
 #include "ledger/journal_entry.h"
+#include "ledger/vat_periods.h"
+#include "platform/agreement.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -682,6 +684,23 @@ private:
                 {{QStringLiteral("06.1102"), amount}});
     }
 
+    // A hand journal on the VAT accounts asks at its save which month it
+    // closes or pays: the clerk answers the month she settles.
+    template <class Save>
+    static void answeringMonth(const QDate& month, Save&& save) {
+        QMap<QString, AgreementAnswer> chosen;
+        for (;;) {
+            try {
+                const AgreementScope scope({}, chosen);
+                save();
+                return;
+            } catch (const AgreementNeeded& e) {
+                if (e.choices().empty() || chosen.contains(e.key())) throw;
+                chosen.insert(e.key(), AgreementAnswer{vatMonthText(month), {}});
+            }
+        }
+    }
+
     // The month's output VAT set off against its input VAT by a journal, and
     // the rest of the output VAT paid from the bank; input VAT left over is
     // carried to the next month.
@@ -699,11 +718,13 @@ private:
             j.keterangan = QStringLiteral("Kompensasi PPN masa %1").arg(masa);
             j.lines.push_back({kPpnKeluaran, QStringLiteral("PPN Keluaran"), money(setOff), QString()});
             j.lines.push_back({kPpnMasukan, QStringLiteral("PPN Masukan"), QString(), money(setOff)});
-            saveManualJournal(m_db, j);
+            answeringMonth(monthEnd, [&] { saveManualJournal(m_db, j); });
         }
         if (keluaran - setOff > 0.005)
-            voucher(VoucherKind::BankOut, day, QStringLiteral("Setor PPN masa %1").arg(masa),
-                    {{kPpnKeluaran, keluaran - setOff}});
+            answeringMonth(monthEnd, [&] {
+                voucher(VoucherKind::BankOut, day, QStringLiteral("Setor PPN masa %1").arg(masa),
+                        {{kPpnKeluaran, keluaran - setOff}});
+            });
     }
 };
 

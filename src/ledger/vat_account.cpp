@@ -36,6 +36,13 @@ VatLedgerAccounts vatLedgerAccounts(Database& db, bool withCash) {
         a.payables.insert(declared);
     db.eachRow(QStringLiteral("SELECT DISTINCT perkiraan_utang FROM ppn_setor"), {},
                [&](const QSqlQuery& q) { a.payables.insert(q.value(0).toString().trimmed().toUpper()); });
+    // The shop's own payables its hand closings moved VAT to, as the clerk
+    // kept them (a HUTANG account credited by a journal kept as closing a
+    // month).
+    db.eachRow(QStringLiteral("SELECT DISTINCT upper(trim(d.perkiraan)) FROM ppn_tutup_manual t JOIN djurnal d ON "
+                              "d.nomor = t.nomor_jurnal JOIN coa c ON c.perkiraan = d.perkiraan WHERE d.kredit > 0 AND "
+                              "upper(trim(c.grup)) = 'HUTANG'"),
+               {}, [&](const QSqlQuery& q) { a.payables.insert(q.value(0).toString()); });
     a.payables.remove(a.keluaran);
     a.payables.remove(QString());
     if (withCash) a.cash = moneyAccounts(db);
@@ -79,61 +86,27 @@ QString declaredVatPayableRefusal(Database& db, const QString& perkiraan, const 
         .arg(perkiraan.trimmed(), deskripsi.trimmed());
 }
 
-VatJournalShape vatJournalShape(const VatLedgerAccounts& accounts, const std::vector<VatJournalLine>& lines) {
-    VatJournalShape shape;
-    qint64 payableDebits = 0;
-    for (const VatJournalLine& l : lines) {
-        const QString account = l.perkiraan.trimmed().toUpper();
-        if (l.debetSen == 0 && l.kreditSen == 0) continue;
-        if (!accounts.keluaran.isEmpty() && account == accounts.keluaran) {
-            if (l.kreditSen != 0) return {};
-            shape.outputSen += l.debetSen;
-        } else if (!accounts.masukan.isEmpty() && account == accounts.masukan) {
-            if (l.debetSen != 0) return {};
-            shape.setOffSen += l.kreditSen;
-        } else if (accounts.payables.contains(account)) {
-            shape.movedSen += l.kreditSen;
-            payableDebits += l.debetSen;
-        } else if (accounts.cash.contains(account)) {
-            if (l.debetSen != 0) return {};
-            shape.paidSen += l.kreditSen;
-        } else {
-            return {};  // a correction against another account
-        }
-    }
-    const bool setOff = shape.outputSen > 0 && (shape.setOffSen > 0 || shape.movedSen > 0 || shape.paidSen > 0);
-    const bool paid = payableDebits > 0 && shape.paidSen > 0;
-    if (!setOff && !paid) return {};
-    shape.settles = true;
-    return shape;
-}
-
-QHash<QString, VatJournalShape> vatJournalShapes(Database& db, const VatLedgerAccounts& accounts,
-                                                 const QStringList& nomors) {
-    QHash<QString, VatJournalShape> out;
-    QHash<QString, std::vector<VatJournalLine>> lines;
-    inListBatches(nomors, [&](const QString& marks, const QVariantList& values) {
-        db.eachRow(
-            QStringLiteral("SELECT nomor, perkiraan, round(debet * 100), round(kredit * 100) FROM djurnal "
-                           "WHERE nomor IN (%1)")
-                .arg(marks),
-            values, [&](const QSqlQuery& q) {
-                lines[q.value(0).toString()].push_back(
-                    {q.value(1).toString(), std::llround(q.value(2).toDouble()), std::llround(q.value(3).toDouble())});
-            });
-    });
-    for (auto it = lines.cbegin(); it != lines.cend(); ++it)
-        if (const VatJournalShape shape = vatJournalShape(accounts, it.value()); shape.settles)
-            out.insert(it.key(), shape);
-    return out;
-}
-
 QSet<QString> keptVatPayments(Database& db, const QStringList& nomors) {
     QSet<QString> out;
     inListBatches(nomors, [&](const QString& marks, const QVariantList& values) {
         db.eachRow(QStringLiteral("SELECT DISTINCT nomor_jurnal FROM ppn_bayar WHERE nomor_jurnal IN (%1)").arg(marks),
                    values, [&](const QSqlQuery& q) { out.insert(q.value(0).toString()); });
     });
+    return out;
+}
+
+QSet<QString> vatSettlingJournals(Database& db, const QStringList& nomors) {
+    QSet<QString> out = keptVatPayments(db, nomors);
+    inListBatches(nomors, [&](const QString& marks, const QVariantList& values) {
+        db.eachRow(QStringLiteral("SELECT nomor_jurnal FROM ppn_tutup_manual WHERE nomor_jurnal IN (%1)").arg(marks),
+                   values, [&](const QSqlQuery& q) { out.insert(q.value(0).toString()); });
+    });
+    const QSet<QString> wanted(nomors.cbegin(), nomors.cend());
+    db.eachRow(QStringLiteral("SELECT jurnal_manual FROM ppn_setor WHERE coalesce(trim(jurnal_manual), '') <> ''"), {},
+               [&](const QSqlQuery& q) {
+                   for (const QString& j : q.value(0).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+                       if (wanted.contains(j.trimmed())) out.insert(j.trimmed());
+               });
     return out;
 }
 
@@ -161,17 +134,14 @@ VatAccountMonth readVatAccountMonth(Database& db, const QString& perkiraan, cons
                                      q.value(3).toString(), amount, q.value(5).toString()});
                });
     if (others.empty()) return m;
-    // A line of "Setor PPN" is a settlement; another settles by the shape
-    // of its journal (its other lines read for these journals only).
+    // A line of "Setor PPN" is a settlement, and so is a journal a month's
+    // record keeps as settling it.
     QStringList hand;
     for (const VatAccountLine& l : others)
         if (!isVatSettlementKind(l.kode) && !hand.contains(l.nomor)) hand << l.nomor;
-    const QHash<QString, VatJournalShape> shapes =
-        hand.isEmpty() ? QHash<QString, VatJournalShape>() : vatJournalShapes(db, vatLedgerAccounts(db), hand);
-    // A payment kept for a month settles it, whatever account it came from.
-    const QSet<QString> kept = keptVatPayments(db, hand);
+    const QSet<QString> settling = hand.isEmpty() ? QSet<QString>() : vatSettlingJournals(db, hand);
     for (VatAccountLine& l : others) {
-        if (isVatSettlementKind(l.kode) || shapes.contains(l.nomor) || kept.contains(l.nomor))
+        if (isVatSettlementKind(l.kode) || settling.contains(l.nomor))
             m.settlements.push_back(std::move(l));
         else
             m.hand.push_back(std::move(l));

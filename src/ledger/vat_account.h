@@ -2,18 +2,17 @@
 // A VAT account's month in the ledger, as the VAT reconciliations read it
 // (PPN Keluaran against the sales, PPN Masukan against the purchases): its
 // movement, the lines each document's journal put on it, and every other
-// line, split into settlements of earlier months and hand journals.
+// line, split into settlements of months and hand journals.
 //
 // Amounts are whole sen, signed toward the account's own side (credits less
 // debits for an account that owes, PPN Keluaran; debits less credits for one
 // that is owed, PPN Masukan). A line of a journal of the kinds "Setor PPN"
 // books (the month's set-off and the payment, journal_kind::VatSettlement and
-// VatPayment) is a settlement on either side, whatever the balance. A journal
-// no document explains settles by its shape (vatJournalShape): it sets PPN
-// Keluaran off against PPN Masukan, moves it to the VAT payable, or pays
-// that payable (or PPN Keluaran itself) from cash or bank, and touches no
-// other account. Any other line (a correction against income, expense,
-// stock or a party) is a hand journal of the month it falls in.
+// VatPayment) is a settlement on either side, whatever the balance, and so is
+// a journal a month's record keeps as settling it (vatSettlingJournals: a
+// payment or a hand closing the clerk said was one at its save). Any other
+// line (a correction against income, expense, stock or a party) is a hand
+// journal of the month it falls in.
 #include <QDate>
 #include <QHash>
 #include <QSet>
@@ -47,7 +46,8 @@ struct VatAccountMonth {
 
 // The accounts a VAT settlement moves: PPN Keluaran (link role "pj"), PPN
 // Masukan ("pb"), the VAT payables (the settings "ppnutang" and "ppnutanglain", every account
-// "Setor PPN" booked a payable to, PPN Keluaran itself left out) and the
+// "Setor PPN" booked a payable to, every HUTANG account a journal kept as a
+// hand closing moved VAT to; PPN Keluaran itself left out) and the
 // accounts paid from, money (ledger/linking.h, moneyAccounts). Upper case.
 struct VatLedgerAccounts {
     QString keluaran, masukan;
@@ -75,31 +75,13 @@ QString vatPayableRefusal(Database& db, const QString& perkiraan, const QString&
 // know it; the supplier's save can.
 QString declaredVatPayableRefusal(Database& db, const QString& perkiraan, const QString& deskripsi);
 
-// One line of a journal, for its shape.
-struct VatJournalLine {
-    QString perkiraan;
-    qint64 debetSen = 0, kreditSen = 0;
-};
-// What a journal no document explains does to the VAT, by its shape: it
-// settles when every line is on PPN Keluaran (debits only), PPN Masukan
-// (credits only), a VAT payable or a cash or bank account (credits only),
-// and it sets PPN Keluaran off, moves it to a payable or pays a payable.
-struct VatJournalShape {
-    bool settles = false;
-    qint64 outputSen = 0;  // the debits on PPN Keluaran
-    qint64 setOffSen = 0;  // the credits on PPN Masukan
-    qint64 movedSen = 0;   // PPN Keluaran moved to a payable (the payables' credits)
-    qint64 paidSen = 0;    // paid from cash or bank (their credits)
-};
-VatJournalShape vatJournalShape(const VatLedgerAccounts& accounts, const std::vector<VatJournalLine>& lines);
-
-// The journals among `nomors` that settle by their shape, each with it.
-QHash<QString, VatJournalShape> vatJournalShapes(Database& db, const VatLedgerAccounts& accounts,
-                                                 const QStringList& nomors);
-
 // The journals among `nomors` kept as a month's VAT payment (`ppn_bayar`:
 // "Bayar PPN"'s, and the hand journals whose save kept them so).
 QSet<QString> keptVatPayments(Database& db, const QStringList& nomors);
+// The journals among `nomors` a VAT month's record keeps as settling it: a
+// payment kept (keptVatPayments), a hand closing kept (`ppn_tutup_manual`),
+// or a hand settlement an earlier version stored (`ppn_setor.jurnal_manual`).
+QSet<QString> vatSettlingJournals(Database& db, const QStringList& nomors);
 
 // Whether a journal of kind `kode` is one "Setor PPN" booked.
 bool isVatSettlementKind(const QString& kode);

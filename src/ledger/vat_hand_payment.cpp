@@ -43,17 +43,6 @@ QMap<QDate, qint64> bookedPayables(Database& db, const QDate& from) {
     return booked;
 }
 
-// What is paid on each month and kept (`ppn_bayar`), in sen, from `from` on.
-QMap<QDate, qint64> keptPaid(Database& db, const QDate& from) {
-    QMap<QDate, qint64> paid;
-    db.eachRow(QStringLiteral("SELECT tahun, bulan, sum(jumlah) FROM ppn_bayar WHERE tahun * 12 + bulan >= ? GROUP BY "
-                              "tahun, bulan"),
-               {from.year() * 12 + from.month()}, [&](const QSqlQuery& q) {
-                   paid.insert(QDate(q.value(0).toInt(), q.value(1).toInt(), 1), paidSenOf(q.value(2).toDouble()));
-               });
-    return paid;
-}
-
 // "01.1102 Kas Kecil, 01.1104 Bank BCA".
 QString namedAccounts(Database& db, const QStringList& accounts) {
     QStringList out;
@@ -180,6 +169,87 @@ VatJournalReading readVatJournal(Database& db, const VatLedgerAccounts& vat, con
     return r;
 }
 
+namespace {
+
+// A journal of the shop's own past (dated before the program's first month,
+// or in a book the program settles no month of yet) that closes a month by
+// hand (PPN Keluaran set off against PPN Masukan, moved to a payable or
+// paid straight from money) or pays one: asked which month, the month
+// before its own proposed (a month is closed and paid in the month after
+// it), a correction's month first. Anything else of the past is neither
+// asked nor kept.
+std::optional<VatHandPaymentAnswer> handPastAnswer(Database& work, const VatLedgerAccounts& vat,
+                                                   const std::vector<JournalLine>& lines, VatJournalReading r,
+                                                   const QString& shown, const QDate& own, const QDate& start,
+                                                   const QDate& previous) {
+    // PPN Keluaran moved to an account of the shop's that may hold a VAT
+    // payable (a HUTANG account no document posts to) closes the month into
+    // it, declared or not yet.
+    if (r.effect == VatJournalEffect::Other && r.outputSen > 0) {
+        VatLedgerAccounts wider = vat;
+        for (const QString& a : r.others)
+            if (isOfGroup(work, a, QLatin1String("HUTANG")) && vatPayableRefusal(work, a, QString()).isEmpty())
+                wider.payables.insert(a);
+        if (wider.payables.size() > vat.payables.size())
+            if (const VatJournalReading w = readVatJournal(work, wider, lines); w.effect == VatJournalEffect::SetOff)
+                r = w;
+    }
+    const bool closes =
+        r.effect == VatJournalEffect::SetOff || (r.effect == VatJournalEffect::Payment && r.outputSen > 0);
+    if (!closes && r.effect != VatJournalEffect::Payment) return std::nullopt;
+    const QString title = QStringLiteral("Pesan");
+    const QDate last = start.isValid() ? std::min(own, start.addMonths(-1)) : own;
+    const QDate first = own.addMonths(-12);
+    std::vector<Choice> choices;
+    for (QDate m = first; m <= last; m = m.addMonths(1))
+        choices.push_back({QStringLiteral("Masa %1").arg(vatMonthText(m)), vatMonthText(m)});
+    const QDate proposed = previous.isValid() && previous >= first && previous <= last ? previous
+                           : own.addMonths(-1) <= last                                 ? own.addMonths(-1)
+                                                                                       : last;
+    const QString key =
+        QStringLiteral("ppn-manual|%1|%2|%3|%4").arg(shown).arg(r.offSen).arg(vatMonthText(own)).arg(closes);
+    if (const std::optional<AgreementAnswer> a = chosenAnswer(key)) {
+        VatHandPaymentAnswer kept;
+        for (QDate m = first; m <= last; m = m.addMonths(1))
+            if (vatMonthText(m) == a->choice) kept.month = m;
+        if (!kept.month.isValid())
+            throw RuleError(
+                QStringLiteral("Masa %1 tidak ada di pilihan masa jurnal %2: tidak disimpan.").arg(a->choice, shown),
+                title);
+        kept.closing = closes;
+        kept.sen = closes ? r.paidSen : r.offSen;
+        kept.perkiraan = r.money.isEmpty() ? QString() : r.money.front();
+        kept.kodeBilling = a->fields.value(QStringLiteral("kode_billing")).trimmed();
+        kept.ntpn = a->fields.value(QStringLiteral("ntpn")).trimmed();
+        kept.reading = r;
+        return kept;
+    }
+    const QString before =
+        start.isValid() ? QStringLiteral("sebelum masa %1, masa pertama yang disetor program").arg(vatMonthText(start))
+                        : QStringLiteral("yang belum disetor program");
+    const QString question =
+        closes ? QStringLiteral(
+                     "Jurnal %1 menutup PPN Keluaran sebesar %2 secara manual (dikompensasikan dengan PPN Masukan, "
+                     "dipindah ke utang PPN atau dibayar dari kas atau bank), dalam masa %3.\n\nJurnal ini "
+                     "disimpan sebagai penyetoran manual masa yang ditutupnya. Masa mana yang ditutup jurnal ini ?")
+                     .arg(shown, paidText(r.offSen), before)
+               : QStringLiteral(
+                     "Jurnal %1 membayar PPN sebesar %2 dari perkiraan %3, dalam masa %4.\n\nJurnal ini disimpan "
+                     "sebagai pembayaran PPN masa yang dibayarnya (isi Kode Billing dan NTPN bila ada). Pembayaran "
+                     "PPN masa mana ?")
+                     .arg(shown, paidText(r.offSen), namedAccounts(work, r.money), before);
+    const QString refusal = QStringLiteral("Jurnal %1 %2 PPN dan tidak dinyatakan masanya: tidak disimpan.")
+                                .arg(shown, closes ? QStringLiteral("menutup") : QStringLiteral("membayar"));
+    std::vector<Choice> fields;
+    if (r.paidSen > 0)
+        fields = {{QStringLiteral("Kode Billing"), QStringLiteral("kode_billing")},
+                  {QStringLiteral("NTPN"), QStringLiteral("ntpn")}};
+    throw AgreementNeeded(key, question, refusal)
+        .withChoices(std::move(choices), std::move(fields), vatMonthText(proposed));
+}
+
+}  // namespace
+
 std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const VatLedgerAccounts& vat,
                                                         const QString& nomor, const QDate& day,
                                                         const std::vector<JournalLine>& lines, const QDate& previous) {
@@ -188,9 +258,9 @@ std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const Va
     if (r.effect == VatJournalEffect::None) return std::nullopt;
     const QDate start = vatProgramStart(work);
     const QDate own(day.year(), day.month(), 1);
-    // Before the program's first month: the shop's own past.
-    if (!start.isValid() || own < start) return std::nullopt;
     const QString shown = nomor.trimmed().isEmpty() ? QStringLiteral("ini") : nomor.trimmed();
+    // Before the program's first month: the shop's own past.
+    if (!start.isValid() || own < start) return handPastAnswer(work, vat, lines, r, shown, own, start, previous);
     const QString title = QStringLiteral("Pesan");
 
     switch (r.effect) {
@@ -241,7 +311,7 @@ std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const Va
                     title);
             VatHandPaymentAnswer kept;
             kept.month = start.addMonths(-1);
-            kept.sen = r.offSen;
+            kept.sen = r.paidSen;
             kept.perkiraan = r.money.isEmpty() ? QString() : r.money.front();
             kept.closing = true;
             kept.reading = r;
@@ -324,7 +394,7 @@ std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const Va
     // an older one is listed where what "Setor PPN" booked is not paid.
     const QDate window = std::max(start, own.addMonths(-12));
     const QMap<QDate, qint64> booked = bookedPayables(work, start);
-    const QMap<QDate, qint64> paid = keptPaid(work, start);
+    const QMap<QDate, qint64> paid = vatPaidSenByMonth(work, start);
     struct Listed {
         QDate month;
         qint64 owes = -1;  // not known
@@ -424,29 +494,12 @@ void keepHandVatPayment(Database& work, const QString& nomor, const QDate& day, 
         return;
     }
     if (paid.closing) {
-        // The shop's own closing of a month filed outside: its hand
-        // settlement, as an earlier version stored such months, the row
-        // naming the journal as its own (so that a correction drops only
-        // what this check kept, never a settlement an earlier version
-        // stored).
-        const VatJournalReading& r = paid.reading;
-        const int ke = work.scalar(QStringLiteral("SELECT coalesce(max(ke), 0) + 1 FROM ppn_setor WHERE tahun = ? AND "
-                                                  "bulan = ?"),
-                                   {paid.month.year(), paid.month.month()})
-                           .toInt();
-        const VatLedgerAccounts vat = vatLedgerAccounts(work, false);
-        QString payable = vat.keluaran;
-        for (const QString& a : r.vat)
-            if (vat.payables.contains(a)) payable = a;
-        const double output = double(r.outputSen) / 100.0, setOff = double(r.setOffSen) / 100.0;
-        work.exec(
-            QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, dikreditkan, "
-                           "kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, perkiraan_utang, dibayar, "
-                           "kelebihan, jurnal_manual) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, 0, ?, ?, 0, ?)"),
-            {paid.month.year(), paid.month.month(), ke, nomor, isoDate(day), output, setOff, setOff,
-             double(std::max<qint64>(0, r.outputSen - r.setOffSen)) / 100.0, payable, double(r.paidSen) / 100.0,
-             nomor});
-        return;
+        // The shop's own closing of a month the program does not settle,
+        // kept as closing it; what it paid straight from money is a payment
+        // of that month too.
+        work.exec(QStringLiteral("INSERT INTO ppn_tutup_manual (nomor_jurnal, masa) VALUES (?, ?)"),
+                  {nomor, isoDate(paid.month)});
+        if (paid.sen <= 0) return;
     }
     const int ke = work.scalar(QStringLiteral("SELECT coalesce(max(ke), 0) + 1 FROM ppn_bayar WHERE tahun = ? AND "
                                               "bulan = ?"),
@@ -482,6 +535,13 @@ QDate dropHandVatPayment(Database& work, const QString& nomor) {
         if (!was.isValid()) was = QDate(closed[0].toInt(), closed[1].toInt(), 1);
         work.exec(QStringLiteral("DELETE FROM ppn_setor WHERE %1").arg(keptClosing), {nomor});
     }
+    // A hand closing kept at the journal's save.
+    const QVariant closedBy =
+        work.scalar(QStringLiteral("SELECT masa FROM ppn_tutup_manual WHERE nomor_jurnal = ?"), {nomor});
+    if (!closedBy.isNull()) {
+        if (!was.isValid()) was = fromIsoDate(closedBy.toString().left(10));
+        work.exec(QStringLiteral("DELETE FROM ppn_tutup_manual WHERE nomor_jurnal = ?"), {nomor});
+    }
     // Input VAT of another document kept for the journal.
     const QVariant credited =
         work.scalar(QStringLiteral("SELECT masa_kredit FROM ppn_masukan_lain WHERE nomor_jurnal = ?"), {nomor});
@@ -513,20 +573,10 @@ QStringList vatUncountedPayments(Database& db, const QDate& day) {
                    });
     });
     if (candidates.isEmpty()) return out;
-    // Counted where a record keeps it (a hand settlement stored, its journals
-    // in `ppn_setor.jurnal_manual`) or where the months read it (a hand
-    // settlement or payment an earlier version saved, vatHandSettlements):
-    // what a month counts is read there alone.
-    QSet<QString> counted;
-    db.eachRow(QStringLiteral("SELECT jurnal_manual FROM ppn_setor WHERE coalesce(trim(jurnal_manual), '') <> ''"), {},
-               [&](const QSqlQuery& q) {
-                   for (const QString& j : q.value(0).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
-                       counted.insert(j.trimmed());
-               });
-    for (const auto& [month, hand] : vatHandSettlements(db, day, clock::today())) {
-        for (const QString& j : hand.journals) counted.insert(j);
-        for (const VatHandPayment& p : hand.payments) counted.insert(p.nomor);
-    }
+    // Counted where a record keeps it (a hand closing kept, a hand
+    // settlement an earlier version stored): what a month counts is read
+    // there alone.
+    const QSet<QString> counted = vatSettlingJournals(db, candidates);
     for (const QString& n : candidates) {
         if (counted.contains(n)) continue;
         // Money left the shop where it credits money (linking.h, isMoneyAccount).

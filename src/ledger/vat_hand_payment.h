@@ -24,7 +24,7 @@
 // - a set-off or closing entry: PPN Keluaran (or a payable) against PPN
 //   Masukan or a payable, money aside. Asked which month it closes,
 //   proposing none: a month before the program's first is the shop's own
-//   past, kept as that month's hand settlement (`ppn_setor.jurnal_manual`);
+//   past, kept as closing the month before the first (`ppn_tutup_manual`);
 //   a month of the program is refused naming "Setor PPN", however dated.
 // - a payment with another line beside it (a bank fee): refused, naming how
 //   to split it; a payment from an account that is no money: refused
@@ -41,8 +41,14 @@
 //   hand included): refused, naming the road that works (a correction
 //   through its document).
 //
-// A journal dated before the program's first month is the shop's own past:
-// nothing asked, nothing kept. A correction or re-entry of a journal drops
+// A journal dated before the program's first month (or in a book the
+// program settles no month of yet) is the shop's own past. One that closes
+// a month by hand (PPN Keluaran set off against PPN Masukan, moved to a
+// payable or paid straight from money) is asked which month it closes and
+// kept so (`ppn_tutup_manual`, what it paid straight from money a payment of
+// that month too); one that pays a month is asked which and kept as its
+// payment; in both the month before the journal's is proposed. Nothing else
+// of the past is asked or kept. A correction or re-entry of a journal drops
 // what was kept for it and is judged again (its month proposed first); one
 // without lines keeps none.
 #include "ledger/journal.h"
@@ -86,10 +92,11 @@ VatJournalReading readVatJournal(Database& db, const VatLedgerAccounts& vat, con
 // the input VAT of another document credited in `month`.
 struct VatHandPaymentAnswer {
     QDate month;                // the month it pays (first day)
-    qint64 sen = 0;             // what it pays: its net debits on PPN Keluaran and the VAT payables
+    qint64 sen = 0;             // what it pays: its net debits on PPN Keluaran and the VAT payables (a
+                                // closing entry: what it paid straight from money)
     QString perkiraan;          // the account paid from (its first money credit)
     QString kodeBilling, ntpn;  // as typed in the chooser
-    bool closing = false;       // a closing entry of a month filed outside
+    bool closing = false;       // a closing entry of a month the program does not settle
     bool inputVat = false;      // input VAT of another document (`sen` its VAT, `month` its crediting month)
     QString noDokumen;          // that document's number (the PIB's), as typed
     VatJournalReading reading;
@@ -114,8 +121,9 @@ std::optional<VatHandPaymentAnswer> checkHandVatJournal(Database& work, const Va
                                                         const QDate& previous = {});
 
 // Keeps the answer as the payment of its month (`ppn_bayar`, with its
-// billing code and NTPN), a closing entry as its month's hand settlement
-// (`ppn_setor.jurnal_manual`), or input VAT of another document with its
+// billing code and NTPN), a closing entry as closing its month
+// (`ppn_tutup_manual`, and what it paid straight from money as a payment of
+// it), or input VAT of another document with its
 // number and crediting month (`ppn_masukan_lain`), in the save's
 // transaction.
 void keepHandVatPayment(Database& work, const QString& nomor, const QDate& day, const VatHandPaymentAnswer& paid);
@@ -130,10 +138,10 @@ QDate dropHandVatPayment(Database& work, const QString& nomor);
 
 // The journals that moved money off PPN Keluaran or a VAT payable after
 // `month` (any day of it) ended and that no month counts: no document's nor
-// the program's, kept as no month's payment, stored as no hand settlement,
-// read as none by the months (vat_periods.h, vatHandSettlements), crediting
-// money (ledger/linking.h, isMoneyAccount: an advance or another asset the documents post to is no
-// money). By date. What a month owes and has not paid is compared with
+// the program's, kept as no month's payment nor hand closing, stored as no
+// hand settlement (ledger/vat_account.h, vatSettlingJournals), crediting
+// money (ledger/linking.h, isMoneyAccount: an advance or another asset the
+// documents post to is no money). By date. What a month owes and has not paid is compared with
 // them: the ledger shows it paid where the month does not.
 QStringList vatUncountedPayments(Database& db, const QDate& month);
 

@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace bx {
@@ -22,50 +23,15 @@ namespace {
 
 QDate firstDayOf(const QDate& day) { return QDate(day.year(), day.month(), 1); }
 
-// The journals of the months from `first` up to the one before `next`,
-// whose lines debit PPN Keluaran or a VAT payable and that no document and
-// no "Setor PPN" booked: the candidates for a hand settlement or payment.
-struct HandCandidate {
-    QString nomor;
-    QDate tanggal;
-};
-std::vector<HandCandidate> handCandidates(Database& db, const VatLedgerAccounts& accounts, const QDate& first,
-                                          const QDate& next) {
-    std::vector<HandCandidate> out;
-    if (accounts.keluaran.isEmpty()) return out;
-    QStringList debited{accounts.keluaran};
-    for (const QString& a : accounts.payables) debited << a;
-    QSet<QString> seen;
-    inListBatches(debited, [&](const QString& marks, QVariantList values) {
-        // Not the program's own VAT settlements and payments, nor a PPh
-        // payment (whose tax payable a shop may keep on the VAT payable's
-        // account).
-        values << isoDate(first) << isoDate(next) << journal_kind::VatSettlement << journal_kind::VatPayment
-               << journal_kind::FinalIncomeTax;
-        db.eachRow(
-            QStringLiteral("SELECT d.nomor, h.tanggal FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
-                           "WHERE d.perkiraan IN (%1) AND d.tanggal >= ? AND d.tanggal < ? AND d.debet > 0 "
-                           "AND coalesce(h.kode, '') NOT IN (?, ?, ?) AND %2 IS NULL ORDER BY h.tanggal, d.nomor")
-                .arg(marks, outputVatDocumentOf()),
-            values, [&](const QSqlQuery& q) {
-                const QString nomor = q.value(0).toString();
-                if (seen.contains(nomor)) return;
-                seen.insert(nomor);
-                out.push_back({nomor, fromIsoDate(q.value(1).toString().left(10))});
-            });
-    });
-    return out;
-}
-
-// The first cash or bank account a payment's journal credits.
-QString paidFrom(Database& db, const VatLedgerAccounts& accounts, const QString& nomor) {
-    QString out;
-    db.eachRow(QStringLiteral("SELECT perkiraan FROM djurnal WHERE nomor = ? AND kredit > 0 ORDER BY id"), {nomor},
+// The lines of the journal `nomor` as stored, for the rule of what it does
+// to the VAT accounts.
+std::vector<JournalLine> storedJournalLines(Database& db, const QString& nomor) {
+    std::vector<JournalLine> lines;
+    db.eachRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {nomor},
                [&](const QSqlQuery& q) {
-                   const QString a = q.value(0).toString().trimmed();
-                   if (out.isEmpty() && accounts.cash.contains(a.toUpper())) out = a;
+                   lines.push_back({q.value(0).toString(), {}, q.value(1).toDouble(), q.value(2).toDouble()});
                });
-    return out;
+    return lines;
 }
 
 }  // namespace
@@ -76,84 +42,35 @@ QString vatMonthText(const QDate& day) {
     return QStringLiteral("%1/%2").arg(day.month(), 2, 10, QLatin1Char('0')).arg(day.year());
 }
 
-qint64 VatHandSettlement::paidSen() const {
-    qint64 total = 0;
-    for (const VatHandPayment& p : payments) total += p.sen;
-    return total;
-}
-
 namespace {
 
-// The hand settlements of `firstDay`..`lastDay` with the program settling
-// from `firstProgramMonth` (invalid: from no month but those "Setor PPN"
-// recorded).
+// The hand settlements of `firstDay`..`lastDay`: the journals kept as
+// closing each month, read by the one rule of what a journal does to the VAT
+// accounts.
 std::vector<std::pair<QDate, VatHandSettlement>> handSettlementsFrom(Database& db, const QDate& firstDay,
-                                                                     const QDate& lastDay,
-                                                                     const QDate& firstProgramMonth) {
+                                                                     const QDate& lastDay) {
     std::vector<std::pair<QDate, VatHandSettlement>> out;
     const QDate first = firstDayOf(firstDay), last = firstDayOf(lastDay);
-    // A hand settlement of a month lies in the month after it.
-    const QDate from = first.addMonths(1);
-    QDate until = last.addMonths(2);
-    if (const QDate today = firstDayOf(clock::today()).addMonths(1); until > today) until = today;
-    if (from >= until) return out;
-    VatLedgerAccounts accounts = vatLedgerAccounts(db, false);
-    const std::vector<HandCandidate> candidates = handCandidates(db, accounts, from, until);
-    if (candidates.empty()) return out;
-    accounts.cash = moneyAccounts(db);
-    QStringList nomors;
-    for (const HandCandidate& c : candidates) nomors << c.nomor;
-    const QHash<QString, VatJournalShape> shapes = vatJournalShapes(db, accounts, nomors);
-    if (shapes.isEmpty()) return out;
-    // What the months' records say: the months "Setor PPN" recorded, the
-    // months whose hand settlement is stored, the payments kept.
-    QSet<QDate> recorded;
-    QSet<QDate> stored;
-    QSet<QString> handStoredJournals, keptPayments;
-    db.eachRow(QStringLiteral("SELECT tahun, bulan, tanggal, jurnal_manual FROM ppn_setor WHERE tahun * 12 + bulan "
-                              ">= ? AND tahun * 12 + bulan <= ? ORDER BY ke"),
-               {first.year() * 12 + first.month(), last.year() * 12 + last.month()}, [&](const QSqlQuery& q) {
-                   const QDate m(q.value(0).toInt(), q.value(1).toInt(), 1);
-                   const QString manual = q.value(3).toString().trimmed();
-                   if (!manual.isEmpty()) {
-                       stored.insert(m);
-                       for (const QString& j : manual.split(QLatin1Char(','), Qt::SkipEmptyParts))
-                           handStoredJournals.insert(j.trimmed());
-                   } else {
-                       recorded.insert(m);
-                   }
+    std::vector<std::pair<QDate, QString>> kept;
+    // A journal dated after the month running today closes nothing yet (the
+    // books read as at a day before it).
+    db.eachRow(QStringLiteral("SELECT t.masa, t.nomor_jurnal FROM ppn_tutup_manual t JOIN hjurnal h ON h.nomor = "
+                              "t.nomor_jurnal WHERE t.masa >= ? AND t.masa <= ? AND h.tanggal < ? ORDER BY t.masa, "
+                              "h.tanggal, t.nomor_jurnal"),
+               {isoDate(first), isoDate(last), isoDate(firstDayOf(clock::today()).addMonths(1))},
+               [&](const QSqlQuery& q) {
+                   kept.emplace_back(firstDayOf(fromIsoDate(q.value(0).toString().left(10))), q.value(1).toString());
                });
-    // A payment kept for any month is that month's, whatever its date.
-    db.eachRow(QStringLiteral("SELECT DISTINCT nomor_jurnal FROM ppn_bayar"), {},
-               [&](const QSqlQuery& q) { keptPayments.insert(q.value(0).toString()); });
-    // A month the program settles (from the declared first month on, or one
-    // "Setor PPN" recorded) is never settled by hand: a journal paying its
-    // PPN Keluaran or payable from cash or bank, and nothing else, is a
-    // payment of it; any other journal is no settlement of it.
-    QMap<QDate, VatHandSettlement> byMonth;
-    for (const HandCandidate& c : candidates) {
-        const auto shape = shapes.constFind(c.nomor);
-        if (shape == shapes.cend() || handStoredJournals.contains(c.nomor)) continue;
-        const QDate month = firstDayOf(c.tanggal).addMonths(-1);
-        const bool programMonth =
-            recorded.contains(month) || (firstProgramMonth.isValid() && month >= firstProgramMonth);
-        const bool payment = shape->setOffSen == 0 && shape->movedSen == 0 && shape->paidSen > 0;
-        if (programMonth && !payment) continue;
-        VatHandSettlement& h = byMonth[month];
-        // Filed outside the program: a set-off, a move to the payable, or
-        // PPN Keluaran paid straight from cash or bank.
-        const bool setsOff =
-            shape->setOffSen > 0 || shape->movedSen > 0 || (shape->outputSen > 0 && shape->paidSen > 0);
-        if (setsOff && !programMonth && !stored.contains(month)) {
-            h.journals << c.nomor;
-            h.outputSen += shape->outputSen;
-            h.setOffSen += shape->setOffSen;
-        }
-        if (shape->paidSen > 0 && !keptPayments.contains(c.nomor))
-            h.payments.push_back({c.nomor, c.tanggal, paidFrom(db, accounts, c.nomor), shape->paidSen});
+    if (kept.empty()) return out;
+    const VatLedgerAccounts accounts = vatLedgerAccounts(db, false);
+    for (const auto& [month, nomor] : kept) {
+        const VatJournalReading r = readVatJournal(db, accounts, storedJournalLines(db, nomor));
+        if (out.empty() || out.back().first != month) out.emplace_back(month, VatHandSettlement());
+        VatHandSettlement& h = out.back().second;
+        h.journals << nomor;
+        h.outputSen += r.outputSen;
+        h.setOffSen += r.setOffSen;
     }
-    for (auto it = byMonth.cbegin(); it != byMonth.cend(); ++it)
-        if (!it.value().journals.isEmpty() || !it.value().payments.empty()) out.emplace_back(it.key(), it.value());
     return out;
 }
 
@@ -172,7 +89,19 @@ QDate declaredFirstVatMonth(Database& db) {
 
 std::vector<std::pair<QDate, VatHandSettlement>> vatHandSettlements(Database& db, const QDate& firstDay,
                                                                     const QDate& lastDay) {
-    return handSettlementsFrom(db, firstDay, lastDay, declaredFirstVatMonth(db));
+    return handSettlementsFrom(db, firstDay, lastDay);
+}
+
+QMap<QDate, qint64> vatPaidSenByMonth(Database& db, const QDate& first, const QDate& last) {
+    QMap<QDate, qint64> paid;
+    const int from = first.year() * 12 + first.month();
+    const int until = last.isValid() ? last.year() * 12 + last.month() : std::numeric_limits<int>::max();
+    db.eachRow(QStringLiteral("SELECT tahun, bulan, sum(round(jumlah * 100)) FROM ppn_bayar WHERE tahun * 12 + bulan "
+                              ">= ? AND tahun * 12 + bulan <= ? GROUP BY tahun, bulan"),
+               {from, until}, [&](const QSqlQuery& q) {
+                   paid.insert(QDate(q.value(0).toInt(), q.value(1).toInt(), 1), std::llround(q.value(2).toDouble()));
+               });
+    return paid;
 }
 
 VatMonthSettlement vatMonthSettlement(Database& db, const QDate& day) {
@@ -197,12 +126,11 @@ VatMonthSettlement vatMonthSettlement(Database& db, const QDate& day) {
     // ended (a month still running was filed nowhere).
     s.outside = !s.recorded && s.firstProgramMonth.isValid() && s.month < s.firstProgramMonth &&
                 s.month.addMonths(1) <= clock::today();
-    for (const auto& [month, hand] : handSettlementsFrom(db, s.month, s.month, s.firstProgramMonth)) {
+    for (const auto& [month, hand] : handSettlementsFrom(db, s.month, s.month)) {
         if (month != s.month) continue;
         s.handJournals += hand.journals;
         s.handOutputSen = hand.outputSen;
         s.handSetOffSen = hand.setOffSen;
-        s.handPayments = hand.payments;
     }
     return s;
 }
@@ -277,17 +205,6 @@ QStringList handVatJournals(Database& db, const VatLedgerAccounts& accounts, con
                    });
     });
     return out;
-}
-
-// The lines of the journal `nomor` as stored, for the rule of what it does
-// to the VAT accounts.
-std::vector<JournalLine> storedJournalLines(Database& db, const QString& nomor) {
-    std::vector<JournalLine> lines;
-    db.eachRow(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {nomor},
-               [&](const QSqlQuery& q) {
-                   lines.push_back({q.value(0).toString(), {}, q.value(1).toDouble(), q.value(2).toDouble()});
-               });
-    return lines;
 }
 
 // The journals stored as hand settlements (`ppn_setor.jurnal_manual`) and
@@ -374,12 +291,11 @@ QStringList nonMoneyPaymentAccounts(Database& db, const VatLedgerAccounts& accou
     return payment ? credited : QStringList();
 }
 
-// The last month hand journals set off (by their shape, or stored so),
+// The last month hand journals closed (kept as closing it, or stored so),
 // with those journals; invalid for none.
 std::pair<QDate, QStringList> lastHandSetOff(Database& db) {
     std::pair<QDate, QStringList> last;
-    // Whatever was declared before: the declaration being checked replaces it.
-    for (auto& [month, hand] : handSettlementsFrom(db, QDate(1900, 1, 1), clock::today(), QDate()))
+    for (auto& [month, hand] : handSettlementsFrom(db, QDate(1900, 1, 1), clock::today()))
         if (!hand.journals.isEmpty() && (!last.first.isValid() || month > last.first)) last = {month, hand.journals};
     const QMap<QString, QDate> stored = storedHandJournals(db);
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
@@ -655,7 +571,7 @@ QDate firstSettledMonthAfter(Database& db, const QDate& month, const QDate& last
     if (!recorded.isEmpty()) first = QDate(recorded[0].toInt(), recorded[1].toInt(), 1);
     const QDate handUntil = first.isValid() ? first.addMonths(-1) : last;
     if (from <= handUntil)
-        for (const auto& [m, hand] : handSettlementsFrom(db, from, handUntil, firstProgramMonth))
+        for (const auto& [m, hand] : handSettlementsFrom(db, from, handUntil))
             if (!hand.journals.isEmpty() && (!first.isValid() || m < first)) first = m;
     return first;
 }

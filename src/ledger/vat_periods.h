@@ -3,14 +3,17 @@
 // tax office, and nothing moves its figures without a word.
 //
 // A month is settled when "Setor PPN" recorded it (`ppn_setor`), or when it
-// was filed outside the program (below). Where the shop declared nothing,
-// hand journals of the month after it that set PPN Keluaran off against PPN
-// Masukan, moved it to the VAT payable or paid it from cash or bank, by
-// their shape (ledger/vat_account.h, vatJournalShape), show it settled by
-// hand; shown, never booked on. A correction of either VAT account against
-// any other account is a hand journal of its own month, never a settlement
-// or a payment. Hand settlements an earlier version stored in `ppn_setor`
-// (`jurnal_manual`) are read from there; none is stored any more.
+// was filed outside the program (below). A month the program does not settle
+// may be closed by the shop by hand: the journal that set PPN Keluaran off
+// against PPN Masukan, moved it to a VAT payable or paid it straight from
+// cash or bank is asked at its save which month it closes and kept so
+// (`ppn_tutup_manual`; ledger/vat_hand_payment.h), and a payment is kept
+// with the month it pays (`ppn_bayar`). Hand settlements an earlier version
+// stored in `ppn_setor` (`jurnal_manual`) are read from there; what earlier
+// versions read from the shape of journals was made records by migration
+// 0080 (tax/vat_hand_past.h). No month is read from a journal's date or
+// shape: a correction of either VAT account against any other account is a
+// hand journal of its own month, never a settlement or a payment.
 //
 // Every write that may move a month's VAT (a document with VAT dated or
 // credited in it, an export mark, a cancellation, the starting surplus)
@@ -24,17 +27,13 @@
 // ("lebih bayar") of the last return filed before it, and the VAT payable
 // accounts it kept by hand. Every month before that first month is filed
 // outside the program ("dilaporkan di luar program"): shown, never settled,
-// set off or paid here. From it on a month is settled by "Setor PPN" alone:
-// a journal saved now is judged at its save by what it does to the VAT
-// accounts (ledger/vat_hand_payment.h), a payment kept with the month the
-// clerk chose; one an earlier version saved in the month after it that pays
-// PPN Keluaran or a payable from cash or bank is read as a payment of it,
-// nothing more. A book that never
-// declared its past computes from the first sale exported to Coretax,
-// carrying nothing in; what its hand journals look like (their shape) is
-// shown and proposed, never booked on: "Setor PPN" asks for the declaration
-// while such journals stand before its first settlement.
+// set off or paid here. From it on a month is settled by "Setor PPN" alone.
+// A book that never declared its past computes from the first sale exported
+// to Coretax, carrying nothing in; its months closed by hand are settled by
+// those journals, and "Setor PPN" asks for the declaration while journals
+// that took VAT off PPN Keluaran by hand stand before its first settlement.
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -45,31 +44,19 @@ namespace bx {
 
 class Database;
 
-// A payment of a month's VAT journalled by hand (a journal of the month after
-// it paying PPN Keluaran or the VAT payable from cash or bank), not stored
-// in `ppn_bayar`.
-struct VatHandPayment {
-    QString nomor;
-    QDate tanggal;
-    QString perkiraan;  // the cash or bank account paid from (the first)
-    qint64 sen = 0;
-};
-
-// What the hand journals of the month after a month did to its VAT.
+// What the hand journals kept as closing a month (`ppn_tutup_manual`: the
+// shop's own closing of a month the program does not settle) did to its VAT.
 struct VatHandSettlement {
-    QStringList journals;  // the journals that set off, moved or paid before "Setor PPN" recorded the month
+    QStringList journals;  // the journals kept as closing the month, by date
     qint64 outputSen = 0;  // what they took off PPN Keluaran
     qint64 setOffSen = 0;  // what they took off PPN Masukan
-    std::vector<VatHandPayment> payments;  // every hand payment of the month, by date
-    qint64 paidSen() const;
 };
 
-// The hand settlements of the months `first`..`last` (first days) not
-// stored, read at once from the journals of the months after them, by the
-// month settled; a month without any is left out. A month the program
-// settles (from the declared first month on, or one "Setor PPN" recorded)
-// has no hand set-off: only its payments (PPN Keluaran or a payable paid
-// from cash or bank, nothing else), unless `ppn_bayar` holds them.
+// The hand settlements of the months `first`..`last` (first days) kept as
+// journals closing them (`ppn_tutup_manual`), each read by the one rule of
+// what a journal does to the VAT accounts (ledger/vat_hand_payment.h); a
+// month without any is left out. A payment of such a month is a payment
+// kept in `ppn_bayar`, as any month's.
 std::vector<std::pair<QDate, VatHandSettlement>> vatHandSettlements(Database& db, const QDate& first,
                                                                     const QDate& last);
 
@@ -87,14 +74,12 @@ struct VatMonthSettlement {
     QDate firstProgramMonth;   // that first month, where the shop declared it
     bool handStored = false;   // its hand settlement is stored (`ppn_setor.jurnal_manual`)
     QStringList journals;      // the journals "Setor PPN" booked for it, in order
-    QStringList handJournals;  // the hand journals of the month after that settled it, by date
+    QStringList handJournals;  // the hand journals that closed it (kept, or stored by an earlier version), by date
     // What the hand journals took off PPN Keluaran (its debits) and off PPN
-    // Masukan (its credits), in sen; read from the journals while the hand
-    // settlement is not stored.
+    // Masukan (its credits), in sen; read from the journals kept as closing
+    // it while the hand settlement is not stored.
     qint64 handOutputSen = 0;
     qint64 handSetOffSen = 0;
-    // Payments journalled by hand, not in `ppn_bayar`.
-    std::vector<VatHandPayment> handPayments;
     // FiledOutside, Open or Settled: what every reader of the month's
     // standing switches on (`outside` and `handJournals` say only why a month
     // is filed outside, and name it).
@@ -106,6 +91,12 @@ struct VatMonthSettlement {
     // Its journals as a refusal names them: "Setor PPN"'s, else the hand ones.
     QStringList named() const { return recorded ? journals : handJournals; }
 };
+
+// What was paid on each month of `first`..`last` (any days of them) and
+// kept (`ppn_bayar`: "Bayar PPN"'s payments and the hand payments kept at
+// their journals' saves), in sen, by the month's first day; an invalid
+// `last`: every month from `first` on. The one reading of a month's payments.
+QMap<QDate, qint64> vatPaidSenByMonth(Database& db, const QDate& first, const QDate& last = {});
 
 // Whether the month of `day` is settled, and by which journals.
 VatMonthSettlement vatMonthSettlement(Database& db, const QDate& day);
@@ -127,8 +118,8 @@ VatPastDeclaration vatPastDeclaration(Database& db);
 QStringList vatPayablesOfSetting(const QString& setting);
 
 // Why the month of `day` may not be declared the first the program settles
-// (empty: it may): it is not after every month hand journals set off (by
-// their shape, or stored so), or it is after a month "Setor PPN" recorded.
+// (empty: it may): it is not after every month hand journals closed (kept
+// as closing it, or stored so), or it is after a month "Setor PPN" recorded.
 QString firstVatMonthRefusal(Database& db, const QDate& day);
 
 // Why the program neither settles nor pays a month filed outside it (empty:

@@ -40,6 +40,15 @@ std::vector<VatRecordJournal> allVatRecordJournals(Database& db, const QString& 
             out.push_back({q.value(2).toString(), QDate(q.value(0).toInt(), q.value(1).toInt(), 1),
                            program ? VatRecordKind::Payment : VatRecordKind::HandPayment, vatRecordDay(q.value(3))});
         });
+    // A hand closing kept at its journal's save, by the month it closed.
+    db.eachRow(QStringLiteral("SELECT t.masa, t.nomor_jurnal, h.tanggal FROM ppn_tutup_manual t LEFT JOIN hjurnal h "
+                              "ON h.nomor = t.nomor_jurnal%1")
+                   .arg(one ? QStringLiteral(" WHERE t.nomor_jurnal = ?") : QString()),
+               chosen, [&](const QSqlQuery& q) {
+                   const QDate m = fromIsoDate(q.value(0).toString().left(10));
+                   out.push_back({q.value(1).toString(), QDate(m.year(), m.month(), 1), VatRecordKind::HandClosing,
+                                  vatRecordDay(q.value(2))});
+               });
     // Input VAT of another document, by the month it is credited in.
     db.eachRow(QStringLiteral("SELECT k.masa_kredit, k.nomor_jurnal, h.tanggal FROM ppn_masukan_lain k LEFT JOIN "
                               "hjurnal h ON h.nomor = k.nomor_jurnal%1")

@@ -39,9 +39,9 @@
 //   missing (signed as it moves the ledger's figure);
 // - a journal line on the account whose journal is no purchase's and no
 //   purchase return's is a hand journal, named by number, date and remark;
-// - except a credit of a journal that settles by its shape (the set-off
-//   against PPN Keluaran of the monthly settlement, touching no other
-//   account): it settles earlier months and is listed apart, in date order
+// - except a credit of a journal that settles a month ("Setor PPN"'s, or one
+//   a month's record keeps as settling it: a hand closing or payment the
+//   clerk said was one at its save): it is listed apart, in date order
 //   (ledger/vat_account, as "Rekonsiliasi PPN Keluaran"); a correction
 //   against any other account stays a hand journal;
 // - what is left is the unexplained difference (a journal of a purchase of

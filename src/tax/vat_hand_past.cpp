@@ -2,12 +2,19 @@
 
 #include "core/database.h"
 #include "core/migrations.h"
+#include "core/settings.h"
+#include "ledger/journal.h"
+#include "ledger/linking.h"
+#include "ledger/vat_account.h"
 #include "ledger/vat_periods.h"
 #include "platform/clock.h"
 #include "platform/format.h"
-#include "tax/vat_settlement.h"
 
-#include <QStringList>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QSqlQuery>
+#include <cmath>
 #include <vector>
 
 namespace bx {
@@ -16,70 +23,174 @@ namespace {
 // The migration whose step this is.
 constexpr int kHandPastMigration = 80;
 
-struct HandSettlementRow {
-    QDate month;
-    QDate tanggal;  // the last hand journal's day
-    QStringList journals;
-    VatSettlement read;  // the month as it read from the journals
+QDate firstDayOf(const QDate& day) { return QDate(day.year(), day.month(), 1); }
+
+// What a journal no document explains did to the VAT by its shape, as
+// earlier versions read it: it settles when every line is on PPN Keluaran
+// (debits only), PPN Masukan (credits only), a VAT payable or a cash or bank
+// account (credits only), and it sets PPN Keluaran off, moves it to a
+// payable or pays a payable.
+struct JournalShape {
+    bool settles = false;
+    qint64 outputSen = 0;  // the debits on PPN Keluaran
+    qint64 setOffSen = 0;  // the credits on PPN Masukan
+    qint64 movedSen = 0;   // PPN Keluaran moved to a payable (the payables' credits)
+    qint64 paidSen = 0;    // paid from cash or bank (their credits)
 };
 
-struct HandPaymentRow {
-    QDate month;
-    VatHandPayment payment;
+struct ShapeLine {
+    QString perkiraan;
+    qint64 debetSen = 0, kreditSen = 0;
 };
 
-QDate journalDay(Database& db, const QString& nomor) {
-    return fromIsoDate(
-        db.scalar(QStringLiteral("SELECT tanggal FROM hjurnal WHERE nomor = ?"), {nomor}).toString().left(10));
+JournalShape journalShape(const VatLedgerAccounts& accounts, const std::vector<ShapeLine>& lines) {
+    JournalShape shape;
+    qint64 payableDebits = 0;
+    for (const ShapeLine& l : lines) {
+        const QString account = l.perkiraan.trimmed().toUpper();
+        if (l.debetSen == 0 && l.kreditSen == 0) continue;
+        if (!accounts.keluaran.isEmpty() && account == accounts.keluaran) {
+            if (l.kreditSen != 0) return {};
+            shape.outputSen += l.debetSen;
+        } else if (!accounts.masukan.isEmpty() && account == accounts.masukan) {
+            if (l.debetSen != 0) return {};
+            shape.setOffSen += l.kreditSen;
+        } else if (accounts.payables.contains(account)) {
+            shape.movedSen += l.kreditSen;
+            payableDebits += l.debetSen;
+        } else if (accounts.cash.contains(account)) {
+            if (l.debetSen != 0) return {};
+            shape.paidSen += l.kreditSen;
+        } else {
+            return {};  // a correction against another account
+        }
+    }
+    const bool setOff = shape.outputSen > 0 && (shape.setOffSen > 0 || shape.movedSen > 0 || shape.paidSen > 0);
+    const bool paid = payableDebits > 0 && shape.paidSen > 0;
+    if (!setOff && !paid) return {};
+    shape.settles = true;
+    return shape;
 }
+
+// A journal that debits PPN Keluaran or a VAT payable, no document's nor
+// the program's own (nor a PPh payment's): what earlier versions looked at.
+struct Candidate {
+    QString nomor;
+    QDate tanggal;
+    JournalShape shape;
+    QString paidFrom;  // the first money account it credits
+};
+
+std::vector<Candidate> candidates(Database& db, const VatLedgerAccounts& accounts) {
+    std::vector<Candidate> out;
+    if (accounts.keluaran.isEmpty()) return out;
+    QStringList debited{accounts.keluaran};
+    for (const QString& a : accounts.payables) debited << a;
+    QSet<QString> seen;
+    inListBatches(debited, [&](const QString& marks, QVariantList values) {
+        values << journal_kind::VatSettlement << journal_kind::VatPayment << journal_kind::FinalIncomeTax;
+        db.eachRow(QStringLiteral("SELECT d.nomor, h.tanggal FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
+                                  "WHERE d.perkiraan IN (%1) AND d.debet > 0 AND coalesce(h.kode, '') NOT IN (?, ?, ?) "
+                                  "AND %2 IS NULL ORDER BY h.tanggal, d.nomor")
+                       .arg(marks, outputVatDocumentOf()),
+                   values, [&](const QSqlQuery& q) {
+                       const QString nomor = q.value(0).toString();
+                       if (seen.contains(nomor)) return;
+                       seen.insert(nomor);
+                       out.push_back({nomor, fromIsoDate(q.value(1).toString().left(10)), {}, {}});
+                   });
+    });
+    for (Candidate& c : out) {
+        std::vector<ShapeLine> lines;
+        db.eachRow(
+            QStringLiteral("SELECT perkiraan, round(debet * 100), round(kredit * 100) FROM djurnal WHERE "
+                           "nomor = ? ORDER BY id"),
+            {c.nomor}, [&](const QSqlQuery& q) {
+                const ShapeLine l{q.value(0).toString(), std::llround(q.value(1).toDouble()),
+                                  std::llround(q.value(2).toDouble())};
+                if (l.kreditSen > 0 && c.paidFrom.isEmpty() && accounts.cash.contains(l.perkiraan.trimmed().toUpper()))
+                    c.paidFrom = l.perkiraan.trimmed();
+                lines.push_back(l);
+            });
+        c.shape = journalShape(accounts, lines);
+    }
+    return out;
+}
+
+struct Closing {
+    QString nomor;
+    QDate month;
+};
+
+struct Payment {
+    QDate month;
+    QString nomor;
+    QDate tanggal;
+    QString perkiraan;
+    qint64 sen = 0;
+};
 
 }  // namespace
 
 void keepVatHandPast(Database& db) {
-    const QDate firstJournal =
-        fromIsoDate(db.scalar(QStringLiteral("SELECT min(tanggal) FROM hjurnal")).toString().left(10));
-    if (!firstJournal.isValid()) return;
-    // A hand settlement lies in the month after the month it settles.
-    const QDate from = QDate(firstJournal.year(), firstJournal.month(), 1).addMonths(-1);
-    const QDate today = clock::today();
-    std::vector<HandSettlementRow> settlements;
-    std::vector<HandPaymentRow> payments;
-    for (const auto& [month, hand] : vatHandSettlements(db, from, QDate(today.year(), today.month(), 1))) {
-        if (!hand.journals.isEmpty()) {
-            HandSettlementRow row;
-            row.month = month;
-            row.journals = hand.journals;
-            row.read = vatSettlementOf(db, month.year(), month.month());
-            for (const QString& j : hand.journals)
-                if (const QDate day = journalDay(db, j); day.isValid() && day > row.tanggal) row.tanggal = day;
-            settlements.push_back(std::move(row));
+    VatLedgerAccounts accounts = vatLedgerAccounts(db, false);
+    accounts.cash = moneyAccounts(db);
+    const std::vector<Candidate> all = candidates(db, accounts);
+    if (all.empty()) return;
+    const QDate stated = fromIsoDate(settingValue(db, QStringLiteral("ppnlbmasa")).trimmed());
+    const QDate firstProgramMonth = stated.isValid() ? firstDayOf(stated) : QDate();
+    // What the months' records say: the months "Setor PPN" recorded, the
+    // months whose hand settlement an earlier version stored (with its
+    // journals), the payments and closings kept.
+    QSet<QDate> recorded, stored;
+    QSet<QString> storedJournals, keptPayments, keptClosings;
+    db.eachRow(QStringLiteral("SELECT tahun, bulan, jurnal_manual FROM ppn_setor"), {}, [&](const QSqlQuery& q) {
+        const QDate m(q.value(0).toInt(), q.value(1).toInt(), 1);
+        const QString manual = q.value(2).toString().trimmed();
+        if (manual.isEmpty()) {
+            recorded.insert(m);
+            return;
         }
-        for (const VatHandPayment& p : hand.payments) payments.push_back({month, p});
+        stored.insert(m);
+        for (const QString& j : manual.split(QLatin1Char(','), Qt::SkipEmptyParts)) storedJournals.insert(j.trimmed());
+    });
+    db.eachRow(QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar"), {},
+               [&](const QSqlQuery& q) { keptPayments.insert(q.value(0).toString()); });
+    db.eachRow(QStringLiteral("SELECT nomor_jurnal FROM ppn_tutup_manual"), {},
+               [&](const QSqlQuery& q) { keptClosings.insert(q.value(0).toString()); });
+    // A journal of a month closed the month before it. A month the program
+    // settles (from the declared first month on, or one "Setor PPN"
+    // recorded) was never closed by hand: a journal paying its PPN Keluaran
+    // or payable from cash or bank, and nothing else, paid it.
+    const QDate until = firstDayOf(clock::today()).addMonths(1);
+    std::vector<Closing> closings;
+    std::vector<Payment> payments;
+    for (const Candidate& c : all) {
+        if (!c.shape.settles || storedJournals.contains(c.nomor)) continue;
+        if (!c.tanggal.isValid() || firstDayOf(c.tanggal) >= until) continue;
+        const QDate month = firstDayOf(c.tanggal).addMonths(-1);
+        const bool programMonth =
+            recorded.contains(month) || (firstProgramMonth.isValid() && month >= firstProgramMonth);
+        const bool payment = c.shape.setOffSen == 0 && c.shape.movedSen == 0 && c.shape.paidSen > 0;
+        if (programMonth && !payment) continue;
+        const bool closes =
+            c.shape.setOffSen > 0 || c.shape.movedSen > 0 || (c.shape.outputSen > 0 && c.shape.paidSen > 0);
+        if (closes && !programMonth && !stored.contains(month) && !keptClosings.contains(c.nomor))
+            closings.push_back({c.nomor, month});
+        if (c.shape.paidSen > 0 && !keptPayments.contains(c.nomor))
+            payments.push_back({month, c.nomor, c.tanggal, c.paidFrom, c.shape.paidSen});
     }
-    // Written as the versions before stored a hand settlement: its figures
-    // as the month read them, what had been paid on it, the journals named.
-    for (const HandSettlementRow& r : settlements) {
-        const VatSettlement& s = r.read;
-        const int ke = db.scalar(QStringLiteral("SELECT coalesce(max(ke), 0) + 1 FROM ppn_setor WHERE tahun = ? AND "
-                                                "bulan = ?"),
-                                 {r.month.year(), r.month.month()})
-                           .toInt();
-        db.exec(QStringLiteral("INSERT INTO ppn_setor (tahun, bulan, ke, nomor_jurnal, tanggal, keluaran, dikreditkan, "
-                               "kompensasi, dikompensasikan, kurang_bayar, lebih_bayar, perkiraan_utang, dibayar, "
-                               "kelebihan, jurnal_manual) VALUES (?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {r.month.year(), r.month.month(), ke, isoDate(r.tanggal), s.bookedOutput, s.bookedCredited,
-                 s.bookedCarriedIn, s.bookedSetOff, s.bookedPayable, s.bookedCarriedOut, s.payableAccount, s.bookedPaid,
-                 s.bookedOverpaid, r.journals.join(QLatin1Char(','))});
-    }
-    for (const HandPaymentRow& r : payments) {
+    for (const Closing& c : closings)
+        db.exec(QStringLiteral("INSERT INTO ppn_tutup_manual (nomor_jurnal, masa) VALUES (?, ?)"),
+                {c.nomor, isoDate(c.month)});
+    for (const Payment& p : payments) {
         const int ke = db.scalar(QStringLiteral("SELECT coalesce(max(ke), 0) + 1 FROM ppn_bayar WHERE tahun = ? AND "
                                                 "bulan = ?"),
-                                 {r.month.year(), r.month.month()})
+                                 {p.month.year(), p.month.month()})
                            .toInt();
         db.exec(QStringLiteral("INSERT INTO ppn_bayar (tahun, bulan, ke, nomor_jurnal, tanggal, jumlah, kode_billing, "
                                "ntpn, perkiraan) VALUES (?, ?, ?, ?, ?, ?, '', '', ?)"),
-                {r.month.year(), r.month.month(), ke, r.payment.nomor, isoDate(r.payment.tanggal),
-                 double(r.payment.sen) / 100.0, r.payment.perkiraan});
+                {p.month.year(), p.month.month(), ke, p.nomor, isoDate(p.tanggal), double(p.sen) / 100.0, p.perkiraan});
     }
 }
 

@@ -256,6 +256,7 @@ VatCarriedMonths vatCarriedMonths(Database& db, const QDate& lastDay, bool whole
                    carried = f.carriedOn;
                });
     if (from > last) return out;
+    const QMap<QDate, qint64> paidByMonth = vatPaidSenByMonth(db, from, last);
     QMap<QDate, VatHandSettlement> hand;
     for (auto& [month, h] : vatHandSettlements(db, from, last)) {
         if (!h.journals.isEmpty()) out.settledBefore = true;
@@ -273,7 +274,7 @@ VatCarriedMonths vatCarriedMonths(Database& db, const QDate& lastDay, bool whole
                 f.month = it.key();
                 f.anchor = true;
                 f.hand = it.value();
-                f.paid = f.hand.paidSen();
+                f.paid = paidByMonth.value(f.month);
                 out.months.push_back(f);
                 from = f.month.addMonths(1);
                 carried = 0;
@@ -290,7 +291,7 @@ VatCarriedMonths vatCarriedMonths(Database& db, const QDate& lastDay, bool whole
         f.credited = credited.value(m);
         f.carriedIn = carried;
         f.hand = hand.value(m);
-        f.paid = f.hand.paidSen();
+        f.paid = paidByMonth.value(m);
         // A month settled by hand counts in sen as its journals booked it.
         settleFigures(f, !f.hand.journals.isEmpty());
         f.carriedOn = !f.hand.journals.isEmpty() && f.hand.outputSen > f.hand.setOffSen ? 0 : f.carriedOut;
@@ -371,11 +372,7 @@ VatMonth vatMonth(Database& db, int year, int month) {
     // settled (by "Setor PPN" or by hand).
     if (const VatCarryStart start = vatCarryStart(db); start.month.isValid() && v.from >= start.month)
         v.carryKnown = start.stated || settledBefore;
-    f.paid = vatSen(db.scalar(QStringLiteral("SELECT coalesce(sum(jumlah), 0) FROM ppn_bayar WHERE tahun = ? AND "
-                                             "bulan = ?"),
-                              {year, month})
-                        .toDouble());
-    for (const VatHandPayment& p : v.filed.handPayments) f.paid += p.sen;
+    f.paid = vatPaidSenByMonth(db, v.from, v.from).value(v.from);
     // Settled by hand, or recorded with sen by an earlier version: the month
     // reads as it was booked, in sen.
     v.inSen = !v.filed.handJournals.isEmpty() || v.filed.handStored || (v.filed.recorded && recordedInSen(db, v.from));

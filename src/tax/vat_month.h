@@ -34,10 +34,10 @@
 //                    + hand journals - settlements + unexplained
 //   The VAT is settled by "Setor PPN" (tax/vat_settlement.h): a journal
 //   setting PPN Keluaran off against PPN Masukan, the rest to the payable,
-//   and the payment; their journals (and, before the program booked them, a
-//   hand journal of that shape: PPN Keluaran set off against PPN Masukan,
-//   moved to the VAT payable or paid from cash or bank, ledger/vat_account)
-//   are the settlements listed on both accounts.
+//   and the payment; their journals (and the hand journals a month's record
+//   keeps as settling it: a closing of a month the program does not settle
+//   or a payment, kept at their saves, ledger/vat_account) are the
+//   settlements listed on both accounts.
 // - Final only when the month has ended and all its sales with VAT are
 //   exported (isFinal); the count and VAT of those not exported are named.
 // Reads only. docs/ppn-export.md, "Ringkasan PPN Bulanan".

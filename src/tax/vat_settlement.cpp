@@ -284,8 +284,6 @@ VatSettlement vatSettlementOf(Database& db, int year, int month) {
                    p.byHand = p.kodeBilling.isEmpty() && p.ntpn.isEmpty();
                    s.paymentList.push_back(p);
                });
-    for (const VatHandPayment& h : filed.handPayments)
-        s.paymentList.push_back({h.nomor, h.tanggal, settleRupiah(h.sen), h.perkiraan, {}, {}, true});
     for (const VatPayment& p : s.paymentList) {
         s.payments << p.nomor;
         s.paymentRefs << p.text();
@@ -434,13 +432,6 @@ void keepPayment(Database& db, int year, int month, const VatPayment& p) {
              p.perkiraan.isNull() ? QStringLiteral("") : p.perkiraan});
 }
 
-// The month's payments journalled by hand, kept in its record as paid.
-void keepHandPayments(Database& db, const VatSettlement& s) {
-    for (const VatHandPayment& p : s.month.filed.handPayments)
-        keepPayment(db, s.month.from.year(), s.month.from.month(),
-                    {p.nomor, p.tanggal, settleRupiah(p.sen), p.perkiraan, {}, {}, true});
-}
-
 }  // namespace
 
 void setVatStartingSurplus(Database& db, double surplus, const QDate& month,
@@ -540,7 +531,6 @@ PostedJournal settleVatMonth(Database& db, int year, int month, const QString& t
 
     const LinkedAccount payable = settlementPayable(save.db(), s, typedPayable);
     const std::vector<VatSettlementMove> moves = settlementMovesTo(save.db(), s, payable, typedRounding);
-    keepHandPayments(save.db(), s);
     PostedJournal posted;
     QDate today = clock::today();
     if (!moves.empty()) {
@@ -631,7 +621,6 @@ PostedJournal payVatMonth(Database& db, int year, int month, const TaxPaymentRef
     refuse(s);
     requireUnchangedSince(before, s, period);
     const LinkedAccount cash = vatPaymentAccount(save.db(), typedCash);
-    keepHandPayments(save.db(), s);
     TaxPaymentJournal payment;
     payment.kind = journal_kind::VatPayment;
     payment.noRef = settleJournalRef(year, month);

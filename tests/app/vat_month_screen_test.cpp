@@ -207,10 +207,12 @@ TEST_F(VatMonthKeys, BayarPpnPaysWhatSetorPpnLeftPayableWithItsBillingCodeAndNtp
     EXPECT_EQ(lastOf(messages.questions()).text,
               QStringLiteral("Bayar PPN masa 11/2026 sebesar Rp 428,594.00\ndari 01.1101 Kas\ndengan kode billing "
                              "123456789012345 dan NTPN ABCD1234EFGH5678 ?"));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar WHERE tahun = 2026 AND bulan = 11")).toInt(),
+              0);
     messages.answerNext(Answer::Yes);
     alt('b');
-    const QString bayar = db().scalar(QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar")).toString();
+    const QString bayar =
+        db().scalar(QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar WHERE tahun = 2026 AND bulan = 11")).toString();
     ASSERT_FALSE(bayar.isEmpty());
     EXPECT_EQ(messages.lastText(),
               QStringLiteral("PPN masa 11/2026 dibayar dari 01.1101 dengan jurnal %1.").arg(bayar));
@@ -219,15 +221,18 @@ TEST_F(VatMonthKeys, BayarPpnPaysWhatSetorPpnLeftPayableWithItsBillingCodeAndNtp
                                    .arg(bayar)),
               (std::vector<QString>{QStringLiteral("ppnbyr|02.1201|428594.000000|0.000000"),
                                     QStringLiteral("ppnbyr|01.1101|0.000000|428594.000000")}));
-    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT kode_billing, ntpn, jumlah FROM ppn_bayar")),
-              (std::vector<QString>{QStringLiteral("123456789012345|ABCD1234EFGH5678|428594.000000")}));
+    EXPECT_EQ(
+        queryLines(
+            db(), QStringLiteral("SELECT kode_billing, ntpn, jumlah FROM ppn_bayar WHERE tahun = 2026 AND bulan = 11")),
+        (std::vector<QString>{QStringLiteral("123456789012345|ABCD1234EFGH5678|428594.000000")}));
     EXPECT_EQ(child<QLineEdit>(screen, "ntpn")->text(), QString());
 
     typeInto(child<QLineEdit>(screen, "kode_billing"), QStringLiteral("123456789012345"));
     typeInto(child<QLineEdit>(screen, "ntpn"), QStringLiteral("ABCD1234EFGH5678"));
     alt('b');
     EXPECT_EQ(messages.lastText(), QStringLiteral("PPN masa 11/2026 sudah dibayar dengan jurnal %1 !").arg(bayar));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar WHERE tahun = 2026 AND bulan = 11")).toInt(),
+              1);
 }
 
 // The accounts of "Setor PPN" and "Bayar PPN" typed, as every account box of
@@ -275,7 +280,8 @@ TEST_F(VatMonthKeys, TheTypedKasBankAccountIsTheAccountBayarPpnCredits) {
     EXPECT_EQ(messages.lastText(), QStringLiteral("Perkiraan Kas/Bank 01.1100 tidak ditemukan !"));
     EXPECT_EQ(QApplication::focusWidget(), kas);
     EXPECT_TRUE(messages.questions().size() == 1u);  // only the one of "Setor PPN"
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar WHERE tahun = 2026 AND bulan = 11")).toInt(),
+              0);
     // A detail account that is no cash or bank: refused by the payment
     // itself, the keys back in the box as well.
     typeInto(kas, QStringLiteral("02.1201"));
@@ -287,7 +293,8 @@ TEST_F(VatMonthKeys, TheTypedKasBankAccountIsTheAccountBayarPpnCredits) {
                              "penghubung Transaksi Penjualan (pj), dibukukan oleh dokumen program !"));
     EXPECT_EQ(QApplication::focusWidget(), kas);
     EXPECT_TRUE(messages.questions().size() == 1u);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar WHERE tahun = 2026 AND bulan = 11")).toInt(),
+              0);
 
     typeInto(kas, QStringLiteral("01.1104"));
     QTest::mouseClick(child<QLineEdit>(screen, "ntpn"), Qt::LeftButton);
@@ -295,7 +302,8 @@ TEST_F(VatMonthKeys, TheTypedKasBankAccountIsTheAccountBayarPpnCredits) {
     EXPECT_EQ(screen->args().value(QStringLiteral("kas")).toString(), QStringLiteral("01.1104"));
     messages.answerNext(Answer::Yes);
     QTest::mouseClick(child<QPushButton>(screen, "bayarppn"), Qt::LeftButton);
-    const QString bayar = db().scalar(QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar")).toString();
+    const QString bayar =
+        db().scalar(QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar WHERE tahun = 2026 AND bulan = 11")).toString();
     ASSERT_FALSE(bayar.isEmpty()) << messages.lastText().toStdString();
     EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT d.perkiraan, d.debet, d.kredit FROM djurnal d "
                                               "WHERE d.nomor = '%1' ORDER BY d.id")
@@ -368,14 +376,16 @@ TEST_F(VatMonthKeys, BayarPpnPaysFromAnyCashOfTheChart) {
                              "perkiraan penghubung Piutang Uang Muka (umb), dibukukan oleh dokumen program !"));
     EXPECT_EQ(QApplication::focusWidget(), kas);
     EXPECT_EQ(messages.questions().size(), 1u);  // only the one of "Setor PPN"
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar WHERE tahun = 2026 AND bulan = 11")).toInt(),
+              0);
 
     typeInto(kas, QStringLiteral("01.1102"));
     QTest::keyClick(kas, Qt::Key_Tab);
     EXPECT_EQ(child<QLineEdit>(screen, "kas_nama")->text(), QStringLiteral("Kas Kecil"));
     messages.answerNext(Answer::Yes);
     QTest::mouseClick(child<QPushButton>(screen, "bayarppn"), Qt::LeftButton);
-    const QString bayar = db().scalar(QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar")).toString();
+    const QString bayar =
+        db().scalar(QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar WHERE tahun = 2026 AND bulan = 11")).toString();
     ASSERT_FALSE(bayar.isEmpty()) << messages.lastText().toStdString();
     EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT d.perkiraan, d.debet, d.kredit FROM djurnal d "
                                               "WHERE d.nomor = '%1' ORDER BY d.id")
@@ -462,7 +472,8 @@ TEST_F(VatMonthKeys, SetorPpnBooksTheSenToTheRoundingAccountTypedAndBayarPpnPays
     EXPECT_EQ(lastOf(messages.questions()).text,
               QStringLiteral("Bayar PPN masa 11/2026 sebesar Rp 430,684.00\ndari 01.1101 Kas\ndengan kode billing "
                              "123456789012345 dan NTPN ABCD1234EFGH5678 ?"));
-    const QString bayar = db().scalar(QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar")).toString();
+    const QString bayar =
+        db().scalar(QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar WHERE tahun = 2026 AND bulan = 11")).toString();
     ASSERT_FALSE(bayar.isEmpty()) << messages.lastText().toStdString();
     EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = '%1' "
                                               "ORDER BY id")

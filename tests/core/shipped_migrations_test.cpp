@@ -93,7 +93,7 @@ const ShippedMigration kShippedMigrations[] = {
     {77, "returned_sale_line_and_number_given", "d55d7c0ab6ff298849f5cb5c3bd08032d156feda5c3de86d68060567c45acfa2"},
     {78, "input_vat_credited_by_month", "b307573fa444db39e506eca38cdf16a6b98c08f4d28193b01a055882735f5d1a"},
     {79, "input_vat_other_documents", "21d072c109955da4e54154bffc866ea02c74f1cfe970b6f6640b1fb57c57cf08"},
-    {80, "vat_hand_past_kept", "963c8315bb7bec1b7e19c61d006729c12869080b5c3bede74c439ecf44c12069"},
+    {80, "vat_hand_past_kept", "be57c1af2435c93cc10be358c08fe75d3e80495f806754b8842415988807a55d"},
 };
 
 QString shippedScriptName(int number, const QString& name) {

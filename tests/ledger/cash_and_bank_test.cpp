@@ -7,6 +7,7 @@
 #include "core/database.h"
 #include "ledger/linking.h"
 #include "ledger/vat_account.h"
+#include "ledger/vat_hand_payment.h"
 #include "platform/errors.h"
 #include "support/test_db.h"
 
@@ -94,10 +95,15 @@ TEST(CashAndBank, WhatTheShopMarkedAndNothingElse) {
         // the stock it is a correction, never a payment.
         const VatLedgerAccounts accounts = vatLedgerAccounts(db);
         const bool bankMarked = std::find(c.cashOrBank.begin(), c.cashOrBank.end(), "01.1003") != c.cashOrBank.end();
-        const VatJournalShape toBank = vatJournalShape(accounts, {{"02.1201", 100000, 0}, {"01.1003", 0, 100000}});
-        EXPECT_EQ(toBank.settles, bankMarked);
+        const auto read = [&](const char* credited) {
+            return readVatJournal(
+                db, accounts,
+                {{QStringLiteral("02.1201"), QString(), 1000, 0}, {QString::fromLatin1(credited), QString(), 0, 1000}});
+        };
+        const VatJournalReading toBank = read("01.1003");
+        EXPECT_EQ(toBank.effect == VatJournalEffect::Payment, bankMarked);
         EXPECT_EQ(toBank.paidSen, bankMarked ? 100000 : 0);
-        EXPECT_FALSE(vatJournalShape(accounts, {{"02.1201", 100000, 0}, {"01.1004", 0, 100000}}).settles);
+        EXPECT_NE(read("01.1004").effect, VatJournalEffect::Payment);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "core/database.h"
 #include "ledger/linking.h"
 #include "ledger/vat_account.h"
+#include "ledger/vat_hand_payment.h"
 #include "opening/opening_shop.h"
 #include "platform/errors.h"
 #include "support/refusals.h"
@@ -117,11 +118,18 @@ TEST_F(MoneyAccounts, WhatABookkeeperCallsMoney) {
 TEST_F(MoneyAccounts, TheVatReadersTakeTheSameMoney) {
     const VatLedgerAccounts accounts = vatLedgerAccounts(db());
     EXPECT_EQ(accounts.cash, moneyAccounts(db()));
-    const VatJournalShape petty = vatJournalShape(accounts, {{"02.1201", 275000, 0}, {"01.1102", 0, 275000}});
-    EXPECT_TRUE(petty.settles);
+    const auto read = [&](const char* credited) {
+        return readVatJournal(
+            db(), accounts,
+            {{QStringLiteral("02.1201"), QString(), 2750, 0}, {QString::fromLatin1(credited), QString(), 0, 2750}});
+    };
+    const VatJournalReading petty = read("01.1102");
+    EXPECT_EQ(petty.effect, VatJournalEffect::Payment);
     EXPECT_EQ(petty.paidSen, 275000);
-    EXPECT_FALSE(vatJournalShape(accounts, {{"02.1201", 275000, 0}, {"01.1401", 0, 275000}}).settles);
-    EXPECT_FALSE(vatJournalShape(accounts, {{"02.1201", 275000, 0}, {"02.1301", 0, 275000}}).settles);
+    for (const char* notMoney : {"01.1401", "02.1301"}) {
+        EXPECT_NE(read(notMoney).effect, VatJournalEffect::Payment) << notMoney;
+        EXPECT_EQ(read(notMoney).paidSen, 0) << notMoney;
+    }
 }
 
 // A chart whose cash sub-group is a coarse one ("AKTIVA LANCAR", no word of

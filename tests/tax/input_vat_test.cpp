@@ -18,6 +18,7 @@
 #include "core/database.h"
 #include "platform/format.h"
 #include "support/test_db.h"
+#include "tax/vat_hand_past.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,9 @@ protected:
         contra("GL1126A0005", "2026-11-10", "02.1201", 500, 0);
         line("GL1126A0006", "2026-11-20", "-", "Koreksi PPN Masukan", 15, 0);
         line("GL1226A0001", "2026-12-01", "PT1226A0001", "Desember", 77, 0);  // another month
+        // Journalled by hand on an earlier version, the book opened by this
+        // one: the set-off is kept as closing October.
+        keepVatHandPast(d);
     }
     // The other side of a journal written by line().
     void contra(const char* nomor, const char* tanggal, const char* perkiraan, double debet, double kredit) {
@@ -130,11 +134,13 @@ TEST_F(InputVatTest, EveryPurchaseAndEveryDifferenceOfTheMonthIsNamedAndTheFigur
               "5 GL1126A0005 2026-11-10 Kompensasi PPN masa 10/2026 [] [ ] 0.00 -500.00");
 }
 
-// A credit on PPN Masukan settles by the shape of its journal, not by its
-// size: set off against PPN Keluaran it is a settlement, also beyond what
-// October left to be credited (600); against an expense it is a hand
-// journal of November, a correction.
-TEST_F(InputVatTest, ACreditSettlesByItsJournalsShapeWhateverItsSize) {
+// A credit on PPN Masukan settles as its journal was kept, not by its size:
+// set off against PPN Keluaran it is kept as closing October, a
+// settlement, also beyond what October left to be credited (600); against
+// an expense it is kept as nothing, a hand journal of November, a
+// correction. Each journalled on an earlier version, the book then opened
+// by this one.
+TEST_F(InputVatTest, ACreditSettlesAsItsJournalIsKeptWhateverItsSize) {
     struct Case {
         const char* name;
         double kredit;
@@ -154,6 +160,8 @@ TEST_F(InputVatTest, ACreditSettlesByItsJournalsShapeWhateverItsSize) {
         db().exec(QStringLiteral("UPDATE djurnal SET perkiraan = ?, debet = ? WHERE nomor = 'GL1126A0005' AND "
                                  "perkiraan <> '01.1402'"),
                   {QString::fromLatin1(c.contra), c.kredit});
+        db().exec(QStringLiteral("DELETE FROM ppn_tutup_manual"));
+        keepVatHandPast(db());
         const InputVat r = inputVat(db(), 2026, 11);
         EXPECT_EQ(formatStandard(r.settlements), QString::fromLatin1(c.settlements));
         EXPECT_EQ(formatStandard(r.handJournals), QString::fromLatin1(c.handJournals));

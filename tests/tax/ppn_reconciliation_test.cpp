@@ -20,6 +20,7 @@
 #include "platform/format.h"
 #include "support/test_db.h"
 #include "tax/ppn_tax_numbers.h"
+#include "tax/vat_hand_past.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,9 @@ protected:
         line("GL0326A0006", "2026-03-20", "-", "Koreksi PPN", 40, 0);
         contra("GL0326A0006", "2026-03-20", "04.1101", 0, 40);
         line("GL0426A0001", "2026-04-01", "ST0426A0001", "April", 0, 77);  // another month
+        // Journalled by hand on an earlier version, the book opened by this
+        // one: the set-off is kept as closing February.
+        keepVatHandPast(db());
     }
     void sale(const char* nomor, const char* tanggal, const char* kode, const char* nama, double total, double ppn) {
         db().exec(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, "

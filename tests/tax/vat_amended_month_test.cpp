@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "support/agreements.h"
 #include "support/refusals.h"
+#include "tax/vat_hand_past.h"
 #include "tax/vat_settlement_fixture.h"
 
 #include <functional>
@@ -224,6 +225,7 @@ TEST_F(VatAmendedMonthTest, AStartingSurplusTheLedgerDoesNotHoldIsNamed) {
                              "('GL0326A0001', '2026-03-10', ?, 'Kompensasi', 500, 0), "
                              "('GL0326A0001', '2026-03-10', ?, 'Kompensasi', 0, 500)"),
               {kMasukan, kKas, kKeluaran, kMasukan});
+    keepVatHandPast(db());  // journalled on an earlier version, the book opened by this one
     EXPECT_EQ(formatStandard(vatSurplusInBooks(db(), QDate(2026, 3, 1)).held), QStringLiteral("150,000.00"));
     march = vatMonth(db(), 2026, 3);
     EXPECT_EQ(formatStandard(march.startingHeld), QStringLiteral("150,000.00"));

@@ -298,7 +298,10 @@ TEST_F(SampleAmendmentBlock, AStoredHandSettlementIsShownAsItWasFiledOnceItsAmen
     ASSERT_TRUE(out.mismatches.empty());
     QTemporaryDir dir;
     writeCoretaxExport(db(), out, dir.filePath(QStringLiteral("faktur_pajak.xml")));
-    // What the earlier version wrote.
+    // What the earlier version wrote (the sample's records of October's hand
+    // closing and payment it had none of).
+    db().exec(QStringLiteral("DELETE FROM ppn_tutup_manual WHERE masa = '2026-10-01'"));
+    db().exec(QStringLiteral("DELETE FROM ppn_bayar WHERE tahun = 2026 AND bulan = 10"));
     writeSetting(db(), QStringLiteral("ppnlbmasa"), QStringLiteral("2026-10-01"));
     writeSetting(db(), QStringLiteral("ppnlbawal"), QStringLiteral("1098928.00"));
     db().exec(

@@ -145,9 +145,12 @@ TEST_F(VatDeclaredPastTest, AMonthKeptByHandIsFiledOutsideTheProgramOnceDeclared
         const PostedJournal paid = payVatMonth(db(), 2026, 5, kVatPaymentRefs);
         EXPECT_EQ(linesOf(paid.nomor),
                   (QStringList{QStringLiteral("02.1201 3,300.00 0.00"), QStringLiteral("01.1101 0.00 3,300.00")}));
-        // Nothing of the hand months was stored as filed by the program.
+        // Nothing of the hand months was stored as filed by the program: the
+        // hand journals were kept at their saves as the shop's closing and
+        // payment of April, none by "Setor PPN" or "Bayar PPN".
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE bulan < 5")).toInt(), 0);
-        EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar WHERE bulan < 5")).toInt(), 0);
+        EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT b.nomor_jurnal, b.bulan FROM ppn_bayar b WHERE b.bulan < 5")),
+                  std::vector<QString>{QStringLiteral("%1|4.000000").arg(posted.last())});
     }
 }
 

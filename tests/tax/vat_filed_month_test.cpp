@@ -30,11 +30,13 @@
 #include "tax/ppn_export_coretax.h"
 #include "tax/ppn_export_files.h"
 #include "tax/ppn_reconciliation.h"
+#include "tax/vat_hand_past.h"
 #include "tax/vat_month.h"
 #include "tax/vat_settlement.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -124,10 +126,13 @@ protected:
 // The shop set November off by hand through its own "Hutang PPN" (02.1203,
 // added to the chart) on 10/12 and paid it: D 02.1201 11,370,029 / K 01.1402
 // 10,723,835 / K 02.1203 646,194, then D 02.1203 / K 01.1104 646,194.
-// "Setor PPN" refuses naming the set-off (it took November's output off PPN
-// Keluaran already), "Bayar PPN" has nothing settled to pay; November as the
-// first month is refused once 02.1203 is declared a payable; December
-// declared, November is filed outside the program, its 646,194 paid by hand
+// Typed on an earlier version, then opened by this one. "Setor PPN" refuses
+// naming the set-off (it took November's output off PPN Keluaran already),
+// also once 02.1203 is declared a payable, advising December; "Bayar PPN"
+// has nothing settled to pay. December declared and each journal corrected
+// (asked what it did: the closing and the payment of the month before the
+// program's first), November as the first month is refused naming the
+// set-off, November is filed outside the program, its 646,194 paid by hand
 // shown, and nothing is set off or paid a second time.
 TEST_F(SampleFiledVatMonth, AMonthSetOffThroughTheShopsOwnPayableIsNeverSetOffAgain) {
     const clock::FixedClock today(QDate(2026, 12, 17));
@@ -141,11 +146,15 @@ TEST_F(SampleFiledVatMonth, AMonthSetOffThroughTheShopsOwnPayableIsNeverSetOffAg
     a.subParent = QStringLiteral("HUTANG PAJAK");
     ASSERT_EQ(saveNewAccount(db(), a), QStringLiteral("02.1203"));
     // Journalled before this version asked at the save.
-    const QString setOff = journalAsBefore(
-        QDate(2026, 12, 10),
-        {{"02.1201", "11,370,029.00", ""}, {"01.1402", "", "10,723,835.00"}, {"02.1203", "", "646,194.00"}});
-    const QString paid =
-        journalAsBefore(QDate(2026, 12, 10), {{"02.1203", "646,194.00", ""}, {"01.1104", "", "646,194.00"}});
+    const std::vector<std::tuple<QString, QString, QString>> setOffLines{
+        {"02.1201", "11,370,029.00", ""}, {"01.1402", "", "10,723,835.00"}, {"02.1203", "", "646,194.00"}};
+    const std::vector<std::tuple<QString, QString, QString>> paidLines{{"02.1203", "646,194.00", ""},
+                                                                       {"01.1104", "", "646,194.00"}};
+    const QString setOff = journalAsBefore(QDate(2026, 12, 10), setOffLines);
+    const QString paid = journalAsBefore(QDate(2026, 12, 10), paidLines);
+    // The book opened by this version: November was the first month the
+    // program settles, so neither journal closed or paid a month by hand.
+    keepVatHandPast(db());
 
     for (const QString& payable : {QString(), QStringLiteral("02.1203")}) {
         SCOPED_TRACE(payable.toStdString());
@@ -160,11 +169,31 @@ TEST_F(SampleFiledVatMonth, AMonthSetOffThroughTheShopsOwnPayableIsNeverSetOffAg
               QStringLiteral("PPN masa 11/2026 belum disetor: \"Setor PPN\" dulu !"));
     EXPECT_EQ(settlementJournals(), 0);
 
+    // 02.1203 declared the shop's payable: the set-off stops "Setor PPN" of
+    // November still, advising the program's first month be December.
+    agreeingTo([&] { setVatStartingSurplus(db(), 0, QDate(2026, 11, 1), QStringList{"02.1203"}); });
+    const QString stop = refusalOf([&] { settleVatMonth(db(), 2026, 11); });
+    EXPECT_TRUE(stop.contains(setOff)) << stop.toStdString();
+    EXPECT_TRUE(
+        stop.contains(QStringLiteral("nyatakan di \"Lebih Bayar Awal...\" bahwa program menyetor mulai masa "
+                                     "12/2026")))
+        << stop.toStdString();
+    agreeingTo([&] { setVatStartingSurplus(db(), 0, QDate(2026, 12, 1), QStringList{"02.1203"}); });
+    // Each journal, corrected, is asked what it did: the closing and the
+    // payment of the month before the program's first.
+    for (const auto& [nomor, lines] : {std::pair{setOff, setOffLines}, std::pair{paid, paidLines}}) {
+        ManualJournal j;
+        j.nomor = nomor;
+        j.tanggal = QDate(2026, 12, 10);
+        j.noRef = QStringLiteral("PPN-1126");
+        j.keterangan = QStringLiteral("PPN masa 11/2026");
+        for (const auto& [account, debit, credit] : lines) j.lines.push_back({account, QString(), debit, credit});
+        choosing(QStringLiteral("luar"), [&] { saveJournalReentry(db(), j); });
+    }
     EXPECT_EQ(refusalOf([&] { setVatStartingSurplus(db(), 0, QDate(2026, 11, 1), QStringList{"02.1203"}); }),
               QStringLiteral("Masa 11/2026 sudah disetor manual dengan jurnal %1: masa pertama yang disetor program "
                              "paling cepat 12/2026 !")
                   .arg(setOff));
-    agreeingTo([&] { setVatStartingSurplus(db(), 0, QDate(2026, 12, 1), QStringList{"02.1203"}); });
     const VatSettlement november = vatSettlementOf(db(), 2026, 11);
     EXPECT_TRUE(november.month.filed.outside);
     EXPECT_EQ(november.handJournals, QStringList{setOff});
@@ -248,8 +277,14 @@ TEST_F(SampleFiledVatMonth, AMonthSettledByHandJournalsIsSettled) {
                   payVatMonth(db(), 2026, 10, {QStringLiteral("123456789012345"), QStringLiteral("ABCD1234EFGH5678")});
               }),
               refused);
+    // Nothing recorded or paid by the program: the payments are the hand
+    // journals' kept at their saves, none with a billing code.
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor")).toInt(), 0);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar b WHERE kode_billing <> '' OR EXISTS "
+                                   "(SELECT 1 FROM hjurnal h WHERE h.nomor = b.nomor_jurnal AND h.kode = 'ppnbyr')"))
+            .toInt(),
+        0);
 
     // September, settled by GL1026KT4287 and not exported: not final. A
     // write that moves none of its figures asks nothing; one that moves them
@@ -361,11 +396,16 @@ TEST_F(SampleFiledVatMonth, EachMonthCarriesInWhatTheMonthBeforeCarriesOut) {
         << asked.toStdString();
     EXPECT_TRUE(asked.endsWith(QStringLiteral("(usul: masa 11/2026) !"))) << asked.toStdString();
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor")).toInt(), 0);
+    const auto handRecords = [&] {
+        return queryLines(db(), QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar UNION ALL SELECT nomor_jurnal FROM "
+                                               "ppn_tutup_manual ORDER BY 1"));
+    };
+    const std::vector<QString> kept = handRecords();
 
     agreeingTo([&] { setVatStartingSurplus(db(), 0, QDate(2026, 11, 1)); });
     agreeingTo([&] { settleVatMonth(db(), 2026, 11); });
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE jurnal_manual <> ''")).toInt(), 0);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
+    EXPECT_EQ(handRecords(), kept);
     for (int m = 1; m <= 10; ++m) EXPECT_TRUE(vatMonthSettlement(db(), QDate(2026, m, 1)).outside) << m;
     chainHolds("November stored", 11, 0.0);
 }
@@ -541,6 +581,8 @@ TEST_F(SampleFiledVatMonth, AfterTheFirstMonthTheProgramSettlesAJournalIsAPaymen
         if (c.kind)
             db().exec(QStringLiteral("UPDATE hjurnal SET kode = ? WHERE nomor = ?"),
                       {QString::fromLatin1(c.kind), posted.nomor});
+        // The book opened by this version.
+        keepVatHandPast(db());
         const VatSettlement november = vatSettlementOf(db(), 2026, 11);
         EXPECT_FALSE(november.settled());
         EXPECT_FALSE(november.byHand());
@@ -549,8 +591,11 @@ TEST_F(SampleFiledVatMonth, AfterTheFirstMonthTheProgramSettlesAJournalIsAPaymen
         EXPECT_EQ(refusal.contains(posted.nomor), c.stopsSettlement) << refusal.toStdString();
         EXPECT_EQ(refusal.isEmpty(), !c.stopsSettlement) << refusal.toStdString();
         if (c.stopsSettlement) EXPECT_EQ(refusalOf([&] { settleVatMonth(db(), 2026, 11); }), refusal);
-        db().exec(QStringLiteral("DELETE FROM djurnal WHERE nomor = ?"), {posted.nomor});
-        db().exec(QStringLiteral("DELETE FROM hjurnal WHERE nomor = ?"), {posted.nomor});
+        for (const char* table : {"djurnal", "hjurnal"})
+            db().exec(QStringLiteral("DELETE FROM %1 WHERE nomor = ?").arg(QString::fromLatin1(table)), {posted.nomor});
+        for (const char* table : {"ppn_bayar", "ppn_tutup_manual"})
+            db().exec(QStringLiteral("DELETE FROM %1 WHERE nomor_jurnal = ?").arg(QString::fromLatin1(table)),
+                      {posted.nomor});
     }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor")).toInt(), 0);
 }
@@ -650,66 +695,64 @@ std::vector<QString> vatMonthsRead(Database& db) {
 }
 
 // Brings the book back to the version before the hand VAT past was kept as
-// records, and opens it with this one.
+// records (its rows of hand payments left as the caller left them), and
+// opens it with this one.
 void openedByThisVersion(Database& db) {
+    db.exec(QStringLiteral("DROP TABLE ppn_tutup_manual"));
     db.exec(QStringLiteral("UPDATE schema_version SET version = 79"));
     migrate(db);
 }
 
 }  // namespace
 
-// A book an earlier version wrote read its hand settlements and hand
-// payments from the shape of the journals. Opened by this version, each
-// becomes a record: October's hand settlement (GL1126KT4475 set off
-// 8,558,881, GL1126KT4476 paid 2,750,483 from the bank: 11,309,364, its
-// output once exported) a row naming both journals, each hand payment a
-// payment of its month, and November's 300,000 paid by a hand journal of
-// 15/12 (as a version before the question at its save wrote it) a payment of
-// November: 646,194 - 300,000 = 346,194 still to pay. No month reads
-// otherwise, whether the shop declared its past or not, and a second
-// opening keeps nothing twice.
+// A book an earlier version wrote kept no record of its hand VAT past: it
+// read a month closed by hand, and a payment journalled by hand, from the
+// shape of the journals. Opened by this version, it holds the records the
+// saves keep today, and every month reads as it does on a book whose clerk
+// answered each question at the save: October closed by GL1126KT4475 (set
+// off 8,558,881) and GL1126KT4476 (2,750,483 paid straight from the bank:
+// 11,309,364, its output once exported), each hand payment a payment of its
+// month, and November's 300,000 paid by a hand journal of 15/12 a payment of
+// November: 646,194 - 300,000 = 346,194 still to pay. Whether the shop
+// declared its past or not; a second opening keeps nothing twice.
 TEST_F(SampleFiledVatMonth, AnEarlierVersionsHandVatPastIsKeptAsRecordsWithNothingRead) {
     const clock::FixedClock today(QDate(2026, 12, 17));
     exportMonth(2026, 10);
     novemberMadePayable();
     settleVatMonth(db(), 2026, 11);
     const QString paidByHand =
-        journalAsBefore(QDate(2026, 12, 15), {{"02.1201", "300,000.00", ""}, {"01.1104", "", "300,000.00"}});
-    ASSERT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), 0);
-    const std::vector<QString> before = vatMonthsRead(db());
-    openedByThisVersion(db());
-    EXPECT_EQ(vatMonthsRead(db()), before);
-    EXPECT_EQ(
-        queryLines(db(), QStringLiteral("SELECT CAST(tahun AS INTEGER), CAST(bulan AS INTEGER), nomor_jurnal, jumlah, "
-                                        "perkiraan FROM ppn_bayar "
-                                        "WHERE tahun * 12 + bulan >= 2026 * 12 + 10 ORDER BY tahun, bulan")),
-        (std::vector<QString>{QStringLiteral("2026.000000|10.000000|GL1126KT4476|2750483.000000|01.1104"),
-                              QStringLiteral("2026.000000|11.000000|%1|300000.000000|01.1104").arg(paidByHand)}));
-    EXPECT_EQ(queryLines(db(), QStringLiteral("SELECT keluaran, dikompensasikan, kurang_bayar, dibayar, jurnal_manual "
-                                              "FROM ppn_setor WHERE tahun = 2026 AND bulan = 10")),
-              std::vector<QString>{QStringLiteral(
-                  "11309364.000000|8558881.000000|2750483.000000|2750483.000000|GL1126KT4475,GL1126KT4476")});
-    EXPECT_EQ(formatStandard(vatSettlementOf(db(), 2026, 11).toPay()), QStringLiteral("346,194.00"));
-    // Every hand month is kept once, each naming the journals it read.
-    const int kept = db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE jurnal_manual <> ''")).toInt();
-    EXPECT_GT(kept, 1);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE jurnal_manual <> '' GROUP BY tahun, "
-                                         "bulan ORDER BY count(*) DESC LIMIT 1"))
-                  .toInt(),
-              1);
-    const int payments = db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt();
-    openedByThisVersion(db());
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE jurnal_manual <> ''")).toInt(), kept);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar")).toInt(), payments);
-    EXPECT_EQ(vatMonthsRead(db()), before);
-
-    // A book that never declared its past reads its months settled by hand
-    // from the same journals: kept so too, nothing read otherwise.
-    db().exec(QStringLiteral("DELETE FROM ppn_setor WHERE jurnal_manual <> ''"));
-    db().exec(QStringLiteral("DELETE FROM ppn_bayar"));
-    setVatStartingSurplus(db(), 0, QDate());
-    const std::vector<QString> undeclared = vatMonthsRead(db());
-    openedByThisVersion(db());
-    EXPECT_EQ(vatMonthsRead(db()), undeclared);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE jurnal_manual <> ''")).toInt(), kept);
+        journal(QDate(2026, 12, 15), {{"02.1201", "300,000.00", ""}, {"01.1104", "", "300,000.00"}});
+    const auto records = [&] {
+        std::vector<QString> out = queryLines(
+            db(),
+            QStringLiteral("SELECT 'tutup', masa, nomor_jurnal FROM ppn_tutup_manual ORDER BY masa, nomor_jurnal"));
+        for (const QString& l :
+             queryLines(db(), QStringLiteral("SELECT 'bayar', tahun * 100 + bulan, nomor_jurnal, jumlah "
+                                             "FROM ppn_bayar ORDER BY tahun, bulan, nomor_jurnal")))
+            out.push_back(l);
+        return out;
+    };
+    const auto asAnEarlierVersionLeftIt = [&] {
+        db().exec(QStringLiteral("DELETE FROM ppn_tutup_manual"));
+        db().exec(QStringLiteral("DELETE FROM ppn_bayar"));
+    };
+    for (const bool declared : {true, false}) {
+        SCOPED_TRACE(declared ? "declared" : "declared nothing");
+        if (!declared) setVatStartingSurplus(db(), 0, QDate());
+        const std::vector<QString> before = vatMonthsRead(db());
+        const std::vector<QString> kept = records();
+        EXPECT_EQ(formatStandard(vatSettlementOf(db(), 2026, 11).toPay()), QStringLiteral("346,194.00"));
+        asAnEarlierVersionLeftIt();
+        openedByThisVersion(db());
+        EXPECT_EQ(vatMonthsRead(db()), before);
+        EXPECT_EQ(records(), kept);
+        openedByThisVersion(db());
+        EXPECT_EQ(records(), kept);
+    }
+    const std::vector<QString> kept = records();
+    for (const QString& october :
+         {QStringLiteral("tutup|2026-10-01|GL1126KT4475"), QStringLiteral("tutup|2026-10-01|GL1126KT4476"),
+          QStringLiteral("bayar|202610.000000|GL1126KT4476|2750483.000000"),
+          QStringLiteral("bayar|202611.000000|%1|300000.000000").arg(paidByHand)})
+        EXPECT_NE(std::find(kept.begin(), kept.end(), october), kept.end()) << october.toStdString();
 }

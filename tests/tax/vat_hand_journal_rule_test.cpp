@@ -524,16 +524,21 @@ TEST_F(VatHandJournalRule, SetOffsStopSetorPpnByWhatTheyNet) {
 }
 
 // A Kas-Bank voucher paying PPN Keluaran dated 20/03, before the program's
-// first month (the shop's own past: nothing asked, nothing kept), moved to
-// 05/05 by "Edit Jurnal": judged as the voucher's save judges it, asked,
-// and kept as the payment of a month before the program's first (March,
-// 1,500), April untouched (owes 2,200).
+// first month (the shop's own past: asked which month it closes, February
+// proposed, kept as closing and paying February), moved to 05/05 by "Edit
+// Jurnal": what was kept goes, it is judged as the voucher's save judges
+// it, asked, and kept as the payment of a month before the program's first
+// (March, 1,500), April untouched (owes 2,200).
 TEST_F(VatHandJournalRule, AVoucherJournalCorrectedIntoTheProgramIsJudgedAgain) {
     const clock::FixedClock today(QDate(2026, 5, 5));
     save(RuleRoad::Voucher, QDate(2026, 3, 20), {{"02.1201", 1500, 0}, {"01.1103", 0, 1500}},
          [](const std::function<void()>& action) { agreeingTo(action); });
-    EXPECT_EQ(keptPayments(), QString());
+    EXPECT_EQ(keptPayments(), QStringLiteral("02/2026 1,500.00"));
     const QString nomor = db().scalar(QStringLiteral("SELECT nomor FROM hjurnal WHERE kode = 'kas'")).toString();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT masa FROM ppn_tutup_manual WHERE nomor_jurnal = ?"), {nomor})
+                  .toString()
+                  .left(10),
+              QStringLiteral("2026-02-01"));
     ASSERT_FALSE(nomor.isEmpty());
     JournalCorrection c;
     c.nomor = nomor;
@@ -548,6 +553,7 @@ TEST_F(VatHandJournalRule, AVoucherJournalCorrectedIntoTheProgramIsJudgedAgain) 
     EXPECT_THROW(saveJournalCorrection(db(), c), AgreementNeeded);
     choosing(QStringLiteral("luar"), [&] { saveJournalCorrection(db(), c); });
     EXPECT_EQ(keptPayments(), QStringLiteral("03/2026 1,500.00"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM ppn_tutup_manual")).toInt(), 0);
     settleVatMonth(db(), 2026, 4);
     EXPECT_EQ(toPay(4), QStringLiteral("2,200.00"));
 }

@@ -29,6 +29,7 @@
 #include "reports/report_registry.h"
 #include "support/agreements.h"
 #include "support/refusals.h"
+#include "tax/vat_hand_past.h"
 #include "tax/vat_month.h"
 #include "tax/vat_settlement_fixture.h"
 
@@ -532,6 +533,7 @@ TEST_F(VatHandPaymentTest, APaymentFromABankNotListedIsNeverAReasonToFileTheMont
     journalAsBefore(db(), QDate(2026, 5, 11), {{"01.1301", 2200, 0}, {"02.1201", 0, 2200}});  // reversed
     // From Bank BCA, money of the chart in no list: April's payment.
     const QString paid = journalAsBefore(db(), QDate(2026, 5, 12), {{"02.1201", 2200, 0}, {"01.1104", 0, 2200}});
+    keepVatHandPast(db());  // the book opened by this version
     const PostedJournal april = settleVatMonth(db(), 2026, 4);
     EXPECT_FALSE(april.nomor.isEmpty());
     const VatSettlement s = vatSettlementOf(db(), 2026, 4);
@@ -627,7 +629,8 @@ protected:
 }  // namespace
 
 // One journal that both moves output VAT to a payable and pays part from
-// cash, on 10/05: D 02.1201 5,500 / K 01.1402 3,300 / K 02.1203 1,200 / K
+// cash, on 10/05 (journalled on an earlier version, the book then opened by
+// this one): D 02.1201 5,500 / K 01.1402 3,300 / K 02.1203 1,200 / K
 // 01.1101 1,000; the rest paid on 15/05 (D 02.1203 / K 01.1101 1,200). April
 // is settled by hand: output 5,500, set off 3,300, payable 2,200 (1,200
 // moved + 1,000 paid), paid 2,200 in all, nothing left, nothing carried on.
@@ -637,6 +640,7 @@ TEST_F(UndeclaredVatBook, OneJournalThatMovesToThePayableAndPaysPartIsOneHandSet
         journalAsBefore(db(), QDate(2026, 5, 10),
                         {{"02.1201", 5500, 0}, {"01.1402", 0, 3300}, {"02.1203", 0, 1200}, {"01.1101", 0, 1000}});
     const QString rest = journalAsBefore(db(), QDate(2026, 5, 15), {{"02.1203", 1200, 0}, {"01.1101", 0, 1200}});
+    keepVatHandPast(db());  // the book opened by this version
     const VatSettlement april = vatSettlementOf(db(), 2026, 4);
     EXPECT_TRUE(april.byHand());
     EXPECT_EQ(april.handJournals, QStringList{setOff});
@@ -660,6 +664,7 @@ TEST_F(UndeclaredVatBook, OneJournalThatMovesToThePayableAndPaysPartIsOneHandSet
 TEST_F(UndeclaredVatBook, HandJournalsOnTheOwnPayableAloneArePayments) {
     const clock::FixedClock today(QDate(2026, 5, 20));
     const QString paid = journalAsBefore(db(), QDate(2026, 5, 12), {{"02.1203", 2200, 0}, {"01.1101", 0, 2200}});
+    keepVatHandPast(db());  // the book opened by this version
     EXPECT_FALSE(vatSettlementOf(db(), 2026, 4).settled());
     const PostedJournal setor = settleVatMonth(db(), 2026, 4);
     EXPECT_EQ(linesOf(setor.nomor),

@@ -25,6 +25,7 @@
 #include "core/database.h"
 #include "platform/format.h"
 #include "support/test_db.h"
+#include "tax/vat_hand_past.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,9 @@ protected:
         post("GL0426A0010", "2026-04-14", "PR0426A0001", "Retur beli", {{"01.1402", 0, 22}});
         post("GL0426A0008", "2026-04-18", "NT-01", "Penjualan tunai tanpa faktur", {{"02.1201", 0, 30}});
         post("GL0426A0009", "2026-04-20", "-", "Koreksi PPN Masukan", {{"01.1402", 15, 0}});
+        // Journalled by hand on an earlier version, the book opened by this
+        // one: the set-off is kept as closing March.
+        keepVatHandPast(db());
     }
     void sale(const char* nomor, const char* tanggal, const char* kode, double total, double ppn) {
         db().exec(QStringLiteral("INSERT INTO hpenjualan (nomor, tanggal, keterangan, kode_pelanggan, pelanggan, "
