@@ -10,7 +10,9 @@ void registerPurgeVatWatch() {
     // they are dated or credited in: each such month moves, so the step asks
     // before its deletes instead of working the figures out after them.
     setPurgeVatQuestion([](Database& db, const std::vector<QDate>& days, const QString& what) {
-        SettledVatMonthsCheck(db, days, what, SettledVatMonthsCheck::Figures::NotRead).requireAgreed();
+        SettledVatMonthsCheck(db, days, what, SettledVatMonthsCheck::Figures::NotRead,
+                              SettledVatMonthsCheck::Write::Deletes)
+            .requireAgreed();
     });
 }
 

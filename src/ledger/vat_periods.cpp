@@ -593,8 +593,8 @@ std::vector<QDate> vatDaysOfJournal(const VatLedgerAccounts& vat, const QDate& d
 }
 
 SettledVatMonthsCheck::SettledVatMonthsCheck(Database& work, const std::vector<QDate>& days, QString what,
-                                             Figures figures)
-    : m_db(work), m_what(what.trimmed()) {
+                                             Figures figures, Write write)
+    : m_db(work), m_what(what.trimmed()), m_write(write) {
     std::vector<QDate> months;
     for (const QDate& d : days)
         if (d.isValid()) months.push_back(firstDayOf(d));
@@ -681,10 +681,13 @@ void SettledVatMonthsCheck::requireAgreed() {
         after << QStringLiteral(
             "Masa yang dilaporkan di luar program dibetulkan di luar program (pembetulan SPT Masa "
             "PPN); program tidak membukukannya.");
-    const QString question = QStringLiteral("%1 mengubah PPN masa yang sudah disetor:\n%2\n\n%3\nTetap simpan ?")
-                                 .arg(m_what, lines.join(QLatin1Char('\n')), after.join(QLatin1Char('\n')));
-    const QString refusal = QStringLiteral("%1 mengubah PPN masa %2 yang sudah disetor (jurnal %3): tidak disimpan.")
-                                .arg(m_what, named.join(QStringLiteral(", ")), journalsText(journals));
+    const bool deletes = m_write == Write::Deletes;
+    const QString question = QStringLiteral("%1 mengubah PPN masa yang sudah disetor:\n%2\n\n%3\n%4")
+                                 .arg(m_what, lines.join(QLatin1Char('\n')), after.join(QLatin1Char('\n')),
+                                      deletes ? QStringLiteral("Tetap hapus ?") : QStringLiteral("Tetap simpan ?"));
+    const QString refusal = QStringLiteral("%1 mengubah PPN masa %2 yang sudah disetor (jurnal %3): %4")
+                                .arg(m_what, named.join(QStringLiteral(", ")), journalsText(journals),
+                                     deletes ? QStringLiteral("tidak dihapus.") : QStringLiteral("tidak disimpan."));
     throw AgreementNeeded(key, question, refusal);
 }
 

@@ -235,12 +235,14 @@ std::vector<QDate> vatDaysOfJournal(const VatLedgerAccounts& vat, const QDate& d
 // A write that takes its documents' VAT out of every month it reaches (a
 // purge) passes Figures::NotRead: nothing is worked out, and requireAgreed,
 // called before the write, asks for each settled month it reaches as one
-// that moves.
+// that moves. A write that deletes (Write::Deletes) is asked about and
+// refused as a deletion ("Tetap hapus ?"), a save as a save.
 class SettledVatMonthsCheck {
 public:
     enum class Figures { Compared, NotRead };
+    enum class Write { Saves, Deletes };
     SettledVatMonthsCheck(Database& work, const std::vector<QDate>& days, QString what,
-                          Figures figures = Figures::Compared);
+                          Figures figures = Figures::Compared, Write write = Write::Saves);
     // After the write, in its transaction: AgreementNeeded (its question
     // naming each month that moved, its journals, the figures that move and
     // what the month reads after it) unless the clerk agreed to exactly that.
@@ -255,6 +257,7 @@ private:
     };
     Database& m_db;
     QString m_what;
+    Write m_write;
     std::vector<Watched> m_watched;
 };
 

@@ -74,6 +74,10 @@ double unitPrice(const PurchaseItem& item, const QString& unit, double current) 
 
 double discountedPrice(double price, double percent) { return roundMoney(price - price * percent / 100.0); }
 
+QString discountRefusal(double percent) {
+    return percent > 100 ? QStringLiteral("Diskon tidak boleh lebih dari 100 % !") : QString();
+}
+
 std::optional<double> priceFromLineTotal(double total, double quantity) {
     if (moneyIsZero(quantity)) return std::nullopt;
     return roundMoney(total / quantity);

@@ -64,6 +64,9 @@ double unitPrice(const PurchaseItem& item, const QString& unit, double current);
 
 // One step of a cascading discount: price less `percent` of it, in sen.
 double discountedPrice(double price, double percent);
+// Why a step of `percent` is refused (one above 100 would make the price
+// negative), or an empty text when it is taken.
+QString discountRefusal(double percent);
 
 // The price that a typed line total gives at `quantity`, in sen; none for a
 // quantity of 0 (a total cannot be spread over nothing).

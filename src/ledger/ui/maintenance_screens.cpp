@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace bx {
@@ -173,6 +174,13 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumWidth(620);
     auto* layout = new QVBoxLayout(this);
+    // The notes at the top give their room to the progress while a step
+    // runs: showing it never makes the window taller than the screen leaves
+    // it (where the step buttons would be squeezed out of sight).
+    m_top = new QStackedWidget(this);
+    auto* notes = new QWidget(m_top);
+    auto* notesLayout = new QVBoxLayout(notes);
+    notesLayout->setContentsMargins(0, 0, 0, 0);
     auto* note = new QLabel(
         QStringLiteral(
             "Jika suatu saat Anda memerlukan data-data yang sudah terlanjur dihapus, Anda bisa membuka kembali "
@@ -180,7 +188,7 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
             "BackUp. "),
         this);
     note->setWordWrap(true);
-    layout->addWidget(note);
+    notesLayout->addWidget(note);
     // What "Rekap Jurnal" does to the reports of the cut-off's year: every
     // line up to the cut-off is dated on it, so that year opens at 0.
     auto* yearNote = new QLabel(
@@ -194,7 +202,13 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
         this);
     yearNote->setObjectName(QStringLiteral("Label3"));
     yearNote->setWordWrap(true);
-    layout->addWidget(yearNote);
+    notesLayout->addWidget(yearNote);
+    m_top->addWidget(notes);
+    auto* running = new QWidget(m_top);
+    auto* runningLayout = new QVBoxLayout(running);
+    runningLayout->setContentsMargins(0, 0, 0, 0);
+    m_top->addWidget(running);
+    layout->addWidget(m_top);
     layout->addWidget(new QLabel(QStringLiteral("Tentukan batas terakhir data yang ingin dihapus"), this));
 
     m_cutOffFrame = new QGroupBox(QStringLiteral("Kondisi Fiskal"), this);
@@ -244,7 +258,7 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     m_chain->setObjectName(QStringLiteral("Check1"));
     layout->addWidget(m_chain);
 
-    m_progress = new QWidget(this);
+    m_progress = new QWidget(running);
     auto* progress = new QGridLayout(m_progress);
     progress->setContentsMargins(0, 0, 0, 0);
     m_caption = new QLabel(m_progress);
@@ -266,19 +280,28 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
     progress->addWidget(m_headerShown, 1, 0);
     progress->addWidget(m_lineShown, 1, 1);
     m_progress->hide();
-    layout->addWidget(m_progress);
-    m_bar = new QProgressBar(this);
+    runningLayout->addWidget(m_progress);
+    m_bar = new QProgressBar(running);
     m_bar->setObjectName(QStringLiteral("P2"));
     m_bar->hide();
-    layout->addWidget(m_bar);
-    m_lineBar = new QProgressBar(this);
+    runningLayout->addWidget(m_bar);
+    m_lineBar = new QProgressBar(running);
     m_lineBar->setObjectName(QStringLiteral("P1"));
     m_lineBar->hide();
-    layout->addWidget(m_lineBar);
+    runningLayout->addWidget(m_lineBar);
     // Stops a chained run before its next step.
-    m_cancel = button(this, "cmdbatal", QStringLiteral("Batal"));
+    m_cancel = button(running, "cmdbatal", QStringLiteral("Batal"));
     m_cancel->hide();
-    layout->addWidget(m_cancel, 0, Qt::AlignRight);
+    runningLayout->addWidget(m_cancel, 0, Qt::AlignRight);
+    runningLayout->addStretch();
+    // Their room counts while they are hidden, so that the notes' place is
+    // as tall as the progress whatever the fonts.
+    for (QWidget* shown : {m_progress, static_cast<QWidget*>(m_bar), static_cast<QWidget*>(m_lineBar),
+                           static_cast<QWidget*>(m_cancel)}) {
+        QSizePolicy policy = shown->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        shown->setSizePolicy(policy);
+    }
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelRequested = true; });
 
     auto* tools = new QHBoxLayout;
@@ -302,6 +325,7 @@ Optimasi3::Optimasi3(Database& db, QWidget* parent) : QWidget(parent), m_db(db) 
 void Optimasi3::lockCutOff() { m_cutOffFrame->setEnabled(false); }
 
 void Optimasi3::showProgress(bool shown) {
+    m_top->setCurrentIndex(shown ? 1 : 0);
     m_progress->setVisible(shown);
     m_bar->setVisible(shown);
     m_lineBar->setVisible(shown);
@@ -426,6 +450,7 @@ void Optimasi3::recompute() {
     ReplayOutcome outcome = ReplayOutcome::NoLines;
     m_bar->setValue(0);
     m_bar->show();
+    m_top->setCurrentIndex(1);
     const bool ok = guarded([&] {
         outcome = recompute_totals(m_db, [this](const ReplayStep& step) {
             m_bar->setMaximum(std::max(1, step.maximum));
@@ -435,6 +460,7 @@ void Optimasi3::recompute() {
         });
     });
     m_bar->hide();
+    m_top->setCurrentIndex(0);
     if (ok && outcome == ReplayOutcome::Done) showMessage(QStringLiteral("Hitung ulang selesai !"));
 }
 

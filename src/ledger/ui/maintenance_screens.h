@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QStackedWidget;
 
 namespace bx {
 
@@ -69,6 +70,7 @@ private:
     QPushButton* m_quit;            // Command14 "Keluar"
     QProgressBar* m_bar;            // P2
     QProgressBar* m_lineBar;        // P1
+    QStackedWidget* m_top;          // the notes, or while a step runs its progress
     QWidget* m_progress;            // Label9 .. Label13
     QLabel* m_percent;              // Label9
     QLabel* m_caption;              // Label11

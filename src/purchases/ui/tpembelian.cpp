@@ -87,9 +87,16 @@ TPembelian::TPembelian(Database& db, QWidget* parent) : QWidget(parent), m_db(db
     whenApplied(m_f[0].freight, [this] { freightApplied(); });
     makeNumberBox(m_typedTotal);
     makeDiscountBox(m_discount);
-    // A percentage typed is taken however the discount box is left, as Enter takes it.
-    whenApplied(m_discount, [this] {
-        if (!moneyIsZero(parseTypedOr(m_discount->text(), 0))) applyDiscount();
+    // A percentage typed is taken however the discount box is left, as Enter
+    // takes it; one the price cannot take is refused there, the price unchanged.
+    whenAppliedOrRefused(m_discount, [this] {
+        const double percent = parseTypedOr(m_discount->text(), 0);
+        if (const QString why = discountRefusal(percent); !why.isEmpty()) {
+            m_discount->setText(QStringLiteral("0"));
+            return why;
+        }
+        if (!moneyIsZero(percent)) applyDiscount();
+        return QString();
     });
     makeNumberBoxes(this, {"txtjumlah", "txtjumlah0", "txtjumlah1"}, NumberKind::Number);
     makeNumberBox(m_validity, NumberKind::Whole);

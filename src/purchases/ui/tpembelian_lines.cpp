@@ -478,6 +478,14 @@ void TPembelian::applyDiscount() {
     QLineEdit* price = m_f[0].grid->editor(ColHarga);
     const QString typed = m_discount->text().trimmed();
     const double percent = parseTypedOr(typed, 0);
+    if (const QString why = discountRefusal(percent); !why.isEmpty()) {
+        // The price stays as it was; the box starts again from 0.
+        m_discount->setText(QStringLiteral("0"));
+        showMessage(why, tpb::pesan());
+        m_discount->setFocus();
+        m_discount->selectAll();
+        return;
+    }
     if (moneyIsZero(percent)) {
         // No further discount: back to the price, the chain stays shown.
         m_discountRow->setVisible(false);
