@@ -203,6 +203,7 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     const VatMonthArgs m = vatMonthArgs(args);
     VatSettlement settlement = vatSettlementOf(db, m.year, m.month);
     settlement.month.uncountedPayments = vatMonthUncountedPayments(db, settlement.month);
+    settlement.month.notMoneyPayments = vatMonthNotMoneyPayments(db, settlement.month);
     const VatMonth& v = settlement.month;
     figures[QStringLiteral("masa")] = vatMasa(m);
     figures[QStringLiteral("perkiraan")] =
@@ -253,8 +254,9 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     figures[QStringLiteral("penyelesaian_masukan")] = takenOff(v.inputSettlements);
     figures[QStringLiteral("selisih_masukan")] = v.inputUnexplained;
     figures[QStringLiteral("pemeriksaan")] =
-        v.ledgerAgrees()                 ? QStringLiteral("Cocok: buku besar = dokumen + selisih yang disebut")
-        : !v.uncountedPayments.isEmpty() ? vatUncountedCheckText(db, settlement, v.uncountedPayments)
+        v.ledgerAgrees() ? QStringLiteral("Cocok: buku besar = dokumen + selisih yang disebut")
+        : !v.uncountedPayments.isEmpty() || !v.notMoneyPayments.isEmpty()
+            ? vatUncountedCheckText(db, settlement, v.uncountedPayments, v.notMoneyPayments)
         : !v.startingSurplusHeld()
             ? QStringLiteral(
                   "TIDAK COCOK: lebih bayar awal %1 tidak ada di saldo PPN Masukan %2 awal masa %3 "

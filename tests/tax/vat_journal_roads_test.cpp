@@ -471,6 +471,54 @@ TEST_F(VatJournalRoads, TheCheckNamesWhatTheMonthOwesAndARoadTheProgramTakes) {
     }
 }
 
+// A journal an earlier version saved that "paid" April's VAT from Uang Muka
+// Pembelian alone (D 02.1201 / K 01.1301 2,200 on 20/05): nothing was paid,
+// and no month counts it. "Setor PPN" of April stops naming the advance as
+// no money; "Pemeriksaan" names the journal with the same words, what April
+// owes (not settled: 5,500 - 1,100 - 2,200 = 2,200 payable, 0 paid;
+// settled on 17/05: 2,200 booked, 0 paid) and the road the program takes
+// ("Hapus Jurnal", the payment entered again from money). Deleted, the
+// check names it no more.
+TEST_F(VatJournalRoads, TheCheckNamesAJournalPaidFromNoMoneyAsSetorPpnStopsAtIt) {
+    const QString advance = QStringLiteral(
+        "Perkiraan 01.1301 Uang Muka Pembelian bukan perkiraan kas atau bank: perkiraan penghubung Piutang Uang "
+        "Muka (umb), dibukukan oleh dokumen program");
+    for (const bool settled : {false, true}) {
+        SCOPED_TRACE(settled ? "settled" : "not settled");
+        for (const char* table : {"djurnal", "hjurnal", "ppn_setor", "ppn_bayar"})
+            db().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+        if (settled) settleApril();
+        const QString paid = written(QDate(2026, 5, 20), {{"02.1201", 2200, 0}, {"01.1301", 0, 2200}});
+        const clock::FixedClock today(QDate(2026, 5, 21));
+        if (!settled) {
+            const QString stop = refusalOf([&] { agreeingTo([&] { settleVatMonth(db(), 2026, 4); }); });
+            EXPECT_TRUE(stop.contains(advance + QStringLiteral(", jadi jurnal itu bukan pembayaran PPN.")))
+                << stop.toStdString();
+        }
+        const QString owed =
+            settled
+                ? QStringLiteral("masa ini sudah disetor: harus dibayar 2,200.00, sudah dibayar 0.00, sisa 2,200.00")
+                : QStringLiteral("masa ini belum disetor: kurang bayar 2,200.00, sudah dibayar 0.00, sisa 2,200.00");
+        EXPECT_EQ(check(4), QStringLiteral("TIDAK COCOK: jurnal %1 mengurangi PPN Keluaran atau utang PPN setelah masa "
+                                           "04/2026 berakhir (%2), tetapi %3, jadi jurnal itu bukan pembayaran PPN. "
+                                           "Jurnal %1 tidak diterima sebagai pembayaran PPN lewat \"Edit Jurnal\": "
+                                           "hapus jurnal itu (\"Hapus Jurnal\") dan catat lagi pembayarannya dari "
+                                           "perkiraan kas atau bank.")
+                                .arg(paid, owed, advance));
+        // The road named is one the program takes.
+        EXPECT_EQ(refusalOf([&] {
+                      agreeingTo([&] {
+                          ManualJournal j = entry(QDate(2026, 5, 20), {});
+                          j.nomor = paid;
+                          saveJournalReentry(db(), j);
+                      });
+                  }),
+                  QStringLiteral("(not refused)"));
+        EXPECT_TRUE(vatMonthNotMoneyPayments(db(), vatMonth(db(), 2026, 4)).isEmpty());
+        EXPECT_FALSE(check(4).contains(paid)) << check(4).toStdString();
+    }
+}
+
 // April carries in March's surplus of 2,200, which PPN Masukan does not hold
 // at April's start (nothing journalled before it: 0.00 held). The check
 // names the road that is taken however many documents the book holds: a
