@@ -53,6 +53,11 @@
 //   journal on PPN Keluaran of 20 December 2026 or of 20 January 2024 saved
 //   (saveManualJournal), its `lock_ms` holding the look for the settled
 //   months it may move (up to today).
+// - On /settled and /byhand, HandPayment/2027-01: a hand journal paying VAT
+//   from Kas (D PPN Keluaran / K Kas 1,000,000 on 11 January 2027) saved as
+//   the journal screen saves it: asked which month it pays (the chooser;
+//   `ask_ms` the save up to it), then saved again with the month proposed,
+//   the payment kept with it (`lock_ms` as above; `choosers` asked a run).
 // "Cold" is the first run on a connection just opened (run one alone for a
 // fresh process: --benchmark_filter='Cold/Summary/2026-12/settled'), "Warm"
 // the steady one.
@@ -73,6 +78,7 @@
 #include "core/unit_of_work.h"
 #include "ledger/journal.h"
 #include "ledger/journal_entry.h"
+#include "platform/agreement.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "tax/vat_settlement.h"
@@ -704,7 +710,8 @@ enum class Case {
     SetorPpn,
     BayarPpn,
     HandJournal,
-    HandJournalFirstMonth
+    HandJournalFirstMonth,
+    HandPayment
 };
 
 // A hand journal on PPN Keluaran (a correction against retained earnings):
@@ -718,6 +725,16 @@ ManualJournal handJournal(const QDate& day) {
     return j;
 }
 
+// A hand journal paying VAT from Kas on today's date.
+ManualJournal handPayment() {
+    ManualJournal j;
+    j.tanggal = kToday;
+    j.keterangan = QStringLiteral("PPN dibayar");
+    j.lines = {{kPpnKeluaran, j.keterangan, QStringLiteral("1,000,000.00"), QString()},
+               {kKas, j.keterangan, QString(), QStringLiteral("1,000,000.00")}};
+    return j;
+}
+
 // A warm case runs once untimed first; a cold one's one run is the first on
 // its connection. What a case wrote is taken off on a connection of its own
 // (`aside`), as is the settlement "Bayar PPN" needs before it.
@@ -726,7 +743,7 @@ void runCase(benchmark::State& state, Case which, Book settled, bool warm, const
     std::unique_ptr<Database> aside = openBook(settled);
     std::optional<Undo> undoAll, undoPay;
     if (which == Case::SetorPpnFirstYear || which == Case::SetorPpn || which == Case::BayarPpn ||
-        which == Case::HandJournal || which == Case::HandJournalFirstMonth)
+        which == Case::HandJournal || which == Case::HandJournalFirstMonth || which == Case::HandPayment)
         undoAll.emplace(*aside, QStringList{QStringLiteral("ppn_setor"), QStringLiteral("ppn_bayar")});
     if (which == Case::BayarPpn) {
         settleVatMonth(*aside, y, m);
@@ -734,7 +751,8 @@ void runCase(benchmark::State& state, Case which, Book settled, bool warm, const
     }
     std::unique_ptr<Database> db = openBook(settled);
     LockWatch watch(*db);
-    double payable = 0, carriedIn = 0;
+    double payable = 0, carriedIn = 0, askMs = 0;
+    int choosers = 0;
     bool agrees = false;
     const auto run = [&] {
         switch (which) {
@@ -756,6 +774,31 @@ void runCase(benchmark::State& state, Case which, Book settled, bool warm, const
             case Case::HandJournalFirstMonth:
                 benchmark::DoNotOptimize(saveManualJournal(*db, handJournal(QDate(2024, 1, 20))).nomor);
                 break;
+            case Case::HandPayment: {
+                // "Ya" to a question, the month proposed to a chooser, as the
+                // clerk answers them; each answer saves again.
+                const auto start = std::chrono::steady_clock::now();
+                QStringList keys;
+                QMap<QString, AgreementAnswer> chosen;
+                for (choosers = 0;;) {
+                    try {
+                        const AgreementScope scope(keys, chosen);
+                        benchmark::DoNotOptimize(saveManualJournal(*db, handPayment()).nomor);
+                        break;
+                    } catch (const AgreementNeeded& e) {
+                        if (keys.contains(e.key()) || chosen.contains(e.key())) throw;
+                        if (e.choices().empty()) {
+                            keys << e.key();
+                            continue;
+                        }
+                        if (choosers++ == 0)
+                            askMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                                         .count();
+                        chosen.insert(e.key(), AgreementAnswer{e.proposed(), {}});
+                    }
+                }
+                break;
+            }
         }
     };
     const auto restore = [&] {
@@ -770,6 +813,7 @@ void runCase(benchmark::State& state, Case which, Book settled, bool warm, const
     }
     double lockMs = 0, totalMs = 0;
     int runs = 0;
+    askMs = 0;
     for (auto _ : state) {
         watch.clear();
         const auto start = std::chrono::steady_clock::now();
@@ -785,6 +829,10 @@ void runCase(benchmark::State& state, Case which, Book settled, bool warm, const
     if (undoAll) {
         state.counters["lock_ms"] = lockMs / std::max(runs, 1);
         state.counters["before_lock_ms"] = (totalMs - lockMs) / std::max(runs, 1);
+        if (which == Case::HandPayment) {
+            state.counters["ask_ms"] = askMs / std::max(runs, 1);
+            state.counters["choosers"] = choosers;
+        }
     } else {
         state.counters["payable"] = payable;
         state.counters["carried_in"] = carriedIn;
@@ -828,6 +876,7 @@ int main(int argc, char** argv) {
                 add("HandJournal/2026-12", Case::HandJournal, 10);
                 add("HandJournal/2024-01", Case::HandJournalFirstMonth, 10);
             }
+            if (settled == Book::Settled || settled == Book::ByHand) add("HandPayment/2027-01", Case::HandPayment, 10);
         }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -552,10 +552,14 @@ QDate dropHandVatPayment(Database& work, const QString& nomor) {
     return was;
 }
 
-QStringList vatUncountedPayments(Database& db, const QDate& day) {
-    QStringList out;
+namespace {
+
+// The journals that debit PPN Keluaran or a VAT payable after the month of
+// `day` ended and that no month counts (vatUncountedPayments), each with
+// whether it credits money. By date.
+std::vector<std::pair<QString, bool>> uncountedVatDebits(Database& db, const VatLedgerAccounts& vat, const QDate& day) {
+    std::vector<std::pair<QString, bool>> out;
     const QDate next = QDate(day.year(), day.month(), 1).addMonths(1);
-    const VatLedgerAccounts vat = vatLedgerAccounts(db);
     if (vat.keluaran.isEmpty()) return out;
     QStringList debited{vat.keluaran};
     for (const QString& a : vat.payables) debited << a;
@@ -585,8 +589,25 @@ QStringList vatUncountedPayments(Database& db, const QDate& day) {
                    [&](const QSqlQuery& q) {
                        if (vat.cash.contains(q.value(0).toString())) money = true;
                    });
-        if (money) out << n;
+        out.emplace_back(n, money);
     }
+    return out;
+}
+
+}  // namespace
+
+QStringList vatUncountedPayments(Database& db, const QDate& day) {
+    QStringList out;
+    for (const auto& [nomor, money] : uncountedVatDebits(db, vatLedgerAccounts(db), day))
+        if (money) out << nomor;
+    return out;
+}
+
+QStringList vatNotMoneyPayments(Database& db, const QDate& day) {
+    QStringList out;
+    const VatLedgerAccounts vat = vatLedgerAccounts(db);
+    for (const auto& [nomor, money] : uncountedVatDebits(db, vat, day))
+        if (!money && !vatNotMoneyPaymentReasons(db, vat, nomor).isEmpty()) out << nomor;
     return out;
 }
 

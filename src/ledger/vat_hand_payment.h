@@ -145,4 +145,10 @@ QDate dropHandVatPayment(Database& work, const QString& nomor);
 // them: the ledger shows it paid where the month does not.
 QStringList vatUncountedPayments(Database& db, const QDate& month);
 
+// The journals shaped as such a payment that credit no money (an advance,
+// say: vat_periods.h, vatNotMoneyPaymentReasons), after `month` ended and
+// counted by no month: they paid nothing, and "Setor PPN" stops at them.
+// By date.
+QStringList vatNotMoneyPayments(Database& db, const QDate& month);
+
 }  // namespace bx

@@ -441,9 +441,8 @@ QString vatSettlementPastRefusal(Database& db, const VatMonthSettlement& s) {
     // list names the account; never a reason to file the month outside.
     QStringList notMoney;
     for (const QString& n : moved)
-        for (const QString& a : nonMoneyPaymentAccounts(db, accounts, n))
-            if (const QString why = moneyAccountRefusal(db, a); !why.isEmpty() && !notMoney.contains(why))
-                notMoney << why;
+        for (const QString& why : vatNotMoneyPaymentReasons(db, accounts, n))
+            if (!notMoney.contains(why)) notMoney << why;
     if (!notMoney.isEmpty())
         return stop + QStringLiteral(" %1, jadi jurnal itu bukan pembayaran PPN. %2")
                           .arg(notMoney.join(QStringLiteral("; ")), road.left(1).toUpper() + road.mid(1));
@@ -457,6 +456,13 @@ QString vatSettlementPastRefusal(Database& db, const VatMonthSettlement& s) {
                           "menyetor mulai masa %2; jika tidak, %3")
                           .arg(period, vatMonthText(next), road);
     return stop + QLatin1Char(' ') + road.left(1).toUpper() + road.mid(1);
+}
+
+QStringList vatNotMoneyPaymentReasons(Database& db, const VatLedgerAccounts& accounts, const QString& nomor) {
+    QStringList out;
+    for (const QString& a : nonMoneyPaymentAccounts(db, accounts, nomor))
+        if (const QString why = moneyAccountRefusal(db, a); !why.isEmpty()) out << why;
+    return out;
 }
 
 QString creditingMonthOutsideRefusal(Database& db, const QDate& day, const QDate& invoiceDate) {

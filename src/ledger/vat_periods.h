@@ -143,6 +143,16 @@ QString vatFiledOutsideRefusal(const VatMonthSettlement& s);
 //   program's too, naming those journals.
 QString vatSettlementPastRefusal(Database& db, const VatMonthSettlement& s);
 
+// Why journal `nomor`, shaped as a payment of VAT (its debits on PPN
+// Keluaran or a VAT payable, its credits elsewhere than on the VAT
+// accounts), paid nothing: for each account it credits that is no money,
+// linking.h's moneyAccountRefusal ("Perkiraan 01.1301 Uang Muka Pembelian
+// bukan perkiraan kas atau bank: ..."). Empty for a journal of another shape
+// or paid from money alone. "Setor PPN"'s stop and "Pemeriksaan" of
+// "Ringkasan PPN Bulanan" name such a journal by it.
+struct VatLedgerAccounts;
+QStringList vatNotMoneyPaymentReasons(Database& db, const VatLedgerAccounts& accounts, const QString& nomor);
+
 // The first month the program may settle, as proposed to a book that has
 // not declared it: the month after the last one its hand journals set off
 // (the month of the last journal no document made that debits PPN
@@ -228,7 +238,6 @@ std::optional<VatMonthFigures> readVatMonthFigures(Database& db, const QDate& mo
 // SettledVatMonthsCheck of the journal's save.
 std::vector<QDate> vatDaysOfJournal(Database& db, const QDate& day, const QStringList& accounts);
 // The same over the VAT accounts read already.
-struct VatLedgerAccounts;
 std::vector<QDate> vatDaysOfJournal(const VatLedgerAccounts& vat, const QDate& day, const QStringList& accounts);
 
 //

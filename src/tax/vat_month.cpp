@@ -321,21 +321,32 @@ bool vatRecordedInSen(double payable, double carriedOut, double overpaid) {
     return false;
 }
 
+namespace {
+
+// A month of the program that ended owing and not paid whole: compared with
+// what the ledger moved off the VAT accounts since. A rest below one rupiah
+// is no debt (no billing code carries it).
+bool vatMonthOwesSinceEnded(Database& db, const VatMonth& v) {
+    if (!v.ended || v.filed.outside || vatWholeRupiah(vatSen(v.payable) - vatSen(v.paid)) <= 0) return false;
+    const QDate start = vatProgramStart(db);
+    return start.isValid() && v.from >= start;
+}
+
+}  // namespace
+
 QStringList vatMonthUncountedPayments(Database& db, const VatMonth& v) {
-    // Owed and not paid whole: compared with what the ledger moved off the
-    // VAT accounts since. A rest below one rupiah is no debt (no billing
-    // code carries it).
-    if (!v.ended || v.filed.outside || vatWholeRupiah(vatSen(v.payable) - vatSen(v.paid)) <= 0) return {};
-    if (const QDate start = vatProgramStart(db); start.isValid() && v.from >= start)
-        return vatUncountedPayments(db, v.from);
-    return {};
+    return vatMonthOwesSinceEnded(db, v) ? vatUncountedPayments(db, v.from) : QStringList();
+}
+
+QStringList vatMonthNotMoneyPayments(Database& db, const VatMonth& v) {
+    return vatMonthOwesSinceEnded(db, v) ? vatNotMoneyPayments(db, v.from) : QStringList();
 }
 
 bool VatMonth::startingSurplusHeld() const { return !startingMonth || moneyEquals(startingSurplus, startingHeld); }
 
 bool VatMonth::ledgerAgrees() const {
     return moneyIsZero(outputUnexplained) && moneyIsZero(inputUnexplained) && startingSurplusHeld() &&
-           uncountedPayments.isEmpty();
+           uncountedPayments.isEmpty() && notMoneyPayments.isEmpty();
 }
 
 QString vatMonthUnansweredText(const VatMonth& v) {

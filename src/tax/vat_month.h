@@ -155,10 +155,15 @@ struct VatMonth {
     // and that no month counts (vatMonthUncountedPayments; filled by the
     // summary and "Bayar PPN", which read it, not by vatMonth).
     QStringList uncountedPayments;
+    // Of the same month, the journals shaped as such a payment that credit
+    // no money: they paid nothing (vatMonthNotMoneyPayments; filled by the
+    // summary).
+    QStringList notMoneyPayments;
 
     // Whether both accounts are explained to the sen (and, in the starting
     // surplus's month, PPN Masukan holds that surplus), and no money moved
-    // off the VAT accounts that the month does not count.
+    // off the VAT accounts, nor a payment from what is no money was
+    // journalled, that the month does not count.
     bool ledgerAgrees() const;
 };
 
@@ -176,6 +181,9 @@ VatMonth vatMonth(Database& db, int year, int month);
 // that no month counts (ledger/vat_hand_payment.h, vatUncountedPayments):
 // the ledger shows paid what the month does not. Empty for any other month.
 QStringList vatMonthUncountedPayments(Database& db, const VatMonth& v);
+// For the same months, the journals after it shaped as such a payment that
+// credit no money and that no month counts (vatNotMoneyPayments).
+QStringList vatMonthNotMoneyPayments(Database& db, const VatMonth& v);
 
 // What PPN Masukan holds at the start of the month of `day` of a surplus
 // carried into it: the account's balance then, less what the settlements

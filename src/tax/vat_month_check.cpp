@@ -1,6 +1,7 @@
 #include "tax/vat_month_check.h"
 
 #include "ledger/journal_correction.h"
+#include "ledger/vat_account.h"
 #include "ledger/vat_periods.h"
 #include "platform/format.h"
 #include "tax/vat_settlement.h"
@@ -81,12 +82,32 @@ QString vatUncountedRoadsText(Database& db, const QStringList& journals) {
     return out.join(QLatin1Char(' '));
 }
 
-QString vatUncountedCheckText(Database& db, const VatSettlement& s, const QStringList& journals) {
-    return QStringLiteral(
-               "TIDAK COCOK: jurnal %1 mengurangi PPN Keluaran atau utang PPN dengan uang setelah masa %2 berakhir, "
-               "tetapi tidak dihitung sebagai pembayaran masa mana pun (%3). %4")
-        .arg(journals.join(QStringLiteral(", ")), vatMonthText(s.month.from), vatMonthOwedText(s),
-             vatUncountedRoadsText(db, journals));
+QString vatUncountedCheckText(Database& db, const VatSettlement& s, const QStringList& journals,
+                              const QStringList& notMoney) {
+    const QString month = vatMonthText(s.month.from);
+    QStringList out;
+    if (!journals.isEmpty())
+        out << QStringLiteral(
+                   "jurnal %1 mengurangi PPN Keluaran atau utang PPN dengan uang setelah masa %2 berakhir, tetapi "
+                   "tidak dihitung sebagai pembayaran masa mana pun (%3). %4")
+                   .arg(journals.join(QStringLiteral(", ")), month, vatMonthOwedText(s),
+                        vatUncountedRoadsText(db, journals));
+    if (!notMoney.isEmpty()) {
+        // Named as "Setor PPN"'s stop names them: what they credit is no money.
+        const VatLedgerAccounts vat = vatLedgerAccounts(db);
+        QStringList reasons;
+        for (const QString& n : notMoney)
+            for (const QString& why : vatNotMoneyPaymentReasons(db, vat, n))
+                if (!reasons.contains(why)) reasons << why;
+        out << QStringLiteral(
+                   "jurnal %1 mengurangi PPN Keluaran atau utang PPN setelah masa %2 berakhir%3, tetapi %4, jadi "
+                   "jurnal itu bukan pembayaran PPN. %5")
+                   .arg(notMoney.join(QStringLiteral(", ")), month,
+                        journals.isEmpty() ? QStringLiteral(" (%1)").arg(vatMonthOwedText(s)) : QString(),
+                        reasons.join(QStringLiteral("; ")), vatUncountedRoadsText(db, notMoney));
+    }
+    if (out.size() == 2) out[1] = out[1].left(1).toUpper() + out[1].mid(1);
+    return QStringLiteral("TIDAK COCOK: ") + out.join(QLatin1Char(' '));
 }
 
 }  // namespace bx

@@ -26,7 +26,10 @@ QString vatMonthOwedText(const VatSettlement& s);
 QString vatUncountedRoadsText(Database& db, const QStringList& journals);
 
 // The check's text for a month with such journals: "TIDAK COCOK: jurnal ...
-// (what the month owes). The roads."
-QString vatUncountedCheckText(Database& db, const VatSettlement& s, const QStringList& journals);
+// (what the month owes). The roads." Then the journals `notMoney` that
+// "paid" from what is no money (vatNotMoneyPayments), each account named as
+// "Setor PPN"'s stop names it (vatNotMoneyPaymentReasons), and their roads.
+QString vatUncountedCheckText(Database& db, const VatSettlement& s, const QStringList& journals,
+                              const QStringList& notMoney = {});
 
 }  // namespace bx

@@ -18,6 +18,8 @@ using reports::ReportRun;
 
 namespace {
 
+const char* const kVatRoundingShown = "pembulatan_ada";
+
 // The summary in its order: figure, caption, bold.
 const VatSummaryLine kVatMonthSummary[] = {
     {"diekspor", "PPN faktur keluaran yang diekspor ke Coretax", false},
@@ -26,6 +28,9 @@ const VatSummaryLine kVatMonthSummary[] = {
     {"keluaran", "Jumlah PPN Keluaran", true, true},
     {"dikreditkan", "Dikurangi PPN Masukan yang dapat dikreditkan", false},
     {"lebih_bayar_lalu", "Dikurangi lebih bayar masa sebelumnya", false},
+    // The sen below whole rupiah the result leaves, where it leaves any.
+    {"pembulatan", "Pembulatan ke bawah ke rupiah penuh (ke Perkiraan Pembulatan PPN)", false, false, false, false,
+     kVatRoundingShown},
     {"kurang_bayar", "PPN kurang bayar (harus disetor)", true, true},
     {"dibayar", "Sudah dibayar untuk masa ini", false},
     {"kelebihan_bayar", "Dibayar melebihi kurang bayar (lebih bayar karena pembetulan)", false},
@@ -198,6 +203,7 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     const VatMonthArgs m = vatMonthArgs(args);
     VatSettlement settlement = vatSettlementOf(db, m.year, m.month);
     settlement.month.uncountedPayments = vatMonthUncountedPayments(db, settlement.month);
+    settlement.month.notMoneyPayments = vatMonthNotMoneyPayments(db, settlement.month);
     const VatMonth& v = settlement.month;
     figures[QStringLiteral("masa")] = vatMasa(m);
     figures[QStringLiteral("perkiraan")] =
@@ -215,6 +221,11 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     figures[QStringLiteral("lebih_bayar")] = v.exportedWhole() ? v.carriedOut : 0.0;
     figures[QStringLiteral("dibayar")] = v.paid;
     figures[QStringLiteral("kelebihan_bayar")] = v.exportedWhole() ? v.overpaid : 0.0;
+    // Output less credited less carried in, less the sen rounded off, is the
+    // payable (or the surplus, negative): the sen printed as a line of its
+    // own where the payable or the surplus is shown and the month has any.
+    figures[QStringLiteral("pembulatan")] = takenOff(v.fraction);
+    figures[QString::fromLatin1(kVatRoundingShown)] = v.exportedWhole() && !moneyIsZero(v.fraction);
     // Filed outside the program with a carry in the program does not know:
     // no payable nor surplus is worked out of it; the status says what the
     // shop's journals did.
@@ -224,6 +235,7 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
         figures[QStringLiteral("lebih_bayar_lalu")] = unknown;
         for (const char* f : {"kurang_bayar", "lebih_bayar", "kelebihan_bayar"})
             figures[QString::fromLatin1(f)] = notWorked;
+        figures[QString::fromLatin1(kVatRoundingShown)] = false;
     }
     figures[QStringLiteral("status")] = vatMonthStatus(settlement);
     vatAmendmentFiguresTo(settlement, figures);
@@ -242,8 +254,9 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     figures[QStringLiteral("penyelesaian_masukan")] = takenOff(v.inputSettlements);
     figures[QStringLiteral("selisih_masukan")] = v.inputUnexplained;
     figures[QStringLiteral("pemeriksaan")] =
-        v.ledgerAgrees()                 ? QStringLiteral("Cocok: buku besar = dokumen + selisih yang disebut")
-        : !v.uncountedPayments.isEmpty() ? vatUncountedCheckText(db, settlement, v.uncountedPayments)
+        v.ledgerAgrees() ? QStringLiteral("Cocok: buku besar = dokumen + selisih yang disebut")
+        : !v.uncountedPayments.isEmpty() || !v.notMoneyPayments.isEmpty()
+            ? vatUncountedCheckText(db, settlement, v.uncountedPayments, v.notMoneyPayments)
         : !v.startingSurplusHeld()
             ? QStringLiteral(
                   "TIDAK COCOK: lebih bayar awal %1 tidak ada di saldo PPN Masukan %2 awal masa %3 "

@@ -43,6 +43,10 @@ std::vector<reports::Caption> vatCaptions(std::span<const VatSummaryLine> summar
     return out;
 }
 
+QString vatSummaryLineBlock(const VatSummaryLine& line) {
+    return QStringLiteral("Blok_") + QString::fromLatin1(line.figure);
+}
+
 SheetExport vatSheetHead(const reports::ReportRun& run, const QString& title, bool autoFormat,
                          std::span<const VatSummaryLine> summary, bool noIdentityDpp) {
     SheetExport s;
@@ -51,7 +55,9 @@ SheetExport vatSheetHead(const reports::ReportRun& run, const QString& title, bo
     s.notes.push_back({QStringLiteral("Masa Pajak"), run.figures.value(QStringLiteral("masa"))});
     s.notes.push_back({QStringLiteral("Perkiraan"), run.figures.value(QStringLiteral("perkiraan"))});
     for (const VatSummaryLine& line : summary)
-        s.notes.push_back({QString::fromUtf8(line.caption).trimmed(), run.amount(QString::fromLatin1(line.figure))});
+        if (!line.shownWith || run.value(QString::fromLatin1(line.shownWith)).toBool())
+            s.notes.push_back(
+                {QString::fromUtf8(line.caption).trimmed(), run.amount(QString::fromLatin1(line.figure))});
     if (noIdentityDpp)
         s.notes.push_back(
             {QStringLiteral("DPP penjualan tanpa NPWP/NIK"), run.amount(QStringLiteral("tanpa_identitas_dpp"))});
@@ -184,12 +190,14 @@ void vatSummaryFooter(reports::LayoutBuilder& b, const VatListingCols& c, std::s
         }
         for (; part < end; ++part) {
             const VatSummaryLine& line = summary[part];
+            if (line.shownWith) b.beginBlock(vatSummaryLineBlock(line));
             if (line.ruleAbove) b.row(1).line(c.ppn);
             b.row();
             summaryLine(line, summaryCaption, {c.ppn.x, c.ppn.w, Align::Right});
             if (noIdentityDpp && QLatin1String(line.figure) == QLatin1String("tanpa_identitas"))
                 b.text(QStringLiteral("DPP"), {c.dpp.x - 12, 12})
                     .label(QStringLiteral("LabelTanpaDpp"), QString(), {c.dpp.x, c.dpp.w, Align::Right});
+            if (line.shownWith) b.endBlock();
         }
     }
     if (amendment) {
@@ -241,6 +249,8 @@ reports::ReportDefinition vatReportDefinition(const VatReportSpec& spec) {
     d.layout = [&spec] { return vatReportLayout(spec); };
     d.captions = vatCaptions(spec.summary, spec.noIdentityDpp);
     if (spec.status) d.captions.push_back({QStringLiteral("LabelStatus"), QStringLiteral("status")});
+    for (const VatSummaryLine& line : spec.summary)
+        if (line.shownWith) d.shownBlocks.push_back({vatSummaryLineBlock(line), QString::fromLatin1(line.shownWith)});
     if (spec.amendment) {
         for (const VatAmendmentRow& row : kVatAmendmentRows)
             for (const char* column : kVatAmendmentColumns)

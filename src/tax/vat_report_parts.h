@@ -37,7 +37,10 @@ QString vatMasa(const VatMonthArgs& m);
 // or not, with a rule drawn above its amount (a sum of the lines above) or
 // a blank row above it (a new part of the summary). The lines `beside` a part
 // (from a line with a gap above to the next) print in the right half of the
-// page beside its other lines, which then take the left half (no rules).
+// page beside its other lines, which then take the left half (no rules). A
+// line with `shownWith` (not beside others) prints, and stands in the
+// sheet's head, only where the run's figure of that name is true; otherwise
+// it takes no room (vatSummaryLineBlock).
 struct VatSummaryLine {
     const char* figure;
     const char* caption;
@@ -45,7 +48,11 @@ struct VatSummaryLine {
     bool ruleAbove = false;
     bool gapAbove = false;
     bool beside = false;
+    const char* shownWith = nullptr;
 };
+
+// The print's block of a summary line shown only with its figure: "Blok_<figure>".
+QString vatSummaryLineBlock(const VatSummaryLine& line);
 
 // The captions a VAT report's run fills: LabelMasa, LabelPerkiraan,
 // LabelTanpaDpp (when `noIdentityDpp`), LabelPemeriksaan, and Label_<figure>

@@ -5,6 +5,7 @@
 #include "ledger/ui/isijurnal.h"
 #include "ledger_fixture.h"
 #include "picker_support.h"
+#include "platform/format.h"
 #include "platform/ui/close_guard.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -605,6 +607,20 @@ void vatFromJanuary(Database& db) {
                        "'Kas Kecil')"));
 }
 
+// The VAT payments kept: "year-month|amount|account|billing code|NTPN",
+// the amount in the standard format (both engines read it so).
+QString keptPayments(Database& db) {
+    QStringList out;
+    db.eachRow(QStringLiteral("SELECT tahun, bulan, jumlah, perkiraan, kode_billing, ntpn FROM ppn_bayar ORDER BY "
+                              "tahun, bulan, ke"),
+               {}, [&](const QSqlQuery& q) {
+                   out << QStringLiteral("%1-%2|%3|%4|%5|%6")
+                              .arg(q.value(0).toString(), q.value(1).toString(), formatStandard(q.value(2).toDouble()),
+                                   q.value(3).toString(), q.value(4).toString(), q.value(5).toString());
+               });
+    return out.join(QStringLiteral(", "));
+}
+
 // Runs `action` under the program's real message boxes: the chooser, once
 // shown, is answered by `answer` (given the dialog), a question "Ya" (the
 // book has no month's figures: a month the write reaches is asked about),
@@ -675,10 +691,7 @@ TEST_F(IsijurnalScreen, AJournalPayingVatIsAskedWhichMonthItPays) {
     EXPECT_EQ(messages.choiceQuestions().size(), 2u);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Data sudah disimpan !"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT tahun || '-' || bulan || '|' || jumlah || '|' || perkiraan || '|' || "
-                                         "kode_billing || '|' || ntpn FROM ppn_bayar"))
-                  .toString(),
-              QStringLiteral("2024-2|33000.0|01.1102|123456789012345|0A1B2C3D4E5F6G7H"));
+    EXPECT_EQ(keptPayments(db()), QStringLiteral("2024-2|33,000.00|01.1102|123456789012345|0A1B2C3D4E5F6G7H"));
 }
 
 // The chooser itself, by keys: the keys are on the list and nothing is
@@ -743,8 +756,7 @@ TEST_F(IsijurnalScreen, TheMonthChooserWorksByMouse) {
                         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(outside).center());
                         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPilih")), Qt::LeftButton);
                     });
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT tahun || '-' || bulan || '|' || jumlah FROM ppn_bayar")).toString(),
-              QStringLiteral("2023-12|33000.0"));
+    EXPECT_EQ(keptPayments(db()), QStringLiteral("2023-12|33,000.00|01.1102||"));
     EXPECT_EQ(rowCount(db(), QStringLiteral("hjurnal")), 1);
 }
 

@@ -1,6 +1,7 @@
 // The ledger's maintenance screens as a bookkeeper uses them: "Hapus Jurnal"
 // opens only after the typed text and a checked backup copy; the compression
 // screen recomputes and compacts; the bank repair says "sudah".
+#include "core/backup.h"
 #include "core/save_lock.h"
 #include "core/ui/backup_screens.h"
 #include "core/ui/screen_registry.h"
@@ -106,7 +107,9 @@ TEST_F(MaintenanceScreens, HapusJurnalNeedsTheExactTextThenACheckedCopy) {
     bx::test::childOf<QLineEdit>(copy, QStringLiteral("Text1"))->setText(QStringLiteral("sebelum_hapus"));
     maintenanceButtonOf(copy, "CmdSimpan2")->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Database sudah dicopy !"));
-    EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath(QStringLiteral("sebelum_hapus.db"))));
+    // The copy as the engine makes it: the file itself, or pg_dump's archive.
+    EXPECT_TRUE(
+        QFileInfo::exists(QDir(out.path()).filePath(backupFileName(QStringLiteral("sebelum_hapus"), db().engine()))));
     EXPECT_EQ(copyScreen(), nullptr);
     ASSERT_TRUE(remove->isEnabled());
 

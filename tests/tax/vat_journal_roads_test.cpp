@@ -107,7 +107,8 @@ protected:
         return db().scalar(QStringLiteral("SELECT count(*) FROM ppn_setor WHERE nomor_jurnal <> '' AND nomor_jurnal") +
                            gone)
                    .toInt() +
-               db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar WHERE nomor_jurnal") + gone).toInt();
+               db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar WHERE nomor_jurnal") + gone).toInt() +
+               db().scalar(QStringLiteral("SELECT count(*) FROM ppn_masukan_lain WHERE nomor_jurnal") + gone).toInt();
     }
     int rows(const char* table) {
         return db().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QString::fromLatin1(table))).toInt();
@@ -138,12 +139,14 @@ protected:
 // record names: a hand payment kept as April's (D 02.1201 / K 01.1101 1,000
 // on 12/05, before April is settled), "Setor PPN"'s set-off of April (17/05)
 // and "Bayar PPN"'s payment of it (2,200 on 18/05, with billing code and
-// NTPN). A road either takes the record with its journal or refuses naming
-// the month and the journal, writing nothing; no record is ever left naming
-// a journal that is gone. An ordinary journal (D 06.1101 / K 01.1101 500 on
-// 05/05) is what the summary up to 31/05 folds away.
+// NTPN), and import VAT kept by hand with its PIB number, credited in May
+// (D 01.1402 / K 01.1101 1,000 on 12/05). A road either takes the record
+// with its journal or refuses naming the month and the journal, writing
+// nothing; no record is ever left naming a journal that is gone. An
+// ordinary journal (D 06.1101 / K 01.1101 500 on 05/05) is what the summary
+// up to 31/05 folds away.
 TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
-    enum class Kind { HandPayment, HandPaymentWithRefs, SetOff, Payment };
+    enum class Kind { HandPayment, HandPaymentWithRefs, SetOff, Payment, InputVat };
     enum class Road { DeleteAll, Summarise, Delete, Edit };
     struct Case {
         const char* name;
@@ -152,6 +155,7 @@ TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
         const char* refusal;  // %1 the journal acted on, %2 "Setor PPN"'s; "" : done
         int paymentsAfter;    // `ppn_bayar` rows after
         int settlementsAfter;
+        int inputVatAfter = 0;  // `ppn_masukan_lain` rows after
     };
     const Case cases[] = {
         {"Hapus semua jurnal, a hand payment", Kind::HandPayment, Road::DeleteAll,
@@ -184,10 +188,22 @@ TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
          1},
         {"Edit Jurnal, Bayar PPN", Kind::Payment, Road::Edit, "Jurnal %1 dibukukan \"Bayar PPN\" untuk masa 04/2026", 1,
          1},
+        {"Hapus semua jurnal, import VAT", Kind::InputVat, Road::DeleteAll,
+         "Jurnal tidak dihapus: jurnal masa PPN 05/2026 (PPN Masukan dokumen lain %1) tercatat sebagai penyetoran "
+         "atau pembayaran masa itu",
+         0, 0, 1},
+        {"rekap jurnal, import VAT", Kind::InputVat, Road::Summarise, "", 0, 0, 1},
+        {"Hapus Jurnal, import VAT", Kind::InputVat, Road::Delete, "", 0, 0, 0},
+        {"Edit Jurnal, import VAT", Kind::InputVat, Road::Edit, "", 0, 0, 1},
+    };
+    // The clerk answers "Ya" to every question and a chooser with the month
+    // it proposes, the PIB number typed where it is asked.
+    const auto answered = [](const std::function<void()>& action) {
+        choosing(QString(), action, {{QStringLiteral("no_dokumen"), QStringLiteral("PIB-1")}});
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* table : {"djurnal", "hjurnal", "ppn_setor", "ppn_bayar"})
+        for (const char* table : {"djurnal", "hjurnal", "ppn_setor", "ppn_bayar", "ppn_masukan_lain"})
             db().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
         const QString ordinary = saved(QDate(2026, 5, 5), {{"06.1101", 500, 0}, {"01.1101", 0, 500}});
         QString acted, setOff;
@@ -201,6 +217,17 @@ TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
                               {kVatPaymentRefs.billingCode, kVatPaymentRefs.ntpn});
                 break;
             case Kind::SetOff: acted = setOff = settleApril(); break;
+            case Kind::InputVat: {
+                const clock::FixedClock today(QDate(2026, 5, 12));
+                choosing(QStringLiteral("05/2026"),
+                         [&] {
+                             acted = saveManualJournal(
+                                         db(), entry(QDate(2026, 5, 12), {{"01.1402", 1000, 0}, {"01.1101", 0, 1000}}))
+                                         .nomor;
+                         },
+                         {{QStringLiteral("no_dokumen"), QStringLiteral("PIB-1")}});
+                break;
+            }
             case Kind::Payment: {
                 setOff = settleApril();
                 const clock::FixedClock today(QDate(2026, 5, 18));
@@ -208,7 +235,7 @@ TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
                 break;
             }
         }
-        ASSERT_EQ(rows("ppn_bayar") + rows("ppn_setor"), c.kind == Kind::Payment ? 2 : 1);
+        ASSERT_EQ(rows("ppn_bayar") + rows("ppn_setor") + rows("ppn_masukan_lain"), c.kind == Kind::Payment ? 2 : 1);
         const QStringList actedLines = linesOf(acted);
         const QStringList net = netByAccount();
         const int journals = rows("hjurnal");
@@ -231,7 +258,7 @@ TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
             }
             case Road::Delete:
                 refused = refusalOf([&] {
-                    agreeingTo([&] {
+                    answered([&] {
                         ManualJournal j = entry(QDate(2026, 5, 18), {});
                         j.nomor = acted;
                         saveJournalReentry(db(), j);
@@ -239,7 +266,7 @@ TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
                 });
                 break;
             case Road::Edit:
-                refused = refusalOf([&] { agreeingTo([&] { saveJournalCorrection(db(), asItStands(acted)); }); });
+                refused = refusalOf([&] { answered([&] { saveJournalCorrection(db(), asItStands(acted)); }); });
                 break;
         }
         if (QString::fromLatin1(c.refusal).isEmpty()) {
@@ -255,6 +282,7 @@ TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
         EXPECT_EQ(recordsLeftBehind(), 0);
         EXPECT_EQ(rows("ppn_bayar"), c.paymentsAfter);
         EXPECT_EQ(rows("ppn_setor"), c.settlementsAfter);
+        EXPECT_EQ(rows("ppn_masukan_lain"), c.inputVatAfter);
         // The summary and every refusal move no account.
         if (c.road != Road::Delete) EXPECT_EQ(netByAccount(), net);
         // What April has paid: the hand payment 1,000 while it is kept,
@@ -440,6 +468,54 @@ TEST_F(VatJournalRoads, TheCheckNamesWhatTheMonthOwesAndARoadTheProgramTakes) {
         if (c.mend != Mend::None) {
             EXPECT_TRUE(vatMonthUncountedPayments(db(), vatMonth(db(), 2026, 4)).isEmpty());
         }
+    }
+}
+
+// A journal an earlier version saved that "paid" April's VAT from Uang Muka
+// Pembelian alone (D 02.1201 / K 01.1301 2,200 on 20/05): nothing was paid,
+// and no month counts it. "Setor PPN" of April stops naming the advance as
+// no money; "Pemeriksaan" names the journal with the same words, what April
+// owes (not settled: 5,500 - 1,100 - 2,200 = 2,200 payable, 0 paid;
+// settled on 17/05: 2,200 booked, 0 paid) and the road the program takes
+// ("Hapus Jurnal", the payment entered again from money). Deleted, the
+// check names it no more.
+TEST_F(VatJournalRoads, TheCheckNamesAJournalPaidFromNoMoneyAsSetorPpnStopsAtIt) {
+    const QString advance = QStringLiteral(
+        "Perkiraan 01.1301 Uang Muka Pembelian bukan perkiraan kas atau bank: perkiraan penghubung Piutang Uang "
+        "Muka (umb), dibukukan oleh dokumen program");
+    for (const bool settled : {false, true}) {
+        SCOPED_TRACE(settled ? "settled" : "not settled");
+        for (const char* table : {"djurnal", "hjurnal", "ppn_setor", "ppn_bayar"})
+            db().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+        if (settled) settleApril();
+        const QString paid = written(QDate(2026, 5, 20), {{"02.1201", 2200, 0}, {"01.1301", 0, 2200}});
+        const clock::FixedClock today(QDate(2026, 5, 21));
+        if (!settled) {
+            const QString stop = refusalOf([&] { agreeingTo([&] { settleVatMonth(db(), 2026, 4); }); });
+            EXPECT_TRUE(stop.contains(advance + QStringLiteral(", jadi jurnal itu bukan pembayaran PPN.")))
+                << stop.toStdString();
+        }
+        const QString owed =
+            settled
+                ? QStringLiteral("masa ini sudah disetor: harus dibayar 2,200.00, sudah dibayar 0.00, sisa 2,200.00")
+                : QStringLiteral("masa ini belum disetor: kurang bayar 2,200.00, sudah dibayar 0.00, sisa 2,200.00");
+        EXPECT_EQ(check(4), QStringLiteral("TIDAK COCOK: jurnal %1 mengurangi PPN Keluaran atau utang PPN setelah masa "
+                                           "04/2026 berakhir (%2), tetapi %3, jadi jurnal itu bukan pembayaran PPN. "
+                                           "Jurnal %1 tidak diterima sebagai pembayaran PPN lewat \"Edit Jurnal\": "
+                                           "hapus jurnal itu (\"Hapus Jurnal\") dan catat lagi pembayarannya dari "
+                                           "perkiraan kas atau bank.")
+                                .arg(paid, owed, advance));
+        // The road named is one the program takes.
+        EXPECT_EQ(refusalOf([&] {
+                      agreeingTo([&] {
+                          ManualJournal j = entry(QDate(2026, 5, 20), {});
+                          j.nomor = paid;
+                          saveJournalReentry(db(), j);
+                      });
+                  }),
+                  QStringLiteral("(not refused)"));
+        EXPECT_TRUE(vatMonthNotMoneyPayments(db(), vatMonth(db(), 2026, 4)).isEmpty());
+        EXPECT_FALSE(check(4).contains(paid)) << check(4).toStdString();
     }
 }
 

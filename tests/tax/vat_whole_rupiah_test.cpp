@@ -21,6 +21,8 @@
 #include "core/settings.h"
 #include "ledger/journal_entry.h"
 #include "platform/agreement.h"
+#include "platform/format.h"
+#include "platform/report_pages.h"
 #include "reportdefs/report_families.h"
 #include "reports/report_definition.h"
 #include "reports/report_registry.h"
@@ -29,6 +31,8 @@
 #include "tax/vat_month.h"
 #include "tax/vat_month_figures.h"
 #include "tax/vat_settlement_fixture.h"
+
+#include <QRegularExpression>
 
 using namespace bx;
 using namespace bx::test;
@@ -206,6 +210,105 @@ TEST_F(WholeRupiahBook, SetorPpnBooksTheWholeRupiahPayableAndTheSenToTheNamedAcc
               QStringLiteral("Disetor dengan jurnal %1 (pembulatan 0.33 ke perkiraan pembulatan); dibayar 35,090.00 "
                              "(%2: kode billing 123456789012345, NTPN ABCD1234EFGH5678); sisa 0.00")
                   .arg(settled.nomor, paid.nomor));
+}
+
+// "Ringkasan PPN Bulanan" as printed, from "Jumlah PPN Keluaran" down to
+// the payable and the surplus carried on: the lines above the payable add
+// up to it (less the surplus), the sen rounded off printed as a line of
+// their own, and in the sheet's head, only where the month leaves any. By
+// hand:
+//   November, open and then settled: 552,090.33 - 220,000 - 297,000 - 0.33
+//     = 35,090 payable;
+//   December, the discount chain's VAT 85,016.42 with a purchase credited
+//     100,000: 85,016.42 - 100,000 - 0 + 0.58 = -14,983, a surplus of 14,983;
+//   the same purchase credited 1,000.42 instead: 85,016.42 - 1,000.42 - 0 =
+//     84,016 payable, no sen and no line for them.
+TEST_F(WholeRupiahBook, TheSummarysLinesAddUpToThePayableTheSenOnALineOfTheirOwn) {
+    reports::ReportRegistry registry;
+    reportdefs::registerAllReports(registry);
+    const reports::ReportDefinition& summary = *registry.find(QStringLiteral("rppnbulan"));
+    const QString rounding = QStringLiteral("Pembulatan ke bawah ke rupiah penuh (ke Perkiraan Pembulatan PPN)");
+    struct Printed {
+        QStringList lines;     // "caption|amount" as printed
+        qint64 aboveSen = 0;   // the lines above the payable, in sen
+        qint64 resultSen = 0;  // the payable less the surplus carried on, in sen
+        QString roundingNote;  // the sheet's head's rounding line, "" without one
+    };
+    const auto printed = [&](int month) {
+        const reports::ReportRun run =
+            reports::runReport(db(), summary, {{QStringLiteral("bulan"), month}, {QStringLiteral("tahun"), 2026}});
+        const QString text = report::dumpText(
+            report::paginate(reports::reportLayoutFor(run, QStringLiteral("PT Contoh")), run.rows.copy()));
+        const QRegularExpression line(QStringLiteral("^\\s*(\\S.*\\S)\\s+(-?[0-9,]+\\.[0-9]{2})$"));
+        Printed out;
+        bool within = false, above = true;
+        for (const QString& row : text.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = line.match(row);
+            if (!m.hasMatch()) continue;
+            const QString caption = m.captured(1);
+            if (caption == QLatin1String("Jumlah PPN Keluaran")) within = true;
+            if (!within) continue;
+            const qint64 amount = sen(parseStandard(m.captured(2)).value_or(1e9));
+            if (caption.startsWith(QLatin1String("PPN kurang bayar"))) above = false;
+            if (above) out.aboveSen += amount;
+            if (caption.startsWith(QLatin1String("PPN kurang bayar"))) out.resultSen += amount;
+            if (caption.startsWith(QLatin1String("Lebih bayar dikompensasikan"))) out.resultSen -= amount;
+            if (caption.startsWith(QLatin1String("Sudah dibayar")) ||
+                caption.startsWith(QLatin1String("Dibayar melebihi")))
+                continue;
+            out.lines << caption + QLatin1Char('|') + m.captured(2);
+            if (caption.startsWith(QLatin1String("Lebih bayar dikompensasikan"))) break;
+        }
+        for (const auto& [label, value] : reports::reportSheet(run, false).notes)
+            if (label == rounding) out.roundingNote = formatStandard(value.toDouble());
+        return out;
+    };
+    const auto expectAddsUp = [](const Printed& p) {
+        EXPECT_EQ(p.aboveSen, p.resultSen) << p.lines.join(QLatin1Char('\n')).toStdString();
+    };
+    const QStringList november{QStringLiteral("Jumlah PPN Keluaran|552,090.33"),
+                               QStringLiteral("Dikurangi PPN Masukan yang dapat dikreditkan|-220,000.00"),
+                               QStringLiteral("Dikurangi lebih bayar masa sebelumnya|-297,000.00"),
+                               rounding + QStringLiteral("|-0.33"),
+                               QStringLiteral("PPN kurang bayar (harus disetor)|35,090.00"),
+                               QStringLiteral("Lebih bayar dikompensasikan ke masa berikutnya|0.00")};
+    {
+        const clock::FixedClock today(QDate(2026, 12, 10));
+        const Printed open = printed(11);
+        EXPECT_EQ(open.lines, november);
+        EXPECT_EQ(open.resultSen, sen(35090));
+        expectAddsUp(open);
+        EXPECT_EQ(open.roundingNote, QStringLiteral("-0.33"));
+        settleVatMonth(db(), 2026, 11, kUtangPpn, kLainLain);
+        const Printed settled = printed(11);
+        EXPECT_EQ(settled.lines, november);
+        expectAddsUp(settled);
+    }
+    sale("ST1226A0001", "2026-12-03", 772876.50, 85016.42, true);
+    purchase("PT1226A0001", "2026-12-04", "04002600000000789", 909090.91, 100000);
+    const clock::FixedClock january(QDate(2027, 1, 10));
+    const Printed surplus = printed(12);
+    EXPECT_EQ(surplus.lines,
+              (QStringList{QStringLiteral("Jumlah PPN Keluaran|85,016.42"),
+                           QStringLiteral("Dikurangi PPN Masukan yang dapat dikreditkan|-100,000.00"),
+                           QStringLiteral("Dikurangi lebih bayar masa sebelumnya|0.00"),
+                           rounding + QStringLiteral("|0.58"), QStringLiteral("PPN kurang bayar (harus disetor)|0.00"),
+                           QStringLiteral("Lebih bayar dikompensasikan ke masa berikutnya|14,983.00")}));
+    EXPECT_EQ(surplus.resultSen, -sen(14983));
+    expectAddsUp(surplus);
+    EXPECT_EQ(surplus.roundingNote, QStringLiteral("0.58"));
+
+    db().exec(
+        QStringLiteral("UPDATE hpembelian SET ppn = 1000.42, totals = total + 1000.42 WHERE nomor = "
+                       "'PT1226A0001'"));
+    const Printed whole = printed(12);
+    EXPECT_EQ(whole.lines, (QStringList{QStringLiteral("Jumlah PPN Keluaran|85,016.42"),
+                                        QStringLiteral("Dikurangi PPN Masukan yang dapat dikreditkan|-1,000.42"),
+                                        QStringLiteral("Dikurangi lebih bayar masa sebelumnya|0.00"),
+                                        QStringLiteral("PPN kurang bayar (harus disetor)|84,016.00"),
+                                        QStringLiteral("Lebih bayar dikompensasikan ke masa berikutnya|0.00")}));
+    expectAddsUp(whole);
+    EXPECT_EQ(whole.roundingNote, QString());
 }
 
 // November settled, then paid by hand with the billing code's 35,090 from
