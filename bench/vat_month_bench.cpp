@@ -81,6 +81,7 @@
 #include "platform/agreement.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "tax/vat_hand_past.h"
 #include "tax/vat_settlement.h"
 
 #include <benchmark/benchmark.h>
@@ -424,6 +425,9 @@ void settleMonthsByHand(Database& db) {
             work.commit();
         }
     }
+    // Kept as the clerk answers at each save today: each journal the closing
+    // or the payment of its month.
+    keepVatHandPast(db);
     // The past declared: December 2026 is the first month the program
     // settles, with the surplus November carried on.
     const QDate first = kFirstMonth.addMonths(kMonths - 1);
@@ -525,7 +529,8 @@ void buildBooks() {
         if (!ready(byHand, 0)) return false;
         std::unique_ptr<Database> db = bx::bench::openKeptBook(byHand);
         return db->scalar(QStringLiteral("SELECT count(*) FROM hjurnal WHERE keterangan LIKE 'Kompensasi PPN%'"))
-                   .toInt() > 0;
+                       .toInt() > 0 &&
+               db->scalar(QStringLiteral("SELECT count(*) FROM ppn_tutup_manual")).toInt() > 0;
     };
     if (!handReady()) {
         removeBook(byHand);
