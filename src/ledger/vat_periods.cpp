@@ -648,7 +648,7 @@ void SettledVatMonthsCheck::requireAgreed() {
             // filed (output, input credited, sales not exported); what the
             // program works out of its carry and payments is not filed, and
             // a payment of it journalled by hand moves nothing filed.
-            if (w.settlement.outside)
+            if (w.settlement.heldTo() == VatHeldTo::Filed)
                 for (VatMonthFigures* f : {&before, &after})
                     f->carriedIn = f->carriedOut = f->setOff = f->payable = f->overpaid = 0;
             if (after.known && after.sameFigures(before)) continue;

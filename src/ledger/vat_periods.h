@@ -67,6 +67,27 @@ std::vector<std::pair<QDate, VatHandSettlement>> vatHandSettlements(Database& db
 // VatSettlement::standing) tell a settled month paid whole or amended since.
 enum class VatStanding { FiledOutside, Open, Settled, Paid, Amended };
 
+// What a month's settlement holds it to: the figures compared since it was
+// settled, a change of which reads as the month changed since (an
+// amendment), and the differences "Setor PPN" books.
+enum class VatHeldTo {
+    Nothing,  // open: not settled
+    // Filed outside the program before the first month it settles: what the
+    // shop filed (output VAT, input credited), amended outside the program;
+    // the carry, payable and payments the program works out were not filed.
+    Filed,
+    // Settled by hand while the surplus carried into it is not known to the
+    // program: its output VAT alone.
+    Output,
+    // Settled by hand journals not stored: what they set off and paid (its
+    // output VAT, set off, payable and paid above it); they say nothing of
+    // the input credited nor of the carry.
+    Result,
+    // Recorded by "Setor PPN" or a hand settlement stored: every figure that
+    // defines its result, the input credited and the carry included.
+    Every,
+};
+
 struct VatMonthSettlement {
     QDate month;               // its first day
     bool recorded = false;     // "Setor PPN" recorded it (`ppn_setor`, a journal or figures of its own)
@@ -87,6 +108,19 @@ struct VatMonthSettlement {
         return recorded                             ? VatStanding::Settled
                : outside || !handJournals.isEmpty() ? VatStanding::FiledOutside
                                                     : VatStanding::Open;
+    }
+    // What its settlement holds it to as the ledger reads it (Nothing,
+    // Filed, Result or Every; VatSettlement::heldTo tells Output, which
+    // needs the month's carry).
+    VatHeldTo heldTo() const {
+        switch (standing()) {
+            case VatStanding::Open: return VatHeldTo::Nothing;
+            case VatStanding::FiledOutside:
+                if (outside) return VatHeldTo::Filed;
+                break;
+            default: break;
+        }
+        return recorded || handStored ? VatHeldTo::Every : VatHeldTo::Result;
     }
     // Its journals as a refusal names them: "Setor PPN"'s, else the hand ones.
     QStringList named() const { return recorded ? journals : handJournals; }

@@ -80,9 +80,6 @@ QString vatMonthSection(VatMonthKind kind) {
 QString vatMonthStatus(const VatSettlement& s) {
     const VatMonth& v = s.month;
     const VatStanding standing = s.standing();
-    // Filed outside the program by hand journals of a book that declared no
-    // past: shown as settled by them, and changed since as a settled month is.
-    const bool handSettled = standing == VatStanding::FiledOutside && !v.filed.outside;
     const QString manual =
         s.handJournals.isEmpty()
             ? QString()
@@ -92,8 +89,11 @@ QString vatMonthStatus(const VatSettlement& s) {
     if (!s.paymentList.empty())
         payments =
             QStringLiteral("; dibayar %1 (%2)").arg(formatStandard(s.paid), s.paymentRefs.join(QStringLiteral("; ")));
-    // Filed outside the program: shown as the shop filed it, never booked here.
-    if (standing == VatStanding::FiledOutside && !handSettled) {
+    // Filed outside the program before the first month it settles: shown as
+    // the shop filed it, never booked here. One a book that declared no past
+    // settled by hand journals is shown as settled by them, and changed
+    // since as a settled month is.
+    if (s.heldTo() == VatHeldTo::Filed) {
         QString text = QStringLiteral("Dilaporkan di luar program (program menyetor mulai masa %1)")
                            .arg(vatMonthText(v.filed.firstProgramMonth));
         if (!manual.isEmpty()) text += QStringLiteral("; disetor %1").arg(manual);
@@ -108,7 +108,9 @@ QString vatMonthStatus(const VatSettlement& s) {
                 "tidak dihitung (lihat SPT yang dilaporkan)");
         return text;
     }
-    if (standing == VatStanding::Amended || (handSettled && s.changedSinceSettled()))
+    // Changed since settled: Amended, or settled by hand (filed outside the
+    // program) and a figure its settlement is held to moved.
+    if (s.changedSinceSettled())
         return QStringLiteral(
                    "BERUBAH sejak disetor (%1): selisih PPN Keluaran %2, dikompensasikan %3, kurang bayar %4, "
                    "lebih bayar %5%6 belum dibukukan (Setor PPN)%7")

@@ -67,39 +67,54 @@ QString VatPayment::text() const {
                   : QStringLiteral("%1: kode billing %2, NTPN %3").arg(nomor, kodeBilling, ntpn);
 }
 
+VatHeldTo VatSettlement::heldTo() const {
+    const VatHeldTo filed = month.filed.heldTo();
+    // The surplus the shop carried into a month it settled by hand is not
+    // known to the program: held to its output VAT alone.
+    if ((filed == VatHeldTo::Result || filed == VatHeldTo::Every) && !handJournals.isEmpty() && !carryKnown)
+        return VatHeldTo::Output;
+    return filed;
+}
+
 bool VatSettlement::changedSinceSettled() const {
     // Until every sale of it is exported again its figures are not known.
-    if (!settled() || month.filed.outside || !month.exportedWhole()) return false;
+    if (!month.exportedWhole()) return false;
     const bool outputMoved = settleSen(month.output) != settleSen(bookedOutput);
-    if (!handJournals.isEmpty() && !carryKnown) return outputMoved;
     const bool resultMoved = outputMoved || settleSen(setOff) != settleSen(bookedSetOff) ||
                              settleSen(payable) != settleSen(bookedPayable) ||
                              settleSen(overpaid) != settleSen(bookedOverpaid);
-    // A hand settlement not stored yet says nothing of the input credited
-    // nor of the surplus: it is held to what its journals set off and paid.
-    if (!figuresRecorded()) return resultMoved;
-    return resultMoved || settleSen(month.credited) != settleSen(bookedCredited) ||
-           settleSen(month.carriedIn) != settleSen(bookedCarriedIn) ||
-           settleSen(month.carriedOut) != settleSen(bookedCarriedOut);
+    switch (heldTo()) {
+        case VatHeldTo::Nothing:
+        case VatHeldTo::Filed: return false;
+        case VatHeldTo::Output: return outputMoved;
+        case VatHeldTo::Result: return resultMoved;
+        case VatHeldTo::Every:
+            return resultMoved || settleSen(month.credited) != settleSen(bookedCredited) ||
+                   settleSen(month.carriedIn) != settleSen(bookedCarriedIn) ||
+                   settleSen(month.carriedOut) != settleSen(bookedCarriedOut);
+    }
+    return false;
 }
 
+// A month held to its output VAT alone moves by its output: set off where it
+// now leaves no payable, else payable; nothing else of it is known.
 double VatSettlement::setOffDifference() const {
-    if (handJournals.isEmpty() || carryKnown) return settleRupiah(settleSen(setOff) - settleSen(bookedSetOff));
+    if (heldTo() != VatHeldTo::Output) return settleRupiah(settleSen(setOff) - settleSen(bookedSetOff));
     return settleSen(payable) > 0 ? 0.0 : outputDifference();
 }
 
 double VatSettlement::payableDifference() const {
-    if (handJournals.isEmpty() || carryKnown) return settleRupiah(settleSen(payable) - settleSen(bookedPayable));
+    if (heldTo() != VatHeldTo::Output) return settleRupiah(settleSen(payable) - settleSen(bookedPayable));
     return settleSen(payable) > 0 ? outputDifference() : 0.0;
 }
 
 double VatSettlement::overpaidDifference() const {
-    if (!handJournals.isEmpty() && !carryKnown) return 0.0;
+    if (heldTo() == VatHeldTo::Output) return 0.0;
     return settleRupiah(settleSen(overpaid) - settleSen(bookedOverpaid));
 }
 
 double VatSettlement::fractionDifference() const {
-    if (!handJournals.isEmpty() && !carryKnown) return 0.0;
+    if (heldTo() == VatHeldTo::Output) return 0.0;
     return settleRupiah(settleSen(fraction) - settleSen(bookedFraction));
 }
 
@@ -177,7 +192,9 @@ VatAmendmentFigures filedFigures(double output, double credited, double carriedI
 
 VatAmendment vatAmendmentOf(const VatSettlement& s) {
     VatAmendment a;
-    a.amended = s.settled() && s.changedSinceSettled();
+    // Settled (by "Setor PPN": Amended; by hand, filed outside the program)
+    // and a figure it is held to moved since.
+    a.amended = s.changedSinceSettled();
     // As filed: what the last settlement recorded; a hand settlement not
     // stored, with the carry taken as it is now.
     a.filed = s.figuresRecorded() ? filedFigures(s.bookedOutput, s.bookedCredited, s.bookedCarriedIn, s.bookedSetOff,
@@ -192,7 +209,7 @@ VatAmendment vatAmendmentOf(const VatSettlement& s) {
     a.payable = a.toPay;
     a.surplus = s.month.carriedOut;
     a.carriedInto = s.month.from.addMonths(1);
-    if (!a.amended && s.settled() && s.hasPrevious && s.month.exportedWhole()) {
+    if (!a.amended && s.standing() != VatStanding::Open && s.hasPrevious && s.month.exportedWhole()) {
         // Booked: the last settlement against the one before it, what had
         // been paid then, and what of it is paid since.
         a.booked = true;

@@ -98,7 +98,7 @@ struct VatSettlement {
     QString lastJournal;         // the journal the last settlement booked ("" for none)
     // Whether the surplus carried in is known for the month (the starting
     // surplus stated, or an earlier month settled): a month settled by hand
-    // is held to every figure then; before, to its output VAT alone (the
+    // is held to its figures then; before, to its output VAT alone (the
     // surplus the shop carried into it is not known to the program).
     bool carryKnown = false;
     // Figures recorded by "Setor PPN" or stored for a hand settlement.
@@ -115,21 +115,32 @@ struct VatSettlement {
     // amended since it was settled, settled with something left to pay, or
     // paid whole. "Setor PPN" and "Bayar PPN" read it.
     VatStanding standing() const;
-    bool settled() const { return recorded || !handJournals.isEmpty(); }
-    bool byHand() const { return !recorded && !handJournals.isEmpty(); }
+    // What its settlement holds the month to (ledger/vat_periods.h): the
+    // ledger's reading, a month settled by hand whose carry in is not known
+    // held to its output VAT alone. What changedSinceSettled compares and
+    // the differences below follow.
+    VatHeldTo heldTo() const;
     // Every journal that settled the month, the hand ones first.
     QStringList allJournals() const { return handJournals + journals; }
-    // A settled month whose figures changed since: the difference of each.
+    // A settled month whose figures changed since: the difference of each
+    // (a month held to its output VAT alone: the output's, set off where
+    // the month now leaves no payable, else payable).
     double outputDifference() const { return month.output - bookedOutput; }
     double setOffDifference() const;
     double payableDifference() const;
     double overpaidDifference() const;
     double fractionDifference() const;
     double carriedOutDifference() const { return month.carriedOut - bookedCarriedOut; }
-    // Whether any figure that defines the month's result moved since it was
-    // settled: output VAT, what was set off, the payable, what was paid above
-    // it, the input VAT credited and the surplus carried in and out (a month
-    // settled by hand whose carry in is not known: its output VAT).
+    // Whether a figure the settlement holds the month to (heldTo) moved
+    // since it was settled, once every sale of it is exported: recorded,
+    // any that defines its result (output VAT, what was set off, the
+    // payable, what was paid above it, the input VAT credited and the
+    // surplus carried in and out); hand journals not stored, what they set
+    // off and paid; a month settled by hand whose carry in is not known, its
+    // output VAT; open or filed outside before the program's first month,
+    // none. A month "Setor PPN" recorded reads Amended by it; one a book
+    // that declared nothing settled by hand stays filed outside the program
+    // and shows the change.
     bool changedSinceSettled() const;
     // What is still to pay: the payable booked less what was paid, in whole
     // rupiah (a rest below one rupiah, left by a month an earlier version

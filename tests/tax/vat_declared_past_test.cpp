@@ -238,7 +238,7 @@ TEST_F(VatDeclaredPastTest, FromTheFirstMonthAPaymentStaysAPaymentAndNothingIsSe
                                QStringLiteral("02.1201 0.00 2,200.00")}));
         const VatSettlement april = vatSettlementOf(db(), 2026, 4);
         EXPECT_TRUE(april.recorded);
-        EXPECT_FALSE(april.byHand());
+        EXPECT_NE(april.standing(), VatStanding::FiledOutside);
         EXPECT_TRUE(april.handJournals.isEmpty());
         EXPECT_FALSE(april.changedSinceSettled());
         EXPECT_EQ(formatStandard(april.paid), QString::fromLatin1(c.paidHand));

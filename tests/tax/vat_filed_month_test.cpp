@@ -226,7 +226,7 @@ TEST_F(SampleFiledVatMonth, AHandPaymentOfAMonthTheProgramSettledStaysAPayment) 
     const QString hand = journal(QDate(2026, 12, 15), {{"02.1201", "300,000.00", ""}, {"01.1104", "", "300,000.00"}});
     const VatSettlement november = vatSettlementOf(db(), 2026, 11);
     EXPECT_TRUE(november.recorded);
-    EXPECT_FALSE(november.byHand());
+    EXPECT_EQ(november.standing(), VatStanding::Settled);
     EXPECT_TRUE(november.handJournals.isEmpty());
     EXPECT_FALSE(november.changedSinceSettled());
     EXPECT_EQ(november.payments, QStringList{hand});
@@ -261,7 +261,7 @@ TEST_F(SampleFiledVatMonth, AMonthSettledByHandJournalsIsSettled) {
     exportMonth(2026, 10);
     const VatSettlement october = vatSettlementOf(db(), 2026, 10);
     EXPECT_TRUE(october.month.isFinal());
-    EXPECT_TRUE(october.byHand());
+    EXPECT_EQ(october.standing(), VatStanding::FiledOutside);
     EXPECT_EQ(october.handJournals, (QStringList{"GL1126KT4475", "GL1126KT4476"}));
     EXPECT_EQ(formatStandard(october.month.output), QStringLiteral("11,309,364.00"));
     EXPECT_EQ(formatStandard(october.bookedSetOff), QStringLiteral("8,558,881.00"));
@@ -385,11 +385,15 @@ TEST_F(SampleFiledVatMonth, EachMonthCarriesInWhatTheMonthBeforeCarriesOut) {
                       formatStandard(roundMoney(std::max(0.0, -due) + std::max(0.0, v.paid - payable))))
                 << when << " month " << m;
             const VatSettlement s = vatSettlementOf(db(), 2026, m);
-            carried = s.byHand() && s.bookedPayable > 0 ? 0.0 : v.carriedOut;
+            carried = !s.recorded && !s.handJournals.isEmpty() && s.bookedPayable > 0 ? 0.0 : v.carriedOut;
         }
     };
     chainHolds("worked out", 1, 0.0);
-    for (int m = 1; m <= 10; ++m) EXPECT_TRUE(vatSettlementOf(db(), 2026, m).byHand()) << m;
+    for (int m = 1; m <= 10; ++m) {
+        const VatSettlement s = vatSettlementOf(db(), 2026, m);
+        EXPECT_EQ(s.standing(), VatStanding::FiledOutside) << m;
+        EXPECT_FALSE(s.handJournals.isEmpty()) << m;
+    }
     EXPECT_EQ(formatStandard(vatSettlementOf(db(), 2026, 10).paid), QStringLiteral("2,750,483.00"));
     const QString asked = refusalOf([&] { settleVatMonth(db(), 2026, 11); });
     EXPECT_TRUE(asked.startsWith(QStringLiteral("PPN sebelum program menyetor belum dinyatakan: jurnal ")))
@@ -584,8 +588,8 @@ TEST_F(SampleFiledVatMonth, AfterTheFirstMonthTheProgramSettlesAJournalIsAPaymen
         // The book opened by this version.
         keepVatHandPast(db());
         const VatSettlement november = vatSettlementOf(db(), 2026, 11);
-        EXPECT_FALSE(november.settled());
-        EXPECT_FALSE(november.byHand());
+        EXPECT_FALSE(november.recorded);
+        EXPECT_TRUE(november.handJournals.isEmpty());
         EXPECT_EQ(formatStandard(november.paid), QString::fromLatin1(c.paid));
         const QString refusal = vatSettlementPastRefusal(db(), vatMonthSettlement(db(), QDate(2026, 11, 1)));
         EXPECT_EQ(refusal.contains(posted.nomor), c.stopsSettlement) << refusal.toStdString();

@@ -642,7 +642,7 @@ TEST_F(UndeclaredVatBook, OneJournalThatMovesToThePayableAndPaysPartIsOneHandSet
     const QString rest = journalAsBefore(db(), QDate(2026, 5, 15), {{"02.1203", 1200, 0}, {"01.1101", 0, 1200}});
     keepVatHandPast(db());  // the book opened by this version
     const VatSettlement april = vatSettlementOf(db(), 2026, 4);
-    EXPECT_TRUE(april.byHand());
+    EXPECT_EQ(april.standing(), VatStanding::FiledOutside);
     EXPECT_EQ(april.handJournals, QStringList{setOff});
     EXPECT_EQ(formatStandard(april.bookedSetOff), QStringLiteral("3,300.00"));
     EXPECT_EQ(formatStandard(april.bookedPayable), QStringLiteral("2,200.00"));
@@ -665,13 +665,15 @@ TEST_F(UndeclaredVatBook, HandJournalsOnTheOwnPayableAloneArePayments) {
     const clock::FixedClock today(QDate(2026, 5, 20));
     const QString paid = journalAsBefore(db(), QDate(2026, 5, 12), {{"02.1203", 2200, 0}, {"01.1101", 0, 2200}});
     keepVatHandPast(db());  // the book opened by this version
-    EXPECT_FALSE(vatSettlementOf(db(), 2026, 4).settled());
+    const VatSettlement before = vatSettlementOf(db(), 2026, 4);
+    EXPECT_FALSE(before.recorded);
+    EXPECT_TRUE(before.handJournals.isEmpty());
     const PostedJournal setor = settleVatMonth(db(), 2026, 4);
     EXPECT_EQ(linesOf(setor.nomor),
               (QStringList{QStringLiteral("02.1201 5,500.00 0.00"), QStringLiteral("01.1402 0.00 3,300.00"),
                            QStringLiteral("02.1203 0.00 2,200.00")}));
     const VatSettlement april = vatSettlementOf(db(), 2026, 4);
-    EXPECT_FALSE(april.byHand());
+    EXPECT_TRUE(april.recorded);
     EXPECT_EQ(april.payments, QStringList{paid});
     EXPECT_EQ(april.toPay(), 0.0);
     EXPECT_EQ(refusalOf([&] { payVatMonth(db(), 2026, 4, kVatPaymentRefs); }),
