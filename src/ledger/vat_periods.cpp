@@ -671,7 +671,10 @@ void SettledVatMonthsCheck::requireAgreed() {
         lines << line;
         named << period;
         journals += w.settlement.named();
-        (w.settlement.outside ? outsideMonths : programMonths) = true;
+        // A month filed outside the program (before its first month, or
+        // settled by hand in a book that declared nothing) is the shop's to
+        // amend: "Setor PPN" refuses it.
+        (w.settlement.standing() == VatStanding::FiledOutside ? outsideMonths : programMonths) = true;
     }
     if (lines.isEmpty()) return;
     // The answer holds for the figures asked about: a second run that would

@@ -655,6 +655,40 @@ TEST_F(UndeclaredVatBook, OneJournalThatMovesToThePayableAndPaysPartIsOneHandSet
               QStringLiteral("PPN masa 04/2026 sudah disetor manual dengan jurnal %1 !").arg(setOff));
 }
 
+// April settled by hand in a book that declared nothing (as above) is filed
+// outside the program: a write that moves it (a sale of VAT 1,100 dated
+// 20/04 and exported: output 5,500 + 1,100 = 6,600) asks naming its journal
+// and says the difference is amended outside the program, not booked by
+// "Setor PPN", which still refuses the month after it.
+TEST_F(UndeclaredVatBook, AWriteIntoAMonthSettledByHandSaysItIsAmendedOutsideTheProgram) {
+    const clock::FixedClock today(QDate(2026, 5, 20));
+    const QString setOff =
+        journalAsBefore(db(), QDate(2026, 5, 10),
+                        {{"02.1201", 5500, 0}, {"01.1402", 0, 3300}, {"02.1203", 0, 1200}, {"01.1101", 0, 1000}});
+    keepVatHandPast(db());  // the book opened by this version
+    ASSERT_EQ(vatSettlementOf(db(), 2026, 4).standing(), VatStanding::FiledOutside);
+    const QStringList asked = agreeingTo([&] {
+        UnitOfWork work(db());
+        SettledVatMonthsCheck vat(db(), {QDate(2026, 4, 20)}, QStringLiteral("Penjualan ST0426A0002"));
+        sale("ST0426A0002", "2026-04-20", 10000, 1100, true);
+        vat.requireAgreed();
+        work.commit();
+    });
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(
+        QStringLiteral("- masa 04/2026 (disetor manual dengan jurnal %1): PPN Keluaran 5,500.00 menjadi 6,600.00")
+            .arg(setOff)))
+        << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].contains(QStringLiteral(
+        "Masa yang dilaporkan di luar program dibetulkan di luar program (pembetulan SPT Masa PPN); program tidak "
+        "membukukannya.")))
+        << asked[0].toStdString();
+    EXPECT_FALSE(asked[0].contains(QStringLiteral("\"Setor PPN\""))) << asked[0].toStdString();
+    EXPECT_EQ(formatStandard(vatSettlementOf(db(), 2026, 4).month.output), QStringLiteral("6,600.00"));
+    EXPECT_EQ(refusalOf([&] { settleVatMonth(db(), 2026, 4); }),
+              QStringLiteral("PPN masa 04/2026 sudah disetor manual dengan jurnal %1 !").arg(setOff));
+}
+
 // A book that declared nothing whose hand journals touch only its own
 // payable: April's 2,200 paid on 12/05 from Kas to 02.1203 before any
 // settlement. No month is set off by hand, so "Setor PPN" settles April
