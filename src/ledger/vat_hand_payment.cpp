@@ -227,12 +227,20 @@ std::optional<VatHandPaymentAnswer> handPastAnswer(Database& work, const VatLedg
     const QString before =
         start.isValid() ? QStringLiteral("sebelum masa %1, masa pertama yang disetor program").arg(vatMonthText(start))
                         : QStringLiteral("yang belum disetor program");
+    // What a closing paid straight from money is kept as too, with the
+    // boxes the chooser asks for it.
+    const QString paidToo = r.paidSen > 0
+                                ? QStringLiteral(
+                                      ", dan %1 yang dibayar dari perkiraan %2 sebagai pembayaran PPN masa itu (isi "
+                                      "Kode Billing dan NTPN bila ada)")
+                                      .arg(paidText(r.paidSen), namedAccounts(work, r.money))
+                                : QString();
     const QString question =
         closes ? QStringLiteral(
                      "Jurnal %1 menutup PPN Keluaran sebesar %2 secara manual (dikompensasikan dengan PPN Masukan, "
                      "dipindah ke utang PPN atau dibayar dari kas atau bank), dalam masa %3.\n\nJurnal ini "
-                     "disimpan sebagai penyetoran manual masa yang ditutupnya. Masa mana yang ditutup jurnal ini ?")
-                     .arg(shown, paidText(r.offSen), before)
+                     "disimpan sebagai penyetoran manual masa yang ditutupnya%4. Masa mana yang ditutup jurnal ini ?")
+                     .arg(shown, paidText(r.offSen), before, paidToo)
                : QStringLiteral(
                      "Jurnal %1 membayar PPN sebesar %2 dari perkiraan %3, dalam masa %4.\n\nJurnal ini disimpan "
                      "sebagai pembayaran PPN masa yang dibayarnya (isi Kode Billing dan NTPN bila ada). Pembayaran "

@@ -10,20 +10,17 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_preview.h"
 #include "support/checked.h"
+#include "support/real_questions.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 using namespace bx;
 using namespace bx::test;
@@ -621,40 +618,6 @@ QString keptPayments(Database& db) {
     return out.join(QStringLiteral(", "));
 }
 
-// Runs `action` under the program's real message boxes: the chooser, once
-// shown, is answered by `answer` (given the dialog), a question "Ya" (the
-// book has no month's figures: a month the write reaches is asked about),
-// a message read and closed by Enter. The texts shown, in order.
-QStringList withRealChooser(const std::function<void()>& action, const std::function<void(QDialog*)>& answer) {
-    MessageHandler* before = messageHandler();
-    bx::QtMessageHandler real;
-    setMessageHandler(&real);
-    QStringList shown;
-    QPointer<QDialog> answered;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            shown << box->text();
-            if (QAbstractButton* ya = box->button(QMessageBox::Yes))
-                QTest::mouseClick(ya, Qt::LeftButton);
-            else
-                QTest::keyClick(box, Qt::Key_Return);
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal);
-                   dialog && dialog->objectName() == QStringLiteral("frmPilihan") && answered != dialog) {
-            answered = dialog;
-            answer(dialog);
-        }
-    });
-    poll.start();
-    action();
-    poll.stop();
-    setMessageHandler(before);
-    return shown;
-}
-
 }  // namespace
 
 // A journal paying VAT from petty cash, typed by keys and saved by a click:
@@ -708,7 +671,9 @@ TEST_F(IsijurnalScreen, TheMonthChooserWorksByKeys) {
     withRealChooser([&] { QTest::mouseClick(save, Qt::LeftButton); },
                     [&](QDialog* dialog) {
                         auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstPilihan"));
-                        listHadKeys = QApplication::focusWidget() == list;
+                        // The dialog's keys go to the list (whichever window the
+                        // test platform has made active).
+                        listHadKeys = dialog->focusWidget() == list;
                         QTest::keyClick(list, Qt::Key_Return);
                         enterWentNowhere = dialog->isVisible();
                         QTest::keyClick(list, Qt::Key_Escape);

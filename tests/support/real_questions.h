@@ -10,7 +10,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +48,41 @@ inline QStringList answerRealQuestions(const std::function<void()>& action, Real
     poll.stop();
     setMessageHandler(before);
     return asked;
+}
+
+// Runs `action` under the program's real message boxes: the chooser
+// (platform/ui/choice_dialog.cpp), once shown, is answered by `answer`
+// (given the dialog), a question "Ya" (the book has no month's figures: a
+// month the write reaches is asked about), a message read and closed by
+// Enter. The texts shown, in order.
+inline QStringList withRealChooser(const std::function<void()>& action, const std::function<void(QDialog*)>& answer) {
+    MessageHandler* before = messageHandler();
+    QtMessageHandler real;
+    setMessageHandler(&real);
+    QStringList shown;
+    QPointer<QDialog> answered;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            shown << box->text();
+            if (QAbstractButton* ya = box->button(QMessageBox::Yes))
+                QTest::mouseClick(ya, Qt::LeftButton);
+            else
+                QTest::keyClick(box, Qt::Key_Return);
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal);
+                   dialog && dialog->objectName() == QStringLiteral("frmPilihan") && answered != dialog) {
+            answered = dialog;
+            answer(dialog);
+        }
+    });
+    poll.start();
+    action();
+    poll.stop();
+    setMessageHandler(before);
+    return shown;
 }
 
 }  // namespace bx::test
