@@ -74,6 +74,18 @@ QString vatMonthSection(VatMonthKind kind) {
     return {};
 }
 
+// The road that books a settled month's amendment: "Setor PPN" for a month
+// the program settled; a month filed outside the program (settled by hand
+// in a book that declared nothing) is amended outside it, as "Setor PPN"
+// refuses it.
+QString vatAmendmentRoad(VatStanding standing) {
+    return standing == VatStanding::FiledOutside
+               ? QStringLiteral(
+                     "dibetulkan di luar program dengan pembetulan SPT Masa PPN; program tidak "
+                     "membukukannya")
+               : QStringLiteral("Setor PPN");
+}
+
 // The month's standing: not final (why), final and not settled, settled
 // (its journals, what was paid and what remains), or changed since settled
 // (the difference "Setor PPN" books).
@@ -113,10 +125,11 @@ QString vatMonthStatus(const VatSettlement& s) {
     if (s.changedSinceSettled())
         return QStringLiteral(
                    "BERUBAH sejak disetor (%1): selisih PPN Keluaran %2, dikompensasikan %3, kurang bayar %4, "
-                   "lebih bayar %5%6 belum dibukukan (Setor PPN)%7")
+                   "lebih bayar %5%6 belum dibukukan (%7)%8")
             .arg(s.allJournals().join(QStringLiteral(", ")), formatStandard(s.outputDifference()),
                  formatStandard(s.setOffDifference()), formatStandard(s.payableDifference()),
-                 formatStandard(s.carriedOutDifference()), vatRoundingText(s.fractionDifference()), payments);
+                 formatStandard(s.carriedOutDifference()), vatRoundingText(s.fractionDifference()),
+                 vatAmendmentRoad(standing), payments);
     if (!v.exportedWhole()) {
         QString text = QStringLiteral("BELUM FINAL: %1 penjualan ber-PPN (PPN %2) belum diekspor ke Coretax%3")
                            .arg(v.notExportedCount)
@@ -189,15 +202,17 @@ void vatAmendmentFiguresTo(const VatSettlement& s, QVariantMap& figures) {
                          "bayar %3 dikompensasikan ke masa %4")
                          .arg(with, formatStandard(a.paid), formatStandard(a.surplus), vatMonthText(a.carriedInto));
     } else if (a.amended && a.toPay > 0)
-        text = QStringLiteral(
-                   "Pembetulan: dibayar %1 atas SPT yang dibetulkan; kurang bayar %2 harus disetor "
-                   "(Setor PPN, lalu Bayar PPN)")
-                   .arg(formatStandard(a.paid), formatStandard(a.toPay));
+        text = QStringLiteral("Pembetulan: dibayar %1 atas SPT yang dibetulkan; kurang bayar %2 harus disetor (%3)")
+                   .arg(formatStandard(a.paid), formatStandard(a.toPay),
+                        s.standing() == VatStanding::FiledOutside ? vatAmendmentRoad(VatStanding::FiledOutside)
+                                                                  : QStringLiteral("Setor PPN, lalu Bayar PPN"));
     else if (a.amended)
         text = QStringLiteral(
                    "Pembetulan: dibayar %1 atas SPT yang dibetulkan; lebih bayar %2 dikompensasikan ke "
-                   "masa %3 (Setor PPN membukukannya)")
-                   .arg(formatStandard(a.paid), formatStandard(a.surplus), vatMonthText(a.carriedInto));
+                   "masa %3 (%4)")
+                   .arg(formatStandard(a.paid), formatStandard(a.surplus), vatMonthText(a.carriedInto),
+                        s.standing() == VatStanding::FiledOutside ? vatAmendmentRoad(VatStanding::FiledOutside)
+                                                                  : QStringLiteral("Setor PPN membukukannya"));
     figures[QStringLiteral("pembetulan")] = text;
 }
 

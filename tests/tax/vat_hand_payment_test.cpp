@@ -687,6 +687,20 @@ TEST_F(UndeclaredVatBook, AWriteIntoAMonthSettledByHandSaysItIsAmendedOutsideThe
     EXPECT_EQ(formatStandard(vatSettlementOf(db(), 2026, 4).month.output), QStringLiteral("6,600.00"));
     EXPECT_EQ(refusalOf([&] { settleVatMonth(db(), 2026, 4); }),
               QStringLiteral("PPN masa 04/2026 sudah disetor manual dengan jurnal %1 !").arg(setOff));
+    // "Ringkasan PPN Bulanan" names the difference and the road the program
+    // takes for such a month, never "Setor PPN".
+    reports::ReportRegistry registry;
+    reportdefs::registerAllReports(registry);
+    const reports::ReportRun run = reports::runReport(db(), *registry.find(QStringLiteral("rppnbulan")),
+                                                      {{QStringLiteral("bulan"), 4}, {QStringLiteral("tahun"), 2026}});
+    const QString status = run.figures.value(QStringLiteral("status")).toString();
+    EXPECT_TRUE(
+        status.startsWith(QStringLiteral("BERUBAH sejak disetor (%1): selisih PPN Keluaran 1,100.00").arg(setOff)))
+        << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("dibetulkan di luar program"))) << status.toStdString();
+    EXPECT_FALSE(status.contains(QStringLiteral("Setor PPN"))) << status.toStdString();
+    const QString amendment = run.figures.value(QStringLiteral("pembetulan")).toString();
+    EXPECT_FALSE(amendment.contains(QStringLiteral("Setor PPN"))) << amendment.toStdString();
 }
 
 // A book that declared nothing whose hand journals touch only its own
