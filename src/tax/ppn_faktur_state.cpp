@@ -194,9 +194,9 @@ QHash<QString, SaleFaktur> readSaleFakturStates(Database& db, const QStringList&
                 std::remove_if(marks.begin(), marks.end(), [&](const FakturMark& m) { return m.number == number; }),
                 marks.end());
             if (const QString ekspor = c->exportOf.value(number); !ekspor.isEmpty())
-                if (const auto m =
-                        std::find_if(marks.begin(), marks.end(),
-                                     [&](const FakturMark& m) { return m.number.isEmpty() && m.ekspor == ekspor; });
+                if (const auto m = std::find_if(
+                        marks.begin(), marks.end(),
+                        [&](const FakturMark& mark) { return mark.number.isEmpty() && mark.ekspor == ekspor; });
                     m != marks.end())
                     marks.erase(m);
             if (r->number == number) r->number.clear();

@@ -98,7 +98,7 @@ std::vector<FakturSent> faktursLeft(std::vector<FakturSent> sent, const ListCanc
                    sent.end());
         const QString ekspor = cancelling.exportOf.value(number);
         if (const auto f = std::find_if(sent.begin(), sent.end(),
-                                        [&](const FakturSent& f) { return f.number.isEmpty() && f.ekspor == ekspor; });
+                                        [&](const FakturSent& s) { return s.number.isEmpty() && s.ekspor == ekspor; });
             !ekspor.isEmpty() && f != sent.end())
             sent.erase(f);
     }
