@@ -424,10 +424,10 @@ void settleMonthsByHand(Database& db) {
             post_journal(work.db(), h, {{kPpnKeluaran, h.keterangan, amount, 0}, {credit, h.keterangan, 0, amount}});
             work.commit();
         }
+        // Kept as the clerk answers at each save today: each journal the
+        // closing or the payment of its month, before the next month reads it.
+        keepVatHandPast(db);
     }
-    // Kept as the clerk answers at each save today: each journal the closing
-    // or the payment of its month.
-    keepVatHandPast(db);
     // The past declared: December 2026 is the first month the program
     // settles, with the surplus November carried on.
     const QDate first = kFirstMonth.addMonths(kMonths - 1);
