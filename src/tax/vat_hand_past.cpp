@@ -6,6 +6,7 @@
 #include "ledger/journal.h"
 #include "ledger/linking.h"
 #include "ledger/vat_account.h"
+#include "ledger/vat_hand_payment.h"
 #include "ledger/vat_periods.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -119,6 +120,7 @@ std::vector<Candidate> candidates(Database& db, const VatLedgerAccounts& account
 
 struct Closing {
     QString nomor;
+    QDate tanggal;
     QDate month;
 };
 
@@ -176,21 +178,23 @@ void keepVatHandPast(Database& db) {
         const bool closes =
             c.shape.setOffSen > 0 || c.shape.movedSen > 0 || (c.shape.outputSen > 0 && c.shape.paidSen > 0);
         if (closes && !programMonth && !stored.contains(month) && !keptClosings.contains(c.nomor))
-            closings.push_back({c.nomor, month});
+            closings.push_back({c.nomor, c.tanggal, month});
         if (c.shape.paidSen > 0 && !keptPayments.contains(c.nomor))
             payments.push_back({month, c.nomor, c.tanggal, c.paidFrom, c.shape.paidSen});
     }
-    for (const Closing& c : closings)
-        db.exec(QStringLiteral("INSERT INTO ppn_tutup_manual (nomor_jurnal, masa) VALUES (?, ?)"),
-                {c.nomor, isoDate(c.month)});
+    // Kept by the writer the save keeps the clerk's answer with.
+    for (const Closing& c : closings) {
+        VatHandPaymentAnswer closed;
+        closed.month = c.month;
+        closed.closing = true;
+        keepHandVatPayment(db, c.nomor, c.tanggal, closed);
+    }
     for (const Payment& p : payments) {
-        const int ke = db.scalar(QStringLiteral("SELECT coalesce(max(ke), 0) + 1 FROM ppn_bayar WHERE tahun = ? AND "
-                                                "bulan = ?"),
-                                 {p.month.year(), p.month.month()})
-                           .toInt();
-        db.exec(QStringLiteral("INSERT INTO ppn_bayar (tahun, bulan, ke, nomor_jurnal, tanggal, jumlah, kode_billing, "
-                               "ntpn, perkiraan) VALUES (?, ?, ?, ?, ?, ?, '', '', ?)"),
-                {p.month.year(), p.month.month(), ke, p.nomor, isoDate(p.tanggal), double(p.sen) / 100.0, p.perkiraan});
+        VatHandPaymentAnswer paid;
+        paid.month = p.month;
+        paid.sen = p.sen;
+        paid.perkiraan = p.perkiraan;
+        keepHandVatPayment(db, p.nomor, p.tanggal, paid);
     }
 }
 
