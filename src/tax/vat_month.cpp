@@ -327,7 +327,8 @@ namespace {
 // what the ledger moved off the VAT accounts since. A rest below one rupiah
 // is no debt (no billing code carries it).
 bool vatMonthOwesSinceEnded(Database& db, const VatMonth& v) {
-    if (!v.ended || v.filed.outside || vatWholeRupiah(vatSen(v.payable) - vatSen(v.paid)) <= 0) return false;
+    if (!v.ended || v.filed.heldTo() == VatHeldTo::Filed || vatWholeRupiah(vatSen(v.payable) - vatSen(v.paid)) <= 0)
+        return false;
     const QDate start = vatProgramStart(db);
     return start.isValid() && v.from >= start;
 }

@@ -246,7 +246,7 @@ report::RowSet vatMonthRows(Database& db, const ReportArgs& args, QVariantMap& f
     // Filed outside the program with a carry in the program does not know:
     // no payable nor surplus is worked out of it; the status says what the
     // shop's journals did.
-    if (v.filed.outside && !v.carryKnown) {
+    if (v.filed.heldTo() == VatHeldTo::Filed && !v.carryKnown) {
         const QString unknown = QStringLiteral("tidak diketahui");
         const QString notWorked = QStringLiteral("tidak dihitung");
         figures[QStringLiteral("lebih_bayar_lalu")] = unknown;
