@@ -101,12 +101,9 @@ QSet<QString> vatSettlingJournals(Database& db, const QStringList& nomors) {
         db.eachRow(QStringLiteral("SELECT nomor_jurnal FROM ppn_tutup_manual WHERE nomor_jurnal IN (%1)").arg(marks),
                    values, [&](const QSqlQuery& q) { out.insert(q.value(0).toString()); });
     });
-    const QSet<QString> wanted(nomors.cbegin(), nomors.cend());
-    db.eachRow(QStringLiteral("SELECT jurnal_manual FROM ppn_setor WHERE coalesce(trim(jurnal_manual), '') <> ''"), {},
-               [&](const QSqlQuery& q) {
-                   for (const QString& j : q.value(0).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
-                       if (wanted.contains(j.trimmed())) out.insert(j.trimmed());
-               });
+    const QMap<QString, QDate> stored = vatStoredHandJournals(db);
+    for (const QString& n : nomors)
+        if (stored.contains(n)) out.insert(n);
     return out;
 }
 

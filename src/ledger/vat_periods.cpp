@@ -207,9 +207,9 @@ QStringList handVatJournals(Database& db, const VatLedgerAccounts& accounts, con
     return out;
 }
 
-// The journals stored as hand settlements (`ppn_setor.jurnal_manual`) and
-// the months they settled.
-QMap<QString, QDate> storedHandJournals(Database& db) {
+}  // namespace
+
+QMap<QString, QDate> vatStoredHandJournals(Database& db) {
     QMap<QString, QDate> out;
     db.eachRow(QStringLiteral("SELECT tahun, bulan, jurnal_manual FROM ppn_setor WHERE "
                               "coalesce(trim(jurnal_manual), '') <> ''"),
@@ -220,6 +220,8 @@ QMap<QString, QDate> storedHandJournals(Database& db) {
                });
     return out;
 }
+
+namespace {
 
 // `journals` without those a later journal on the same accounts takes back
 // whole (each line's account netted to nothing), no document's nor the
@@ -297,7 +299,7 @@ std::pair<QDate, QStringList> lastHandSetOff(Database& db) {
     std::pair<QDate, QStringList> last;
     for (auto& [month, hand] : handSettlementsFrom(db, QDate(1900, 1, 1), clock::today()))
         if (!hand.journals.isEmpty() && (!last.first.isValid() || month > last.first)) last = {month, hand.journals};
-    const QMap<QString, QDate> stored = storedHandJournals(db);
+    const QMap<QString, QDate> stored = vatStoredHandJournals(db);
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
         if (last.first.isValid() && it.value() < last.first) continue;
         if (it.value() != last.first) last = {it.value(), {}};
@@ -415,7 +417,7 @@ QString vatSettlementPastRefusal(Database& db, const VatMonthSettlement& s) {
     // Each read by the one rule of what a journal does to the VAT accounts.
     QHash<QString, VatJournalEffect> effects;
     for (const QString& n : after) effects.insert(n, readVatJournal(db, accounts, storedJournalLines(db, n)).effect);
-    const QMap<QString, QDate> stored = storedHandJournals(db);
+    const QMap<QString, QDate> stored = vatStoredHandJournals(db);
     const QSet<QString> kept = keptVatPayments(db, after);
     QStringList moved;
     for (const QString& n : after) {

@@ -126,6 +126,11 @@ struct VatMonthSettlement {
     QStringList named() const { return recorded ? journals : handJournals; }
 };
 
+// The journals a hand settlement an earlier version stored names
+// (`ppn_setor.jurnal_manual`), each with the month it settled: the one
+// reading of that list.
+QMap<QString, QDate> vatStoredHandJournals(Database& db);
+
 // What was paid on each month of `first`..`last` (any days of them) and
 // kept (`ppn_bayar`: "Bayar PPN"'s payments and the hand payments kept at
 // their journals' saves), in sen, by the month's first day; an invalid

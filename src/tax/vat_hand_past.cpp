@@ -145,17 +145,11 @@ void keepVatHandPast(Database& db) {
     // months whose hand settlement an earlier version stored (with its
     // journals), the payments and closings kept.
     QSet<QDate> recorded, stored;
-    QSet<QString> storedJournals, keptPayments, keptClosings;
-    db.eachRow(QStringLiteral("SELECT tahun, bulan, jurnal_manual FROM ppn_setor"), {}, [&](const QSqlQuery& q) {
-        const QDate m(q.value(0).toInt(), q.value(1).toInt(), 1);
-        const QString manual = q.value(2).toString().trimmed();
-        if (manual.isEmpty()) {
-            recorded.insert(m);
-            return;
-        }
-        stored.insert(m);
-        for (const QString& j : manual.split(QLatin1Char(','), Qt::SkipEmptyParts)) storedJournals.insert(j.trimmed());
-    });
+    QSet<QString> keptPayments, keptClosings;
+    db.eachRow(QStringLiteral("SELECT tahun, bulan FROM ppn_setor WHERE coalesce(trim(jurnal_manual), '') = ''"), {},
+               [&](const QSqlQuery& q) { recorded.insert(QDate(q.value(0).toInt(), q.value(1).toInt(), 1)); });
+    const QMap<QString, QDate> storedJournals = vatStoredHandJournals(db);
+    for (const QDate& m : storedJournals) stored.insert(m);
     db.eachRow(QStringLiteral("SELECT nomor_jurnal FROM ppn_bayar"), {},
                [&](const QSqlQuery& q) { keptPayments.insert(q.value(0).toString()); });
     db.eachRow(QStringLiteral("SELECT nomor_jurnal FROM ppn_tutup_manual"), {},
