@@ -45,17 +45,7 @@ enum class RuleRoad { Hand, Reentry, Correction, Voucher, Import };
 inline QString journalSavedBefore(Database& db, const QDate& day, const std::vector<RuleLine>& lines) {
     std::vector<JournalLine> posted;
     for (const RuleLine& l : lines) posted.push_back({QString::fromLatin1(l.account), QString(), l.debit, l.credit});
-    JournalHeader header;
-    header.nomor = docNumber(db, QStringLiteral("GL"));
-    header.tanggal = day;
-    header.noRef = QStringLiteral("PPN");
-    header.keterangan = QStringLiteral("PPN dibukukan manual");
-    header.kode = journal_kind::General;
-    header.status = QStringLiteral("e");
-    UnitOfWork work(db);
-    const PostedJournal p = post_journal(db, header, posted);
-    work.commit();
-    return p.nomor;
+    return postJournalAsBefore(db, day, posted);
 }
 
 class VatHandJournalRule : public VatSettlementTest {

@@ -466,24 +466,9 @@ namespace {
 
 // A hand journal as a version before the question at the save wrote it.
 QString journalAsBefore(Database& db, const QDate& day, const std::vector<PaidLine>& lines) {
-    ManualJournal j;
-    j.tanggal = day;
-    j.noRef = QStringLiteral("PPN");
-    j.keterangan = QStringLiteral("PPN dibukukan manual");
-    for (const PaidLine& l : lines)
-        j.lines.push_back({QString::fromLatin1(l.account), QString(), l.debit > 0 ? formatStandard(l.debit) : QString(),
-                           l.credit > 0 ? formatStandard(l.credit) : QString()});
-    JournalHeader header;
-    header.nomor = docNumber(db, QStringLiteral("GL"));
-    header.tanggal = day;
-    header.noRef = j.noRef;
-    header.keterangan = j.keterangan;
-    header.kode = journal_kind::General;
-    header.status = QStringLiteral("e");
-    UnitOfWork work(db);
-    const PostedJournal posted = post_journal(db, header, checkManualJournal(db, j));
-    work.commit();
-    return posted.nomor;
+    std::vector<JournalLine> posted;
+    for (const PaidLine& l : lines) posted.push_back({QString::fromLatin1(l.account), QString(), l.debit, l.credit});
+    return postJournalAsBefore(db, day, posted);
 }
 
 }  // namespace

@@ -38,17 +38,7 @@ protected:
     }
     // A hand journal as an earlier version saved it, without a word.
     QString journalAsBefore(const QDate& day, const std::vector<JournalLine>& lines) {
-        JournalHeader header;
-        header.nomor = docNumber(db(), QStringLiteral("GL"));
-        header.tanggal = day;
-        header.noRef = QStringLiteral("PPN");
-        header.keterangan = QStringLiteral("PPN dibukukan manual");
-        header.kode = journal_kind::General;
-        header.status = QStringLiteral("e");
-        UnitOfWork work(db());
-        const PostedJournal posted = post_journal(db(), header, lines);
-        work.commit();
-        return posted.nomor;
+        return postJournalAsBefore(db(), day, lines);
     }
 };
 

@@ -10,7 +10,10 @@
 // April 2026: ST0426A0001 exported, VAT 5,500; PT0426A0001 with its number,
 // VAT 1,100. Output 5,500 - 1,100 credited - 2,200 carried in = 2,200
 // payable; set off 5,500 - 2,200 = 3,300.
+#include "core/doc_number.h"
 #include "core/save_lock.h"
+#include "core/unit_of_work.h"
+#include "ledger/journal.h"
 #include "ledger/ledger_fixture.h"
 #include "platform/format.h"
 #include "tax/vat_settlement.h"
@@ -21,6 +24,23 @@ const QString kKeluaran = QStringLiteral("02.1201");
 const QString kMasukan = QStringLiteral("01.1402");
 const QString kUtangPpn = QStringLiteral("02.1203");
 const TaxPaymentRefs kVatPaymentRefs{QStringLiteral("1234 5678 9012 345"), QStringLiteral("abcd1234efgh5678")};
+
+// A hand journal as a version before the question at the save wrote it (a
+// book's past: nothing asked, nothing kept), posted straight.
+inline QString postJournalAsBefore(Database& db, const QDate& day, const std::vector<JournalLine>& lines,
+                                   const QString& keterangan = QStringLiteral("PPN dibukukan manual")) {
+    JournalHeader header;
+    header.nomor = docNumber(db, QStringLiteral("GL"));
+    header.tanggal = day;
+    header.noRef = QStringLiteral("PPN");
+    header.keterangan = keterangan;
+    header.kode = journal_kind::General;
+    header.status = QStringLiteral("e");
+    UnitOfWork work(db);
+    const PostedJournal posted = post_journal(db, header, lines);
+    work.commit();
+    return posted.nomor;
+}
 
 class VatSettlementTest : public LedgerTest {
 protected:
