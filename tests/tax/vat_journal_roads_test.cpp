@@ -108,7 +108,8 @@ protected:
                            gone)
                    .toInt() +
                db().scalar(QStringLiteral("SELECT count(*) FROM ppn_bayar WHERE nomor_jurnal") + gone).toInt() +
-               db().scalar(QStringLiteral("SELECT count(*) FROM ppn_masukan_lain WHERE nomor_jurnal") + gone).toInt();
+               db().scalar(QStringLiteral("SELECT count(*) FROM ppn_masukan_lain WHERE nomor_jurnal") + gone).toInt() +
+               db().scalar(QStringLiteral("SELECT count(*) FROM ppn_tutup_manual WHERE nomor_jurnal") + gone).toInt();
     }
     int rows(const char* table) {
         return db().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QString::fromLatin1(table))).toInt();
@@ -139,14 +140,16 @@ protected:
 // record names: a hand payment kept as April's (D 02.1201 / K 01.1101 1,000
 // on 12/05, before April is settled), "Setor PPN"'s set-off of April (17/05)
 // and "Bayar PPN"'s payment of it (2,200 on 18/05, with billing code and
-// NTPN), and import VAT kept by hand with its PIB number, credited in May
-// (D 01.1402 / K 01.1101 1,000 on 12/05). A road either takes the record
+// NTPN), import VAT kept by hand with its PIB number, credited in May
+// (D 01.1402 / K 01.1101 1,000 on 12/05), and the shop's own closing of
+// February kept at its save (D 02.1201 / K 01.1402 500 on 20/03, before the
+// program's first month). A road either takes the record
 // with its journal or refuses naming the month and the journal, writing
 // nothing; no record is ever left naming a journal that is gone. An
 // ordinary journal (D 06.1101 / K 01.1101 500 on 05/05) is what the summary
 // up to 31/05 folds away.
 TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
-    enum class Kind { HandPayment, HandPaymentWithRefs, SetOff, Payment, InputVat };
+    enum class Kind { HandPayment, HandPaymentWithRefs, SetOff, Payment, InputVat, HandClosing };
     enum class Road { DeleteAll, Summarise, Delete, Edit };
     struct Case {
         const char* name;
@@ -156,6 +159,7 @@ TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
         int paymentsAfter;    // `ppn_bayar` rows after
         int settlementsAfter;
         int inputVatAfter = 0;  // `ppn_masukan_lain` rows after
+        int closingsAfter = 0;  // `ppn_tutup_manual` rows after
     };
     const Case cases[] = {
         {"Hapus semua jurnal, a hand payment", Kind::HandPayment, Road::DeleteAll,
@@ -195,6 +199,11 @@ TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
         {"rekap jurnal, import VAT", Kind::InputVat, Road::Summarise, "", 0, 0, 1},
         {"Hapus Jurnal, import VAT", Kind::InputVat, Road::Delete, "", 0, 0, 0},
         {"Edit Jurnal, import VAT", Kind::InputVat, Road::Edit, "", 0, 0, 1},
+        {"Hapus semua jurnal, a hand closing of the past", Kind::HandClosing, Road::DeleteAll,
+         "Jurnal tidak dihapus: jurnal masa PPN 02/2026 (penutupan manual %1) tercatat", 0, 0, 0, 1},
+        {"rekap jurnal, a hand closing of the past", Kind::HandClosing, Road::Summarise, "", 0, 0, 0, 1},
+        {"Hapus Jurnal, a hand closing of the past", Kind::HandClosing, Road::Delete, "", 0, 0, 0, 0},
+        {"Edit Jurnal, a hand closing of the past", Kind::HandClosing, Road::Edit, "", 0, 0, 0, 1},
     };
     // The clerk answers "Ya" to every question and a chooser with the month
     // it proposes, the PIB number typed where it is asked.
@@ -203,7 +212,8 @@ TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* table : {"djurnal", "hjurnal", "ppn_setor", "ppn_bayar", "ppn_masukan_lain"})
+        for (const char* table :
+             {"djurnal", "hjurnal", "ppn_setor", "ppn_bayar", "ppn_masukan_lain", "ppn_tutup_manual"})
             db().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
         const QString ordinary = saved(QDate(2026, 5, 5), {{"06.1101", 500, 0}, {"01.1101", 0, 500}});
         QString acted, setOff;
@@ -217,6 +227,9 @@ TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
                               {kVatPaymentRefs.billingCode, kVatPaymentRefs.ntpn});
                 break;
             case Kind::SetOff: acted = setOff = settleApril(); break;
+            case Kind::HandClosing:
+                acted = saved(QDate(2026, 3, 20), {{"02.1201", 500, 0}, {"01.1402", 0, 500}});
+                break;
             case Kind::InputVat: {
                 const clock::FixedClock today(QDate(2026, 5, 12));
                 choosing(QStringLiteral("05/2026"),
@@ -235,7 +248,8 @@ TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
                 break;
             }
         }
-        ASSERT_EQ(rows("ppn_bayar") + rows("ppn_setor") + rows("ppn_masukan_lain"), c.kind == Kind::Payment ? 2 : 1);
+        ASSERT_EQ(rows("ppn_bayar") + rows("ppn_setor") + rows("ppn_masukan_lain") + rows("ppn_tutup_manual"),
+                  c.kind == Kind::Payment ? 2 : 1);
         const QStringList actedLines = linesOf(acted);
         const QStringList net = netByAccount();
         const int journals = rows("hjurnal");
@@ -283,6 +297,7 @@ TEST_F(VatJournalRoads, NoRoadLeavesAVatRecordNamingAJournalThatIsGone) {
         EXPECT_EQ(rows("ppn_bayar"), c.paymentsAfter);
         EXPECT_EQ(rows("ppn_setor"), c.settlementsAfter);
         EXPECT_EQ(rows("ppn_masukan_lain"), c.inputVatAfter);
+        EXPECT_EQ(rows("ppn_tutup_manual"), c.closingsAfter);
         // The summary and every refusal move no account.
         if (c.road != Road::Delete) EXPECT_EQ(netByAccount(), net);
         // What April has paid: the hand payment 1,000 while it is kept,
